@@ -13,6 +13,7 @@
 #include "midi/MIDI_Timers.h"
 #include "midi/MidiTimer.h"
 #include "objects/CommandModule.h"
+#include "protocol/EditReads.h"
 #include "protocol/Master_Module.h"
 #include "protocol/Sent_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
@@ -53,6 +54,7 @@ void EditorSession::TearDown()
     if (!app)
         return;
     Sent_Module::Forget_Replies();
+    EditReads::Forget();
     app->Close_Editor();
     app.reset();
     objectReads.reset();

@@ -14,6 +14,7 @@
 #include "midi/MIDI_Module.h"
 #include "model/New_FXModule.h"
 #include "protocol/DumpReq_Module.h"
+#include "protocol/EditReads.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
@@ -90,6 +91,10 @@ void startWaiting()
         waitingForRead().stop();
         return;
     }
+    // A read of an edit buffer still waiting for its answer ends by itself, answered or given up;
+    // a request sent before that would only be lost in the same silence.
+    if (EditReads::Waiting())
+        return;
     // A read that runs without a window has nothing that ends it when the instrument stays
     // silent: after the operation's own wait it counts as over.
     const FIFOClass *running = Vyx_MIDI_Declarations_Module::FIFO.get();
@@ -139,6 +144,12 @@ bool ShowMe(qint64 code, qint64 a, qint64 b)
         Diagnostics::log(
             QStringLiteral("FX boxes asked for while request sequence %1 runs: asked when it ends")
                 .arg(running));
+        waitForOtherRead({ code, a, b });
+        return true;
+    }
+    if (EditReads::Waiting()) {
+        Diagnostics::log(
+            QStringLiteral("FX boxes asked for while a read waits for its answer: asked when it ends"));
         waitForOtherRead({ code, a, b });
         return true;
     }

@@ -15,7 +15,8 @@ inline int kTimeout_ms = 4000;
 
 // Starts an operation: a fresh dispatcher, the step code, the boxes, the status text and the first
 // request; the window shows it. While the dispatcher runs a request sequence of another window,
-// that sequence is never cut off: the operation waits and starts when it has ended. False, with
+// that sequence is never cut off: the operation waits and starts when it has ended. So it does
+// while a read of an edit buffer waits for its answer, until it is answered or given up. False, with
 // the message that no instrument is connected and nothing sent, off line.
 bool ShowMe(qint64 code, qint64 a, qint64 b);
 // An operation is waiting for another window's read to end; forgetting it (its window has closed)

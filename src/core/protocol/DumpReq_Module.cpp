@@ -1,5 +1,6 @@
 #include "DumpReq_Module.h"
 
+#include "EditReads.h"
 #include "IOClass.h"
 #include "MessageSender.h"
 #include "ObjectModule.h"
@@ -37,6 +38,13 @@ QByteArray message(qint64 id, qint64 domain, qint64 where, qint64 segment, qint6
 QByteArray request(qint64 id, qint64 domain, qint64 where, qint64 segment, qint64 instance)
 {
     return Request_Message(id, domain, id != 0 ? kStored : where, segment, instance);
+}
+
+// A read of an edit buffer: sent, then watched for its answer.
+void sendRead(const QByteArray &request)
+{
+    MessageSender::Send(request);
+    EditReads::Asked(request);
 }
 
 void readBack(int action, qint64 id)
@@ -103,21 +111,21 @@ QByteArray MasterFXRequest() { return Request_Message(0, Master, 0, 1, 0); }
 QByteArray MasterVolPRequest() { return Request_Message(0, Master, 0, 3, 0); }
 QByteArray MasterStore() { return message(0, Master, 0, 0, 0, Store); }
 
-void ASK_PROGRAM_COMM(qint64 id, qint64 channel) { MessageSender::Send(ProgramCommonRequest(id, channel)); }
+void ASK_PROGRAM_COMM(qint64 id, qint64 channel) { sendRead(ProgramCommonRequest(id, channel)); }
 void ASK_PROGRAM_LAYER(qint64 id, qint64 channel, qint64 layer)
 {
-    MessageSender::Send(ProgramLayerRequest(id, channel, layer));
+    sendRead(ProgramLayerRequest(id, channel, layer));
 }
-void ASK_PROGRAM_Qrn(qint64 id, qint64 channel) { MessageSender::Send(ProgramQrnRequest(id, channel)); }
+void ASK_PROGRAM_Qrn(qint64 id, qint64 channel) { sendRead(ProgramQrnRequest(id, channel)); }
 void ASK_SUMMARY_PROGRAM(qint64 id, qint64 channel)
 {
-    MessageSender::Send(ProgramSummaryRequest(id, channel));
+    sendRead(ProgramSummaryRequest(id, channel));
 }
-void ASK_PROGRAM_INFO(qint64 id, qint64 channel) { MessageSender::Send(ProgramInfoRequest(id, channel)); }
-void ASK_PROGRAM_VPT(qint64 id, qint64 channel) { MessageSender::Send(ProgramVPTRequest(id, channel)); }
+void ASK_PROGRAM_INFO(qint64 id, qint64 channel) { sendRead(ProgramInfoRequest(id, channel)); }
+void ASK_PROGRAM_VPT(qint64 id, qint64 channel) { sendRead(ProgramVPTRequest(id, channel)); }
 void ASK_ALG(qint64 id, qint64 channel, qint64 layer)
 {
-    MessageSender::Send(AlgorithmRequest(id, channel, layer));
+    sendRead(AlgorithmRequest(id, channel, layer));
 }
 
 namespace {
@@ -148,9 +156,9 @@ void ASK_FX_CHAINBOX(qint64 id, qint64 channel, qint64 box, qint64 chain)
 }
 void ASK_FX_PRESET(qint64 id, qint64, qint64) { MessageSender::Send(FXPresetRequest(id)); }
 
-void ASK_SETUP_BASE(qint64 id) { MessageSender::Send(SetupBaseRequest(id)); }
-void ASK_SETUP_FX(qint64 id) { MessageSender::Send(SetupFXRequest(id)); }
-void ASK_SETUP_ZONE(qint64 id, qint64 zone) { MessageSender::Send(SetupZoneRequest(id, zone)); }
+void ASK_SETUP_BASE(qint64 id) { sendRead(SetupBaseRequest(id)); }
+void ASK_SETUP_FX(qint64 id) { sendRead(SetupFXRequest(id)); }
+void ASK_SETUP_ZONE(qint64 id, qint64 zone) { sendRead(SetupZoneRequest(id, zone)); }
 void ASK_SUMMARY_SETUP(qint64 id)
 {
     // Off line, a stored setup's zones show at once from the editor's own store; the instrument's
@@ -160,7 +168,7 @@ void ASK_SUMMARY_SETUP(qint64 id)
         const ObjSetupClass::Summary s = Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).SetV_SetupSum();
         Off_Line_Module::Show_Zones(s.name, s.last + 1, [&s](int zone) { return s.zones[size_t(zone)]; });
     }
-    MessageSender::Send(SetupSummaryRequest(id));
+    sendRead(SetupSummaryRequest(id));
 }
 
 void ASK_MASTER_MIDI() { MessageSender::Send(MasterMIDIRequest()); }

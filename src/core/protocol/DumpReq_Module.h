@@ -8,7 +8,8 @@ class ProgressView;
 // (ID 0; where = the channel, or 0 for the setup and master buffers) or of a stored object
 // (where = 20h). Every request is the 12-byte message F0 07 model device domain bank number where
 // segment instance 00 F7, sent at once, outside the send queue; the reply reaches the receive
-// dispatcher. Nothing here waits for it.
+// dispatcher. Nothing here waits for it; EditReads asks a read of an edit buffer again while its
+// answer does not come.
 namespace DumpReq_Module {
 
 inline constexpr int kStored = 0x20;

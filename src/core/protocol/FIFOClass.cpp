@@ -2,6 +2,7 @@
 
 #include "DumpReq_Module.h"
 #include "EditHeader.h"
+#include "EditReads.h"
 #include "Error_Handlers.h"
 #include "IOClass.h"
 #include "MessageSender.h"
@@ -128,6 +129,8 @@ void FIFOClass::Receive(const QByteArray &msg)
         VyxERRORMESS(msg);
         return;
     }
+    // Also an empty or wrong-size reply answers its read: the instrument heard it.
+    EditReads::Answered(msg);
     if (msg.size() == kEmptyDataSize)
         return;
     // A data reply ends a waiting follow-up step, except the ones that span several replies and a
@@ -181,6 +184,8 @@ void FIFOClass::StartRec(qint64 recType, qint64 second, qint64 third, ProgressVi
             STAT->setMaximum(kSequenceMaximum);
     };
     const int storedId = int(second * 128 + third);
+    // Watching before the first request goes out: its read is this window's to wait for.
+    watchReplies();
     switch (recType) {
     case 205:
         ChanX = third;
@@ -235,9 +240,9 @@ void FIFOClass::StartRec(qint64 recType, qint64 second, qint64 third, ProgressVi
         ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, int(third), ObjectModule::Cur_Chain);
         break;
     default:
-        return;  // nothing asked: nothing to wait for
+        replyWatch_.stop();  // nothing asked: nothing to wait for
+        return;
     }
-    watchReplies();
 }
 
 void FIFOClass::RequestOne(qint64 recType, qint64 id)

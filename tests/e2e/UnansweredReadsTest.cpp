@@ -1,0 +1,268 @@
+#include <QMap>
+#include <QTest>
+#include <functional>
+#include <gmock/gmock.h>
+
+#include "EditorSession.h"
+#include "HexBytes.h"
+#include "app/Declaration_Module.h"
+#include "app/MenuCommands.h"
+#include "controls/LCDClass.h"
+#include "core/model/FXChainFixtures.h"
+#include "fx/FX_menu_Module.h"
+#include "model/MIDI_codec_Module.h"
+#include "model/New_FXModule.h"
+#include "model/Program_Banks_Module.h"
+#include "program/LAYR.h"
+#include "program/PrgCOMM.h"
+#include "protocol/Master_Module.h"
+#include "protocol/ObjectModule.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "setup/SetupWin.h"
+#include "sim/SimSetup.h"
+
+// The windows that show an edit buffer read it from the instrument when they open. A read whose
+// answer is lost on the line, or made while the instrument is silent, is asked again after the
+// reply wait, up to three times, so the window shows what the instrument holds; a read that gets
+// no answer at all is told, by name, instead of leaving the window showing the editor's defaults
+// as if they were the instrument's.
+namespace {
+
+using ::testing::HasSubstr;
+
+const QByteArray kCommon = bytes("F0 07 0F 00 02 00 00 00 00 00 00 F7");  // channel 1's common block
+const QByteArray kLayer1 = bytes("F0 07 0F 00 02 00 00 00 01 00 00 F7");  // its layer 1
+const QByteArray kAlgorithm1 = bytes("F0 07 0F 00 05 00 00 00 01 00 00 F7");  // layer 1's algorithm
+const QByteArray kSetupBase = bytes("F0 07 0F 00 0B 00 00 00 00 00 00 F7");
+const QByteArray kZone1 = bytes("F0 07 0F 00 0B 00 00 00 02 00 00 F7");
+
+QString noAnswer(const char *what)
+{
+    return QStringLiteral("The instrument did not answer: %1 not received.").arg(QLatin1String(what));
+}
+
+class UnansweredReads : public EditorSession
+{
+protected:
+    void SetUp() override
+    {
+        EditorSession::SetUp();
+        if (IsSkipped())
+            return;
+        _ApplicationAddMenuHandlers();
+        setup = std::make_unique<SimSetup>(*sim);
+        setup->zones[0] = SimSetup::Zone(1, 36, 96, 1024);
+        // Asked before the other parts of the instrument: a request it hears, whose answer is lost.
+        sim->addHandler([this](const QByteArray &m, SimInstrument &) {
+            if (lose.value(m) <= 0)
+                return false;
+            --lose[m];
+            return true;
+        });
+        for (int id = 1024; id <= 1030; ++id)
+            programs->programs[id] = SimProgramStore::factoryProgram(id, 2);
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::CUR_LAYER = 0;
+        Declaration_Module::CUR_Zone = 0;
+    }
+    void TearDown() override
+    {
+        EditorSession::TearDown();
+        setup.reset();
+    }
+
+    // Channel 1's program read whole, its window closed as the progress window's timer closes it.
+    bool readProgram(int id)
+    {
+        if (!selectProgram(0, id))
+            return false;
+        Vyx_MIDI_Declarations_Module::FIFO->RecType = 0;
+        Vyx_MIDI_Declarations_Module::FIFO->TIMR_ON = false;
+        return true;
+    }
+    // The instrument's channel 1 takes program id; the editor does not read it.
+    bool instrumentTakes(int id)
+    {
+        const qsizetype before = programs->changes.size();
+        Master_Module::COM_ChangeProgram(0, id);
+        if (!pumpUntil([&] { return programs->changes.size() > before; }))
+            return false;
+        settleLine();
+        return true;
+    }
+    int heard(const QByteArray &request) const { return int(sim->received.count(request)); }
+    template <class W> static W *frontmost(W *w)
+    {
+        if (w) {
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        }
+        return w;
+    }
+
+    QMap<QByteArray, int> lose;  // answers still to be lost, by request
+    std::unique_ptr<SimSetup> setup;
+};
+
+}  // namespace
+
+// Program Common asks for the common block as it comes to the front. Up to three lost answers cost
+// a repeat each, and the window shows the instrument's program; a fourth is told, and the window
+// keeps what it showed.
+TEST_F(UnansweredReads, ProgramCommonAsksAgainForALostAnswerUpToThreeTimes)
+{
+    struct Case
+    {
+        int lost;
+        int asks;
+        bool shown;
+    };
+    const Case cases[] = { { 0, 1, true }, { 1, 2, true }, { 3, 4, true }, { 4, 4, false } };
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(readProgram(1024));
+    VyxProgClass &buffer = Program_Banks_Module::EditBuffer(0);
+    PrgCOMMWindow *w = nullptr;
+    int id = 1024;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lost);
+        ASSERT_TRUE(instrumentTakes(++id));
+        const QByteArray before = buffer.pName;
+        const QByteArray name = "Factory " + QByteArray::number(id);
+        ASSERT_NE(before, name);
+        sim->received.clear();
+        ui.messages.clear();
+        lose[kCommon] = c.lost;
+        if (!w) {
+            ASSERT_TRUE(app->MenuCommand(QStringLiteral("PROGRAMEDITCommon")));
+            w = frontmost(PrgCOMMOpen());
+            ASSERT_NE(w, nullptr);
+        } else {
+            reactivate(*w);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return buffer.pName == name || !ui.messages.isEmpty(); }));
+        settleLine();
+        EXPECT_EQ(heard(kCommon), c.asks);
+        if (c.shown) {
+            EXPECT_EQ(w->LCD()->Caption[0], QString::fromLatin1(name));
+            EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+        } else {
+            EXPECT_EQ(w->LCD()->Caption[0], QString::fromLatin1(before));
+            EXPECT_EQ(ui.messages, QStringList { noAnswer("the program common block of channel 1") });
+        }
+    }
+}
+
+// The instrument falls silent as a window opens: each of the window's reads goes out again three
+// times, the same bytes, and the user is told which reads got no answer. Once the instrument
+// answers again, the window shows what it holds the next time it comes to the front.
+TEST_F(UnansweredReads, ASilenceAsAWindowOpensIsAskedThroughAndTold)
+{
+    struct Case
+    {
+        const char *command;
+        std::function<QWidget *()> window;
+        QList<QByteArray> reads;
+        QStringList told;
+        std::function<bool()> shown;  // the window shows the instrument's blocks
+    };
+    const Case cases[] = {
+        { "PROGRAMEDITLayer", [] { return static_cast<QWidget *>(LAYROpen()); }, { kLayer1, kAlgorithm1 },
+            { "layer 1 of channel 1", "the algorithm of layer 1 of channel 1" },
+            [this] {
+                LayerIntClass layer = Program_Banks_Module::EditBuffer(0).LAY_X.at(0);
+                return layer.Collect_Layer(0) == programs->programs[1025].layers.value(0);
+            } },
+        { "SETUPEDITZones", [] { return static_cast<QWidget *>(SetupWinIfOpen()); }, { kSetupBase, kZone1 },
+            { "the setup base block", "zone 1 of the setup" },
+            [] {
+                const SetupWindow *w = SetupWinIfOpen();
+                return w && w->LCD()->Caption[0].endsWith(QStringLiteral("Sim Setup"));
+            } },
+    };
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(readProgram(1024));
+    ASSERT_TRUE(instrumentTakes(1025));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        sim->received.clear();
+        ui.messages.clear();
+        sim->faults.silent = true;
+        ASSERT_TRUE(app->MenuCommand(QString::fromLatin1(c.command)));
+        QWidget *w = frontmost(c.window());
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !ui.messages.isEmpty(); }));
+        settleLine();
+        for (const QByteArray &read : c.reads)
+            EXPECT_EQ(heard(read), 4) << hex(read);
+        ASSERT_EQ(ui.messages.size(), 1) << ui.messages.join(" | ").toStdString();
+        for (const QString &what : c.told)
+            EXPECT_THAT(ui.messages.front().toStdString(), HasSubstr(what.toStdString()));
+        EXPECT_FALSE(c.shown());
+
+        sim->faults.silent = false;
+        ui.messages.clear();
+        reactivate(*w);
+        EXPECT_TRUE(pumpUntil(c.shown));
+        settleLine();
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+        w->close();
+        settle();
+    }
+}
+
+// An FX box is read again from the chain editor's box menu while Program Common's read waits for
+// its answer: the chain request leaves only once that read has been answered or given up, so it is
+// not lost in the same silence, and the box arrives with no message of its own.
+TEST_F(UnansweredReads, TheChainRequestWaitsForTheRunningRead)
+{
+    struct Case
+    {
+        int lost;
+        QStringList told;  // by the time the chain request leaves
+    };
+    const Case cases[] = { { 2, {} }, { 4, { noAnswer("the program common block of channel 1") } } };
+    // Layer 1's insert chain in the instrument: two boxes.
+    QByteArray base(240, '\0');
+    for (int n = 0; n < 15; ++n)
+        base.replace(50 + 10 * n, 4, QByteArray(4, char(0xFF)));
+    base[201] = 2;
+    editBuffers->fxChain[0].insert({ 0, 0 }, FXChainFixtures::baseText("Two Boxes", base));
+    for (int box = 0; box < 2; ++box) {
+        QByteArray block(6 + 2 * 200, '\0');
+        block[2] = 1;
+        block[3] = char(0x90);
+        editBuffers->fxChain[0].insert({ 16 + box, 0 }, MIDI_codec_Module::Data_Pack(block));
+    }
+    ObjectModule::Cur_Chain = 0;
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(readProgram(1024));
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("PROGRAMEDITCommon")));
+    PrgCOMMWindow *common = frontmost(PrgCOMMOpen());
+    ASSERT_NE(common, nullptr);
+    settleLine();
+    int asksBefore = -1;
+    QStringList toldBefore;
+    sim->addHandler([&](const QByteArray &m, SimInstrument &) {
+        if (m.size() == 12 && uchar(m[4]) == 0x0D && uchar(m[8]) == 0 && asksBefore < 0) {
+            asksBefore = heard(kCommon);
+            toldBefore = ui.messages;
+        }
+        return false;
+    });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lost);
+        sim->received.clear();
+        ui.messages.clear();
+        asksBefore = -1;
+        lose[kCommon] = c.lost;
+        reactivate(*common);
+        ASSERT_TRUE(pumpUntil([&] { return heard(kCommon) > 0; }));
+        FX_menu_Module::ReceiveFX(115, 0, 0);  // the box menu's re-read of box 1
+        ASSERT_TRUE(pumpUntil([&] { return asksBefore >= 0; }));
+        ASSERT_TRUE(pumpUntil([] { return !New_FXModule::RecFX_ON; }));
+        settleLine();
+        EXPECT_EQ(asksBefore, qMin(c.lost + 1, 4));
+        EXPECT_EQ(toldBefore, c.told) << toldBefore.join(" | ").toStdString();
+        EXPECT_EQ(ui.messages, c.told) << ui.messages.join(" | ").toStdString();
+    }
+}
