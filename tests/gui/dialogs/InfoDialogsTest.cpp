@@ -134,6 +134,25 @@ TEST_F(MsgWinTest, TheYesNoCancelBoxHasNoTitleAndAnswersByItsButtons)
     }
 }
 
+// A confirmation is a box with OK and Cancel and no title; OK answers true.
+TEST_F(MsgWinTest, AConfirmationOffersOkAndCancel)
+{
+    for (const bool ok : { true, false }) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        QMessageBox::StandardButtons offered;
+        QString title;
+        WhenModalShown<QMessageBox>([&](QMessageBox &box) {
+            offered = box.standardButtons();
+            title = box.windowTitle();
+            box.button(ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+        });
+        const QString question = QStringLiteral("Sort bank programs into corresponding library categories?");
+        EXPECT_EQ(UI().confirm(question), ok);
+        EXPECT_EQ(offered, QMessageBox::Ok | QMessageBox::Cancel);
+        EXPECT_TRUE(title.isEmpty());
+    }
+}
+
 // The keyboard's status strip closes and deletes itself on its own timer; a message or question
 // that comes while the strip is the active window (a reply time-out, say) must outlive it.
 TEST_F(MsgWinTest, BoxesShownWhileTheStatusStripIsActiveOutliveItsTimer)
