@@ -2,10 +2,14 @@
 #include <cstdio>
 
 #include "LibrarianWork.h"
+#include "app/Diagnostics.h"
 #include "controls/GuiState.h"
+#include "core/model/FXChainFixtures.h"
 #include "files/FileKinds.h"
 #include "files/Loader_Functions.h"
 #include "files/Vyx_File_Module.h"
+#include "fx/New_FXModuleSlots.h"
+#include "model/FXChainClass.h"
 #include "objects/LoadedSetSend.h"
 #include "objects/Write_Module.h"
 #include "protocol/IOClass.h"
@@ -274,6 +278,58 @@ TEST_P(LossyWire, ADataFilesObjectsGoOutWhole)
             << i;
         EXPECT_EQ(objectWrites->saved.value({ kAlgorithm, 2000 + i }).body, source.Alg(2000 + i).DATA) << i;
     }
+    expectNobodyAsked();
+}
+
+// An FX chain of four boxes written to a user ID (a prepare, two chunks and a save over the object
+// protocol) and sent into a channel's edit buffer (its base and four boxes), the first loss landing
+// on the first chunk or on its answer: the send queue sends the message again after its reply wait,
+// once for each loss, says so in the log, and the instrument ends holding the chain as it was sent.
+TEST_P(LossyWire, AnFXChainWrittenWithAChunkOrItsAnswerLostArrivesWhole)
+{
+    constexpr int kChain = 600;
+    ASSERT_TRUE(goOnLine());
+    QList<FXChainFixtures::Box> boxes;
+    for (int n = 0; n < 4; ++n) {
+        QList<int> words;
+        for (int w = 0; w < 200; ++w)
+            words.append((n * 977 + w * 31) & 0xFFFF);
+        boxes.append({ .presetId = 100 + n, .algorithm = 0x90, .words = words });
+    }
+    ObjFXChainClass chain;
+    chain.CopyFrom(FXChainFixtures::image("Lossy Hall", boxes));
+    const QString repeated = QStringLiteral("send queue: no reply to message");
+    const auto repeats = [&] { return int(Diagnostics::lines().filter(repeated).size()); };
+    // Each message lost, or each answer, costs one repeat.
+    const int lostInARow = GetParam().every > 0 ? GetParam().run : 0;
+
+    // To the user ID: the chunk is the instrument's second request, or message 3 on the line.
+    Diagnostics::clear();
+    loseFrom(GetParam().answers ? 2 : 3);
+    chain.SendMe(kChain);
+    ASSERT_TRUE(pumpUntil([] { return !Write_Module::SendSpoolON; }, kLimit_ms));
+    settle();
+    expectLosses();
+    EXPECT_EQ(repeats(), lostInARow);
+    EXPECT_EQ(objectWrites->saved.value({ kFXChain, kChain }).body, chain.DATA.mid(20));
+    EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(kChain).DATA, chain.DATA);
+    expectNobodyAsked();
+
+    // Into the edit buffer of channel 1's first insert chain, the edit protocol lossy too: the first
+    // box is the instrument's second request, or message 3 on the line.
+    FXChainClass *buffer = New_FXModule::ChainAt(0);
+    ASSERT_NE(buffer, nullptr);
+    ASSERT_TRUE(buffer->LoadImage(chain));
+    Diagnostics::clear();
+    loseFrom(GetParam().answers ? 2 : 3, true);
+    buffer->Send_FX(0, 0, true);
+    ASSERT_TRUE(pumpUntil([] { return !Write_Module::SendSpoolON; }, kLimit_ms));
+    settle();
+    expectLosses();
+    EXPECT_EQ(repeats(), lostInARow);
+    const auto &held = editBuffers->fxChain[0];
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(held.value({ 16 + n, 0 }), buffer->ChainBox[size_t(n)]) << n;
     expectNobodyAsked();
 }
 

@@ -42,11 +42,30 @@ struct Overhang
 };
 constexpr Overhang kRightOverhangs[] = { { "QWidget VyxPrgC", 4 }, { "SetupDepList", 1 } };
 
-bool laidOutPastRightEdge(const QWidget &w, const QRect &drawn, const QRect &parent)
+// Labels their windows place just so, past an edge: a status line wider than what is left of its
+// selector, a caption a pixel above its panel. Their text begins inside; what passes the edge is
+// the label's empty end or its top pixel.
+struct FixedPlace
+{
+    const char *name;
+    const char *parent;
+    QRect place;
+};
+const FixedPlace kFixedPlaces[] = {
+    { "QLabel Stat", "KeyMSelWindow KeyMSel", QRect(236, 3, 511, 20) },
+    { "QLabel", "SongSelectWindow SongSelect", QRect(234, 22, 243, 16) },
+    { "QLabel", "PattShiftControl PSC", QRect(372, -1, 58, 16) },
+};
+
+bool laidOutPastAnEdge(const QWidget &w, const QRect &drawn, const QRect &parent)
 {
     for (const Overhang &o : kRightOverhangs)
         if (nameOf(w) == QLatin1String(o.name) && drawn.left() >= parent.left() && drawn.top() >= parent.top()
             && drawn.bottom() <= parent.bottom() && drawn.right() - parent.right() <= o.pixels)
+            return true;
+    for (const FixedPlace &f : kFixedPlaces)
+        if (nameOf(w) == QLatin1String(f.name) && nameOf(*w.parentWidget()) == QLatin1String(f.parent)
+            && drawn == f.place)
             return true;
     return false;
 }
@@ -303,7 +322,7 @@ QStringList WindowWalk::drawnOutside(const QWidget &window)
         // A control put wholly beyond its parent is parked there out of sight and draws nothing;
         // one that straddles the edge is drawn cut.
         if (parent->rect().intersects(drawn) && !parent->rect().contains(drawn)
-            && !laidOutPastRightEdge(*w, drawn, parent->rect()))
+            && !laidOutPastAnEdge(*w, drawn, parent->rect()))
             out << QStringLiteral("%1 at %2,%3 %4x%5 beyond %6 of %7x%8")
                        .arg(nameOf(*w))
                        .arg(w->x())
