@@ -266,6 +266,32 @@ QImage sliderThumb()
                  QColor(0x10, 0x10, 0x10), QColor(0x30, 0x30, 0x30), {QLine(6, 2, 6, 7)});
 }
 
+// The learn buttons' faces, 26 x 13: three white keys and two black ones on a raised button, or
+// pushed in, the keys a pixel lower and right and greyed.
+QImage learnFace(bool down)
+{
+    constexpr int w = 26, h = 13;
+    QImage img = shadedDown(w, h,
+        down ? QGradientStops { { 0, QColor(0x22, 0x24, 0x28) }, { 1, QColor(0x3A, 0x3C, 0x42) } }
+             : QGradientStops { { 0, QColor(0x5A, 0x5C, 0x62) }, { 1, QColor(0x32, 0x34, 0x38) } });
+    QPainter p(&img);
+    p.setPen(down ? QColor(0x10, 0x10, 0x12) : QColor(0x7A, 0x7C, 0x82));
+    p.drawLine(0, 0, w - 1, 0);
+    p.drawLine(0, 0, 0, h - 1);
+    p.setPen(down ? QColor(0x50, 0x52, 0x58) : QColor(0x14, 0x14, 0x16));
+    p.drawLine(0, h - 1, w - 1, h - 1);
+    p.drawLine(w - 1, 0, w - 1, h - 1);
+    const int shift = down ? 1 : 0;
+    p.setPen(QColor(0x20, 0x20, 0x20));
+    p.setBrush(down ? QColor(0xC0, 0xC0, 0xC0) : Qt::white);
+    for (int k = 0; k < 3; ++k)
+        p.drawRect(QRect(w / 2 - 9 + k * 6 + shift, 2 + shift, 6, h - 5));
+    p.setBrush(Qt::black);
+    for (int k = 0; k < 2; ++k)
+        p.drawRect(QRect(w / 2 - 5 + k * 6 + shift, 2 + shift, 3, (h - 5) / 2));
+    return img;
+}
+
 QImage smallArrow()
 {
     QImage img = blank(9, 8);
@@ -361,6 +387,8 @@ const Drawn kDrawn[] = {
     { "ComPrgdn", [] { return routingMode("Program", true); } },
     { "slidTinyH", sliderThumb },
     { "SmallArr", smallArrow },
+    { "Set_Img_Up", [] { return learnFace(false); } },
+    { "Set_Img_Dn", [] { return learnFace(true); } },
     { "SuvTmb", scrollThumb },
     { "LCD_pic", lcd },
     { "uOct127", [] { return keyboard(true); } },

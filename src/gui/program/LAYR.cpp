@@ -32,6 +32,7 @@
 #include "controls/LCDClass.h"
 #include "controls/LEDClass.h"
 #include "controls/SingleWindows.h"
+#include "controls/SkinPictures.h"
 #include "controls/WindowMenuBar.h"
 #include "keymaps/KeyZoneClass.h"
 #include "mainwindow/Menu_Module.h"
@@ -63,8 +64,8 @@ void place(QWidget *w, const QPoint &pageAt, int left, int top, int width, int h
     w->setGeometry(left - pageAt.x(), top - pageAt.y(), width, height);
 }
 
-// The learn button of the key range: pressed while the mouse is down; a release anywhere opens
-// the learning window.
+// The learn button of the key range: its backdrop is the released picture, the pressed one while
+// the mouse is down; a release anywhere opens the learning window.
 class LearnButton : public QWidget
 {
 public:
@@ -80,12 +81,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter g(this);
-        g.fillRect(rect(), down ? QColor(0x2A, 0x4A, 0x6A) : QColor(0x4A, 0x4C, 0x50));
-        g.setPen(QColor(0xEE, 0xEE, 0xEE));
-        QFont f = font();
-        f.setPixelSize(9);
-        g.setFont(f);
-        g.drawText(rect(), Qt::AlignCenter, QStringLiteral("SET"));
+        g.drawImage(
+            rect(), SkinPictures::Get(down ? QStringLiteral("Set_Img_Dn") : QStringLiteral("Set_Img_Up")));
     }
     void mousePressEvent(QMouseEvent *) override
     {

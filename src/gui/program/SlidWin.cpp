@@ -43,7 +43,6 @@ SlidWinWindow::SlidWinWindow(QWidget *parent)
 
     CMN_Slid_ = new CMN_Sliders(New_ProgramModule::kCommonPages[2], this);
     Place(*CMN_Slid_, kPlaces.sliders);
-    CMN_Slid_->setFocusPolicy(Qt::NoFocus);  // keys are the window's
     CMN_Slid_->Punch(702, 231);
 
     ExitC_ = new Button_Class(CMN_Slid_);

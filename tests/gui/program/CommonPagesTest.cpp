@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
@@ -168,6 +169,31 @@ TEST_F(CommonPagesTest, FXSendsTextsAndChainFields)
 
     page.Initialize(true);
     screenshot(page, "CMN_FXCon_skinned.png");
+}
+
+// None of the containers takes the keyboard focus, by tab or by a click: the keys stay with the
+// host window, which hands them to the control under the pointer.
+TEST_F(CommonPagesTest, TheContainersTakeNoFocus)
+{
+    QWidget host;
+    auto *field = new QLineEdit(&host);
+    auto *com = new CMN_ComCon(kCommonPages[0], &host);
+    auto *fx = new CMN_FXCon(kCommonPages[1], &host);
+    auto *sliders = new CMN_Sliders(kCommonPages[2], &host);
+    fx->Initialize(false);
+    host.resize(1000, 800);
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    for (QWidget *page :
+        { static_cast<QWidget *>(com), static_cast<QWidget *>(fx), static_cast<QWidget *>(sliders) }) {
+        SCOPED_TRACE(page->metaObject()->className());
+        EXPECT_EQ(page->focusPolicy(), Qt::NoFocus);
+        field->setFocus();
+        ASSERT_TRUE(field->hasFocus());
+        QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(page->hasFocus());
+    }
 }
 
 // "Controls": the twelve controller settings of the current channel, the letter strip under the

@@ -1,7 +1,9 @@
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "../params/FreshPageModel.h"
 #include "algorithm/AlgClass.h"
@@ -15,6 +17,7 @@
 #include "controls/LCDClass.h"
 #include "controls/WindowMenuBar.h"
 #include "algorithm/AlgPageDefinitions.h"
+#include "params/JustCont.h"
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
 #include "params/SMSlidVClass.h"
@@ -26,6 +29,7 @@
 #include "program/PrgCOMM.h"
 #include "vpt/ModEditCont.h"
 #include "controls/SingleWindows.h"
+#include "controls/SkinPictures.h"
 
 namespace {
 
@@ -160,6 +164,71 @@ TEST_F(ProgramWindowForms, LayerWindowControlsAndArrays)
     EXPECT_LT(w.LRC_MODALG()->y(), 0);
     EXPECT_LT(w.LayerPage(LayerPageId::ECNT)->y(), 0);
     EXPECT_LT(w.LayerPage(LayerPageId::FX)->y(), 0);
+}
+
+// Only the layer selector and the six envelope sliders take the keyboard focus and the tab key:
+// the pages, buttons, lights and graphs leave the keys to the window, which hands them to the
+// control under the pointer. A click on a page leaves the focus where it was.
+TEST_F(ProgramWindowForms, OnlyTheSelectorAndTheEnvelopeSlidersTakeTheFocus)
+{
+    LAYRWindow &w = LAYR();
+    std::set<QWidget *> expected;
+    expected.insert(static_cast<QWidget *>(w.SwLayer()));
+    for (int i = 0; i < 3; ++i) {
+        expected.insert(static_cast<QWidget *>(w.EnvSlid(i)));
+        expected.insert(static_cast<QWidget *>(w.EnvSlidV(i)));
+    }
+    const auto taking = [&w] {
+        std::set<QWidget *> found;
+        for (QWidget *c : w.findChildren<QWidget *>())
+            if (c->focusPolicy() & Qt::TabFocus)
+                found.insert(c);
+        return found;
+    };
+    EXPECT_EQ(taking(), expected);
+    // Nor do the pages the page buttons bring in: the functions page and the DSP controls.
+    w.ButCT_Click(1);
+    w.ButCT_Click(0);
+    EXPECT_EQ(taking(), expected);
+
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.EnvSlid(1)->setFocus();
+    ASSERT_TRUE(w.EnvSlid(1)->hasFocus());
+    QWidget *page = w.LayerPage(LayerPageId::LFO1);
+    QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(240, 100));
+    EXPECT_EQ(QApplication::focusWidget(), w.EnvSlid(1));
+    w.close();
+}
+
+// The learn button's backdrop is the released picture, the pressed one while the mouse is down.
+TEST_F(ProgramWindowForms, LearnButtonShowsItsPictures)
+{
+    LAYRWindow &w = LAYR();
+    w.show();
+    QApplication::processEvents();
+    QWidget *button = w.ButK();
+    const auto face = [button](const char *name) {
+        QImage img(button->size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::black);
+        QPainter g(&img);
+        g.drawImage(img.rect(), SkinPictures::Get(QString::fromLatin1(name)));
+        return img;
+    };
+    const auto shown = [button] {
+        QImage img(button->size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::black);
+        button->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        return img;
+    };
+    ASSERT_NE(face("Set_Img_Up"), face("Set_Img_Dn"));
+    EXPECT_EQ(shown(), face("Set_Img_Up"));
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(shown(), face("Set_Img_Dn"));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(shown(), face("Set_Img_Up"));
+    w.close();
 }
 
 // The program-common window's header in window terms, its strip and the sections before the
