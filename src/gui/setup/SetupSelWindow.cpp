@@ -10,6 +10,7 @@
 #include "controls/KeyText.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
+#include "controls/WindowMenuBar.h"
 #include "dialogs/WriteDialog.h"
 #include "performance/Key_Piano_Module.h"
 
@@ -37,6 +38,8 @@ SetupSelWindow::SetupSelWindow()
     ok_ = SetupWidgets::PushButton(this, QStringLiteral("OK"), QRect(261, 373, 52, 18),
         { .style = 5, .rc = 35, .gc = 35, .bc = 35, .text = QColor(0xEF, 0xEF, 0xEF), .fontSize = 11 });
     connect(ok_, &Button_Class::Click, this, &QWidget::close);
+    // The editor's menus stay at hand while the chooser is in front.
+    WindowMenuBar::Give(*this);
     SingleWindows::MarkOpen(this);
 }
 

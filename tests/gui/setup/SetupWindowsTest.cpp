@@ -22,6 +22,7 @@
 #include "setup/Setup_Menu_Module.h"
 #include "setup/WinCopyZone.h"
 #include "controls/SingleWindows.h"
+#include "controls/WindowMenuBar.h"
 #include "app/OpenViews.h"
 
 namespace {
@@ -163,6 +164,10 @@ TEST_F(SetupWindowsTest, ChooserPicksControlMulti)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Select Setup"));
     EXPECT_EQ(w.TypeX, QStringLiteral("M"));
+    // A fixed 341 x 411 window under the editor's menu bar.
+    EXPECT_NE(WindowMenuBar::Of(w), nullptr);
+    EXPECT_EQ(WindowMenuBar::ContentsSize(w), QSize(341, 411));
+    EXPECT_EQ(w.SpGrid()->geometry(), QRect(5, 0, 227, 404));
     EXPECT_TRUE(WindowOpen<SetupSelWindow>());
     // Setups 1 to 2560, the names of the stored ones beside them.
     EXPECT_EQ(w.SpGrid()->Rows, 2560);
