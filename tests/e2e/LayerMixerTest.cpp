@@ -13,6 +13,7 @@
 #include "keymaps/KeyMSel.h"
 #include "listmode/Speech_Module.h"
 #include "model/Program_Banks_Module.h"
+#include "model/VyxProgClass.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "program/LayMix.h"
 #include "program/LayMixCell.h"
@@ -361,4 +362,22 @@ TEST_F(LayerMixer, ValueMenusAndTargetsFollowTheRow)
     QEvent activate(QEvent::ActivationChange);
     QCoreApplication::sendEvent(w, &activate);
     EXPECT_EQ(w->MuteL(1)->Value, 1);
+}
+
+// A layer shown for an organ program changes only the layer page values: the mixer rows keep
+// what they show. The same layer of a normal program reaches its row.
+TEST_F(LayerMixer, AnOrganProgramsLayerLeavesTheRowsAlone)
+{
+    LayMixWindow *w = openMixer(2);
+    ASSERT_NE(w, nullptr);
+    VyxProgClass &b = *Program_Banks_Module::VyxEDIT[0];
+    const qint64 shown = w->ParK1(1)->Value();
+    const qint64 other = shown == 7 ? 8 : 7;
+    b.LAY_X[1].SetValue(0, other);
+    b.Qrnon = true;
+    b.Display_Layer(0, 1);
+    EXPECT_EQ(w->ParK1(1)->Value(), shown);
+    b.Qrnon = false;
+    b.Display_Layer(0, 1);
+    EXPECT_EQ(w->ParK1(1)->Value(), other);
 }

@@ -430,3 +430,23 @@ TEST_F(LayerOverview, MatrixKeyMapMenuOffersEveryKeyMapTheBoxTakes)
         }
     }
 }
+
+// A layer shown for an organ program leaves the matrix rows alone; the same layer of a normal
+// program reaches its row.
+TEST_F(LayerOverview, AnOrganProgramsLayerLeavesTheMatrixAlone)
+{
+    LRMAKEWindow *overview = openOverview(3);
+    ASSERT_NE(overview, nullptr);
+    LRARRWindow *m = openMatrix(*overview, 2);
+    ASSERT_NE(m, nullptr);
+    VyxProgClass &b = *Program_Banks_Module::VyxEDIT[0];
+    const qint64 shown = m->ParK1(1)->Value();
+    const qint64 other = shown == 7 ? 8 : 7;
+    b.LAY_X[1].SetValue(0, other);
+    b.Qrnon = true;
+    b.Display_Layer(0, 1);
+    EXPECT_EQ(m->ParK1(1)->Value(), shown);
+    b.Qrnon = false;
+    b.Display_Layer(0, 1);
+    EXPECT_EQ(m->ParK1(1)->Value(), other);
+}

@@ -28,10 +28,11 @@ QByteArray programMessage(qint64 id, qint64 where, qint64 sub, qint64 op, const 
     return Model_Module::Dump_Print(id, kProgram, where, sub, 0, payload, op);
 }
 
-// Sent at once, with no copy on the editor's virtual output.
+// Sent at once, as every at-once edit-protocol message: also onto the editor's virtual output
+// when sent SysEx is passed on there.
 void sendNow(const QByteArray &message)
 {
-    SENDER().Send_sysex(false, message);
+    SENDER().Send_sysex(true, message);
 }
 
 bool validStoreId(qint64 id) { return id >= 0 && id < VyxClass::kStoreEntries; }

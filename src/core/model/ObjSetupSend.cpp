@@ -69,7 +69,7 @@ void ObjSetupClass::Write_SetupFX(qint64 id) const
     }
     if (!OK())
         return;
-    SENDER().Send_sysex(false, StoredFXMessage(id));
+    SENDER().Send_sysex(true, StoredFXMessage(id));
 }
 
 QByteArray ObjSetupClass::StoredFXMessage(qint64 id) const

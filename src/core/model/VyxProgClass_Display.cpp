@@ -162,9 +162,10 @@ void VyxProgClass::Display_VPT(int channel)
 void VyxProgClass::GetProgramProperty(QStringList &list)
 {
     VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
-    // A chain outside the store or not held ends the listing at that line.
+    // A chain number outside the store ends the listing at that line; a chain the store has no
+    // data for is listed with its empty name.
     const auto chainName = [store](qint64 v, QString *name) {
-        if (!store || v < 0 || v > Loader_declar::OBJrange_Fxc || store->FXXChain(int(v)).isEmpty())
+        if (!store || v < 0 || v > Loader_declar::OBJrange_Fxc)
             return false;
         *name = QString::fromLatin1(store->FXXChain(int(v)).Name());
         return true;
@@ -190,7 +191,7 @@ void VyxProgClass::GetProgramProperty(QStringList &list)
         const int k = i + 1;
         LayerIntClass &slot = LAY_X[i];
         if (slot.MLbL.isEmpty()) {
-            list << QStringLiteral("Layer %1 NO DATA!").arg(k) << QStringLiteral("\n");
+            list << QStringLiteral("Layer %1 NO DATA!").arg(k) << QString::fromLatin1(Declaration_Module::NL);
             continue;
         }
         slot.SETLayer(i, QByteArray(slot.MLbL));

@@ -222,13 +222,13 @@ QByteArray VyxSetupClass::EditZoneMessage(int zone, int operation) const
 
 void VyxSetupClass::Send_Edit_SetupBase()
 {
-    SENDER().Send_sysex(false, EditBaseMessage());
+    SENDER().Send_sysex(true, EditBaseMessage());
     Display_Base();
 }
 
 void VyxSetupClass::Send_Edit_SetupZone(int zone, int operation)
 {
-    SENDER().Send_sysex(false, EditZoneMessage(zone, operation));
+    SENDER().Send_sysex(true, EditZoneMessage(zone, operation));
     Display_Zone(zone);
 }
 

@@ -95,6 +95,10 @@ LayMixWindow::LayMixWindow(QWidget *parent)
     ResizeMe();
     ViewRegistry::Register<Layer_Module::LayerMixerView>(*this);
     connect(&NOTIFY(), &Notify::layerChanged, this, [this](int channel, int layer) {
+        // An organ program's layer is shown by the organ window alone.
+        const VyxProgClass *p = CurrentProgram();
+        if (p && p->Qrnon)
+            return;
         if (channel == Declaration_Module::CUR_CHANNEL && layer >= 0 && layer < layerCount()) {
             loadRow(layer);
             for (int c = 0; c < kColumns; ++c)

@@ -104,7 +104,9 @@ DebugIOWindow &DebugIO_Window()
     return SingleWindow<DebugIOWindow>();
 }
 
-DebugIOWindow::DebugIOWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+DebugIOWindow::DebugIOWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::WindowMinimizeButtonHint)
 {
     setObjectName(QStringLiteral("DebugIO"));
     setWindowTitle(QStringLiteral("Object IO"));
@@ -146,6 +148,9 @@ DebugIOWindow::DebugIOWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     PushButton3 = button(this, QStringLiteral("Find"), kPlaces.findNext);
     BevelButton3 = button(this, QStringLiteral("Compare"), kPlaces.compare);
     BevelButton4 = button(this, QStringLiteral("Untitled"), kPlaces.untitled);
+    QFont untitledFont = BevelButton4->font();
+    untitledFont.setPixelSize(14);
+    BevelButton4->setFont(untitledFont);
     for (int i = 0; i < 4; ++i)
         Cap[i] = label(this, QStringLiteral("-"), kPlaces.captions[i], 14);
 

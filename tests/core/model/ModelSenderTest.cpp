@@ -4,6 +4,8 @@
 #include "ObjProgramTestImages.h"
 #include "ObjSetupTestImages.h"
 #include "model/MasterClass.h"
+#include "midi/MIDI_Module.h"
+#include "midi/VirtualMidiBackend.h"
 #include "model/Model_Module.h"
 #include "model/VyxSetupClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -120,6 +122,25 @@ TEST_F(ModelSendsAtOnce, TheBytesReachThePortUnchanged)
         ASSERT_EQ(sent.size(), 1);
         EXPECT_EQ(hex(sent[0]), hex(c.expected));
     }
+}
+
+// Sent at once, each message also reaches the editor's virtual output while sent SysEx is passed
+// on there, as every message of the edit protocol's at-once send does.
+TEST_F(ModelSendsAtOnce, TheVirtualOutputGetsACopyWhenSysexIsPassedOn)
+{
+    auto *backend = static_cast<VirtualMidiBackend *>(MidiBackend::current());
+    ASSERT_NE(backend, nullptr);
+    MIDI_Module::VF_SysexOn = true;
+    for (const Case &c : cases()) {
+        SCOPED_TRACE(c.name);
+        backend->clearVirtualSourceSent();
+        c.send();
+        takeSysex();
+        const QList<QByteArray> copied = backend->virtualSourceSent();
+        ASSERT_EQ(copied.size(), 1);
+        EXPECT_EQ(hex(copied[0]), hex(c.expected));
+    }
+    MIDI_Module::VF_SysexOn = false;
 }
 
 // Each of those messages is a value before it is sent: its builder gives the same bytes.

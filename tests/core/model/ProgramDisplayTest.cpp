@@ -189,8 +189,13 @@ TEST_F(ProgramDisplay, PropertyListing)
     EXPECT_EQ(lines.last(), QStringLiteral("Layers: Qrn"));
     EXPECT_EQ(lines.size(), 4);
 
-    // A chain the store does not hold ends the listing there.
+    // A chain with no data is listed with its empty name; a number past the store's chains ends
+    // the listing at that line.
     b.CMN_E[96] = 13;
+    lines.clear();
+    b.GetProgramProperty(lines);
+    EXPECT_EQ(lines, (QStringList{"FX Insert: 12 Big Hall", "Aux 1: 13 ", "Aux 2: NONE", "Layers: Qrn"}));
+    b.CMN_E[96] = 7001;
     lines.clear();
     b.GetProgramProperty(lines);
     EXPECT_EQ(lines, QStringList{"FX Insert: 12 Big Hall"});

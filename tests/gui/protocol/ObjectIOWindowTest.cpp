@@ -63,6 +63,24 @@ TEST_F(ObjectIOWindow, OpenTestSendsTheRequestAndShowsItsBytes)
     EXPECT_EQ(vyx->takeReceived(), QList<QByteArray>{bytes("F0 07 0F 00 5A 20 00 65 00 07 00 F7")});
 }
 
+// A fixed window with close and minimise buttons and no maximise button; the status labels have
+// 11-point text, the algorithm-type button and its captions 14-point text.
+TEST_F(ObjectIOWindow, FormHasItsButtonsAndTextSizes)
+{
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Object IO"));
+    EXPECT_EQ(w.size(), QSize(800, 464));
+    const Qt::WindowFlags flags = w.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w.Stat->font().pixelSize(), 11);
+    EXPECT_EQ(w.Stat1->font().pixelSize(), 11);
+    EXPECT_EQ(w.BevelButton4->font().pixelSize(), 14);
+    EXPECT_EQ(w.BevelButton4->text(), QStringLiteral("Untitled"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w.Cap[size_t(i)]->font().pixelSize(), 14);
+}
+
 TEST_F(ObjectIOWindow, ShowsReceivedImagesByteByByteWhileOpen)
 {
     w.show();
