@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "controls/ControlInput.h"
 #include "controls/ControlTexts.h"
@@ -59,6 +61,12 @@ void LayButtonClass::paintEvent(QPaintEvent *)
         PicDn(g);
     else
         PicUp(g);
+    if (FocusRing && hasFocus()) {
+        QStyleOptionFocusRect ring;
+        ring.initFrom(this);
+        ring.rect = rect();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &g, this);
+    }
 }
 
 void LayButtonClass::mousePressEvent(QMouseEvent *event)
@@ -86,6 +94,8 @@ void LayButtonClass::keyPressEvent(QKeyEvent *event)
 void LayButtonClass::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    if (FocusRing)
+        update();
     InFocus();
 }
 

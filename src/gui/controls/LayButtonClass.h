@@ -25,6 +25,8 @@ public:
     QByteArray DATA;
     QString iTalk;
     bool mDown = false;
+    // The copy-layer list shows which button has the keyboard focus; the copy-zone list does not.
+    bool FocusRing = false;
 
     QString Caption() const { return mCaption; }
     void setCaption(const QString &text);

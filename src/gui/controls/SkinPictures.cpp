@@ -386,6 +386,13 @@ const Drawn kDrawn[] = {
     { "ComPrgup", [] { return routingMode("Program", false); } },
     { "ComPrgdn", [] { return routingMode("Program", true); } },
     { "slidTinyH", sliderThumb },
+    // The envelope group sliders' track: a dark middle tile every 40 pixels and lighter caps.
+    { "EnvSuvVM", [] { return blank(10, 40, QColor(0x2A, 0x2A, 0x2A)); } },
+    { "EnvSuvVT", [] { return blank(10, 10, QColor(0x45, 0x45, 0x45)); } },
+    { "EnvSuvVB", [] { return blank(10, 10, QColor(0x45, 0x45, 0x45)); } },
+    { "EnvSuvHM", [] { return blank(40, 10, QColor(0x2A, 0x2A, 0x2A)); } },
+    { "EnvSuvHL", [] { return blank(10, 10, QColor(0x45, 0x45, 0x45)); } },
+    { "EnvSuvHR", [] { return blank(10, 10, QColor(0x45, 0x45, 0x45)); } },
     { "SmallArr", smallArrow },
     { "Set_Img_Up", [] { return learnFace(false); } },
     { "Set_Img_Dn", [] { return learnFace(true); } },

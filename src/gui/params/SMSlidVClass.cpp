@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/SkinPictures.h"
+#include "shell/Win_Manage_Module.h"
+
 namespace {
 
 const QColor kThumb(0x9D, 0x9D, 0x9D);
-const QColor kTrack(0x2A, 0x2A, 0x2A);
-const QColor kCap(0x45, 0x45, 0x45);
+
+const QImage &piece(const char *name) { return SkinPictures::Get(QLatin1String(name)); }
 
 }  // namespace
 
@@ -94,18 +97,28 @@ void SMSlidVClass::showEvent(QShowEvent *e)
 
 void SMSlidVClass::PaintLook(QPainter &g, int)
 {
+    // The track is laid from its skin pieces: middle tiles every 40 pixels, then the two caps,
+    // then the grey thumb at the value's place.
     QImage picture(size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(kTrack);
+    picture.fill(Qt::transparent);
     QPainter p(&picture);
-    const int at = int(thumbAt());
+    const double at = thumbAt();
     if (horizontal()) {
-        p.fillRect(0, 0, 10, height(), kCap);
-        p.fillRect(width() - 10, 0, 10, height(), kCap);
-        p.fillRect(at, 1, 6, height() - 3, kThumb);
+        for (int x = 0; x <= width(); x += 40)
+            p.drawImage(x, 0, piece("EnvSuvHM"));
+        p.drawImage(0, 0, piece("EnvSuvHL"));
+        p.drawImage(width() - 10, 0, piece("EnvSuvHR"));
+        QImage thumb(6, qMax(height() - 3, 1), QImage::Format_ARGB32_Premultiplied);
+        thumb.fill(kThumb);
+        p.drawImage(QPointF(at, 1), thumb);
     } else {
-        p.fillRect(0, 0, width(), 10, kCap);
-        p.fillRect(0, height() - 10, width(), 10, kCap);
-        p.fillRect(1, at, width() - 3, 6, kThumb);
+        for (int y = 0; y <= height(); y += 40)
+            p.drawImage(0, y, piece("EnvSuvVM"));
+        p.drawImage(0, 0, piece("EnvSuvVT"));
+        p.drawImage(0, height() - 10, piece("EnvSuvVB"));
+        QImage thumb(qMax(width() - 3, 1), 6, QImage::Format_ARGB32_Premultiplied);
+        thumb.fill(kThumb);
+        p.drawImage(QPointF(1, at), thumb);
     }
     p.end();
     g.drawImage(0, 0, picture);
@@ -154,11 +167,13 @@ void SMSlidVClass::ReleaseLook(int, const QPoint &)
 }
 
 // A slider outside the host's control array (Index -1) does not turn; the turn goes on to the
-// host either way.
+// host either way. The slider steps one unit with the turn whatever the wheel preference says:
+// turning towards the user raises the value.
 bool SMSlidVClass::WheelLook(int, const QPoint &, qint64 step)
 {
+    const qint64 preference = Win_Manage_Module::Pref_Control[0] < 0 ? -1 : 1;
     if (Index != -1 && step)
-        Increment(step);
+        Increment(step * preference);
     return false;
 }
 

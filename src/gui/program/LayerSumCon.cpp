@@ -63,6 +63,17 @@ LayerSumCon::LayerSumCon(QWidget *parent)
     scrollMe_->Orient = 0;
     scrollMe_->LargeChange = 10;
     connect(scrollMe_, &LscrollClass::Changed, this, &LayerSumCon::ScrollMe_Changed);
+    // Notes of the current channel played while the program common window takes them (note view
+    // 1) show on the strip above the layers' key ranges, until the note timer clears it.
+    constexpr int kProgramWindowNotes = 1;
+    connect(&NOTIFY(), &Notify::noteIndicatorMark, this, [this](int view, int, int note) {
+        if (view == kProgramWindowNotes)
+            noteInd_->set_Left(note);
+    });
+    connect(&NOTIFY(), &Notify::noteIndicatorReset, this, [this](int view) {
+        if (view == kProgramWindowNotes)
+            noteInd_->Reset();
+    });
     // The strip lists the layers of the program being edited.
     connect(&NOTIFY(), &Notify::programCommonChanged, this, [this](int channel) {
         const auto &b = Program_Banks_Module::VyxEDIT[size_t(channel)];

@@ -106,6 +106,7 @@ WinCopyLayerWindow::WinCopyLayerWindow(QWidget *parent)
 
     for (int i = 0; i < kLayerButtons; ++i) {
         auto *b = LayButtonClass::InCopyList(this);
+        b->FocusRing = true;
         b->setGeometry(i < 16 ? 326 : 498, kButtonTops[i % 16], 160, 20);
         connect(b, &LayButtonClass::Click, this, [this, i] { PickLayer(i); });
         ButL_[size_t(i)] = b;

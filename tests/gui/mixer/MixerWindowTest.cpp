@@ -530,6 +530,9 @@ struct WheelProbe
     QPoint at;
     qint64 before = 0;
     std::function<qint64()> value;
+    // The envelope group sliders step with the turn alone: a notch down raises them whatever the
+    // wheel preference says.
+    bool followsPreference = true;
 };
 
 // The value a control last reported through a signal of one value, or where it started.
@@ -587,7 +590,8 @@ std::function<WheelProbe()> canvasControl(
 
 // One wheel rule for every drawn control that takes the wheel (the mixer strips take none): each
 // family steps up by one for a notch down with "Scroll Down to Increase values" and for a notch
-// up with "Scroll Up to Increase values", and down by one the other way round.
+// up with "Scroll Up to Increase values", and down by one the other way round. The envelope group
+// sliders alone step up for a notch down and down for a notch up under either preference.
 TEST_F(MixerWindowTest, EveryDrawnControlFamilyTurnsByTheOneWheelRule)
 {
     Visual_Par_Module::LoadAllControlSupport();
@@ -630,6 +634,7 @@ TEST_F(MixerWindowTest, EveryDrawnControlFamilyTurnsByTheOneWheelRule)
                 p.at = QPoint(50, 5);
                 p.before = 50;
                 p.value = [s] { return s->Value(); };
+                p.followsPreference = false;
                 return p;
             } },
         { "canvas slider",
@@ -802,7 +807,8 @@ TEST_F(MixerWindowTest, EveryDrawnControlFamilyTurnsByTheOneWheelRule)
             QWheelEvent e(p.at, p.target->mapToGlobal(p.at), {}, QPoint(0, t.qtDelta), Qt::NoButton,
                 Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(p.target, &e);
-            EXPECT_EQ(p.value(), p.before + t.step);
+            const qint64 step = p.followsPreference ? t.step : (t.qtDelta < 0 ? 1 : -1);
+            EXPECT_EQ(p.value(), p.before + step);
         }
     Win_Manage_Module::Pref_Control = preferences;
 }

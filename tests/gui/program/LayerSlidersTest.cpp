@@ -10,6 +10,7 @@
 #include "PagePointer.h"
 
 #include "app/Declaration_Module.h"
+#include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -88,6 +89,15 @@ TEST(EnvelopeSlider, StepsPressesAndKeys)
     s.Index = 0;
     wheel(s, { 50, 5 }, -120);
     EXPECT_EQ(s.Value(), 1);
+    // The wheel preference does not turn it round: towards the user still raises the value.
+    const qint64 preference = Win_Manage_Module::Pref_Control[0];
+    Win_Manage_Module::Pref_Control[0] = -1;
+    wheel(s, { 50, 5 }, -120);
+    EXPECT_EQ(s.Value(), 2);
+    wheel(s, { 50, 5 }, 120);
+    EXPECT_EQ(s.Value(), 1);
+    Win_Manage_Module::Pref_Control[0] = preference;
+    s.setValue(0);
 
     // Vertical: the top is the maximum; the up arrow lowers the value.
     SMSlidVClass v;
@@ -101,6 +111,38 @@ TEST(EnvelopeSlider, StepsPressesAndKeys)
     press(v, { 4, 2 });  // above the thumb: towards the maximum
     EXPECT_EQ(v.Value(), 0);
     screenshot(s, "envelope-slider");
+}
+
+// The track is laid from its skin pieces (caps 10 long, middle tiles every 40) under the grey
+// thumb, which sits 1 pixel in at the value's place.
+TEST(EnvelopeSlider, DrawnFromItsSkinPieces)
+{
+    // Skin files of three colours of their own, so each piece shows where it is laid.
+    const QString skins = QDir(qEnvironmentVariable("VYX_HOME")).absoluteFilePath(QStringLiteral("Resources/skins"));
+    ASSERT_TRUE(QDir().mkpath(skins));
+    const auto save = [&](const char *name, int w, int h, QRgb colour) {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(colour);
+        img.save(skins + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".bmp"));
+    };
+    save("EnvSuvHL", 10, 10, 0x102030);
+    save("EnvSuvHM", 40, 10, 0x405060);
+    save("EnvSuvHR", 10, 10, 0x708090);
+    SkinPictures::Reset();
+    {
+        TimeSlider t;
+        const QImage shown = t.slider.grab().toImage();
+        const auto rgb = [&](int x, int y) { return shown.pixel(x, y) & 0xFFFFFF; };
+        EXPECT_EQ(rgb(8, 5), 0x102030u);
+        EXPECT_EQ(rgb(200, 5), 0x405060u);
+        EXPECT_EQ(rgb(420, 5), 0x708090u);
+        for (int x : { 1, 6 })
+            EXPECT_EQ(rgb(x, 1), 0x9D9D9Du) << x;  // value 0: the thumb from x 1, 6 wide
+        EXPECT_EQ(rgb(1, 0), 0x102030u);           // and from row 1 down
+        EXPECT_EQ(rgb(7, 1), 0x102030u);
+    }
+    QDir(QDir(qEnvironmentVariable("VYX_HOME")).absoluteFilePath(QStringLiteral("Resources"))).removeRecursively();
+    SkinPictures::Reset();
 }
 
 // A grouped drag moves every member by the slider's travel since the press; a member is kept

@@ -7,6 +7,8 @@
 #include "app/Declaration_Module.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/LscrollClass.h"
+#include "controls/NoteIndClass.h"
+#include "app/Notify.h"
 #include "gui/params/MenuPicker.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/Program_Banks_Module.h"
@@ -144,4 +146,25 @@ TEST_F(LayerStrip, RightClickOpensTheLayersMenu)
     ASSERT_EQ(picker.shown.size(), 1u);
     EXPECT_EQ(picker.shown[0].first(), QStringLiteral("Copy Layer 3"));
     EXPECT_EQ(windows.calls, QStringList { "M_BAR_PN.ShowRecR 340 205 1 2 0" });
+}
+
+// Notes the program common window takes (note view 1) mark their keys on the strip above the
+// layers' key ranges; the setup window's notes do not, and the note timer's reset clears it.
+TEST_F(LayerStrip, TheNoteStripShowsTheProgramWindowsNotes)
+{
+    LayerSumCon strip;
+    strip.show();
+    NoteIndClass *notes = strip.NoteInd();
+    ASSERT_EQ(notes->geometry(), QRect(494, 36, 378, 5));
+    const auto lit = [&](int x) { return (notes->BUFF.pixel(x, 2) & 0xFFFFFF) == 0x00FFFFu; };
+    emit NOTIFY().noteIndicatorMark(2, 0, 60);
+    EXPECT_FALSE(lit(125));
+    emit NOTIFY().noteIndicatorMark(1, 0, 60);   // C4: 25 x 5
+    EXPECT_TRUE(lit(125));
+    EXPECT_TRUE(lit(126));
+    EXPECT_EQ(notes->Key_Left, 60);
+    emit NOTIFY().noteIndicatorReset(2);
+    EXPECT_TRUE(lit(125));
+    emit NOTIFY().noteIndicatorReset(1);
+    EXPECT_FALSE(lit(125));
 }

@@ -120,10 +120,12 @@ TEST_F(WinCopyLayerTest, ListsAndLayerButtons)
     EXPECT_EQ(w.ButL(9)->Caption(), "10   Layer J");
     EXPECT_FALSE(w.ButL(9)->isHidden());
     EXPECT_TRUE(w.ButL(10)->isHidden());
-    // The captions sit 3 pixels lower than their size (baseline 14), and the buttons take the focus.
+    // The captions sit 3 pixels lower than their size (baseline 14), and the buttons take the focus
+    // and show it with a focus ring.
     for (int i : { 0, 31 }) {
         EXPECT_EQ(w.ButL(i)->FondOffset, 3);
         EXPECT_EQ(w.ButL(i)->focusPolicy(), Qt::StrongFocus);
+        EXPECT_TRUE(w.ButL(i)->FocusRing);
     }
 
     // An image shorter than the layers it claims shows only the whole ones.

@@ -84,6 +84,7 @@ TEST_F(SetupWindowsTest, ImportSendsTheCopiedZone)
     for (int i : { 0, 15 }) {
         EXPECT_EQ(w.ButL(i)->FondOffset, 3);
         EXPECT_EQ(w.ButL(i)->focusPolicy(), Qt::StrongFocus);
+        EXPECT_FALSE(w.ButL(i)->FocusRing);   // the zone list shows no focus ring
     }
 
     Declaration_Module::MSC_channel = 7;
