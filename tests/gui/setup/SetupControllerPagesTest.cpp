@@ -89,6 +89,10 @@ TEST_F(SetupControllerPages, ProgramSwitchHalvesShareTheirPlaces)
     auto page = shown<SetupProgSwitchesCon>(kProgramSwitchBankPages[0], 0);
     EXPECT_EQ(page->Butt(0)->Caption, QStringLiteral("Switchas 1-4"));
     EXPECT_EQ(page->Butt(1)->Caption, QStringLiteral("Switches 5-8"));
+    // Both half buttons are tab stops, "Switchas 1-4" first.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(page->Butt(i)->focusPolicy() & Qt::TabFocus) << i;
+    EXPECT_EQ(page->Butt(0)->nextInFocusChain(), page->Butt(1));
     const QPoint onValue = centre(control(*page, 782));
     EXPECT_EQ(page->At(page->ControlAt(onValue))->xIndex, 782);
 
