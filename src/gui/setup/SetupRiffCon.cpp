@@ -8,6 +8,7 @@
 #include "SetupKeyRange.h"
 #include "SetupPageSkin.h"
 #include "SetupWidgetPlaces.h"
+#include "SetupWidgets.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
@@ -70,7 +71,8 @@ SetupRiffCon::SetupRiffCon(const ParamPage &page, QWidget *parent)
         auto *label = new QLabel(QString::fromLatin1(kCaptions[i]), this);
         label->setObjectName(QStringLiteral("STT%1").arg(i));
         Place(*label, kRiffCaptions[i]);
-        label->setStyleSheet(QStringLiteral("color: #E4E4E4; font-size: 11px;"));
+        label->setStyleSheet(QStringLiteral("color: #E4E4E4;"));
+        label->setFont(SetupWidgets::SystemFont(11));
         stt_[size_t(i)] = label;
     }
 

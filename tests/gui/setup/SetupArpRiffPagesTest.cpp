@@ -80,6 +80,8 @@ TEST_F(SetupArpRiffPages, ArpeggiatorSettingsShowOnlyWhatTheyUse)
 {
     auto page = shown<SetupArpCon>(kArpPageDef, 2);
     EXPECT_EQ(page->StaticText1()->text(), QStringLiteral("Key Zone:"));
+    EXPECT_EQ(page->StaticText1()->font().family(), QStringLiteral("System"));
+    EXPECT_EQ(page->StaticText1()->font().pixelSize(), 11);
     struct Case
     {
         int number;
@@ -248,6 +250,15 @@ TEST_F(SetupArpRiffPages, AnInactiveRiffShowsOnlyItsSwitchAndSong)
     EXPECT_EQ(page->KeyRange(0)->Strip()->mValueR, 70);
     EXPECT_EQ(page->KeyRange(2)->Strip()->mValueL, 60);
     EXPECT_EQ(page->KeyRange(2)->Strip()->mValueR, 60);
+    // The strip captions: the system font, 11 points, plain.
+    const char *captions[] = { "Trigger:", "Release:", "Root Note:" };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(captions[i]);
+        EXPECT_EQ(page->STT(i)->text(), QString::fromLatin1(captions[i]));
+        EXPECT_EQ(page->STT(i)->font().family(), QStringLiteral("System"));
+        EXPECT_EQ(page->STT(i)->font().pixelSize(), 11);
+        EXPECT_FALSE(page->STT(i)->font().bold());
+    }
 
     change(5, 257, 0);
     for (int p : { 262, 276, 290, 274 }) {
