@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -92,7 +93,11 @@ TEST_F(SetupControllerPages, ProgramSwitchHalvesShareTheirPlaces)
     // Both half buttons are tab stops, "Switchas 1-4" first.
     for (int i = 0; i < 2; ++i)
         EXPECT_TRUE(page->Butt(i)->focusPolicy() & Qt::TabFocus) << i;
-    EXPECT_EQ(page->Butt(0)->nextInFocusChain(), page->Butt(1));
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    page->Butt(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(page->Butt(0), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page->Butt(1));
     const QPoint onValue = centre(control(*page, 782));
     EXPECT_EQ(page->At(page->ControlAt(onValue))->xIndex, 782);
 
