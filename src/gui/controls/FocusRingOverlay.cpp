@@ -30,8 +30,9 @@ void FocusRingOverlay::Track(QWidget *widget)
 
 void FocusRingOverlay::follow(QWidget *now)
 {
-    const bool ours = now
-        && std::any_of(tracked_.begin(), tracked_.end(), [now](const QPointer<QWidget> &w) { return w == now; });
+    const bool ours = now && std::any_of(tracked_.begin(), tracked_.end(), [now](const QPointer<QWidget> &w) {
+        return w == now;
+    });
     if (!ours) {
         ringed_ = nullptr;
         hide();
