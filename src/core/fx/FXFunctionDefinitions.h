@@ -15,18 +15,18 @@ inline constexpr int kFXFunctionGroup = 3;
 
 // clang-format off
 inline constexpr ParamDef kFXFunctionDefinitions[] = {
-    {.number = 112, .max = 998, .group = kFXFunctionGroup, .param = 36, .look = {.kind = 0, .labelWidth = 130, .align = 1}},
-    {.number = 113, .max = 998, .group = kFXFunctionGroup, .param = 40, .look = {.kind = 0, .labelWidth = 130, .align = 1}},
-    {.number = 114, .max = 998, .group = kFXFunctionGroup, .param = 44, .look = {.kind = 0, .labelWidth = 130, .align = 1}},
-    {.number = 115, .max = 998, .group = kFXFunctionGroup, .param = 48, .look = {.kind = 0, .labelWidth = 130, .align = 1}},
-    {.number = 116, .max = 998, .group = kFXFunctionGroup, .param = 37, .look = {.kind = 0, .labelWidth = 130, .align = 1}},
-    {.number = 117, .max = 998, .group = kFXFunctionGroup, .param = 41, .look = {.kind = 0, .labelWidth = 130, .align = 1}},
-    {.number = 118, .max = 998, .group = kFXFunctionGroup, .param = 45, .look = {.kind = 0, .labelWidth = 130, .align = 1}},
-    {.number = 119, .max = 998, .group = kFXFunctionGroup, .param = 49, .look = {.kind = 0, .labelWidth = 130, .align = 1}},
-    {.number = 120, .max = 69, .group = kFXFunctionGroup, .param = 35, .look = {.kind = 0, .labelWidth = 120, .align = 1}},
-    {.number = 121, .max = 69, .group = kFXFunctionGroup, .param = 39, .look = {.kind = 0, .labelWidth = 120, .align = 1}},
-    {.number = 122, .max = 69, .group = kFXFunctionGroup, .param = 43, .look = {.kind = 0, .labelWidth = 120, .align = 1}},
-    {.number = 123, .max = 69, .group = kFXFunctionGroup, .param = 47, .look = {.kind = 0, .labelWidth = 120, .align = 1}},
+    {.number = 112, .max = 998, .group = kFXFunctionGroup, .param = 36, .look = {.kind = 0, .labelWidth = 130, .align = 1, .backStyle = 1}},
+    {.number = 113, .max = 998, .group = kFXFunctionGroup, .param = 40, .look = {.kind = 0, .labelWidth = 130, .align = 1, .backStyle = 1}},
+    {.number = 114, .max = 998, .group = kFXFunctionGroup, .param = 44, .look = {.kind = 0, .labelWidth = 130, .align = 1, .backStyle = 1}},
+    {.number = 115, .max = 998, .group = kFXFunctionGroup, .param = 48, .look = {.kind = 0, .labelWidth = 130, .align = 1, .backStyle = 1}},
+    {.number = 116, .max = 998, .group = kFXFunctionGroup, .param = 37, .look = {.kind = 0, .labelWidth = 130, .align = 1, .backStyle = 1}},
+    {.number = 117, .max = 998, .group = kFXFunctionGroup, .param = 41, .look = {.kind = 0, .labelWidth = 130, .align = 1, .backStyle = 1}},
+    {.number = 118, .max = 998, .group = kFXFunctionGroup, .param = 45, .look = {.kind = 0, .labelWidth = 130, .align = 1, .backStyle = 1}},
+    {.number = 119, .max = 998, .group = kFXFunctionGroup, .param = 49, .look = {.kind = 0, .labelWidth = 130, .align = 1, .backStyle = 1}},
+    {.number = 120, .max = 69, .group = kFXFunctionGroup, .param = 35, .look = {.kind = 0, .labelWidth = 120, .align = 1, .backStyle = 1}},
+    {.number = 121, .max = 69, .group = kFXFunctionGroup, .param = 39, .look = {.kind = 0, .labelWidth = 120, .align = 1, .backStyle = 1}},
+    {.number = 122, .max = 69, .group = kFXFunctionGroup, .param = 43, .look = {.kind = 0, .labelWidth = 120, .align = 1, .backStyle = 1}},
+    {.number = 123, .max = 69, .group = kFXFunctionGroup, .param = 47, .look = {.kind = 0, .labelWidth = 120, .align = 1, .backStyle = 1}},
 };
 // clang-format on
 

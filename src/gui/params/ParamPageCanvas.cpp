@@ -347,6 +347,10 @@ void ParamPageCanvas::SetFocusIndex(int index)
 
 bool ParamPageCanvas::focusNextPrevChild(bool next)
 {
+    // Tab steps the canvas's own controls only while the canvas holds the focus: from a widget of
+    // its own (a button or a strip on the page) it goes on along the window's tab chain.
+    if (!hasFocus())
+        return QWidget::focusNextPrevChild(next);
     const int to = step(focus_, next ? 1 : -1);
     if (to < 0)
         return QWidget::focusNextPrevChild(next);

@@ -6,6 +6,7 @@
 #include "SetupKeyRange.h"
 #include "SetupPageSkin.h"
 #include "SetupWidgetPlaces.h"
+#include "SetupWidgets.h"
 #include "app/Notify.h"
 #include "controls/WidgetPlacement.h"
 #include "params/QmSVirPRGCont.h"
@@ -36,7 +37,8 @@ SetupArpCon::SetupArpCon(const ParamPage &page, QWidget *parent)
     keyZone_ = new QLabel(QStringLiteral("Key Zone:"), this);
     keyZone_->setObjectName(QStringLiteral("StaticText1"));
     Place(*keyZone_, SetupWidgetPlaces::kArpKeyZone);
-    keyZone_->setStyleSheet(QStringLiteral("color: #F5F5F5; font-size: 11px;"));
+    keyZone_->setStyleSheet(QStringLiteral("color: #F5F5F5;"));
+    keyZone_->setFont(SetupWidgets::SystemFont(11));
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int zone, int number) {
         if (domain == kSetupDomain && zone == Zone())
             follow(number);

@@ -23,6 +23,8 @@ SetupProgSwitchesCon::SetupProgSwitchesCon(const ParamPage &page, QWidget *paren
         button->Style = 3;
         button->FontSize = 11;
         button->setGeometry(b.left, b.top, b.width, b.height);
+        // Both are reached by Tab, first "Switchas 1-4", then "Switches 5-8".
+        button->setFocusPolicy(Qt::TabFocus);
         connect(button, &Button_Class::Click, this, [this, i] { Butt_Click(i); });
         butt_[size_t(i)] = button;
     }

@@ -3,17 +3,22 @@
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 
+#include "LearnButton.h"
 #include "ParameterSTP.h"
 #include "SetupKeyRange.h"
 #include "SetupPageSkin.h"
 #include "SetupWidgetPlaces.h"
+#include "SetupWidgets.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
+#include "controls/FocusRingOverlay.h"
 #include "controls/WidgetPlacement.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxSetupClass.h"
+#include "objects/ZoneKeyClass.h"
 #include "params/QmSVirPRGCont.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupChanges.h"
@@ -70,7 +75,8 @@ SetupRiffCon::SetupRiffCon(const ParamPage &page, QWidget *parent)
         auto *label = new QLabel(QString::fromLatin1(kCaptions[i]), this);
         label->setObjectName(QStringLiteral("STT%1").arg(i));
         Place(*label, kRiffCaptions[i]);
-        label->setStyleSheet(QStringLiteral("color: #E4E4E4; font-size: 11px;"));
+        label->setStyleSheet(QStringLiteral("color: #E4E4E4;"));
+        label->setFont(SetupWidgets::SystemFont(11));
         stt_[size_t(i)] = label;
     }
 
@@ -110,6 +116,8 @@ SetupRiffCon::SetupRiffCon(const ParamPage &page, QWidget *parent)
             });
         }
 
+    tabChain();
+
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int zone, int number) {
         if (domain == kSetupDomain && zone == Zone())
             follow(number);
@@ -118,6 +126,23 @@ SetupRiffCon::SetupRiffCon(const ParamPage &page, QWidget *parent)
         if (zone == Zone())
             UpdateRF(zone);
     });
+}
+
+void SetupRiffCon::tabChain()
+{
+    // Every widget of the form is a tab stop with a focus ring, in the order the form lays them
+    // out: the trigger strip, its button, the two upper captions, the release strip and button,
+    // the root-note strip, its caption and button, the tempo, start, stop and the hundredths.
+    const std::array<QWidget *, 17> chain { keys_[0]->Strip(), keys_[0]->Button(), stt_[0], stt_[1],
+        keys_[1]->Strip(), keys_[1]->Button(), keys_[2]->Strip(), stt_[2], keys_[2]->Button(), parW_[0],
+        parStart_[0], parStart_[1], parStart_[2], parStop_[0], parStop_[1], parStop_[2], parW_[1] };
+    ring_ = new FocusRingOverlay(this);
+    for (size_t i = 0; i < chain.size(); ++i) {
+        chain[i]->setFocusPolicy(Qt::TabFocus);
+        ring_->Track(chain[i]);
+        if (i > 0)
+            setTabOrder(chain[i - 1], chain[i]);
+    }
 }
 
 void SetupRiffCon::ContextChanged()

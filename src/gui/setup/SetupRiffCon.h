@@ -3,6 +3,7 @@
 
 #include "SetupPageCon.h"
 
+class FocusRingOverlay;
 class ParameterSTP;
 class QLabel;
 class SetupKeyRange;
@@ -40,6 +41,8 @@ public:
     QLabel *STT(int index) const { return stt_.at(size_t(index)); }
     // 0 the trigger range, 1 the release range, 2 the root note.
     SetupKeyRange *KeyRange(int index) const { return keys_.at(size_t(index)); }
+    // The ring around the widget of the form that holds the focus.
+    FocusRingOverlay *FocusRing() const { return ring_; }
 
 protected:
     void ContextChanged() override;
@@ -52,6 +55,7 @@ private:
     void follow(int parameter);
     void showPositionOf(int positionParameter);
     void setStopBarLow(qint64 low);
+    void tabChain();
     qint64 zone() const { return Zone(); }
 
     std::array<Box *, 2> parW_ {};
@@ -59,4 +63,5 @@ private:
     std::array<Box *, 3> parStop_ {};
     std::array<QLabel *, 3> stt_ {};
     std::array<SetupKeyRange *, 3> keys_ {};
+    FocusRingOverlay *ring_ = nullptr;
 };

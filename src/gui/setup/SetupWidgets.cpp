@@ -42,4 +42,11 @@ QmsGridControl *SetupGrid(QWidget *parent, const QRect &place)
     return grid;
 }
 
+QFont SystemFont(int points)
+{
+    QFont f(QStringLiteral("System"));
+    f.setPixelSize(points);
+    return f;
+}
+
 }  // namespace SetupWidgets

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -24,5 +25,9 @@ Button_Class *PushButton(QWidget *parent, const QString &caption, const QRect &p
 // The list of setups of the setup windows: 20-pixel rows under a 24-pixel heading, the ID and
 // the stored setup's name, grid colour scheme 2.
 QmsGridControl *SetupGrid(QWidget *parent, const QRect &place);
+
+// The system font of the setup pages' labels, plain, at a size in points (a point is a pixel on
+// the 72-dpi layouts).
+QFont SystemFont(int points);
 
 }  // namespace SetupWidgets

@@ -5,6 +5,7 @@
 #include "RecordingRecFXView.h"
 #include "app/ViewRegistry.h"
 #include "fx/FXDomains.h"
+#include "fx/FXFunctionDefinitions.h"
 #include "fx/FXLFODefinitions.h"
 #include "fx/FXModDefinitions.h"
 #include "fx/FXRackDefinitions.h"
@@ -119,6 +120,22 @@ TEST(FXControlTables, PlacesAndRanges)
     EXPECT_EQ(FXLFORow(13)->param, FXLFORow(5)->param);  // both LFOs borrow the layer's LFO 1 kinds
     for (int unused : { 9, 10, 11, 17, 18, 19, 24, 26, 27, 32 })
         EXPECT_EQ(FXLFORow(unused), nullptr) << unused;
+    for (const ParamDef &row : kFXLFODefinitions)
+        EXPECT_EQ(row.look.backStyle, 2) << row.number;  // the 100-pixel panel tiles
+
+    // The function controls stand on the plain edit colour, captionless value texts without bevel.
+    for (int number = 112; number <= 123; ++number) {
+        SCOPED_TRACE(number);
+        const ParamDef *row = FXFunctionRow(number);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->group, 3);
+        EXPECT_EQ(row->look.backStyle, 1);
+        EXPECT_EQ(row->look.kind, 0);
+        EXPECT_EQ(row->look.align, 1);
+        EXPECT_FALSE(row->look.bevel);
+        EXPECT_STREQ(row->caption, "");
+        EXPECT_EQ(row->max, number >= 120 ? 69 : 998);
+    }
 }
 
 // A rack edit goes out as a parameter message of the chain's place and is kept in the box block.

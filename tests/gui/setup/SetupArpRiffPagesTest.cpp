@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "SetupPagesFixture.h"
+#include "controls/FocusRingOverlay.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
 #include "model/VyxClass.h"
@@ -80,6 +82,8 @@ TEST_F(SetupArpRiffPages, ArpeggiatorSettingsShowOnlyWhatTheyUse)
 {
     auto page = shown<SetupArpCon>(kArpPageDef, 2);
     EXPECT_EQ(page->StaticText1()->text(), QStringLiteral("Key Zone:"));
+    EXPECT_EQ(page->StaticText1()->font().family(), QStringLiteral("System"));
+    EXPECT_EQ(page->StaticText1()->font().pixelSize(), 11);
     struct Case
     {
         int number;
@@ -248,6 +252,15 @@ TEST_F(SetupArpRiffPages, AnInactiveRiffShowsOnlyItsSwitchAndSong)
     EXPECT_EQ(page->KeyRange(0)->Strip()->mValueR, 70);
     EXPECT_EQ(page->KeyRange(2)->Strip()->mValueL, 60);
     EXPECT_EQ(page->KeyRange(2)->Strip()->mValueR, 60);
+    // The strip captions: the system font, 11 points, plain.
+    const char *captions[] = { "Trigger:", "Release:", "Root Note:" };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(captions[i]);
+        EXPECT_EQ(page->STT(i)->text(), QString::fromLatin1(captions[i]));
+        EXPECT_EQ(page->STT(i)->font().family(), QStringLiteral("System"));
+        EXPECT_EQ(page->STT(i)->font().pixelSize(), 11);
+        EXPECT_FALSE(page->STT(i)->font().bold());
+    }
 
     change(5, 257, 0);
     for (int p : { 262, 276, 290, 274 }) {
@@ -264,6 +277,35 @@ TEST_F(SetupArpRiffPages, AnInactiveRiffShowsOnlyItsSwitchAndSong)
     change(5, 257, 1);
     EXPECT_TRUE(hit(*page, 262));
     EXPECT_TRUE(page->ParSTOP(2)->isVisible());
+}
+
+// Tab walks the riff form in its own order, every widget of it a stop, and the ring follows the
+// focus.
+TEST_F(SetupArpRiffPages, TheRiffFormIsOneTabChainWithAFocusRing)
+{
+    STP_PAR[2][257] = 1;
+    STP_PAR[2][276] = 12000;  // a BPM tempo shows both tempo fields
+    auto page = shown<SetupRiffCon>(kRiffPageDef, 2);
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    const std::vector<QWidget *> expected { page->KeyRange(0)->Strip(), page->KeyRange(0)->Button(),
+        page->STT(0), page->STT(1), page->KeyRange(1)->Strip(), page->KeyRange(1)->Button(),
+        page->KeyRange(2)->Strip(), page->STT(2), page->KeyRange(2)->Button(), page->ParW(1),
+        page->ParSTART(0), page->ParSTART(1), page->ParSTART(2), page->ParSTOP(0), page->ParSTOP(1),
+        page->ParSTOP(2), page->ParW(2) };
+    expected.front()->setFocus(Qt::TabFocusReason);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(QApplication::focusWidget(), expected[i]);
+        EXPECT_EQ(page->FocusRing()->Ringed(), expected[i]);
+        EXPECT_TRUE(page->FocusRing()->isVisible());
+        if (i + 1 < expected.size())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), page->ParSTOP(2));
+    // The ring takes no press: a click on the focused box reaches the box.
+    EXPECT_TRUE(page->FocusRing()->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 // The root note is learnt from one played note ("S463"); both ends of its strip show it.

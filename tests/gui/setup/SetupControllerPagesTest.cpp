@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,14 @@ TEST_F(SetupControllerPages, ProgramSwitchHalvesShareTheirPlaces)
     auto page = shown<SetupProgSwitchesCon>(kProgramSwitchBankPages[0], 0);
     EXPECT_EQ(page->Butt(0)->Caption, QStringLiteral("Switchas 1-4"));
     EXPECT_EQ(page->Butt(1)->Caption, QStringLiteral("Switches 5-8"));
+    // Both half buttons are tab stops, "Switchas 1-4" first.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(page->Butt(i)->focusPolicy() & Qt::TabFocus) << i;
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    page->Butt(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(page->Butt(0), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page->Butt(1));
     const QPoint onValue = centre(control(*page, 782));
     EXPECT_EQ(page->At(page->ControlAt(onValue))->xIndex, 782);
 
