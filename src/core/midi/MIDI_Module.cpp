@@ -139,6 +139,15 @@ QString settingsPath()
 
 bool isWord(const QString &line, const char *word) { return line.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
 
+// A port number is the number the line begins with: a line that begins with a blank or a "+"
+// holds none.
+qint64 portNumber(const QString &line)
+{
+    if (line.startsWith(QLatin1Char(' ')) || line.startsWith(QLatin1Char('+')))
+        return 0;
+    return LeadingNumber(line);
+}
+
 }  // namespace
 
 void ResetOptions()
@@ -187,9 +196,9 @@ void ReadWriteMIDI(const QString &mode)
         while (lines.size() < kLines)
             lines << QString();
 
-        MIDI_IN_NUMBER = LeadingNumber(lines[0]);
-        MIDI_OUT_NUMBER = LeadingNumber(lines[1]);
-        MIDI_KBD_NUMBER = LeadingNumber(lines[2]);
+        MIDI_IN_NUMBER = portNumber(lines[0]);
+        MIDI_OUT_NUMBER = portNumber(lines[1]);
+        MIDI_KBD_NUMBER = portNumber(lines[2]);
         MIDI_IN_STRING = lines[3];
         MIDI_KBD_STRING = lines[4];
         MIDI_OUT_STRING = lines[5];

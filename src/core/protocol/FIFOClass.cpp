@@ -306,8 +306,8 @@ QByteArray FIFOClass::AskAgainMessage(const QByteArray &lastSent, const QByteArr
 
 void FIFOClass::DeviceInq(const QByteArray &block)
 {
-    if (block.size() < 14) {
-        dropped(QStringLiteral("identity reply too short for a model and version"), block);
+    if (block.size() < 10) {
+        dropped(QStringLiteral("identity reply too short for a model"), block);
         return;
     }
     const int model = byteAt(block, 9);
@@ -317,6 +317,12 @@ void FIFOClass::DeviceInq(const QByteArray &block)
             found = &m;
     if (!found) {
         emit NOTIFY().midiOnLine(QStringLiteral("Connected - Device Unknown"));
+        return;
+    }
+    // A model the editor knows names its version in bytes 10-13; a reply that ends before them
+    // would show its own closing byte as the version.
+    if (block.size() < 14) {
+        dropped(QStringLiteral("identity reply too short for a version"), block);
         return;
     }
     QByteArray version = block.mid(10, 4);

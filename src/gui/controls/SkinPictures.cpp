@@ -112,6 +112,40 @@ QImage buttonPiece(int w, bool down, bool bold, int part)   // part 0 left, 1 mi
     return img;
 }
 
+// --- the MIDI settings window's buttons: a long silver bar and its 10-pixel right end, so one
+// pair serves a button of any width; style 18 is a shade cooler
+QImage silverPiece(bool rightEnd, bool cool)
+{
+    const int w = rightEnd ? 10 : 400;
+    QImage img = blank(w, 16);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor base = cool ? QColor(0xB8, 0xC0, 0xC8) : QColor(0xC8, 0xC8, 0xC8);
+    QLinearGradient face(0, 0, 0, 16);
+    face.setColorAt(0, base.lighter(115));
+    face.setColorAt(1, base.darker(110));
+    p.setPen(Qt::NoPen);
+    p.setBrush(face);
+    // The bar's rounded ends: the left on the long piece, the right on the end piece.
+    p.drawRoundedRect(rightEnd ? QRectF(-10, 0, 20, 16) : QRectF(0, 0, w + 10, 16), 4, 4);
+    return img;
+}
+
+// The LED of the MIDI settings window's switch.
+QImage switchLed(bool lit)
+{
+    QImage img = blank(12, 12);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient glow(QPointF(6, 6), 6);
+    glow.setColorAt(0, lit ? QColor(0x9C, 0xFF, 0x7A) : QColor(0x40, 0x50, 0x40));
+    glow.setColorAt(1, lit ? QColor(0x2A, 0xA0, 0x1E) : QColor(0x18, 0x20, 0x18));
+    p.setPen(QColor(0x20, 0x20, 0x20));
+    p.setBrush(glow);
+    p.drawEllipse(QRectF(0.5, 0.5, 11, 11));
+    return img;
+}
+
 // --- LEDs: a round lamp in a dark bezel; 0 off, 1 lit, 2 held
 QImage led(QColor colour, int state)
 {
@@ -354,6 +388,12 @@ const Drawn kDrawn[] = {
     { "gln_b_but_L_dn", [] { return buttonPiece(20, true, true, 0); } },
     { "gln_b_but_C_dn", [] { return buttonPiece(200, true, true, 1); } },
     { "gln_b_but_R_dn", [] { return buttonPiece(20, true, true, 2); } },
+    { "msButtSlvL", [] { return silverPiece(false, false); } },
+    { "msButtSlvR", [] { return silverPiece(true, false); } },
+    { "msButtSlvL18", [] { return silverPiece(false, true); } },
+    { "msButtSlvR18", [] { return silverPiece(true, true); } },
+    { "msLED_Ch1", [] { return switchLed(true); } },
+    { "msLED_Ch0", [] { return switchLed(false); } },
     { "iLedR0", [] { return led(QColor(0xFF, 0x30, 0x20), 0); } },
     { "iLedR1", [] { return led(QColor(0xFF, 0x30, 0x20), 1); } },
     { "IledR2", [] { return led(QColor(0xFF, 0x30, 0x20), 2); } },
@@ -465,6 +505,20 @@ QImage load(const QString &name)
 QString FileName(const QString &name)
 {
     return name == QLatin1String("LCD_pic") ? QStringLiteral("LCD_pic.jpg") : name + QStringLiteral(".bmp");
+}
+
+QImage ChangeBrightnessAbsolute(const QImage &picture, int amount)
+{
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb c = line[x];
+            line[x] = qRgba(std::clamp(qRed(c) + amount, 0, 255), std::clamp(qGreen(c) + amount, 0, 255),
+                            std::clamp(qBlue(c) + amount, 0, 255), qAlpha(c));
+        }
+    }
+    return out;
 }
 
 const QImage &Get(const QString &name)

@@ -11,6 +11,10 @@ namespace SkinPictures {
 
 const QImage &Get(const QString &name);
 
+// The picture with every colour channel raised (or, for a negative amount, lowered) by the same
+// amount, clipped to 0-255; the alpha stays.
+QImage ChangeBrightnessAbsolute(const QImage &picture, int amount);
+
 // Frame `frame` of a film-strip picture, which stands at `cell` in the whole film. A drawn knob
 // film makes only the frames asked for, each kept once made (a window's first paint shows a few of
 // them); a film read from a file, or any other picture, gives the cell copied out of the whole.

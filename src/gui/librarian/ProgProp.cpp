@@ -122,6 +122,13 @@ ProgProp::ProgProp()
         if (channel == Declaration_Module::CUR_CHANNEL && channel >= 0 && channel < 16)
             followStore(Declaration_Module::CUR_Prg[size_t(channel)]);
     });
+    // The instrument's answer about the current channel's stored program shows that program here
+    // too, as the store holds it.
+    connect(&NOTIFY(), &Notify::storedProgramShown, this,
+        [this](int id, int channel, const QString &, const QStringList &, const QString &) {
+            if (channel >= 0)
+                followStore(id);
+        });
     // A rename, here or elsewhere, lands in the store: the window shows the stored program as it
     // is now.
     connect(&NOTIFY(), &Notify::storeObjectChanged, this, [this](int kind, int id) {

@@ -101,10 +101,13 @@ QTreeWidget *portList(QWidget *parent, const WidgetPlace &geometry)
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformRowHeights(true);
-    list->setFocusPolicy(Qt::NoFocus);
+    // The lists stand in the keyboard's tab order (a player who does not use the mouse picks the
+    // ports with the arrow keys) but draw no focus ring.
+    list->setFocusPolicy(Qt::StrongFocus);
+    list->setAttribute(Qt::WA_MacShowFocusRect, false);
     list->setDragEnabled(false);
     // Pale blue names on black; the chosen port in black on the selection highlight.
-    list->setStyleSheet(QStringLiteral("QTreeWidget { background: #000000; color: #CDE2FC; }"
+    list->setStyleSheet(QStringLiteral("QTreeWidget { background: #000000; color: #CDE2FC; outline: 0; }"
                                        "QTreeWidget::item { height: 20px; }"
                                        "QTreeWidget::item:selected { color: #000000; background: #B5D5FF; }"));
     return list;

@@ -1,9 +1,10 @@
 #include "MSButton.h"
 
 #include <QFontMetrics>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "controls/SkinPictures.h"
 
 MSButton::MSButton(QWidget *parent) : QWidget(parent) {}
 
@@ -45,27 +46,37 @@ void MSButton::mouseReleaseEvent(QMouseEvent *event)
 
 void MSButton::paintEvent(QPaintEvent *)
 {
-    if (Style != 16 && Style != 18)
-        return;
     QPainter g(this);
-    // The skin: a silver bar (the wide style a shade cooler), lighter at rest, darker while pressed.
-    const QColor base = Style == 16 ? QColor(0xC8, 0xC8, 0xC8) : QColor(0xB8, 0xC0, 0xC8);
-    QColor top = base.lighter(115), bottom = base.darker(110);
-    if (Down) {
-        top = top.darker(130);
-        bottom = bottom.darker(130);
-    }
-    QLinearGradient fill(0, 0, 0, height());
-    fill.setColorAt(0, top);
-    fill.setColorAt(1, bottom);
-    g.setPen(Qt::NoPen);
-    g.setBrush(fill);
-    g.drawRoundedRect(rect(), 4, 4);
+    PaintMe(g);
+}
 
+void MSButton::PaintMe(QPainter &g)
+{
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
     g.setFont(font);
     const int x = (width() - QFontMetrics(font).horizontalAdvance(Caption)) / 2;
+    QString left, right;
+    if (Style == 16) {
+        left = QStringLiteral("msButtSlvL");
+        right = QStringLiteral("msButtSlvR");
+    } else if (Style == 18) {
+        left = QStringLiteral("msButtSlvL18");
+        right = QStringLiteral("msButtSlvR18");
+    } else {
+        return;
+    }
+    QImage face(size(), QImage::Format_ARGB32);
+    face.fill(Qt::transparent);
+    face = SkinPictures::ChangeBrightnessAbsolute(face, 15);
+    {
+        QPainter p(&face);
+        p.drawImage(0, 0, SkinPictures::Get(left));
+        p.drawImage(width() - 10, 0, SkinPictures::Get(right));
+    }
+    if (Down)
+        face = SkinPictures::ChangeBrightnessAbsolute(face, -30);
+    g.drawImage(0, 0, face);
     g.setPen(ForeColor);
     g.drawText(x, int(topOffset + FontSize), Caption);
 }

@@ -2,6 +2,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 // A button of the MIDI settings window drawn from its skin: a bar with a centred caption that
 // darkens while pressed. A click is a release over the button.
 class MSButton : public QWidget
@@ -20,6 +22,8 @@ public:
 
     void SetCaption(const QString &text);
     void Clicked();
+    // Draws the button: its two skin pieces, darker while pressed, and the caption.
+    void PaintMe(QPainter &g);
 
 signals:
     void OpenMe();

@@ -1,7 +1,8 @@
 #include "msCheckClass.h"
 
 #include <QPainter>
-#include <QRadialGradient>
+
+#include "controls/SkinPictures.h"
 
 msCheckClass::msCheckClass(QWidget *parent)
     : QWidget(parent)
@@ -33,13 +34,7 @@ void msCheckClass::mousePressEvent(QMouseEvent *)
 void msCheckClass::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    g.setRenderHint(QPainter::Antialiasing);
-    constexpr double kLed = 12;  // the LED picture, centred in the control
-    const QRectF led((width() - kLed) / 2, (height() - kLed) / 2, kLed, kLed);
-    QRadialGradient glow(led.center(), kLed / 2);
-    glow.setColorAt(0, mValue ? QColor(0x9C, 0xFF, 0x7A) : QColor(0x40, 0x50, 0x40));
-    glow.setColorAt(1, mValue ? QColor(0x2A, 0xA0, 0x1E) : QColor(0x18, 0x20, 0x18));
-    g.setPen(QColor(0x20, 0x20, 0x20));
-    g.setBrush(glow);
-    g.drawEllipse(led);
+    const QImage &led = SkinPictures::Get(mValue ? QStringLiteral("msLED_Ch1") : QStringLiteral("msLED_Ch0"));
+    // Centred without rounding: a half pixel stays a half pixel.
+    g.drawImage(QPointF((width() - led.width()) / 2.0, (height() - led.height()) / 2.0), led);
 }

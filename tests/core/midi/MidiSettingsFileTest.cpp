@@ -130,7 +130,8 @@ TEST_F(MidiSettingsFile, MissingShortAndOddFilesGiveTheDefaults)
 TEST_F(MidiSettingsFile, PortNumbersAreTheLeadingDecimalNumber)
 {
     struct Case { const char *line; int number; };
-    const Case cases[] = {{"3abc", 3}, {"abc", 0}, {"2.9", 2}, {"-1", -1}, {"", 0}, {"99999999999999999999", 2147483647}};
+    const Case cases[] = {{"3abc", 3}, {"abc", 0}, {"2.9", 2}, {"-1", -1}, {"", 0}, {"99999999999999999999", 2147483647},
+                         {" 5", 0}, {"+5", 0}, {"\t5", 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
         writeIni(QByteArray(c.line) + "\n");

@@ -79,6 +79,30 @@ TEST_F(FIFOClassReplies, AnUnknownModelIsShownWithoutChangingTheConnection)
     }
 }
 
+// Only a reply too short to hold a model code is ignored; an unknown model needs no version.
+TEST_F(FIFOClassReplies, AShortIdentityReplyIsIgnoredOnlyWhenItHoldsNoModel)
+{
+    struct Case { const char *reply; const char *shown; };
+    const Case cases[] = {
+        {"F0 7E 00 06 02 07 00 00 F7", nullptr},              // 9 bytes: no model code
+        {"F0 7E 00 06 02 07 00 00 00 07 F7", "Connected - Device Unknown"},
+        {"F0 7E 00 06 02 07 00 00 00 07 31 F7", "Connected - Device Unknown"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reply);
+        Global_Module::offline = false;
+        QSignalSpy onLine(&NOTIFY(), &Notify::midiOnLine);
+        fifo().Receive(bytes(c.reply));
+        if (c.shown) {
+            ASSERT_EQ(onLine.size(), 1);
+            EXPECT_EQ(onLine[0][0].toString(), QString::fromLatin1(c.shown));
+        } else {
+            EXPECT_TRUE(onLine.isEmpty());
+        }
+        EXPECT_FALSE(Global_Module::offline);
+    }
+}
+
 namespace {
 
 // Notes whether the editor counted as connected when it told the user.

@@ -5,6 +5,7 @@
 
 #include "HexBytes.h"
 #include "PumpEvents.h"
+#include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
@@ -18,6 +19,8 @@
 #include "librarian/Property_Module.h"
 #include "mainwindow/Menu_Module.h"
 #include "objects/BankMenuEntries.h"
+#include "protocol/FIFOClass.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {
 
@@ -90,6 +93,30 @@ TEST_F(ProgPropTest, ShowsTheSummaryAndTheSetupsThatPlayTheProgram)
     PumpEvents::settle();
     EXPECT_FALSE(ProgPropOpen());
     EXPECT_FALSE(WindowOpen<ProgProp>());
+}
+
+// A stored program's common block, answered for the current program of the current channel, shows
+// that program in the open window; an answer about another program leaves the window as it is.
+TEST_F(ProgPropTest, TheInstrumentsAnswerAboutTheCurrentProgramShowsIt)
+{
+    Menu_Module::HandlerPopUpInBank(Menu_Module::kProperties, 300, QString());
+    ProgProp &w = ProgPropW();
+    ASSERT_EQ(w.LAstChecked, 300);
+    ObjProgramClass bass = ObjProgramTestImages::make(ObjProgramTestImages::program(2, "Bass"));
+    bass.DATA[30] = 1;  // a category the tables hold
+    bass.DATA[31] = 2;
+    store().Program(301) = bass;
+    store().Program(302) = ObjProgramTestImages::make(ObjProgramTestImages::program(1, "Lead"));
+    Declaration_Module::CUR_CHANNEL = 0;
+    Declaration_Module::CUR_Prg[0] = 301;
+    // Program 302 (bank 2, number 46) is not the current program: nothing changes here.
+    Vyx_MIDI_Declarations_Module::FIFO->Receive(bytes("F0 07 0F 00 02 02 2E 20 00 00 01 00 F7"));
+    EXPECT_EQ(w.LAstChecked, 300);
+    // Program 301 (bank 2, number 45) is.
+    Vyx_MIDI_Declarations_Module::FIFO->Receive(bytes("F0 07 0F 00 02 02 2D 20 00 00 01 00 F7"));
+    EXPECT_EQ(w.LAstChecked, 301);
+    EXPECT_TRUE(w.LCD()->Caption[0].endsWith(QStringLiteral("Bass")));
+    Declaration_Module::Current.Reset();
 }
 
 // The controls stand where the window's layout puts them, and stay there whatever size the window

@@ -1,6 +1,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTreeWidget>
@@ -13,6 +15,7 @@
 #include "app/MacModule.h"
 #include "app/Notify.h"
 #include "controls/GuiState.h"
+#include "controls/SkinPictures.h"
 #include "midi/MChannelClass.h"
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Module.h"
@@ -373,6 +376,27 @@ TEST_F(MidiSetupWindow, ReturnPressesDoneAndTheWindowStaysReachable)
     MacModule::MACX = true;
 }
 
+TEST_F(MidiSetupWindow, TheKeyboardReachesTheControlsInTheOrderTheFormMakesThem)
+{
+    MIDI_IOWindow *w = MIDI_IO();
+    // The form's order: Done, the velocity slider, the three port lists, the chunk sizes.
+    const QList<QWidget *> order = {w->Welcl(), w->SliderVol(), w->cbk(), w->cbi(), w->Cbo(), w->ChunkIN(),
+                                    w->ChunkOUT()};
+    QList<QWidget *> chain;
+    QWidget *next = w->Welcl();
+    do {
+        if (order.contains(next))
+            chain << next;
+        next = next->nextInFocusChain();
+    } while (next != w->Welcl());
+    EXPECT_EQ(chain, order);
+    for (QTreeWidget *list : {w->cbk(), w->cbi(), w->Cbo()}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        EXPECT_TRUE(list->focusPolicy() & Qt::TabFocus);
+        EXPECT_FALSE(list->testAttribute(Qt::WA_MacShowFocusRect));  // no focus ring
+    }
+}
+
 TEST(MidiSetupWidgets, AButtonClicksOnReleaseOverIt)
 {
     MSButton b;
@@ -384,6 +408,37 @@ TEST(MidiSetupWidgets, AButtonClicksOnReleaseOverIt)
     QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(50, 0));  // the top row is inside
     EXPECT_EQ(changed.count(), 1);
     EXPECT_FALSE(b.Down);
+}
+
+TEST(MidiSetupWidgets, AButtonIsDrawnFromItsSkinPiecesAndDarkerWhilePressed)
+{
+    const auto drawn = [](qint64 style, bool down) {
+        MSButton b;
+        b.resize(100, 16);
+        b.Style = style;
+        b.Down = down;
+        QImage img(100, 16, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter g(&img);
+        b.PaintMe(g);
+        return img;
+    };
+    struct Case { qint64 style; const char *left, *right; };
+    const Case cases[] = {{16, "msButtSlvL", "msButtSlvR"}, {18, "msButtSlvL18", "msButtSlvR18"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.left);
+        const QImage up = drawn(c.style, false), down = drawn(c.style, true);
+        // The left piece from the button's left edge, the right end at width - 10.
+        EXPECT_EQ(up.pixel(40, 8), SkinPictures::Get(c.left).pixel(40, 8));
+        EXPECT_EQ(up.pixel(95, 8), SkinPictures::Get(c.right).pixel(5, 8));
+        const QColor u = up.pixelColor(40, 8), d = down.pixelColor(40, 8);
+        EXPECT_EQ(d.red(), std::max(0, u.red() - 30));
+        EXPECT_EQ(d.green(), std::max(0, u.green() - 30));
+        EXPECT_EQ(d.blue(), std::max(0, u.blue() - 30));
+    }
+    const QImage none = drawn(17, false);  // any other style draws nothing at all
+    for (int x = 0; x < 100; x += 7)
+        EXPECT_EQ(qAlpha(none.pixel(x, 8)), 0);
 }
 
 TEST(MidiSetupWidgets, TheSwitchRaisesClickedOnlyWhenClicked)
