@@ -140,9 +140,11 @@ Prg_LIBWindow::Prg_LIBWindow()
     setMenuBar(MenuBank());
     canvas_ = new LibrarianCanvas(this);
     setCentralWidget(canvas_);
-    setMinimumSize(200, 100);
-    setMaximumSize(1000, 3200);
-    resize(901, 566);
+    // The sizes are those of the content under the menu bar, where the grids are fitted.
+    const int bar = menuBar()->sizeHint().height();
+    setMinimumSize(200, 100 + bar);
+    setMaximumSize(1000, 3200 + bar);
+    resize(901, 566 + bar);
     createControls();
     canvas_->installEventFilter(this);
 
