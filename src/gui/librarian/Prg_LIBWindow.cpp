@@ -203,6 +203,11 @@ QmsGridControl *Prg_LIBWindow::makeGrid(const QString &name, int left, int width
     grid->TextSize = 12;
     grid->DisplayType = 2;
     grid->MultiSelect = true;
+    // The colour scheme the grid takes leaves these three: the heading text is light on the
+    // heading strip.
+    grid->ColorHead = QColor(0xE0DABE);
+    grid->ColorHeadFore = QColor(0xD1D1D1);
+    grid->ColorForeCatS = QColor(0xD2D2D2);
     grid->setFocusPolicy(Qt::StrongFocus);
     grid->setAcceptDrops(true);
     grid->installEventFilter(this);
