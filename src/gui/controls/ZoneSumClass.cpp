@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/Declaration_Module.h"
+#include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
 #include "controls/ZoneSummaryClass.h"
 #include "model/Program_Banks_Module.h"
@@ -53,11 +54,8 @@ void ZoneSumClass::SetZone(const std::array<qint64, 5> &values)
 
     img_.fill(QColor(0x19, 0x1A, 0x1C));
     QPainter g(&img_);
-    // The LCD row, drawn in code in place of a bundle picture.
-    QLinearGradient lcd(0, 0, 0, 18);
-    lcd.setColorAt(0, QColor(0x3A, 0x44, 0x4E));
-    lcd.setColorAt(1, QColor(0x22, 0x28, 0x30));
-    g.fillRect(QRect(1, 0, 334, 18), lcd);
+    // The LCD row: the shared LCD picture, its left 160 x 38 squeezed into the row.
+    g.drawImage(QRect(1, 0, 334, 18), SkinPictures::Get(QStringLiteral("LCD_pic")), QRect(0, 0, 160, 38));
     g.setPen(QColor(0xD3D3D3));
     g.drawLine(333, 2, 333, 14);
     g.drawLine(2, 16, 332, 16);

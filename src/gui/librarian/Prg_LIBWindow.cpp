@@ -140,9 +140,11 @@ Prg_LIBWindow::Prg_LIBWindow()
     setMenuBar(MenuBank());
     canvas_ = new LibrarianCanvas(this);
     setCentralWidget(canvas_);
-    setMinimumSize(200, 100);
-    setMaximumSize(1000, 3200);
-    resize(901, 566);
+    // The sizes are those of the content under the menu bar, where the grids are fitted.
+    const int bar = menuBar()->sizeHint().height();
+    setMinimumSize(200, 100 + bar);
+    setMaximumSize(1000, 3200 + bar);
+    resize(901, 566 + bar);
     createControls();
     canvas_->installEventFilter(this);
 
@@ -201,6 +203,11 @@ QmsGridControl *Prg_LIBWindow::makeGrid(const QString &name, int left, int width
     grid->TextSize = 12;
     grid->DisplayType = 2;
     grid->MultiSelect = true;
+    // The colour scheme the grid takes leaves these three: the heading text is light on the
+    // heading strip.
+    grid->ColorHead = QColor(0xE0DABE);
+    grid->ColorHeadFore = QColor(0xD1D1D1);
+    grid->ColorForeCatS = QColor(0xD2D2D2);
     grid->setFocusPolicy(Qt::StrongFocus);
     grid->setAcceptDrops(true);
     grid->installEventFilter(this);

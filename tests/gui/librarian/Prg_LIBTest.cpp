@@ -114,8 +114,20 @@ TEST_F(Prg_LIBTest, OpensOnTheFirstBankWithTheCategoriesAndFitsItsGrids)
     w().Show_Me();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
     EXPECT_EQ(w().windowTitle(), QStringLiteral("VyxK Programs Manager"));
-    EXPECT_EQ(w().minimumSize(), QSize(200, 100));
-    EXPECT_EQ(w().maximumSize(), QSize(1000, 3200));
+    // The frame's sizes are those of the content under the menu bar.
+    const int bar = w().height() - w().centralWidget()->height();
+    EXPECT_EQ(w().centralWidget()->size(), QSize(901, 566));
+    EXPECT_EQ(w().minimumSize(), QSize(200, 100 + bar));
+    EXPECT_EQ(w().maximumSize(), QSize(1000, 3200 + bar));
+    EXPECT_EQ(w().PRGGrid()->height(), 524);  // 25 whole rows under the heading
+    EXPECT_EQ(w().LIBGrid()->height(), 524);
+    // Of the grids' own colours only the heading's and ColorForeCatS outlast the colour scheme.
+    for (QmsGridControl *grid : { w().PRGGrid(), w().LIBGrid() }) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        EXPECT_EQ(grid->ColorHead, QColor(0xE0DABE));
+        EXPECT_EQ(grid->ColorHeadFore, QColor(0xD1D1D1));
+        EXPECT_EQ(grid->ColorForeCatS, QColor(0xD2D2D2));
+    }
     EXPECT_EQ(Lib_Prg_Module::Win_Lib, 1);
     EXPECT_EQ(w().ButBankF()->Caption, QStringLiteral("Base 1"));
     EXPECT_EQ(w().PRGGrid()->getRows(), 128);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "app/Declaration_Module.h"
+#include "controls/SkinPictures.h"
 #include "controls/ZoneSumClass.h"
 #include "controls/ZoneSummaryClass.h"
 #include "model/Program_Banks_Module.h"
@@ -77,6 +79,18 @@ TEST(ZoneSumClass, ShowsTheZoneItIsGiven)
             strip.SetKeyZone().convertToFormat(strip.IMG().format()));
     }
     strip.SetZone({ 8, 1, 36, 96, 3 });
+    // The LCD row is the shared LCD picture (its left 160 x 38) squeezed into 334 x 18 at (1, 0):
+    // where no text or rule lies on it, the face shows that picture.
+    QImage lcd(strip.IMG().size(), strip.IMG().format());
+    lcd.fill(Qt::transparent);
+    {
+        QPainter g(&lcd);
+        g.drawImage(QRect(1, 0, 334, 18), SkinPictures::Get(QStringLiteral("LCD_pic")), QRect(0, 0, 160, 38));
+    }
+    for (const QPoint at : { QPoint(10, 8), QPoint(30, 4), QPoint(2, 8), QPoint(180, 4) }) {
+        SCOPED_TRACE(at.x());
+        EXPECT_EQ(strip.IMG().pixel(at), lcd.pixel(at));
+    }
     QDir().mkpath(ScreenshotDir());
     strip.grab().save((ScreenshotDir() + QStringLiteral("/zone_sum_strip.png")));
 }
