@@ -1,4 +1,5 @@
 #include <QDir>
+#include <algorithm>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPointer>
@@ -333,6 +334,30 @@ TEST_F(OrganWindow, TabsSwitchTheSlotPage)
     // The section caption does nothing.
     QTest::mouseClick(w->ButSG(2), Qt::LeftButton);
     EXPECT_EQ(w->LRC_Fun()->geometry(), slot);
+
+    // The pitch-and-amp panel's title is in "Arial"; its "Pitch" and "Level" headings are in the
+    // application's font, bold, size 12, in D8D8D8 with their baselines 12 below their tops.
+    const OrganPanel *modWin = w->Page(Panel::ModWin);
+    const QList<OrganPanel::SkinLabel> &labels = modWin->SkinLabels();
+    ASSERT_EQ(labels.size(), 3);
+    EXPECT_EQ(labels[0].text, QStringLiteral("Pitch and Amp"));
+    EXPECT_EQ(labels[0].font.family(), QStringLiteral("Arial"));
+    struct Heading
+    {
+        const char *text;
+        QPoint baseline;
+    };
+    for (const Heading &h : { Heading { "Pitch", { 22, 39 } }, Heading { "Level", { 332, 39 } } }) {
+        SCOPED_TRACE(h.text);
+        const auto at = std::find_if(labels.begin(), labels.end(),
+            [&](const OrganPanel::SkinLabel &l) { return l.text == QLatin1String(h.text); });
+        ASSERT_NE(at, labels.end());
+        EXPECT_EQ(at->baseline, h.baseline);
+        EXPECT_EQ(at->font.family(), modWin->font().family());
+        EXPECT_EQ(at->font.pixelSize(), 12);
+        EXPECT_TRUE(at->font.bold());
+        EXPECT_EQ(at->colour, QColor(0xD8D8D8));
+    }
 }
 
 // Edits on the panels leave as the parameter each control belongs to: organ (domain 3), program
