@@ -33,8 +33,10 @@
 #include "organ/OrganPanel.h"
 #include "organ/PercWin.h"
 #include "organ/QrnWin.h"
+#include "params/ParamArtwork.h"
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
+#include "program/CommonPages.h"
 #include "program/LayerPages.h"
 #include "program/LayerDomain.h"
 #include "program/OrganValues.h"
@@ -454,6 +456,44 @@ TEST_F(OrganWindow, AChangedLayerValueIsRefreshedOnceOnItsPanel)
         EXPECT_EQ(counting.fetches, (std::map<qint64, int> { { p, 1 } }));
     }
     ParamDomains::Register(709, &LayerDomainHandler::instance());
+}
+
+// The organ window's FX sends lay the two send knobs, their units and their modulation sources
+// out in its own look: on the panel picture, bevelled, the caption beside the value.
+TEST_F(OrganWindow, FXSendsTakeTheOrganLook)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    struct Case
+    {
+        int number, left, top, width, height, kind, labelWidth, sliderSize;
+    };
+    const Case cases[] = {
+        { 86, 240, 15, 60, 80, 3, 40, 140 },
+        { 90, 304, 75, 170, 20, 0, 130, 50 },
+        { 176, 304, 50, 80, 20, 0, 40, 50 },
+        { 87, 513, 16, 60, 80, 3, 40, 140 },
+        { 91, 577, 75, 170, 20, 0, 130, 50 },
+        { 177, 577, 50, 80, 20, 0, 40, 0 },
+    };
+    const QImage &tile = ParamArtwork::Picture(QStringLiteral("MVPanelM"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.number);
+        const QmSVirPRGCont *control = w->CMN_FX()->Control(c.number);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(QRect(int(control->Left), int(control->Top), int(control->width), int(control->Height)),
+            QRect(c.left, c.top, c.width, c.height));
+        EXPECT_TRUE(control->Visible);
+        EXPECT_EQ(control->CntType, c.kind);
+        EXPECT_EQ(control->ValueLabWidth, c.labelWidth);
+        EXPECT_EQ(control->Align, 1);
+        EXPECT_TRUE(control->HasBevel);
+        EXPECT_TRUE(control->HasCaption);
+        EXPECT_EQ(control->SliderSize, c.sliderSize);
+        // Back style 0: the panel picture in 50-pixel tiles, not the editor colour.
+        const int y = int(control->Height) - 1;
+        EXPECT_EQ(control->ImageQ.pixelColor(0, y), tile.pixelColor(0, y % 50));
+    }
 }
 
 // Values reach the panel of their group; the drawbar mode hides and shows the nine drawbars; a
