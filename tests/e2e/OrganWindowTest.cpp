@@ -1,4 +1,5 @@
 #include <QDir>
+#include <algorithm>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPointer>
@@ -32,8 +33,10 @@
 #include "organ/OrganPanel.h"
 #include "organ/PercWin.h"
 #include "organ/QrnWin.h"
+#include "params/ParamArtwork.h"
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
+#include "program/CommonPages.h"
 #include "program/LayerPages.h"
 #include "program/LayerDomain.h"
 #include "program/OrganValues.h"
@@ -333,6 +336,30 @@ TEST_F(OrganWindow, TabsSwitchTheSlotPage)
     // The section caption does nothing.
     QTest::mouseClick(w->ButSG(2), Qt::LeftButton);
     EXPECT_EQ(w->LRC_Fun()->geometry(), slot);
+
+    // The pitch-and-amp panel's title is in "Arial"; its "Pitch" and "Level" headings are in the
+    // application's font, bold, size 12, in D8D8D8 with their baselines 12 below their tops.
+    const OrganPanel *modWin = w->Page(Panel::ModWin);
+    const QList<OrganPanel::SkinLabel> &labels = modWin->SkinLabels();
+    ASSERT_EQ(labels.size(), 3);
+    EXPECT_EQ(labels[0].text, QStringLiteral("Pitch and Amp"));
+    EXPECT_EQ(labels[0].font.family(), QStringLiteral("Arial"));
+    struct Heading
+    {
+        const char *text;
+        QPoint baseline;
+    };
+    for (const Heading &h : { Heading { "Pitch", { 22, 39 } }, Heading { "Level", { 332, 39 } } }) {
+        SCOPED_TRACE(h.text);
+        const auto at = std::find_if(labels.begin(), labels.end(),
+            [&](const OrganPanel::SkinLabel &l) { return l.text == QLatin1String(h.text); });
+        ASSERT_NE(at, labels.end());
+        EXPECT_EQ(at->baseline, h.baseline);
+        EXPECT_EQ(at->font.family(), modWin->font().family());
+        EXPECT_EQ(at->font.pixelSize(), 12);
+        EXPECT_TRUE(at->font.bold());
+        EXPECT_EQ(at->colour, QColor(0xD8D8D8));
+    }
 }
 
 // Edits on the panels leave as the parameter each control belongs to: organ (domain 3), program
@@ -429,6 +456,44 @@ TEST_F(OrganWindow, AChangedLayerValueIsRefreshedOnceOnItsPanel)
         EXPECT_EQ(counting.fetches, (std::map<qint64, int> { { p, 1 } }));
     }
     ParamDomains::Register(709, &LayerDomainHandler::instance());
+}
+
+// The organ window's FX sends lay the two send knobs, their units and their modulation sources
+// out in its own look: on the panel picture, bevelled, the caption beside the value.
+TEST_F(OrganWindow, FXSendsTakeTheOrganLook)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    struct Case
+    {
+        int number, left, top, width, height, kind, labelWidth, sliderSize;
+    };
+    const Case cases[] = {
+        { 86, 240, 15, 60, 80, 3, 40, 140 },
+        { 90, 304, 75, 170, 20, 0, 130, 50 },
+        { 176, 304, 50, 80, 20, 0, 40, 50 },
+        { 87, 513, 16, 60, 80, 3, 40, 140 },
+        { 91, 577, 75, 170, 20, 0, 130, 50 },
+        { 177, 577, 50, 80, 20, 0, 40, 0 },
+    };
+    const QImage &tile = ParamArtwork::Picture(QStringLiteral("MVPanelM"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.number);
+        const QmSVirPRGCont *control = w->CMN_FX()->Control(c.number);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(QRect(int(control->Left), int(control->Top), int(control->width), int(control->Height)),
+            QRect(c.left, c.top, c.width, c.height));
+        EXPECT_TRUE(control->Visible);
+        EXPECT_EQ(control->CntType, c.kind);
+        EXPECT_EQ(control->ValueLabWidth, c.labelWidth);
+        EXPECT_EQ(control->Align, 1);
+        EXPECT_TRUE(control->HasBevel);
+        EXPECT_TRUE(control->HasCaption);
+        EXPECT_EQ(control->SliderSize, c.sliderSize);
+        // Back style 0: the panel picture in 50-pixel tiles, not the editor colour.
+        const int y = int(control->Height) - 1;
+        EXPECT_EQ(control->ImageQ.pixelColor(0, y), tile.pixelColor(0, y % 50));
+    }
 }
 
 // Values reach the panel of their group; the drawbar mode hides and shows the nine drawbars; a

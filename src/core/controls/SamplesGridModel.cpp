@@ -185,8 +185,12 @@ bool SamplesGridModel::ScrollStripShown() const
 
 qint64 SamplesGridModel::ThumbY() const
 {
-    const qint64 track = ThumbTrack(), highest = HighestTop();
-    if (track <= 0 || highest <= 0)
+    // The thumb shows where the last thumb drag left it (Suv_Value, in rows); the wheel, the keys
+    // and the owner's scrolling do not move it. A shorter list shown since then keeps it on its
+    // strip rather than drawing it below the strip's end.
+    const qint64 track = ThumbTrack();
+    if (track <= 0 || Rows <= 0)
         return HeadHeight;
-    return HeadHeight + track * std::min(IndexTop, highest) / highest;
+    const float factor = float(Rows) / float(track);
+    return HeadHeight + std::clamp<qint64>(qint64(float(Suv_Value) / factor), 0, track);
 }

@@ -74,8 +74,8 @@ public:
 
     // The scroll strip shows while the rows do not all fit.
     bool ScrollStripShown() const;
-    // The thumb's top, following the scroll position; the strip's top when the list cannot scroll
-    // or the strip is too short for the thumb.
+    // The thumb's top: where the last thumb drag put it; the strip's top when the list is empty or
+    // the strip is too short for the thumb.
     qint64 ThumbY() const;
     qint64 ThumbTrack() const;
 

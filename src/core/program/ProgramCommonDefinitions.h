@@ -125,6 +125,34 @@ inline constexpr ParamPlace kCommonFXPage[] = {
     {.number = 187, .left = 723, .top = 43, .width = 34, .height = 11},
 };
 
+// The organ window lays its FX sends out as the program-common window does, but gives the two
+// send knobs, their units and their modulation sources a look of their own: on the panel picture
+// (back style 0), bevelled, the caption beside the value.
+namespace OrganSendLooks {
+inline constexpr ParamLook kKnob { .kind = 3, .labelWidth = 40, .align = 1, .bevel = true, .sliderSize = 140, .knobType = 1 };
+inline constexpr ParamLook kSource { .kind = 0, .labelWidth = 130, .align = 1, .bevel = true, .sliderSize = 50 };
+inline constexpr ParamLook kUnit { .kind = 0, .labelWidth = 40, .align = 1, .bevel = true, .sliderSize = 50 };
+inline constexpr ParamLook kUnit2 { .kind = 0, .labelWidth = 40, .align = 1, .bevel = true, .sliderSize = 0 };
+}  // namespace OrganSendLooks
+
+inline constexpr ParamPlace kOrganFXPage[] = {
+    {.number = 84, .left = 38, .top = 21, .width = 180, .height = 20, .look = CommonLooks::kChainRow},
+    {.number = 83, .left = 38, .top = 43, .width = 34, .height = 11},
+    {.number = 96, .left = 304, .top = 21, .width = 180, .height = 20, .look = CommonLooks::kChainRow},
+    {.number = 86, .left = 240, .top = 15, .width = 60, .height = 80, .look = OrganSendLooks::kKnob},
+    {.number = 176, .left = 304, .top = 50, .width = 80, .height = 20, .look = OrganSendLooks::kUnit},
+    {.number = 90, .left = 304, .top = 75, .width = 170, .height = 20, .look = OrganSendLooks::kSource},
+    {.number = 95, .left = 411, .top = 43, .width = 34, .height = 11},
+    {.number = 186, .left = 450, .top = 43, .width = 34, .height = 11},
+    {.number = 108, .left = 577, .top = 21, .width = 180, .height = 20, .look = CommonLooks::kChainRow},
+    {.number = 87, .left = 513, .top = 16, .width = 60, .height = 80, .look = OrganSendLooks::kKnob},
+    {.number = 177, .left = 577, .top = 50, .width = 80, .height = 20, .look = OrganSendLooks::kUnit2},
+    {.number = 91, .left = 577, .top = 75, .width = 170, .height = 20, .look = OrganSendLooks::kSource},
+    {.number = 107, .left = 684, .top = 43, .width = 34, .height = 11},
+    {.number = 187, .left = 723, .top = 43, .width = 34, .height = 11},
+};
+inline constexpr ParamPage kOrganFXSends {.name = "CMN_FXCon", .domain = 701, .places = kOrganFXPage, .width = 790, .height = 100};
+
 inline constexpr ParamPlace kSliderPage[] = {
     {.number = 50, .left = 28, .top = 22, .width = 50, .height = 174},
     {.number = 51, .left = 91, .top = 22, .width = 50, .height = 174},

@@ -105,6 +105,11 @@ void Button_Class::paintEvent(QPaintEvent *)
         PicDn(g);
     else
         PicUP(g);
+    if (FocusRing && hasFocus()) {
+        g.setPen(palette().color(QPalette::Highlight));
+        g.setBrush(Qt::NoBrush);
+        g.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void Button_Class::PicDn(QPainter &g)
@@ -199,4 +204,13 @@ void Button_Class::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     InFocus();
+    if (FocusRing)
+        update();
+}
+
+void Button_Class::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    if (FocusRing)
+        update();
 }

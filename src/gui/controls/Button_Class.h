@@ -32,6 +32,8 @@ public:
     QColor mTextColor = QColor(0, 0, 0);
     QString Caption;
     bool mDown = false;
+    // Shows the platform's focus ring while the button has the keyboard focus.
+    bool FocusRing = false;
 
     void SetValue(bool value);
     void InFocus();
@@ -62,6 +64,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void normal(QPainter &g, bool down);

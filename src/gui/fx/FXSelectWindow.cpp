@@ -106,8 +106,12 @@ FXSelectWindow::FXSelectWindow()
     connect(grid_, &QmsGridControl::Double_Click, this, &QWidget::close);
 
     edit_ = pushButton(this, QStringLiteral("EDIT"), RectOf(kPlaces.edit), 10, "ButEDIT");
+    edit_->setFocusPolicy(Qt::StrongFocus);
+    edit_->FocusRing = true;
     connect(edit_, &Button_Class::Click, this, &FXSelectWindow::ButEDIT_Click);
     use_ = pushButton(this, QStringLiteral("Usage"), RectOf(kPlaces.usageButton), 10, "ButUSE");
+    use_->setFocusPolicy(Qt::StrongFocus);
+    use_->FocusRing = true;
     connect(use_, &Button_Class::Click, this, [this] { SetUsage(!Usage); });
 
     for (int i = 0; i < kBoxes; ++i) {
@@ -121,6 +125,7 @@ FXSelectWindow::FXSelectWindow()
     }
 
     exit_ = pushButton(this, QStringLiteral("OK"), RectOf(kPlaces.ok), 11, "ExitC");
+    exit_->setFocusPolicy(Qt::StrongFocus);
     connect(exit_, &Button_Class::Click, this, &QWidget::close);
 
     libPanel_ = new LibControl(this);

@@ -318,6 +318,8 @@ void LibControl::ShowInHost(
     } else {
         toggle.TextColor = QColor(0xEE, 0xC6, 0x8A);
         toggle.Caption = QStringLiteral("MANAGER");
+        // Hidden first: the host fits its own controls only while the panel is not over them.
+        hide();
         resizeHost();
     }
     setVisible(show);

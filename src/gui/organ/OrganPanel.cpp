@@ -165,10 +165,10 @@ void OrganPanel::AddGlass()
     }
 }
 
-void OrganPanel::label(
-    QPainter &g, int x, int y, const QString &s, const QColor &c, int size, bool bold, bool italic)
+void OrganPanel::label(QPainter &g, int x, int y, const QString &s, const QColor &c, int size, bool bold,
+    bool italic, const QString &family)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f = family.isEmpty() ? QFont(font().family()) : QFont(family);
     f.setPixelSize(size);
     f.setBold(bold);
     f.setItalic(italic);
@@ -203,8 +203,9 @@ void OrganPanel::paintSkin(QPainter &g)
         break;
     case Panel::ModWin:
         label(g, 10, 22, QString::fromLatin1(spec_.caption), caption, 12, true);
-        label(g, 22, 27 + 12, QStringLiteral("Pitch"), QColor(0xD8D8D8), 12, true);
-        label(g, 332, 27 + 12, QStringLiteral("Level"), QColor(0xD8D8D8), 12, true);
+        // The two group headings are written in the application's own font, not the skin's.
+        label(g, 22, 27 + 12, QStringLiteral("Pitch"), QColor(0xD8D8D8), 12, true, false, QString());
+        label(g, 332, 27 + 12, QStringLiteral("Level"), QColor(0xD8D8D8), 12, true, false, QString());
         break;
     case Panel::EQ: {
         const int y = Control(28) ? int(Control(28)->Top) - 8 : 22;

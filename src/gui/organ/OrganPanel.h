@@ -68,8 +68,9 @@ private:
     void Punch();
     void AddGlass();
     void paintSkin(QPainter &g);
+    // A skin text in "Arial", or in the given family (an empty one: the application's font).
     void label(QPainter &g, int x, int y, const QString &s, const QColor &c, int size, bool bold,
-        bool italic = false);
+        bool italic = false, const QString &family = QStringLiteral("Arial"));
     void frame(QPainter &g, const QRect &r, int radius, const QColor &c);
 
     const OrganWindowRules::PanelSpec &spec_;

@@ -151,7 +151,7 @@ void QrnWinWindow::build()
     fun_->hide();
     toneWh_ = new QrnC_ToneWhCon(this);
     toneWh_->move(4, 62);
-    cmnFX_ = new CMN_FXCon(New_ProgramModule::kCommonPages[1], this);
+    cmnFX_ = new CMN_FXCon(New_ProgramModule::kOrganFXSends, this);
     Place(*cmnFX_, kPlaces.commonFx);
     cmnFX_->SetContext(qMax(CUR_CHANNEL, 0), 0);
     modWin_ = new QrnC_ModWinCon(this);

@@ -67,7 +67,8 @@ LEDClass *makeLed(QWidget *page, int left, qint64 type, const QString &tip)
 }  // namespace
 
 LRARRWindow::LRARRWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent,
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("LRARR"));
@@ -80,6 +81,7 @@ LRARRWindow::LRARRWindow(QWidget *parent)
     buildForm();
     for (int n = 0; n < kRows; ++n)
         buildRow(n);
+    orderTabs();
     // Refreshes from elsewhere reach the window only once all 32 rows exist.
     SingleWindows::MarkOpen(this);
     ViewRegistry::Register<Layer_Module::LayerMatrixView>(*this);
@@ -120,6 +122,8 @@ void LRARRWindow::buildForm()
     QWidget *controls = pages_->widget(kControlsPage);
     chooser_ = makeCell(controls, { 8, 35, 150, 19 }, 0, 0, 500, 130, 100, 2);
     chooser_->Domain = 99;
+    chooser_->setFocusPolicy(Qt::StrongFocus);
+    chooser_->FocusRing = true;
     chooser_->layerLabelX = nullptr;
     chooser_->Init();
     connect(chooser_, &ParameterLAY::ShowMenu, this, &LRARRWindow::LabP_ShowMenu);
@@ -151,6 +155,24 @@ void LRARRWindow::buildForm()
     }
 }
 
+// Tab goes through the controls by their tab index, a whole array before the next one: on the
+// key-map page every first key map, then every second one; on the controls page every value
+// control, then the parameter chooser.
+void LRARRWindow::orderTabs()
+{
+    QList<QWidget *> keyMaps, controls;
+    for (const Row &row : rows_) {
+        keyMaps << row.keyMap1;
+        controls << row.value;
+    }
+    for (const Row &row : rows_)
+        keyMaps << row.keyMap2;
+    controls << chooser_;
+    for (const QList<QWidget *> &chain : { keyMaps, controls })
+        for (qsizetype i = 1; i < chain.size(); ++i)
+            setTabOrder(chain[i - 1], chain[i]);
+}
+
 void LRARRWindow::buildRow(int n)
 {
     QWidget *keyMaps = pages_->widget(kKeyMapsPage);
@@ -166,6 +188,11 @@ void LRARRWindow::buildRow(int n)
         c->Init();
     }
     row.stereo->setFocusPolicy(Qt::NoFocus);
+    // The value control and the key-map boxes take the focus and show where it is.
+    for (LayMixCell *c : { row.value, row.keyMap1, row.keyMap2 }) {
+        c->setFocusPolicy(Qt::StrongFocus);
+        c->FocusRing = true;
+    }
     row.keyMap2->hide();
     row.value->move(row.value->x(), int(kValueTop + Spacer_Q * n) - kPageTop);
 

@@ -98,6 +98,7 @@ private:
 
     void buildForm();
     void buildRow(int n);
+    void orderTabs();
     void loadKeyMaps(int layer);
     void applyColumn(qint64 param);
     // Shows what the layer keeps for the row's parameter (after an edit the road may have refused).

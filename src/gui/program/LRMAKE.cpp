@@ -31,7 +31,8 @@ constexpr WidgetPlace kMasterPlace {.left = 4, .top = 26, .width = 132, .height 
 }  // namespace
 
 LRMAKEWindow::LRMAKEWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent,
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("LRMAKE"));
@@ -75,6 +76,7 @@ LRMAKEWindow::LRMAKEWindow(QWidget *parent)
     master_->CntType = 3;
     master_->Index = 0;
     master_->setFocusPolicy(Qt::StrongFocus);
+    master_->FocusRing = true;
     master_->Open();
     connect(master_, &ParameterLAY::ValueChanged, this, &LRMAKEWindow::ParLM_ValueChanged);
     connect(master_, &ParameterLAYM::GroupChanged, this, &LRMAKEWindow::ParLM_GroupChanged);

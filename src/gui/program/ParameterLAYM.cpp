@@ -1,6 +1,9 @@
 #include "ParameterLAYM.h"
 
 #include <QCoreApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 #include "model/Program_Banks_Module.h"
@@ -74,4 +77,14 @@ void ParameterLAYM::SetGroups()
 void ParameterLAYM::GroupChange()
 {
     emit GroupChanged(LayerOverviewRules::GroupChange(HSMem, HSMemX, mValue, Min, Max));
+}
+
+void ParameterLAYM::PaintOverlay(QPainter &p)
+{
+    if (!FocusRing || !hasFocus())
+        return;
+    QStyleOptionFocusRect ring;
+    ring.initFrom(this);
+    ring.rect = rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &p, this);
 }

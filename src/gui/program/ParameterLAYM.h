@@ -14,6 +14,8 @@ public:
     explicit ParameterLAYM(QWidget *parent = nullptr);
 
     bool GoupON = false;
+    // Shows the platform's focus ring while it has the keyboard focus.
+    bool FocusRing = false;
     std::array<qint64, 33> lmValue {};
     std::array<qint64, LayerOverviewRules::kLayers> HSMem {};
     qint64 HSMemX = 0;
@@ -37,4 +39,7 @@ public:
 
 signals:
     void GroupChanged(const std::array<qint64, LayerOverviewRules::kLayers> &values);
+
+protected:
+    void PaintOverlay(QPainter &p) override;
 };

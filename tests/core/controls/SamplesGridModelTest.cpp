@@ -105,7 +105,7 @@ TEST_F(SamplesGridModelTest, PressesClicksAndDoubleClicks)
     EXPECT_EQ(kinds(g.MouseDown(62, 30, false, true).events), QList<Event::Kind> { Event::ValueChanged });
 }
 
-TEST_F(SamplesGridModelTest, ThumbFollowsEveryScrollAndNeverDividesByZero)
+TEST_F(SamplesGridModelTest, ThumbMovesOnlyByItsOwnDragAndNeverDividesByZero)
 {
     SamplesGridModel g = grid(100);
     const qint64 track = g.ThumbTrack();
@@ -113,15 +113,18 @@ TEST_F(SamplesGridModelTest, ThumbFollowsEveryScrollAndNeverDividesByZero)
     g.MouseDrag(g.Width - 5, 10000);
     EXPECT_EQ(g.IndexTop, 81);  // the lowest thumb position is the highest top row
     EXPECT_EQ(g.ThumbY(), 20 + track);
+    // Scrolling by the wheel or from the owner leaves the thumb where the last drag left it.
     g.MouseWheel(-120);
     EXPECT_EQ(g.IndexTop, 80);
-    EXPECT_LT(g.ThumbY(), 20 + track);
+    EXPECT_EQ(g.ThumbY(), 20 + track);
     g.TopIndex(0);
-    EXPECT_EQ(g.ThumbY(), 20);
+    EXPECT_EQ(g.ThumbY(), 20 + track);
     // Dragging over positions that give the same value scrolls once.
     g.MouseDown(g.Width - 5, 100, false, false);
     EXPECT_TRUE(g.MouseDrag(g.Width - 5, 200));
     EXPECT_FALSE(g.MouseDrag(g.Width - 5, 200));
+    g.MouseDrag(g.Width - 5, 0);
+    EXPECT_EQ(g.ThumbY(), 20);
 
     SamplesGridModel tiny = grid(100);
     tiny.Height = 40;  // shorter than header and thumb

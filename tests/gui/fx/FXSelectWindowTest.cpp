@@ -124,6 +124,14 @@ TEST_F(FXSelectWindowTest, ViewsCategoriesAndLayout)
     EXPECT_EQ(w.FXGrid()->Rows, 2);  // not chain 6000: the stored views end at 5120
     EXPECT_EQ(w.FXCatSel()->BFX()->Caption, QStringLiteral("A...Z"));
     EXPECT_FALSE(w.DbCnt() && w.DbCnt()->isVisible());
+    // "EDIT" and "Usage" take the focus with a ring, "OK" without one, "MANAGER" not at all.
+    EXPECT_EQ(w.findChild<Button_Class *>(QStringLiteral("ButEDIT"))->focusPolicy(), Qt::StrongFocus);
+    EXPECT_TRUE(w.findChild<Button_Class *>(QStringLiteral("ButEDIT"))->FocusRing);
+    EXPECT_EQ(w.ButUSE()->focusPolicy(), Qt::StrongFocus);
+    EXPECT_TRUE(w.ButUSE()->FocusRing);
+    EXPECT_EQ(w.ExitC()->focusPolicy(), Qt::StrongFocus);
+    EXPECT_FALSE(w.ExitC()->FocusRing);
+    EXPECT_EQ(w.ButLib()->focusPolicy(), Qt::NoFocus);
 
     // The boxes of the chain shown: name and upper-case type code.
     ASSERT_TRUE(w.FXBX(1)->isVisible());
@@ -243,7 +251,14 @@ TEST_F(FXSelectWindowTest, UsageAndLibraryViews)
     EXPECT_EQ(w.ButLib()->Caption, QStringLiteral("Close"));
     EXPECT_FALSE(w.FXGrid()->isVisible());
     EXPECT_FALSE(w.FX_Usage()->isVisible());
+    // A resize with the library open fits only the panel; closing it fits the list, "OK" and the
+    // usage panel to the new height.
+    w.resize(700, 700);
+    EXPECT_EQ(w.LibC()->height(), 700);
     QTest::mouseClick(w.ButLib(), Qt::LeftButton);
+    EXPECT_EQ(w.FXGrid()->height(), 644);
+    EXPECT_EQ(w.ExitC()->y(), 664);
+    EXPECT_EQ(w.FX_Usage()->height(), 700);
     EXPECT_FALSE(w.LibC()->isVisible());
     EXPECT_EQ(w.ButLib()->Caption, QStringLiteral("MANAGER"));
     EXPECT_EQ(w.ButLib()->TextColor, QColor(0xEE, 0xC6, 0x8A));

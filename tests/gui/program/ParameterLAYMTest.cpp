@@ -5,6 +5,11 @@
 
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
+#include "controls/Button_Class.h"
+#include "controls/LEDClass.h"
+#include "program/LRARR.h"
+#include "program/LayMixCell.h"
+#include "program/LRMAKE.h"
 #include "program/ParameterLAYM.h"
 #include "shell/Win_Manage_Module.h"
 
@@ -201,4 +206,45 @@ TEST_F(OverviewKnob, PrepareMixTakesEveryLayerTheGateLetsThrough)
         buffer.reset();
     else
         l0 = l1 = LayerIntClass();
+}
+
+// The overview and matrix windows: close and minimise boxes but no maximise box; the overview's
+// master control takes the focus with a focus ring.
+TEST(LayerOverviewWindowTest, FrameAndMasterFocus)
+{
+    {
+        LRARRWindow matrix;
+        EXPECT_TRUE(matrix.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_TRUE(matrix.windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(matrix.windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(matrix.size(), QSize(423, 746));
+        // The value controls and key-map boxes take the focus with a ring; the stereo switch and
+        // the LEDs take none.
+        for (int row : { 0, 31 }) {
+            SCOPED_TRACE(row);
+            for (LayMixCell *c : { matrix.ParV(row), matrix.ParK1(row), matrix.ParK2(row) }) {
+                EXPECT_EQ(c->focusPolicy(), Qt::StrongFocus);
+                EXPECT_TRUE(c->FocusRing);
+            }
+            EXPECT_EQ(matrix.ParS(row)->focusPolicy(), Qt::NoFocus);
+            EXPECT_EQ(matrix.MuteL(row)->focusPolicy(), Qt::NoFocus);
+            EXPECT_EQ(matrix.SoloL(row)->focusPolicy(), Qt::NoFocus);
+        }
+        // By tab index: every first key map before the second ones; the value controls before
+        // the chooser.
+        EXPECT_EQ(matrix.ParK1(0)->nextInFocusChain(), matrix.ParK1(1));
+        EXPECT_EQ(matrix.ParK1(31)->nextInFocusChain(), matrix.ParK2(0));
+        EXPECT_EQ(matrix.ParV(0)->nextInFocusChain(), matrix.ParV(1));
+        EXPECT_EQ(matrix.ParV(31)->nextInFocusChain(), matrix.LabP());
+        EXPECT_EQ(matrix.LabP()->focusPolicy(), Qt::StrongFocus);
+    }
+    LRMAKEWindow w;
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w.size(), QSize(561, 505));
+    ASSERT_NE(w.ParLM(0), nullptr);
+    EXPECT_EQ(w.ParLM(0)->focusPolicy(), Qt::StrongFocus);
+    EXPECT_TRUE(w.ParLM(0)->FocusRing);
+    EXPECT_EQ(w.ButC(0)->focusPolicy(), Qt::NoFocus);
 }
