@@ -77,9 +77,9 @@ PrefWinWindow::PrefWinWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Preferences"));
     setFixedSize(492, 333);
-    // The sizes are the layout's points, one pixel each, in the family the layout was made for:
-    // at the screen's own point size the captions outgrow their places.
-    const QFont font = ShadedFace::ArialFont(12, false);
+    // The system font, its sizes the layout's points at one pixel each: at the screen's own point
+    // size the captions would outgrow their places.
+    const QFont font = ShadedFace::DefaultFont(12);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setFont(font);
@@ -89,8 +89,9 @@ PrefWinWindow::PrefWinWindow()
     label(QStringLiteral("Mouse wheel value adjustment:"), kPlaces.wheelCaption, 12, false);
     label(QStringLiteral("Parameter label-slider resolution:"), kPlaces.resolutionCaption, 12, false);
     label(QStringLiteral("Knob Value adjustment:"), kPlaces.knobCaption, 12, false);
-    label(QStringLiteral("Editor Controls:"), kPlaces.controlsHeading, 13, false);
-    label(QStringLiteral("Stat up and Exit"), kPlaces.startHeading, 13, false);
+    // The two headings keep the system font's own size.
+    label(QStringLiteral("Editor Controls:"), kPlaces.controlsHeading, 0, false);
+    label(QStringLiteral("Stat up and Exit"), kPlaces.startHeading, 0, false);
 
     for (int i = 0; i < kCombos; ++i) {
         auto *combo = new QComboBox(this);
@@ -104,7 +105,7 @@ PrefWinWindow::PrefWinWindow()
         connect(combo, &QComboBox::currentIndexChanged, this, [this, i](int row) { ECcom_Change(i, row); });
         ecCom_[size_t(i)] = combo;
     }
-    const QFont boxFont = ShadedFace::ArialFont(11, false);
+    const QFont boxFont = ShadedFace::DefaultFont(11);
     usb_ = new QCheckBox(QStringLiteral("Check for USB MIDI and connect"), this);
     Place(*usb_, kPlaces.usb);
     prompt_ = new QCheckBox(QStringLiteral("Prompt on exit"), this);
@@ -124,7 +125,9 @@ PrefWinWindow::PrefWinWindow()
 QLabel *PrefWinWindow::label(const QString &text, const WidgetPlace &place, int pixelSize, bool bold)
 {
     auto *l = new QLabel(text, this);
-    l->setFont(ShadedFace::ArialFont(pixelSize, bold));
+    QFont f = pixelSize > 0 ? ShadedFace::DefaultFont(pixelSize) : QFont();
+    f.setBold(bold);
+    l->setFont(f);
     Place(*l, place);
     return l;
 }

@@ -20,7 +20,8 @@
 namespace {
 
 // clang-format off
-// The thirteen choice lists, three to a row in creation order.
+// The thirteen choice lists, three to a row in creation order, but for the last row: the third
+// column's last two cells are the parameter list's, so lists 11 and 12 stand left of it.
 constexpr WidgetPlace kLists[] = {
     {.left = 9, .top = 32, .width = 180, .height = 60},
     {.left = 193, .top = 32, .width = 180, .height = 60},
@@ -33,8 +34,8 @@ constexpr WidgetPlace kLists[] = {
     {.left = 377, .top = 160, .width = 180, .height = 60},
     {.left = 9, .top = 224, .width = 180, .height = 60},
     {.left = 193, .top = 224, .width = 180, .height = 60},
-    {.left = 377, .top = 224, .width = 180, .height = 60},
     {.left = 9, .top = 289, .width = 180, .height = 60},
+    {.left = 193, .top = 289, .width = 180, .height = 60},
 };
 // The parameter side: its list, display, search field, value list and value field (the same
 // place, one shown at a time), the status below and the spoken line across the top.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMap>
 #include <QMessageBox>
@@ -386,6 +387,30 @@ TEST_F(PrefWinTest, ControlsStandWhereTheLayoutPutsThem)
     EXPECT_EQ(w.ECcom(3), nullptr);
     for (QLabel *l : w.findChildren<QLabel *>())
         EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+    // Everything in the system font: 12 for the captions, the lists and "OK", 11 for the tick
+    // boxes, the system's own size for the two headings.
+    QMap<QString, QFont> fonts;
+    for (QWidget *c : w.findChildren<QWidget *>()) {
+        if (auto *l = qobject_cast<QLabel *>(c))
+            fonts.insert(l->text(), l->font());
+        else if (auto *b = qobject_cast<QAbstractButton *>(c))
+            fonts.insert(b->text(), b->font());
+        else if (auto *combo = qobject_cast<QComboBox *>(c))
+            fonts.insert(combo->currentText(), combo->font());
+    }
+    const QFont system = QApplication::font();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QFont f = fonts.value(QLatin1String(c.text));
+        EXPECT_EQ(f.family(), system.family());
+        const QString text = QLatin1String(c.text);
+        if (text == QLatin1String("Editor Controls:") || text == QLatin1String("Stat up and Exit"))
+            EXPECT_EQ(QFontInfo(f).pixelSize(), QFontInfo(system).pixelSize());
+        else if (text == QLatin1String("Check for USB MIDI and connect") || text == QLatin1String("Prompt on exit"))
+            EXPECT_EQ(f.pixelSize(), 11);
+        else
+            EXPECT_EQ(f.pixelSize(), 12);
+    }
 
     w.SUBox(2)->click();
     EXPECT_EQ(Win_Manage_Module::Pref_StartUp[0], 1);

@@ -34,12 +34,14 @@ TEST_F(VIMSWindowTest, OpensWithItsGridBoundAndSilent)
     EXPECT_EQ(window->Menus().Area()->size(), QSize(847, 364));
     EXPECT_EQ(window->XList(0)->parentWidget(), window->Menus().Area());
     EXPECT_EQ(window->windowTitle(), "Vyx for VIM");
-    const int lefts[] = { 9, 193, 377 }, tops[] = { 32, 96, 160, 224, 289 };
+    // Three columns of lists; the third column's last two cells are the parameter list's.
+    const QPoint corners[] = { { 9, 32 }, { 193, 32 }, { 377, 32 }, { 9, 96 }, { 193, 96 }, { 377, 96 },
+        { 9, 160 }, { 193, 160 }, { 377, 160 }, { 9, 224 }, { 193, 224 }, { 9, 289 }, { 193, 289 } };
     for (int i = 0; i < 13; ++i) {
         SCOPED_TRACE(i);
         VIMSListClass *list = window->XList(i);
         ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->geometry(), QRect(lefts[i % 3], tops[i / 3], 180, 60));
+        EXPECT_EQ(list->geometry(), QRect(corners[i], QSize(180, 60)));
         EXPECT_TRUE(list->isHidden());
         EXPECT_EQ(VIMS_Module::VIMC->LBOX[i], list);
     }
@@ -53,6 +55,7 @@ TEST_F(VIMSWindowTest, OpensWithItsGridBoundAndSilent)
     for (QWidget *w :
         std::initializer_list<QWidget *> { window->SearC(), window->VIMValL(), window->VIMValC() })
         EXPECT_TRUE(w->isHidden());
+    EXPECT_EQ(window->ParList()->geometry(), QRect(377, 224, 180, 125));
     EXPECT_EQ(window->VIMValL()->geometry(), QRect(563, 163, 277, 100));
     EXPECT_EQ(window->VIMValC()->geometry(), QRect(563, 163, 284, 20));
     EXPECT_EQ(window->StatL()->text(), "-");
