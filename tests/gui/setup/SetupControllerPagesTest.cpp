@@ -116,6 +116,25 @@ TEST_F(SetupControllerPages, ProgramSwitchHalvesShareTheirPlaces)
         EXPECT_EQ(page->Control(dest), nullptr) << dest;
 }
 
+// The sliders and switches pages paint their controls over the finished frames and captions: no
+// caption or frame line shows inside a control (the "y" of "Entry" reaches into the row below it).
+TEST_F(SetupControllerPages, SliderAndSwitchControlsLieOverTheirSkin)
+{
+    STP_PAR[0][444] = 100;
+    const auto wholeOnTop = [](ParamPageCanvas &page, std::span<const int> listed) {
+        const QImage shown = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int number : listed) {
+            const QmSVirPRGCont &c = *page.Control(number);
+            const QImage own = c.ImageQ.convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(shown.copy(int(c.Left), int(c.Top), own.width(), own.height()), own) << number;
+        }
+    };
+    auto sliders = shown<SetupSlidersCon>(kSlidersPageDef, 0);
+    wholeOnTop(*sliders, kSlidersList);
+    auto switches = shown<SetupSwitchesSWCon>(kSwitchesPageDef, 0);
+    wholeOnTop(*switches, kSwitchesList);
+}
+
 TEST_F(SetupControllerPages, Pictures)
 {
     STP_PAR[0][400] = 1;
