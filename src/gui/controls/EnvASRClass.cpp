@@ -69,10 +69,8 @@ void EnvASRClass::Paint_Me(bool refresh)
     g.setBrush(Qt::NoBrush);
     Line(g, int(XX[1]), 0, int(XX[1]), H - 10, fill);
     Line(g, int(XX[3]), 0, int(XX[3]), H - 10, fill);
-    g.setRenderHint(QPainter::Antialiasing, true);
-    g.setPen(QPen(line, 1.2));
+    g.setPen(QPen(line, 1));
     g.drawPolygon(shape);
-    g.setRenderHint(QPainter::Antialiasing, false);
     Line(g, int(XX[2]), 2, int(XX[2]), H, line);
     Line(g, int(XX[1]), H - 10, int(XX[1]), H, EnvColor_B);
     Line(g, int(XX[3]), H - 10, int(XX[3]), H, EnvColor_B);

@@ -101,15 +101,13 @@ void EnvGraphBase::Paint_Me(bool redraw)
     for (int i = 1; i <= 7; ++i)
         Line(g, int(XX[i]), int(YY[i]), int(XX[i]), H, EnvColor_B);
 
-    g.setRenderHint(QPainter::Antialiasing, true);
-    g.setPen(QPen(EnvColor_D, 1.2));
+    g.setPen(QPen(EnvColor_D, 1));
     g.drawPolygon(outline);
     g.setPen(Qt::NoPen);
     g.setBrush(EnvColor_D);
     for (qint64 i = 0; i <= NumberOfLines + 1 && i < qint64(Box.size()); ++i)
         if (Box[i])
             g.drawEllipse(QRectF(XX[i] - 2, YY[i] - 2, 4, 4));
-    g.setRenderHint(QPainter::Antialiasing, false);
     finishPicture(g, Down ? HeldLabel() : QString(), redraw);
 }
 

@@ -191,10 +191,12 @@ void LscrollClass::mouseReleaseEvent(QMouseEvent *)
 
 void LscrollClass::wheelEvent(QWheelEvent *event)
 {
+    // The bar steps against the turn: a turn towards the user (a negative angle here) takes it one
+    // position back, a turn away one position on, whatever the size of the turn.
     const int delta = event->angleDelta().y();
-    if (delta < 0)
+    if (delta > 0)
         Increase(1);
-    else if (delta > 0)
+    else if (delta < 0)
         Increase(-1);
     event->ignore();
 }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -297,6 +298,11 @@ void DebugIOWindow::showEvent(QShowEvent *event)
 
 void DebugIOWindow::hideEvent(QHideEvent *event)
 {
+    // Minimised, the window is still open: the window system's hide keeps the feed.
+    if (event->spontaneous()) {
+        QWidget::hideEvent(event);
+        return;
+    }
     disconnect(feed_);
     feed_ = {};
     QWidget::hideEvent(event);

@@ -1,3 +1,4 @@
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include "ControlTestSupport.h"
 #include "controls/EnvASRClass.h"
 #include "controls/EnvGraphBase.h"
+#include "controls/Global_Module_Theme.h"
 
 using namespace ControlTestSupport;
 
@@ -40,6 +42,31 @@ void moveTo(QWidget *w, QPoint to)
 {
     QMouseEvent move(QEvent::MouseMove, to, w->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &move);
+}
+
+// How many pixels of a graph's picture are none of the given colours under the glass sheen. The
+// graphs fill, line and dot with plain colours, so every pixel is one of them; a smoothed edge
+// would blend two.
+int StrayPixels(const QImage &picture, std::initializer_list<QColor> colours)
+{
+    std::vector<QImage> plain;
+    for (const QColor &c : colours) {
+        QImage r(picture.size(), picture.format());
+        r.fill(c);
+        QPainter p(&r);
+        Global_Module::SetGlass_1(p, 0, 0, r.width(), r.height(), 46);
+        p.end();
+        plain.push_back(r);
+    }
+    int stray = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            bool known = false;
+            for (const QImage &r : plain)
+                known = known || r.pixel(x, y) == picture.pixel(x, y);
+            stray += known ? 0 : 1;
+        }
+    return stray;
 }
 
 }  // namespace
@@ -201,4 +228,40 @@ TEST(AsrGraph, TrapezoidPointsAndSidewaysDrag)
     drag(asr, QPoint(150, 20), QPoint(170, 20));
     EXPECT_FALSE(asr->DragOn);
     EXPECT_EQ(changed.count(), 0);
+}
+
+// The curves, trapezoids and dots are drawn in their plain colours, one pixel wide: nothing but
+// the background, grid, fill and line colours shows under the sheen.
+TEST(EnvelopeGraph, OutlinesAreDrawnInPlainColours)
+{
+    LayerGraph<EnvAmpClass> amp(100);
+    const qint64 times[] = {0, 40, 90, 15, 120, 60, 200, 30};
+    const qint64 levels[] = {0, 90, 20, 70, 35, 100, 10, 55};
+    for (qint64 i = 1; i <= 7; ++i) {
+        amp.env->SetValueX(i, times[i]);
+        amp.env->SetValueY(i, levels[i]);
+    }
+    amp.env->Paint_Me(false);
+    EXPECT_EQ(StrayPixels(amp.env->SLF, {amp.env->EnvColor_B, amp.env->EnvColor_G, amp.env->EnvColor_F,
+                                         amp.env->EnvColor_D}),
+              0);
+
+    QWidget host;
+    host.resize(220, 60);
+    auto *asr = new EnvASRClass(&host);
+    asr->MaxX = 249;
+    asr->MaxY = 100;
+    asr->setGeometry(0, 0, 205, 48);
+    host.show();
+    asr->SetValueX(1, 100);
+    asr->SetValueX(2, 37);
+    asr->SetValueX(3, 180);
+    for (const bool alt : {false, true}) {
+        SCOPED_TRACE(alt ? "alternative colours" : "own colours");
+        asr->AltCol = alt;
+        asr->Paint_Me(false);
+        EXPECT_EQ(StrayPixels(asr->SLF, {asr->EnvColor_B, alt ? asr->EnvColor_FA : asr->EnvColor_F,
+                                         alt ? asr->EnvColor_DA : asr->EnvColor_D}),
+                  0);
+    }
 }

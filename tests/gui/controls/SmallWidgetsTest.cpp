@@ -200,15 +200,28 @@ TEST(LscrollClass, WheelStepsByOneAndNoRangeDividesByZero)
     bar.resize(16, 200);
     bar.Max = 3;
     bar.show();
+    int changes = 0;
+    QObject::connect(&bar, &LscrollClass::Changed, [&] { ++changes; });
+    // Scrolling down (a turn towards the user) lowers Value by 1 whatever the size of the turn;
+    // scrolling up raises it by 1; at 0 or Max the step is clamped and raises nothing.
     QWheelEvent down(QPointF(8, 100), QPointF(8, 100), QPoint(), QPoint(0, -360), Qt::NoButton, {}, Qt::NoScrollPhase,
                      false);
-    QApplication::sendEvent(&bar, &down);
-    EXPECT_EQ(bar.Value, 1);
     QWheelEvent up(QPointF(8, 100), QPointF(8, 100), QPoint(), QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase,
                    false);
-    QApplication::sendEvent(&bar, &up);
-    QApplication::sendEvent(&bar, &up);
+    QApplication::sendEvent(&bar, &down);
     EXPECT_EQ(bar.Value, 0);
+    EXPECT_EQ(changes, 0);
+    for (int i = 0; i < 4; ++i)
+        QApplication::sendEvent(&bar, &up);
+    EXPECT_EQ(bar.Value, 3);
+    EXPECT_EQ(changes, 3);
+    QApplication::sendEvent(&bar, &down);
+    EXPECT_EQ(bar.Value, 2);
+    EXPECT_EQ(changes, 4);
+    QWheelEvent sideways(QPointF(8, 100), QPointF(8, 100), QPoint(), QPoint(120, 0), Qt::NoButton, {},
+                         Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&bar, &sideways);
+    EXPECT_EQ(bar.Value, 2);
 
     bar.Max = 0;
     EXPECT_EQ(bar.CalculateTop(), 16);

@@ -1,9 +1,12 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include "HexBytes.h"
@@ -94,9 +97,16 @@ TEST_F(ObjectIOWindow, ShowsReceivedImagesByteByByteWhileOpen)
     EXPECT_EQ(w.TextO->text().size(), 50 * 4);
     EXPECT_EQ(w.OfsLabO->text(), "250");
 
-    w.hide();
+    // Minimised (the window system hides it), the window is still open and still fed.
+    QHideEvent minimised;
+    QSpontaneKeyEvent::setSpontaneous(&minimised);
+    QApplication::instance()->notify(&w, &minimised);
+    emit NOTIFY().objectImageReceived(counting(20));
+    EXPECT_EQ(w.TESTOB.size(), 20);
+
+    w.close();
     emit NOTIFY().objectImageReceived(counting(10));
-    EXPECT_EQ(w.TESTOB.size(), 300);   // closed: not fed
+    EXPECT_EQ(w.TESTOB.size(), 20);   // closed: not fed
 }
 
 TEST_F(ObjectIOWindow, SearchFindsTheSecondBlockInTheFirst)
