@@ -14,6 +14,7 @@
 #include "WindowWalk.h"
 #include "algorithm/FunWinCon.h"
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "app/MenuCommands.h"
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
@@ -25,6 +26,7 @@
 #include "dialogs/RenWin.h"
 #include "dialogs/WritePRG.h"
 #include "midi/VirtualMidiBackend.h"
+#include "midi/Vyx_MIDI_Module.h"
 #include "mixer/MixerWindow.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
@@ -435,6 +437,21 @@ TEST_F(OrganWindow, IncomingDrawbarControllersAreRedrawnLater)
     peer->send(bytes("B0 17 09"));
     ASSERT_TRUE(pumpUntil([&bar4] { return bar4.mValue == 9; }, 1000));
     EXPECT_EQ(bar16.mValue, 7);
+}
+
+// On Windows an incoming drawbar controller is redrawn at once, not marked for later.
+TEST_F(OrganWindow, OnWindowsIncomingDrawbarControllersAreRedrawnAtOnce)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    QmSVirPRGCont &bar8 = *w->Page(Panel::DrawBar)->Control(74);
+    const bool macx = MacModule::MACX;
+    MacModule::MACX = false;
+    Vyx_MIDI_Module::UpdateCCcontrols(0, 22, 64);
+    MacModule::MACX = macx;
+    EXPECT_EQ(New_ProgramModule::PRG_Qrn[0][74], 64);
+    EXPECT_EQ(bar8.mValue, 64);
+    EXPECT_FALSE(w->Dirty[74]);
 }
 
 // A changed layer value of the organ program is taken by the panel that shows it, once; the

@@ -319,21 +319,20 @@ void FIFOClass::DeviceInq(const QByteArray &block)
         emit NOTIFY().midiOnLine(QStringLiteral("Connected - Device Unknown"));
         return;
     }
-    // A model the editor knows names its version in bytes 10-13; a reply that ends before them
-    // would show its own closing byte as the version.
-    if (block.size() < 14) {
+    // An accepted model shows its version, bytes 10-13; a reply that ends before them would show
+    // its own closing byte as the version. A refused model shows no version, so it needs none.
+    if (found->verdict == Verdict::Accepted && block.size() < 14) {
         dropped(QStringLiteral("identity reply too short for a version"), block);
         return;
     }
-    QByteArray version = block.mid(10, 4);
-    if (byteAt(block, 13) == 0)
-        version = block.mid(10, 2) + '0' + block.mid(12, 1);
-    const char *prefix = model == 0x18 && byteAt(block, 13) == 0 ? kVyxAPrefix : found->prefix;
-    const QString text = QString::fromLatin1(prefix) + QString::fromLatin1(version);
     if (found->verdict != Verdict::Refused && !Global_Module::offline)
         MIDI_Module::Set_OnOffLine(true);
     if (found->verdict == Verdict::Accepted) {
-        emit NOTIFY().midiOnLine(text);
+        QByteArray version = block.mid(10, 4);
+        if (byteAt(block, 13) == 0)
+            version = block.mid(10, 2) + '0' + block.mid(12, 1);
+        const char *prefix = model == 0x18 && byteAt(block, 13) == 0 ? kVyxAPrefix : found->prefix;
+        emit NOTIFY().midiOnLine(QString::fromLatin1(prefix) + QString::fromLatin1(version));
         return;
     }
     // The editor does not work with this model: the user is told why, then the editor ends.

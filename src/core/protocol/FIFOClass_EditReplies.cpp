@@ -1,6 +1,5 @@
 // Replies that carry the contents of an edit buffer: routing by sub-block with size checks, the
 // next request of a running sequence, and the block handlers.
-#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -398,20 +397,9 @@ void FIFOClass::Receive_Edit_SetupSumary(const QByteArray &data)
         Diagnostics::log(QStringLiteral("dropped setup summary of %1 zones in %2 bytes").arg(count).arg(payload.size()));
         return;
     }
-    // A zone inserted next plays on the lowest channel no zone uses.
-    std::array<bool, 17> used{};
-    for (int z = 0; z < count; ++z) {
-        const int ch = ZoneSummaryRecord::read(payload, z).channel;
-        if (ch >= 1 && ch <= 16)
-            used[ch] = true;
-    }
-    Declaration_Module::MSC_channel = 0;
-    for (int ch = 1; ch <= 16; ++ch) {
-        if (!used[ch]) {
-            Declaration_Module::MSC_channel = ch;
-            break;
-        }
-    }
+    // A zone inserted next takes the channel after the last zone's position; a full setup takes
+    // no zone, so it gets 0.
+    Declaration_Module::MSC_channel = count < 16 ? count + 1 : 0;
     Off_Line_Module::Show_Summary(qMin(count, 16), payload);
     emit NOTIFY().setupSummaryReceived(true, qMin(count, 16), payload);
 }

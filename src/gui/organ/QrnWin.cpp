@@ -8,6 +8,7 @@
 #include "PercWin.h"
 #include "algorithm/FunWinCon.h"
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
 #include "app/ViewRegistry.h"
@@ -541,7 +542,13 @@ void QrnWinWindow::drawbarMoved(int parameter)
 {
     if (parameter < 0 || parameter >= int(Dirty.size()))
         return;
-    // The input path only marks the drawbar; the panel redraws outside the message's handling.
+    // On Windows the drawbar is redrawn at once, controller by controller.
+    if (!MacModule::MACX) {
+        refreshK(parameter);
+        return;
+    }
+    // Elsewhere the input path only marks the drawbar; the panel redraws outside the message's
+    // handling.
     Dirty[size_t(parameter)] = true;
     timCC_.start();
 }

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -87,6 +89,7 @@ TEST_F(FIFOClassReplies, AShortIdentityReplyIsIgnoredOnlyWhenItHoldsNoModel)
         {"F0 7E 00 06 02 07 00 00 F7", nullptr},              // 9 bytes: no model code
         {"F0 7E 00 06 02 07 00 00 00 07 F7", "Connected - Device Unknown"},
         {"F0 7E 00 06 02 07 00 00 00 07 31 F7", "Connected - Device Unknown"},
+        {"F0 7E 00 06 02 07 00 00 00 0F 31 F7", nullptr},     // an accepted model without its version
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.reply);
@@ -135,15 +138,17 @@ TEST_F(FIFOClassReplies, ARefusedSiblingIsReportedAndTheEditorQuits)
     };
     {
         ConnectionAtMessage told;
+        // The refusal needs no version: a reply that ends after the model code is refused too.
         for (const auto &c : cases) {
-            for (bool connected : { false, true }) {
-                SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.message).arg(connected).toStdString());
+            for (const auto &[connected, version] : { std::pair{ false, "31 2E 30 30" }, std::pair{ true, "31 2E 30 30" },
+                                                      std::pair{ false, "31" } }) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.message).arg(connected).arg(version).toStdString());
                 told.messages.clear();
                 told.connected.clear();
                 told.quits = 0;
                 Global_Module::offline = connected;
                 QSignalSpy onLine(&NOTIFY(), &Notify::midiOnLine);
-                fifo().Receive(identity(c.model, "31 2E 30 30"));
+                fifo().Receive(identity(c.model, version));
                 EXPECT_EQ(told.messages, QStringList({ c.message }));
                 EXPECT_EQ(told.connected, QList<bool>({ c.onLineFirst || connected }));
                 EXPECT_EQ(told.quits, 1);

@@ -302,12 +302,13 @@ TEST_F(FIFOClassSequence, SummariesReachTheStripsAndTheNextZonesChannel)
     EXPECT_EQ(first.keyLow, 36);
     EXPECT_EQ(first.keyHigh, 96);
 
-    // Three zones on channels 1, 2 and 4: the next zone takes channel 3.
+    // The next zone's channel follows the zone count, whatever channels the zones play on: three
+    // zones on channels 1, 2 and 4 give channel 4.
     QSignalSpy zones(&NOTIFY(), &Notify::setupSummaryReceived);
     fifo().Receive(editMessageWith(11, 0, 0, 3, 0, 1, QByteArray(1, 3) + MIDI_codec_Module::Data_Pack(
         bytes("01 05 24 60 01  00 01 00 7F 02  00 02 00 7F 04")).chopped(1)));
     ASSERT_EQ(zones.size(), 1);
-    EXPECT_EQ(Declaration_Module::MSC_channel, 3);
+    EXPECT_EQ(Declaration_Module::MSC_channel, 4);
     const auto zone = ZoneSummaryRecord::read(zones[0][2].toByteArray(), 0);
     EXPECT_EQ(zone.programId, 261);
     EXPECT_EQ(zone.channel, 1);
@@ -316,7 +317,18 @@ TEST_F(FIFOClassSequence, SummariesReachTheStripsAndTheNextZonesChannel)
     fifo().Receive(editMessageWith(11, 3, 0x20, 3, 0, 1, QByteArray(1, 20) + MIDI_codec_Module::Data_Pack(QByteArray(100, 1)).chopped(1)));
     ASSERT_EQ(zones.size(), 2);
     EXPECT_EQ(zones[1][1].toInt(), 16);
-    EXPECT_EQ(Declaration_Module::MSC_channel, 3);
+    EXPECT_EQ(Declaration_Module::MSC_channel, 4);
+
+    // A count of 0 counts as one zone; a full setup of 16 zones gives 0.
+    const struct { int count; int channel; } cases[] = {{0, 2}, {1, 2}, {15, 16}, {16, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.count);
+        Declaration_Module::MSC_channel = 9;
+        const int held = qMax(1, c.count);
+        fifo().Receive(editMessageWith(11, 0, 0, 3, 0, 1, QByteArray(1, char(c.count))
+            + MIDI_codec_Module::Data_Pack(QByteArray(held * ZoneSummaryRecord::kSize, 1)).chopped(1)));
+        EXPECT_EQ(Declaration_Module::MSC_channel, c.channel);
+    }
 }
 
 TEST_F(FIFOClassSequence, SummariesAnnouncingMoreThanTheyHoldAreDropped)
