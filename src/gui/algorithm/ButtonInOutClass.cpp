@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/SkinPictures.h"
+
 ButtonInOutClass::ButtonInOutClass(QWidget *parent)
     : QWidget(parent)
 {
@@ -24,9 +26,11 @@ QString ButtonInOutClass::Face() const
 {
     if (Value != 0 && Value != 1)
         return {};
-    if (OutMod)
-        return Value == 0 ? QStringLiteral("N") : QStringLiteral("S");
-    return Value == 0 ? QStringLiteral("1") : QStringLiteral("2");
+    static const char *const kPictures[2][2][2] = {
+        { { "AlgInOut1up", "AlgInOut1dn" }, { "AlgInOut2up", "AlgInOut2dn" } },
+        { { "AlgInOutModeN", "AlgInOutModeNdn" }, { "AlgInOutModeS", "AlgInOutModeSdn" } },
+    };
+    return QString::fromLatin1(kPictures[OutMod ? 1 : 0][Value][mDown ? 1 : 0]);
 }
 
 void ButtonInOutClass::paintEvent(QPaintEvent *)
@@ -34,19 +38,7 @@ void ButtonInOutClass::paintEvent(QPaintEvent *)
     const QString face = Face();
     if (face.isEmpty())
         return;
-    // Each of the eight states has its own face: the value's text on a raised or sunken key.
-    QPainter g(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
-    g.fillRect(rect(), mDown ? QColor(0x2A, 0x4A, 0x6A) : QColor(0x44, 0x46, 0x4A));
-    g.setPen(mDown ? QColor(0x10, 0x10, 0x10) : QColor(0x80, 0x82, 0x86));
-    g.drawRect(r);
-    QFont f = g.font();
-    f.setPixelSize(10);
-    f.setBold(true);
-    g.setFont(f);
-    g.setPen(Value == 1 ? QColor(0x80, 0xFF, 0xFF) : QColor(0xFF, 0xFF, 0xFF));
-    const QString text = OutMod ? (Value == 0 ? QStringLiteral("N mode") : QStringLiteral("S mode")) : face;
-    g.drawText(rect(), Qt::AlignCenter, text);
+    QPainter(this).drawImage(0, 0, SkinPictures::Get(face));
 }
 
 void ButtonInOutClass::mousePressEvent(QMouseEvent *)

@@ -17,7 +17,8 @@ public:
 
     void SetValue(qint64 v);
     void reDraw(bool erase);
-    // The text the current state shows ("1", "2", "N", "S"); empty for any other value.
+    // The skin picture the current state shows, released or pressed; empty for a value other
+    // than 0 and 1, which shows nothing.
     QString Face() const;
 
 signals:

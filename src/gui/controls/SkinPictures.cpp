@@ -326,6 +326,25 @@ QImage learnFace(bool down)
     return img;
 }
 
+// The algorithm window's input, output and output-mode buttons: the value's text on a raised
+// key, sunken while pressed; the second value's text is lit.
+QImage inOutFace(const char *text, int w, bool second, bool down)
+{
+    constexpr int h = 12;
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(down ? QColor(0x2A, 0x4A, 0x6A) : QColor(0x44, 0x46, 0x4A));
+    QPainter g(&img);
+    g.setPen(down ? QColor(0x10, 0x10, 0x10) : QColor(0x80, 0x82, 0x86));
+    g.drawRect(0, 0, w - 1, h - 1);
+    QFont f = g.font();
+    f.setPixelSize(10);
+    f.setBold(true);
+    g.setFont(f);
+    g.setPen(second ? QColor(0x80, 0xFF, 0xFF) : QColor(0xFF, 0xFF, 0xFF));
+    g.drawText(QRect(0, 0, w, h), Qt::AlignCenter, QString::fromLatin1(text));
+    return img;
+}
+
 QImage smallArrow()
 {
     QImage img = blank(9, 8);
@@ -434,6 +453,14 @@ const Drawn kDrawn[] = {
     { "EnvSuvHL", [] { return blank(10, 10, QColor(0x45, 0x45, 0x45)); } },
     { "EnvSuvHR", [] { return blank(10, 10, QColor(0x45, 0x45, 0x45)); } },
     { "SmallArr", smallArrow },
+    { "AlgInOut1up", [] { return inOutFace("1", 17, false, false); } },
+    { "AlgInOut1dn", [] { return inOutFace("1", 17, false, true); } },
+    { "AlgInOut2up", [] { return inOutFace("2", 17, true, false); } },
+    { "AlgInOut2dn", [] { return inOutFace("2", 17, true, true); } },
+    { "AlgInOutModeN", [] { return inOutFace("N mode", 60, false, false); } },
+    { "AlgInOutModeNdn", [] { return inOutFace("N mode", 60, false, true); } },
+    { "AlgInOutModeS", [] { return inOutFace("S mode", 60, true, false); } },
+    { "AlgInOutModeSdn", [] { return inOutFace("S mode", 60, true, true); } },
     { "Set_Img_Up", [] { return learnFace(false); } },
     { "Set_Img_Dn", [] { return learnFace(true); } },
     { "SuvTmb", scrollThumb },

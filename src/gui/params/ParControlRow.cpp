@@ -366,8 +366,9 @@ bool ParControlRow::pressed(qint64 x, qint64 y, bool contextual)
             Increment(CUR, top + 20.5 > double(y) ? 1 : -1);
             return false;
         }
-        DownB = 1;
+        // The press shows at once as it stands; the handle is drawn pressed from the next paint.
         repaint();
+        DownB = 1;
         return true;
     }
     case 5:

@@ -11,6 +11,7 @@
 #include "controls/Button_Class.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "params/Win_Key_Down.h"
 #include "program/ProgramCommonValues.h"
 #include "protocol/NRPN_Module.h"
@@ -55,6 +56,8 @@ SlidWinWindow::SlidWinWindow(QWidget *parent)
     ExitC_->RC = ExitC_->GC = ExitC_->BC = 35;
     ExitC_->TextColor_alt = QColor(0x000001);
     connect(ExitC_, &Button_Class::Click, this, &QWidget::close);
+    // The editor's menus stay at hand while the controls are in front.
+    WindowMenuBar::Give(*this);
 
     // The page always shows the current channel.
     connect(&NOTIFY(), &Notify::channelSelected, this,

@@ -35,7 +35,9 @@ SetupDrumPadCon::SetupDrumPadCon(QWidget *parent)
     setObjectName(QStringLiteral("SetupDrumPadCon"));
     setFocusPolicy(Qt::NoFocus);
     SetPressFocuses(false);
-    SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
+    // The wheel turns the field under the pointer where it turns, also when the page came up
+    // under a pointer that has not moved since.
+    SetPointerRules({ .strictFirst = true, .clearActiveOffControls = true });
     resize(940, 400);
     for (qint64 pad = 0; pad < Setup_LE_Module::kPads; ++pad)
         definePad(pad);

@@ -239,3 +239,44 @@ TEST_F(ParControlRowTest, LabelsSlidersAndLeds)
     EXPECT_EQ(changed[0], QVariantList({ qint64(0), qint64(1) }));
     EXPECT_EQ(changed[1], QVariantList({ qint64(0), qint64(0) }));
 }
+
+// A press on a slider's track paints the control at once, still released; the handle shows
+// pressed from the next paint on, and the press itself moves no value.
+TEST_F(ParControlRowTest, SliderPressPaintsThenPresses)
+{
+    Visual_Par_Module::LoadAllControlSupport();
+    QSignalSpy changed(&row, &ParControlRow::ValueChanged);
+    row.CntType = 4;
+    row.Min = 0;
+    row.Max = 127;
+    row.Initialize();
+    row.SetValue(2, 60);
+    row.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+
+    // What each paint of the row draws the handle as.
+    struct PaintWatch : QObject
+    {
+        ParControlRow *watched = nullptr;
+        QList<qint64> pressedAtPaint;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (o == watched && e->type() == QEvent::Paint)
+                pressedAtPaint << watched->DownB;
+            return false;
+        }
+    } watch;
+    watch.watched = &row;
+    row.installEventFilter(&watch);
+
+    press({ 2 * 59 + 20, 40 });
+    ASSERT_FALSE(watch.pressedAtPaint.isEmpty());
+    EXPECT_EQ(watch.pressedAtPaint.first(), 0);
+    EXPECT_EQ(row.DownB, 1);
+    EXPECT_EQ(changed.count(), 0);
+    row.repaint();
+    EXPECT_EQ(watch.pressedAtPaint.last(), 1);
+    release({ 2 * 59 + 20, 40 });
+    EXPECT_EQ(row.DownB, 0);
+    row.removeEventFilter(&watch);
+}

@@ -20,6 +20,7 @@
 #include "program/ProgramCommonHandlers.h"
 #include "program/ProgramCommonValues.h"
 #include "program/SlidWin.h"
+#include "controls/WindowMenuBar.h"
 #include "shell/Win_Manage_Module.h"
 #include "controls/SingleWindows.h"
 
@@ -206,7 +207,10 @@ TEST_F(CommonPagesTest, ControlsWindow)
     SlidWinWindow::ShowMe();
     SlidWinWindow &w = SlidWin();
     EXPECT_EQ(w.windowTitle(), "Controls");
-    EXPECT_EQ(w.size(), QSize(702, 231));
+    // A fixed 702 x 231 window under the editor's menu bar.
+    EXPECT_NE(WindowMenuBar::Of(w), nullptr);
+    EXPECT_EQ(WindowMenuBar::ContentsSize(w), QSize(702, 231));
+    EXPECT_EQ(w.CMN_Slid()->geometry(), QRect(0, 0, 702, 231));
     EXPECT_TRUE(WindowOpen<SlidWinWindow>());
     CMN_Sliders &page = *w.CMN_Slid();
     EXPECT_EQ(page.count(), 12);

@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QTimer>
 
 #include "../params/FreshPageModel.h"
@@ -388,6 +390,28 @@ TEST_F(SetupWinTest, DrumPadsHitStrictlyAndFollowTheirMode)
     EXPECT_EQ(pads->FindControl(249, row2), 4003);
     EXPECT_EQ(pads->FindControl(251, row2), 4004);
     EXPECT_EQ(pads->FindControl(130, row2), -1);  // on the left edge
+
+    // The wheel steps the field under the point where it turns, whatever the pointer last moved
+    // over; over no field it steps nothing.
+    const auto preferences = Win_Manage_Module::Pref_Control;
+    Win_Manage_Module::Pref_Control[0] = 1;  // one step per notch
+    QMouseEvent away(QEvent::MouseMove, QPointF(20, 300), pads->mapToGlobal(QPointF(20, 300)), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pads, &away);
+    auto turn = [pads](QPoint at) {
+        QWheelEvent e(QPointF(at), QPointF(pads->mapToGlobal(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(pads, &e);
+    };
+    const qint64 key = New_SetupModule::STP_PAR[0][4003];
+    const qint64 second = New_SetupModule::STP_PAR[0][4004];
+    turn(QPoint(200, row2));
+    EXPECT_EQ(std::abs(New_SetupModule::STP_PAR[0][4003] - key), 1);
+    const qint64 stepped = New_SetupModule::STP_PAR[0][4003];
+    turn(QPoint(250, row2));  // between the two key numbers
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][4003], stepped);
+    EXPECT_EQ(New_SetupModule::STP_PAR[0][4004], second);
+    Win_Manage_Module::Pref_Control = preferences;
 
     // Pad 2's mode selector offers the modes; "Switch" makes it a switch pad.
     takeParameters();
