@@ -364,6 +364,46 @@ TEST_F(OrganWindow, TabsSwitchTheSlotPage)
     }
 }
 
+// The tone-wheel and drawbar panels show each control on the skin it sits on; the miscellaneous
+// panel shows its controls on their own backdrop (the panel picture in 50-pixel tiles from the
+// control's corner), not on the skin under it. Read where the panel shows the control's
+// bottom-left corner, clear of its caption and graphic.
+TEST_F(OrganWindow, TheMiscPanelShowsItsControlsWithoutTheSkinUnderThem)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->ButCT(5), Qt::LeftButton);  // "Misc" into the slot beside the tone wheel
+    ASSERT_TRUE(w->Page(Panel::Misc)->isVisible());
+    const QImage &tile = ParamArtwork::Picture(QStringLiteral("MVPanelM"));
+    struct Case
+    {
+        Panel panel;
+        bool onSkin;
+    };
+    for (const Case &c : { Case { Panel::ToneWheel, true }, Case { Panel::DrawBar, true },
+             Case { Panel::Misc, false } }) {
+        OrganPanel &panel = *w->Page(c.panel);
+        SCOPED_TRACE(panel.objectName().toStdString());
+        const QImage shown = panel.grab().toImage();
+        const QImage &skin = panel.Background();
+        int visible = 0, telling = 0;
+        for (int i = 0; i < panel.count(); ++i) {
+            const QmSVirPRGCont &control = *panel.At(i);
+            if (!control.Visible)
+                continue;
+            SCOPED_TRACE(control.xIndex);
+            ++visible;
+            const int x = int(control.Left), y = int(control.Top + control.Height - 1);
+            const QRgb under = skin.pixel(x, y), own = tile.pixel(0, int(control.Height - 1) % 50);
+            // Where the two backdrops agree the corner cannot tell them apart.
+            telling += under != own;
+            EXPECT_EQ(QColor(shown.pixel(x, y)), QColor(c.onSkin ? under : own));
+        }
+        EXPECT_GT(visible, 0);
+        EXPECT_GT(telling, visible / 2);
+    }
+}
+
 // Edits on the panels leave as the parameter each control belongs to: organ (domain 3), program
 // common or layer; a drawbar through the virtual parameter table.
 TEST_F(OrganWindow, EditsLeaveAsTheirParameters)
