@@ -1,9 +1,9 @@
 #include "FocusRingOverlay.h"
+#include "FocusRing.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace {
@@ -50,8 +50,5 @@ void FocusRingOverlay::paintEvent(QPaintEvent *)
     if (!ringed_)
         return;
     QPainter p(this);
-    QStyleOptionFocusRect ring;
-    ring.initFrom(this);
-    ring.rect = rect();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &p, this);
+    DrawFocusRing(p, *this);
 }

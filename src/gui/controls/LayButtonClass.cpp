@@ -1,9 +1,9 @@
 #include "LayButtonClass.h"
+#include "FocusRing.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include "controls/ControlInput.h"
 #include "controls/ControlTexts.h"
@@ -62,10 +62,7 @@ void LayButtonClass::paintEvent(QPaintEvent *)
     else
         PicUp(g);
     if (FocusRing && hasFocus()) {
-        QStyleOptionFocusRect ring;
-        ring.initFrom(this);
-        ring.rect = rect();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &g, this);
+        DrawFocusRing(g, *this);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "LayMixCell.h"
+#include "controls/FocusRing.h"
 
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include "params/GEN_StrLayer_Module.h"
 
@@ -33,8 +33,5 @@ void LayMixCell::PaintOverlay(QPainter &p)
 {
     if (!FocusRing || !hasFocus())
         return;
-    QStyleOptionFocusRect ring;
-    ring.initFrom(this);
-    ring.rect = rect();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &p, this);
+    DrawFocusRing(p, *this);
 }

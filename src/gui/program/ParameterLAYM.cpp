@@ -1,9 +1,9 @@
 #include "ParameterLAYM.h"
+#include "controls/FocusRing.h"
 
 #include <QCoreApplication>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 #include "model/Program_Banks_Module.h"
@@ -83,8 +83,5 @@ void ParameterLAYM::PaintOverlay(QPainter &p)
 {
     if (!FocusRing || !hasFocus())
         return;
-    QStyleOptionFocusRect ring;
-    ring.initFrom(this);
-    ring.rect = rect();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &p, this);
+    DrawFocusRing(p, *this);
 }
