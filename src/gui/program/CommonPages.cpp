@@ -1,10 +1,14 @@
 #include "CommonPages.h"
 
+#include <QList>
 #include <QPainter>
+#include <QPointer>
 
 #include "app/Notify.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/Graphics_Module.h"
+#include "params/ParamControlDefinition.h"
+#include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/CommonPageRules.h"
 #include "program/ProgramCommonValues.h"
@@ -23,6 +27,18 @@ QFont captionFont(const QString &family, int size, bool italic = false)
     font.setItalic(italic);
     font.setPixelSize(size);
     return font;
+}
+
+// The controls every FX sends container shares: the sends, their modulation sources and their
+// units, in the order a container lays them out.
+constexpr int kSharedSends[] = { 86, 90, 176, 87, 91, 177 };
+
+// The layout of the FX sends container made last, and the containers still open.
+const ParamPage *sharedSendsLayout = nullptr;
+QList<QPointer<CMN_FXCon>> &openSendsContainers()
+{
+    static QList<QPointer<CMN_FXCon>> open;
+    return open;
 }
 
 }  // namespace
@@ -125,6 +141,36 @@ CMN_FXCon::CMN_FXCon(const ParamPage &page, QWidget *parent)
             RefreshParameter(kCommonDomain, number - 90);
         }
     });
+    sendsLayout_ = &page;
+    sharedSendsLayout = &page;
+    QList<QPointer<CMN_FXCon>> &open = openSendsContainers();
+    open.removeAll(nullptr);
+    for (const QPointer<CMN_FXCon> &other : open)
+        other->TakeSharedSends();
+    open.append(this);
+}
+
+void CMN_FXCon::TakeSharedSends()
+{
+    if (!sharedSendsLayout || sendsLayout_ == sharedSendsLayout)
+        return;
+    sendsLayout_ = sharedSendsLayout;
+    const ParamDomain *domain = ParamDomain::Find(kCommonDomain);
+    for (const int number : kSharedSends) {
+        QmSVirPRGCont *c = Control(number);
+        const ParamDef *def = domain ? domain->Definition(number) : nullptr;
+        if (!c || !def)
+            continue;
+        for (const ParamPlace &place : sharedSendsLayout->places)
+            if (place.number == number) {
+                ParamControlDefinition::Bounds(*c, *def, place);
+                ParamControlDefinition::Look(*c, *def, place);
+                break;
+            }
+        c->nValue = kRedrawAlways;
+        RefreshParameter(kCommonDomain, number);
+    }
+    update();
 }
 
 void CMN_FXCon::Initialize(bool skinned)

@@ -61,6 +61,11 @@ public:
     void Initialize(bool skinned);
     bool Skinned() const { return skinned_; }
 
+    // The two sends, their units and their modulation sources are one set of controls for every
+    // open FX sends container: the container made last lays them out, in its places and its look,
+    // for all of them.
+    void TakeSharedSends();
+
 protected:
     void PaintBackdrop(QPainter &p) override;
     void PaintOverlay(QPainter &p) override;
@@ -68,6 +73,7 @@ protected:
 private:
     bool skinned_ = false;
     QImage pic_;  // the skin of the skinned look, made once at its size then
+    const ParamPage *sendsLayout_ = nullptr;  // whose layout the shared sends show here
 };
 
 // The common sliders of the "Controls" window: modulation wheel, breath, switch 2 and sliders A

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <QDir>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -12,7 +13,9 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "core/protocol/EditProtocolFixture.h"
+#include "controls/Global_Module_Theme.h"
 #include "fx/FXSelect.h"
+#include "params/ParamArtwork.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/CommonPageRules.h"
@@ -170,6 +173,37 @@ TEST_F(CommonPagesTest, FXSendsTextsAndChainFields)
 
     page.Initialize(true);
     screenshot(page, "CMN_FXCon_skinned.png");
+}
+
+// The sends, their units and their modulation sources are one set of controls for the organ
+// window and the program-common window: the container opened last lays them out for both, on the
+// panel picture in the organ's look, in the editor colour in the program-common window's.
+TEST_F(CommonPagesTest, TheFXSendsOpenedLastSetTheLookOfBoth)
+{
+    const QImage &tile = ParamArtwork::Picture(QStringLiteral("MVPanelM"));
+    const QColor editor = Global_Module::GetColor_EDIT();
+    const auto expectLook = [&](const CMN_FXCon &page, bool organ) {
+        for (const int number : { 86, 90, 176, 87, 91, 177 }) {
+            SCOPED_TRACE(testing::Message() << page.objectName().toStdString() << " " << number);
+            const QmSVirPRGCont *c = page.Control(number);
+            ASSERT_NE(c, nullptr);
+            const int y = int(c->Height) - 1;
+            EXPECT_EQ(c->ImageQ.pixelColor(0, y), organ ? tile.pixelColor(0, y % 50) : editor);
+            // Only the organ's look bevels the units and the sources.
+            if (number != 86 && number != 87) {
+                EXPECT_EQ(c->HasBevel, organ);
+            }
+        }
+    };
+    auto organ = std::make_unique<CMN_FXCon>(kOrganFXSends, nullptr);
+    expectLook(*organ, true);
+    CMN_FXCon common(kCommonPages[1], nullptr);
+    expectLook(common, false);
+    expectLook(*organ, false);
+    // Opening the organ window again switches them back, in the program-common window too.
+    organ = std::make_unique<CMN_FXCon>(kOrganFXSends, nullptr);
+    expectLook(*organ, true);
+    expectLook(common, true);
 }
 
 // None of the containers takes the keyboard focus, by tab or by a click: the keys stay with the
