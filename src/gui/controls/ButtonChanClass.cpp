@@ -10,7 +10,6 @@
 #include "controls/QtColours.h"
 #include "controls/ShadedFace.h"
 #include "listmode/Speech_Module.h"
-#include "model/Loader_declar.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 
@@ -38,9 +37,10 @@ void ButtonChanClass::showEvent(QShowEvent *event)
     // The program ID comes from the editor's state; one outside the store names nothing.
     const qint64 id = index_ >= 0 && index_ < 16 ? Declaration_Module::CUR_Prg[std::size_t(index_)] : 0;
     QString name;
-    if (Vyx_Program_Setup_Module::VyxOBJ() && id >= 0 && id <= Loader_declar::OBJrange_Prg)
+    const bool inStore = id >= 0 && id < VyxClass::kStoreEntries;
+    if (Vyx_Program_Setup_Module::VyxOBJ() && inStore)
         name = QString::fromLatin1(Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).Name());
-    else if (id < 0 || id > Loader_declar::OBJrange_Prg)
+    else if (!inStore)
         Diagnostics::log(QStringLiteral("channel button %1: program ID %2 is outside the store").arg(index_ + 1).arg(id));
     setCaption(ControlTexts::ChannelCaption(index_, id, name));
     Text_Color_Sel = HexColour(0xE2A71D);

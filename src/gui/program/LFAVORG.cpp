@@ -41,7 +41,7 @@ struct FavouritesPlaces
 };
 constexpr FavouritesPlaces kPlaces{
     .list =   {.left = 6, .top = 7, .width = 365, .height = 363},
-    .browse = {.left = 383, .top = 14, .width = 90, .height = 20},
+    .browse = {.left = 383, .top = 14, .width = 100, .height = 20},
 };
 // clang-format on
 
@@ -81,7 +81,7 @@ LFAVORGWindow::LFAVORGWindow(QWidget *parent) : QDialog(parent)
             browse_ = new QCheckBox(QStringLiteral("Browse"), this);
             browse_->setFont(normal);
             browse_->setChecked(true);
-            Place(*browse_, kPlaces.browse);  // to the window's right edge
+            Place(*browse_, kPlaces.browse);
             setTabOrder(previous, browse_);
             previous = browse_;
         }

@@ -74,11 +74,16 @@ void LayerDomainHandler::ShowMenu(QmSVirPRGCont &control, qint64 channel, qint64
         return;
     case 281:
     case 301: {
-        // The edited layer is left out of its own menu; "NONE" lies above the control's range, so
-        // the choice goes to the layer domain once, without the control's range check.
+        // The edited layer is left out of its own menu. "NONE" lies above the control's range, so
+        // it reaches the layer domain only directly, past the control's range check; a layer within
+        // the range goes through the control first, as every menu choice does, and then once more.
         const qint64 m
             = Layer_Module::PopMenuLayerPar(layer, parameter, control.Min, control.Max, at.x(), at.y());
-        if (m != Layer_Module::kNoChoice && LAYR_ValueChanged(channel, layer, parameter, m))
+        if (m == Layer_Module::kNoChoice)
+            return;
+        if (parameter == 301)
+            control.PutValue(channel, layer, m);
+        if (LAYR_ValueChanged(channel, layer, parameter, m))
             control.mValue = m;
         return;
     }

@@ -62,6 +62,19 @@ TEST_F(ChannelBar, OpeningNamesTheChannelsProgramAndMarksTheCurrentOne)
     EXPECT_EQ(Pixel(Rendered(*other), 120, 0), 0x75757Eu);
 }
 
+TEST_F(ChannelBar, AProgramOfTheUpperBanksIsNamedToo)
+{
+    // Bank files reach program 2560; the store keeps IDs up to 5120.
+    Declaration_Module::CUR_Prg[0] = 2100;
+    QByteArray image("High Pad");
+    image.append(QByteArray(40, '\0'));
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(2100).DATA = image;
+    ButtonChanClass *b = place(0);
+    host.show();
+    EXPECT_TRUE(b->Caption().startsWith(QLatin1String("01:   ")));
+    EXPECT_TRUE(b->Caption().endsWith(QLatin1String("   High Pad")));
+}
+
 TEST_F(ChannelBar, ProgramIdOutsideTheStoreNamesNothing)
 {
     Declaration_Module::CUR_Prg[0] = 99999;

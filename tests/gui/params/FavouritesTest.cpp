@@ -233,7 +233,7 @@ TEST_F(Favourites, OrganizerLaysItselfOutForItsSize)
     LFAVORG().ShowMe(QStringLiteral("LF"), ColStrClass());
     EXPECT_EQ(LFAVORG().windowTitle(), QStringLiteral("Organize Favorites"));
     EXPECT_EQ(LFAVORG().size(), QSize(473, 377));
-    EXPECT_EQ(LFAVORG().CheckB()->geometry(), QRect(383, 14, 90, 20));  // ends at the window's edge
+    EXPECT_EQ(LFAVORG().CheckB()->geometry(), QRect(383, 14, 100, 20));
     EXPECT_EQ(LFAVORG().ListF()->geometry(), QRect(6, 7, 365, 362));
     LFAVORG().resize(250, 250);
     EXPECT_EQ(LFAVORG().PushB(LFAVORGWindow::kUp)->x(), 160);

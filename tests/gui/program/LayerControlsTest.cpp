@@ -154,6 +154,12 @@ TEST_F(LayerControls, ValueMenusByKindOfControl)
     EXPECT_EQ(offered, (QStringList { "NONE", "Layer 1", "Layer 2", "Layer 4" }));
     EXPECT_EQ(LayerValue(0, 2, 301), 127);
     EXPECT_EQ(changed.count(), 1);
+    // A layer within the range goes through the control and then to the domain once more.
+    answerMenus(0);
+    changed.clear();
+    menu(301, 2);
+    EXPECT_EQ(LayerValue(0, 2, 301), 0);
+    EXPECT_EQ(changed.count(), 2);
     // Any other parameter: its own values; nothing chosen changes nothing.
     answerMenus(2);
     menu(8);
