@@ -255,13 +255,7 @@ bool LoadTo_Single_FXChain_Edit(int context, bool showDialog, const QString &pat
     QString name;
     if (!Orf_FileM_Module::ReadChosen(kFXChainDialog, showDialog, path, text, name))
         return false;
-    // One FX chain record and nothing else.
-    const bool framed = text.startsWith("FX***Data>") && text.size() >= 28
-        && text.right(14) == "<FX***Data" + text.mid(10, 4);
-    if (!framed) {
-        Orf_FileM_Module::Refuse(name, QStringLiteral("it is not an FX chain file"));
-        return false;
-    }
+    // The base and the boxes are found by their tags; a text without a base is refused below.
     FXChainClass chain;
     chain.U_Format_FXC(text);
     const QByteArray problem = Check_Obj_Module::Check_FXChain(&chain);

@@ -246,6 +246,14 @@ TEST_F(SingleFiles, FXChainFilesAreCheckedBeforeTheyAreSavedOrSent)
     const QList<QByteArray> sent = takeSysex();
     ASSERT_FALSE(sent.isEmpty());
     EXPECT_EQ(uchar(sent[0].at(4)), 13);
+    // The blocks are found by their tags: bytes around the record do not stop the load.
+    ASSERT_TRUE(MacModule::Save_File(temp("framed.vfx"), "lead" + chain.Format_FXC(0) + "tail"));
+    QTimer::singleShot(0, [] {
+        if (Write_Module::SendSpool)
+            Write_Module::SendSpool->WindowClosed();
+    });
+    ASSERT_TRUE(LoadTo_Single_FXChain_Edit(0, false, temp("framed.vfx")));
+    EXPECT_FALSE(takeSysex().isEmpty());
     ui.messages.clear();
     const QByteArray noBase = "FX***Data>0000FXBX*Data>00" + box(0) + "<FXBX*Data00<FX***Data0000";
     ASSERT_TRUE(MacModule::Save_File(temp("nobase.vfx"), noBase));
