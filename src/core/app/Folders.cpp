@@ -55,6 +55,14 @@ QString resources()
     }
     const QString app = applicationFolder();
     if (!app.isEmpty()) {
+        // The bundle's place: "Resources" in the parent of the executable's folder.
+        QDir parent(app);
+        if (parent.cdUp()) {
+            const QString bundled = parent.absoluteFilePath(QStringLiteral("Resources"));
+            if (QFileInfo(bundled).isDir())
+                return bundled;
+        }
+        // A build run where it was made still finds its factory files.
         const QString beside = QDir(app).absoluteFilePath(QStringLiteral("resources"));
         if (QFileInfo(beside).isDir())
             return beside;

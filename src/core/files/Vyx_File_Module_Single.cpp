@@ -218,14 +218,11 @@ bool LoadTo_Single_Layer_Edit(int channel, int layer, bool showDialog, const QSt
         Declaration_Module::LAYR_NoDump = false;
     if (!chosen)
         return false;
-    // One layer record and nothing else: its tags, the same three digits after both.
-    const bool framed = text.startsWith("Layer*Dat>") && text.size() >= 26
-        && text.right(13) == "<Layer*Dat" + text.mid(10, 3);
-    const QByteArray packed = framed ? text.mid(13, text.size() - 26) : QByteArray();
-    if (!framed || packed.size() < kShortestPackedLayer) {
-        Orf_FileM_Module::Refuse(name, QStringLiteral("it is not a layer file"));
+    // A text without a layer record, or with a packed layer too short to be one, is no layer: the
+    // load ends without a word.
+    const QByteArray packed = text.isEmpty() ? QByteArray() : U_Format_Vyx_Layer(text, -1);
+    if (packed.size() < kShortestPackedLayer)
         return false;
-    }
     // Packed data is 7-bit up to its closing F7; a byte of 80h or more is damage, not a setting.
     const qsizetype septets = uchar(packed.back()) == 0xF7 ? packed.size() - 1 : packed.size();
     if (std::any_of(packed.begin(), packed.begin() + septets, [](char c) { return uchar(c) >= 0x80; })) {
@@ -258,13 +255,7 @@ bool LoadTo_Single_FXChain_Edit(int context, bool showDialog, const QString &pat
     QString name;
     if (!Orf_FileM_Module::ReadChosen(kFXChainDialog, showDialog, path, text, name))
         return false;
-    // One FX chain record and nothing else.
-    const bool framed = text.startsWith("FX***Data>") && text.size() >= 28
-        && text.right(14) == "<FX***Data" + text.mid(10, 4);
-    if (!framed) {
-        Orf_FileM_Module::Refuse(name, QStringLiteral("it is not an FX chain file"));
-        return false;
-    }
+    // The base and the boxes are found by their tags; a text without a base is refused below.
     FXChainClass chain;
     chain.U_Format_FXC(text);
     const QByteArray problem = Check_Obj_Module::Check_FXChain(&chain);

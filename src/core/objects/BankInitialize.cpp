@@ -20,7 +20,9 @@ void InitializeProgramBank(qint64 bank)
     VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store)
         return;
-    const Program_Banks_Module::IdRange ids = Program_Banks_Module::BrowserBank(bank);
+    // A bank is its 128 SysEx numbers, as the bank files of the same menu hold it; the boards'
+    // browser lists run over other IDs, but the menu's bank is the current program's address.
+    const Program_Banks_Module::IdRange ids { bank * 128 + 1, bank * 128 + 128 };
     if (ids.first < 1 || ids.last >= VyxClass::kStoreEntries)
         return;
     for (qint64 id = ids.first; id <= ids.last; ++id)

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -90,6 +91,23 @@ TEST(Folders, LiveUnderVyxHomeAndAreCreatedWhenMissing)
     EXPECT_TRUE(QFileInfo(prefs).isDir());
     EXPECT_TRUE(QFileInfo(data).isDir());
     EXPECT_TRUE(QFileInfo(Folders::resources()).isDir());
+}
+
+// The factory files are read from "Resources" in the parent of the executable's folder.
+TEST(Folders, ResourcesLieInTheParentOfTheExecutablesFolder)
+{
+    QDir parent(QCoreApplication::applicationDirPath());
+    ASSERT_TRUE(parent.cdUp());
+    const QString bundled = parent.absoluteFilePath(QStringLiteral("Resources"));
+    if (QFileInfo::exists(bundled))
+        GTEST_SKIP() << "a Resources folder of its own stands there";
+    const QByteArray home = qgetenv("VYX_HOME");
+    qunsetenv("VYX_HOME");
+    ASSERT_TRUE(QDir().mkpath(bundled));
+    const QString found = Folders::resources();
+    QDir(bundled).removeRecursively();
+    qputenv("VYX_HOME", home);
+    EXPECT_EQ(found, bundled);
 }
 
 TEST(Folders, DoNotDependOnTheWorkingDirectory)

@@ -150,18 +150,22 @@ TEST_F(SingleFiles, ALayerFileIs391BytesAndOnlyAWholeLayerIsSent)
     EXPECT_FALSE(takeSysex().isEmpty());
     EXPECT_TRUE(ui.messages.isEmpty());
 
+    // No layer record, or a packed layer under 100 bytes: nothing is sent and nothing is shown.
+    // A layer that is no whole layer, or packed bytes of 80h or more, are refused with a word.
     struct Case
     {
         const char *what;
         QByteArray text;
+        bool told;
     };
     const QByteArray shortLayer = MIDI_codec_Module::Data_Pack(layerImage(1).left(317));
     const Case cases[] = {
-        { "layer of 317 bytes", "Layer*Dat>000" + shortLayer + "<Layer*Dat000" },
-        { "packed layer under 100 bytes", "Layer*Dat>000" + QByteArray(99, '\x01') + "<Layer*Dat000" },
-        { "closer missing", record.left(378) },
-        { "another kind", "Alg**Data>0000" + QByteArray(29, '\x01') + "<Alg**Data0000" },
-        { "a packed byte of 80h or more", QByteArray(record).replace(100, 1, "\x85") },
+        { "empty file", QByteArray(), false },
+        { "packed layer under 100 bytes", "Layer*Dat>000" + QByteArray(99, '\x01') + "<Layer*Dat000", false },
+        { "closer missing", record.left(378), false },
+        { "another kind", "Alg**Data>0000" + QByteArray(29, '\x01') + "<Alg**Data0000", false },
+        { "layer of 317 bytes", "Layer*Dat>000" + shortLayer + "<Layer*Dat000", true },
+        { "a packed byte of 80h or more", QByteArray(record).replace(100, 1, "\x85"), true },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,9 +173,17 @@ TEST_F(SingleFiles, ALayerFileIs391BytesAndOnlyAWholeLayerIsSent)
         ASSERT_TRUE(MacModule::Save_File(temp("bad.vly"), c.text));
         EXPECT_FALSE(LoadTo_Single_Layer_Edit(1, 0, false, temp("bad.vly")));
         EXPECT_TRUE(takeSysex().isEmpty());
-        ASSERT_EQ(ui.messages.size(), 1);
-        EXPECT_TRUE(ui.messages[0].startsWith("The file \"bad.vly\" was not loaded"));
+        ASSERT_EQ(ui.messages.size(), c.told ? 1 : 0);
+        if (c.told)
+            EXPECT_TRUE(ui.messages[0].startsWith("The file \"bad.vly\" was not loaded"));
     }
+    // The index in the file is ignored, and the record is cut by its tags: bytes after it do not
+    // stop the load.
+    ui.messages.clear();
+    ASSERT_TRUE(MacModule::Save_File(temp("tail.vly"), record + "trailing"));
+    EXPECT_TRUE(LoadTo_Single_Layer_Edit(1, 0, false, temp("tail.vly")));
+    EXPECT_FALSE(takeSysex().isEmpty());
+    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 // While the open dialog is up over the layer window, the window's activation asks the instrument
@@ -234,6 +246,14 @@ TEST_F(SingleFiles, FXChainFilesAreCheckedBeforeTheyAreSavedOrSent)
     const QList<QByteArray> sent = takeSysex();
     ASSERT_FALSE(sent.isEmpty());
     EXPECT_EQ(uchar(sent[0].at(4)), 13);
+    // The blocks are found by their tags: bytes around the record do not stop the load.
+    ASSERT_TRUE(MacModule::Save_File(temp("framed.vfx"), "lead" + chain.Format_FXC(0) + "tail"));
+    QTimer::singleShot(0, [] {
+        if (Write_Module::SendSpool)
+            Write_Module::SendSpool->WindowClosed();
+    });
+    ASSERT_TRUE(LoadTo_Single_FXChain_Edit(0, false, temp("framed.vfx")));
+    EXPECT_FALSE(takeSysex().isEmpty());
     ui.messages.clear();
     const QByteArray noBase = "FX***Data>0000FXBX*Data>00" + box(0) + "<FXBX*Data00<FX***Data0000";
     ASSERT_TRUE(MacModule::Save_File(temp("nobase.vfx"), noBase));

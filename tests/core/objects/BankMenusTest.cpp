@@ -97,24 +97,26 @@ TEST_F(BankMenus, EntriesAsTheMenusShowThem)
     EXPECT_EQ(PrgInBankEntries(300).at(1).code, kPaste);
 }
 
-TEST_F(BankMenus, InitializingEmptiesExactlyTheListedIds)
+TEST_F(BankMenus, InitializingEmptiesTheBanksOwn128Ids)
 {
-    for (int id : { 3199, 3200, 3590, 3591, 3699, 3700, 3739, 3740 })
+    // Bank n is IDs n * 128 + 1 to n * 128 + 128 also for the board indices: 25 empties 3201-3328,
+    // 28 empties 3585-3712, whatever the browser lists under those banks.
+    for (int id : { 3200, 3201, 3328, 3329, 3584, 3585, 3712, 3713, 3739 })
         StoreProgram(id, "P", 1);
     QSignalSpy batch(&NOTIFY(), &Notify::storeObjectsChanged);
     QSignalSpy single(&NOTIFY(), &Notify::storeObjectChanged);
     InitializeProgramBank(28);
     auto ok = [](int id) { return Vyx_Program_Setup_Module::VyxOBJ()->Program(id).OK(); };
-    EXPECT_TRUE(ok(3590) && ok(3699) && ok(3740));
-    EXPECT_FALSE(ok(3700) || ok(3739));
+    EXPECT_TRUE(ok(3584) && ok(3713) && ok(3739));
+    EXPECT_FALSE(ok(3585) || ok(3712));
     InitializeProgramBank(25);
-    EXPECT_TRUE(ok(3199) && ok(3591));
-    EXPECT_FALSE(ok(3200) || ok(3590));
+    EXPECT_TRUE(ok(3200) && ok(3329));
+    EXPECT_FALSE(ok(3201) || ok(3328));
     InitializeProgramBank(2);
     EXPECT_TRUE(ok(1) && Vyx_Program_Setup_Module::VyxOBJ()->Program(300).OK() == false);
     ASSERT_EQ(batch.count(), 3);
-    EXPECT_EQ(batch.at(0).at(1).toInt(), 3700);
-    EXPECT_EQ(batch.at(0).at(2).toInt(), 3739);
+    EXPECT_EQ(batch.at(0).at(1).toInt(), 3585);
+    EXPECT_EQ(batch.at(0).at(2).toInt(), 3712);
     EXPECT_EQ(single.count(), 0);  // one signal per batch, never one per program
 
     for (int id : { 0, 1, 2560, 2561 })

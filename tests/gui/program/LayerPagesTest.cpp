@@ -397,6 +397,26 @@ TEST_F(LayerPages, GlobalsSwitchTheListsAtOnce)
     }
 }
 
+// Every control of the ASR page is drawn with a bevel, the program's global row as much as the
+// layer's two rows.
+TEST_F(LayerPages, EveryAsrControlHasABevel)
+{
+    auto asr = open<LRC_ASRPCon>();
+    for (int n = 86; n <= 95; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_NE(asr->Control(n), nullptr);
+        EXPECT_TRUE(asr->Control(n)->HasBevel);
+    }
+    ASSERT_TRUE(ParamDomain::Find(701)->Change({ .channel = 0 }, 100, 1));
+    for (int n = 61; n <= 65; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_NE(asr->Control(n, 701), nullptr);
+        EXPECT_TRUE(asr->Control(n, 701)->HasBevel);
+    }
+    ASSERT_TRUE(ParamDomain::Find(701)->Change({ .channel = 0 }, 100, 0));
+    PumpEvents::settle();
+}
+
 // Pushes for controls a page does not show, or shows in the other form, draw nothing; a number
 // without a control is passed over.
 TEST_F(LayerPages, PushesOnlyRedrawShownControls)
