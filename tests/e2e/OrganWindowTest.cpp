@@ -617,6 +617,10 @@ TEST_F(OrganWindow, PanelsHitStrictlyInSlotOrder)
     EXPECT_EQ(tone.FindControl(vol.Left, vol.Top + 5), -1);
     EXPECT_EQ(tone.FindControl(vol.Left + 1, vol.Top + 1), 25);
     EXPECT_EQ(tone.FindControl(vol.Left + vol.width, vol.Top + 5), -1);
+    // Only the drawbar and pitch-and-amp panels pass over a hidden control.
+    tone.Control(25)->Visible = false;
+    EXPECT_EQ(tone.FindControl(vol.Left + 1, vol.Top + 1), 25);
+    tone.Control(25)->Visible = true;
 
     // A press on the background is nobody's; the wheel turns where the pointer last moved.
     QTest::mousePress(&tone, Qt::LeftButton, {}, QPoint(2, 2));

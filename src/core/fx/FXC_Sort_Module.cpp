@@ -203,11 +203,11 @@ void Sort_FX_boxes()
 
 std::optional<QList<qint64>> Get_FXBoxType(const QString &name)
 {
+    // Any request builds the categories, whether or not it names one.
+    Sort_FX_boxes();
     for (int i = 0; i < kCategories; ++i)
-        if (name == QLatin1String(kCategoryNames[i])) {
-            Sort_FX_boxes();
+        if (name == QLatin1String(kCategoryNames[i]))
             return lists[size_t(i)];
-        }
     return std::nullopt;
 }
 

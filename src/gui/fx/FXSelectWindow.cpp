@@ -273,8 +273,11 @@ void FXSelectWindow::FXGrid_ValueChanged(qint64 value)
     showLine(FXSelect::Cur_Obj);
 }
 
-void FXSelectWindow::FXGrid_Pop(qint64 value, qint64 x, qint64 y)
+void FXSelectWindow::FXGrid_Pop(qint64, qint64 x, qint64 y)
 {
+    // The menu is for the chain last chosen: the click has just chosen its row, and a click on a
+    // list without rows leaves the chain chosen before.
+    const qint64 value = FXSelect::Cur_Obj;
     if (value < 1)
         return;
     const QPoint at = grid_->mapToGlobal(QPoint(int(x), int(y)));

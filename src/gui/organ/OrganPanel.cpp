@@ -73,6 +73,18 @@ void OrganPanel::Pressed(int index, bool)
     Cur_Cnt = index < 0 ? -1 : At(index)->xIndex;
 }
 
+bool OrganPanel::Hittable(const QmSVirPRGCont &control) const
+{
+    // The drawbar panel hides the drawbars a mode does not use; the other panels' controls never
+    // hide themselves, and a shared control hidden by another window stays usable here.
+    return spec_.panel == Panel::DrawBar || spec_.panel == Panel::ModWin ? control.Visible : true;
+}
+
+bool OrganPanel::Drawn(const QmSVirPRGCont &control) const
+{
+    return Hittable(control);
+}
+
 void OrganPanel::redraw(int domain, qint64 parameter, bool skipHidden)
 {
     QmSVirPRGCont *c = Control(int(parameter), domain);

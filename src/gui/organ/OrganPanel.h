@@ -13,7 +13,8 @@
 // order with the wheel at the last pointer move. Organ and common controls show the current
 // channel's values, layer controls the current layer's. The window routes each changed value to
 // the one panel that shows it (Par_SetValueK, Par_SetValueC, Par_SetValueL) and hides or shows
-// the drawbars (Par_SetVisibleK); a hidden control is left out of every paint.
+// the drawbars (Par_SetVisibleK). Only the drawbar and pitch-and-amp panels leave a hidden
+// control out of the hit test and of the paint; the others show and take every listed control.
 class OrganPanel : public ParamPageCanvas
 {
     Q_OBJECT
@@ -62,6 +63,8 @@ protected:
     void PaintBackdrop(QPainter &p) override;
     void PaintFace(QPainter &p, QmSVirPRGCont &control) override;
     void Pressed(int index, bool pressed) override;
+    bool Hittable(const QmSVirPRGCont &control) const override;
+    bool Drawn(const QmSVirPRGCont &control) const override;
 
 private:
     void redraw(int domain, qint64 parameter, bool skipHidden);

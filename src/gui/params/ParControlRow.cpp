@@ -276,6 +276,7 @@ void ParControlRow::cell(QPainter &g, int i)
                 CanvasParameterArt::Picture(QStringLiteral("slidVPX")));
             p.end();
             g.drawImage(int(x0 + KnLeft), int(KnTop), track);
+            sliderScale(g, i);
         }
         valueLab(g, i);
         break;
@@ -287,6 +288,28 @@ void ParControlRow::cell(QPainter &g, int i)
     default:
         break;
     }
+}
+
+// Sixteen steps down the right side of a slider, longer at the quarters, the middle one orange.
+void ParControlRow::sliderScale(QPainter &g, int i)
+{
+    const int s = int(i * Cwspace + KnLeft + 19);
+    const int top = int(double(KnTop) + 23.5);
+    const float step = float(SliderZone - 40) / 16.0f;
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing, false);
+    const auto tick = [&](int j, int length) {
+        const int y = int(float(top) + float(j) * step);
+        g.drawLine(s, y, s + length, y);
+    };
+    g.setPen(QColor(0xE0, 0xE0, 0xE0));
+    for (int j = 1; j <= 14; ++j)
+        tick(j, 3);
+    for (int j : { 0, 4, 12, 15 })
+        tick(j, 6);
+    g.setPen(QColor(0xFF, 0xA7, 0x4F));
+    tick(8, 6);
+    g.restore();
 }
 
 void ParControlRow::valueLab(QPainter &g, int i)

@@ -97,5 +97,6 @@ private:
     void release(qint64 x, qint64 y);
     void cell(class QPainter &g, int i);
     void valueLab(QPainter &g, int i);
+    void sliderScale(QPainter &g, int i);
     void reDrawCell(qint64 index);
 };

@@ -180,9 +180,8 @@ void HandlerPopUpEdit(qint64 zone, qint64 tag)
         if (Copy_Module::Copy_Zone.isEmpty())
             return;
         // The zone the menu was opened for receives the copy, with its own channel.
-        const QByteArray bytes = clipboardZone();
-        if (zoneDataUsable(bytes))
-            Paste_Module_Zone::Paste_Zone_Fun_One(zone, 1, zoneChannel(zone), bytes);
+        // Too few bytes for a zone are left alone by the paste itself.
+        Paste_Module_Zone::Paste_Zone_Fun_One(zone, 1, zoneChannel(zone), clipboardZone());
         break;
     }
     case kEditInitialize: {

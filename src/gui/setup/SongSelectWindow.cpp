@@ -96,6 +96,8 @@ SongSelectWindow::SongSelectWindow()
 {
     setObjectName(QStringLiteral("SongSelect"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The other windows wait while a song is being chosen.
+    setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Song Select"));
     resize(440, 464);
     setMinimumSize(440, 464);

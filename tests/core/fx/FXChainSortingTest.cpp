@@ -146,6 +146,15 @@ TEST_F(FXChainSorting, UnreadableChainsAreSkippedNotFatal)
 // after the first request is not reflected in them.
 TEST_F(FXChainSorting, ListsAreCopiesBuiltOncePerRun)
 {
+    // The first request builds every list, even one for a name that has none.
+    put(29, chainOf({ "Flng" }));
+    EXPECT_FALSE(FXC_Sort_Module::Get_FXBoxType(QStringLiteral("Flangers")));
+    EXPECT_TRUE(FXC_Sort_Module::U__sorted);
+    put(29, chainOf({ "Chor" }));
+    EXPECT_EQ(category("Flanger"), (QList<qint64> { 29 }));
+    FXC_Sort_Module::Reset();
+    store().FXXChain(29).Constructor();
+
     put(30, chainOf({ "Flng" }));
     QList<qint64> mine = category("Flanger");
     mine.append(999);

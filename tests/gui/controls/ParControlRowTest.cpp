@@ -280,3 +280,30 @@ TEST_F(ParControlRowTest, SliderPressPaintsThenPresses)
     EXPECT_EQ(row.DownB, 0);
     row.removeEventFilter(&watch);
 }
+
+// A slider's scale: sixteen steps from KnTop + 23.5 down, short ticks of 3 pixels, long ones of
+// 6 at 0, 4, 12 and 15, and an orange long tick in the middle (8).
+TEST_F(ParControlRowTest, SliderScaleTicks)
+{
+    row.setGeometry(0, 0, 944, 136);  // slider zone 136 - 16 - 16 = 104: a step of 4 pixels
+    row.CntType = 4;
+    row.Min = 0;
+    row.Max = 127;
+    row.Initialize();
+    ASSERT_EQ(row.SliderZone, 104);
+    const QImage shot = row.grab().toImage();
+    const int s = int(row.KnLeft) + 19;  // 16 + 19: the right edge of cell 0's slider
+    const int top = 39;                  // trunc(16 + 23.5)
+    const QRgb light = qRgb(0xE0, 0xE0, 0xE0), orange = qRgb(0xFF, 0xA7, 0x4F);
+    struct Case { int j; int x; QRgb colour; bool drawn; };
+    const Case cases[] = {
+        { 1, s + 2, light, true },  { 1, s + 5, light, false }, { 4, s + 5, light, true },
+        { 0, s + 6, light, true },  { 15, s + 6, light, true }, { 8, s + 5, orange, true },
+        { 8, s + 2, orange, true }, { 14, s + 3, light, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.j);
+        SCOPED_TRACE(c.x - s);
+        EXPECT_EQ(shot.pixel(c.x, top + 4 * c.j) == c.colour, c.drawn);
+    }
+}

@@ -210,6 +210,13 @@ TEST_F(FXSelectWindowTest, ClicksAndContextualClicksAssign)
     EXPECT_EQ(FXSelect::Cur_Obj, 12);
     EXPECT_EQ(w.LCDfxc()->Caption[0], QStringLiteral("12   Big Hall"));
 
+    // A list without rows chooses nothing: its menu is the one of the chain chosen before.
+    w.FXGrid()->ChangeMode(1, { 0 }, 0, QStringLiteral("Empty"));
+    menu.clear();
+    QTest::mouseClick(w.FXGrid(), Qt::RightButton, {}, rowAt(0));
+    EXPECT_EQ(menu.value(0), QStringLiteral("Copy Big Hall"));
+    EXPECT_EQ(FXSelect::Cur_Obj, 12);
+
     QTest::mouseClick(w.FXCatSel()->BFXselnone(), Qt::LeftButton);
     EXPECT_EQ(New_ProgramModule::LayerValue(0, 2, 277), 0);
     EXPECT_FALSE(WindowOpen<FXSelectWindow>());

@@ -390,6 +390,27 @@ TEST_F(Prg_LIBTest, DeletesAndClearsAskNothingAndEmptySlotsAreNotRenamed)
     EXPECT_EQ(store().Program(1).DATA.left(20), QByteArray("ABCDEFGHIJKLMNOPQRST"));
 }
 
+// "Load From User Bank Data" asks with OK and Cancel: OK sorts the bank's programs into their own
+// categories, Cancel loads them all into the shown one.
+TEST_F(Prg_LIBTest, LoadingABankIntoTheLibraryAsksOKOrCancel)
+{
+    w().Show_Me();
+    w().Libra_DisplayCat(3);
+    ui.answers = { true };
+    w().MenuHandler(QStringLiteral("mnuLibLoadFromBank"));
+    EXPECT_EQ(ui.confirmations, QStringList { "Sort bank programs into corresponding library categories?" });
+    EXPECT_TRUE(ui.questions.isEmpty());
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[1], 1);
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[6], 1);
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[7], 2);
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[3], 0);
+
+    w().MenuHandler(QStringLiteral("mnuLibLoadFromBank"));  // Cancel
+    EXPECT_EQ(ui.confirmations.size(), 2);
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[3], 4);
+    EXPECT_EQ(w().CatNu(3)->text(), QStringLiteral("(4)"));
+}
+
 // Edit on a library row sends its program to the current channel's edit buffer and hides the
 // window; on an entry holding no program it sends nothing, says nothing and still hides it.
 TEST_F(Prg_LIBTest, EditFromTheLibraryHidesTheWindowAlsoForAnEmptyEntry)

@@ -518,7 +518,7 @@ TEST_F(SetupWinTest, ImportZoneOnAFullSetupIsRefused)
 }
 
 // Paste lands on the zone it was given, with that zone's channel; a clipboard without zone data
-// is refused with a message.
+// pastes nothing, and only the insertion of such data is refused with a message.
 TEST_F(SetupWinTest, PasteLandsOnTheGivenZone)
 {
     VyxSetupClass &buffer = *Program_Banks_Module::VyxSET;
@@ -536,8 +536,10 @@ TEST_F(SetupWinTest, PasteLandsOnTheGivenZone)
 
     Copy_Module::Copy_Zone = Copy_Module::ClipText("Zone 1", QByteArray(30, 'x'));
     Setup_Menu_Module::HandlerPopUpEdit(2, Setup_Menu_Module::kEditPaste);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(takeSysex().isEmpty());
     Setup_Menu_Module::HandlerPopUpEdit(2, Setup_Menu_Module::kEditPasteAdd);
-    EXPECT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(takeSysex().isEmpty());
     EXPECT_EQ(buffer.NoOfZones, 3);
 }

@@ -247,6 +247,11 @@ TEST_F(SongSelectTest, LayoutFollowsTheWindowAndTheLibraryPanel)
 {
     SongSelect::ShowMe(QStringLiteral("MSTS"), 0, 0, 0, 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    // A movable modal window: close, minimise and maximise buttons, resizable up to 600 wide.
+    EXPECT_EQ(w().windowModality(), Qt::ApplicationModal);
+    EXPECT_TRUE(w().windowFlags().testFlags(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+    EXPECT_EQ(w().minimumSize(), QSize(440, 464));
+    EXPECT_EQ(w().maximumSize(), QSize(600, 32000));
     EXPECT_EQ(w().Stat()->geometry(), QRect(234, 22, 243, 16));
     QDir().mkpath(ScreenshotDir());
     w().grab().save((ScreenshotDir() + QStringLiteral("/song_select.png")));
