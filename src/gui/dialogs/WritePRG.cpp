@@ -191,7 +191,9 @@ void WritePRGDialog::BankList_Change()
     if (row < 0)
         return;
     ProgX = row + 1;
-    destId_->setText(WriteDialog::ProgramDestination(Target()));
+    // A picked row names the destination by its ID alone; the bank's display text belongs to a
+    // destination that only the bank menu has set.
+    destId_->setText(WriteDialog::Destination(Target()));
     if (!gonX)
         eft_->setText(QString::number(Target()));
     listUsage(Target());

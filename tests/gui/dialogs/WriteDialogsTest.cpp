@@ -161,10 +161,10 @@ TEST_F(WriteDialogs, WritingAProgramStoresItSwitchesToItAndReadsItBack)
     EXPECT_EQ(ignored.row, -1);
     EXPECT_EQ(typed.bank, QStringLiteral("User A"));
     EXPECT_EQ(typed.row, 4);
-    // A chosen row keeps the bank's label in the heading.
-    EXPECT_EQ(typed.label, QStringLiteral("U-A: 005   As ID# 1029"));
+    // A chosen row shows its ID alone.
+    EXPECT_EQ(typed.label, QStringLiteral("As ID# 1029"));
     EXPECT_EQ(typed.field, QStringLiteral("1029"));
-    EXPECT_EQ(clicked.label, QStringLiteral("U-A: 007   As ID# 1031"));
+    EXPECT_EQ(clicked.label, QStringLiteral("As ID# 1031"));
     EXPECT_EQ(clicked.field, QStringLiteral("1031"));
     EXPECT_EQ(clipped, QStringLiteral("Brass Section Wi"));
     EXPECT_EQ(buffer.ProgramCatM, 10);
