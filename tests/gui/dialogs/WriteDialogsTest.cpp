@@ -17,6 +17,7 @@
 #include "app/AppWindowRequests.h"
 #include "app/Declaration_Module.h"
 #include "app/WindowRequests.h"
+#include "controls/PBarClass.h"
 #include "controls/QmsGridControl.h"
 #include "controls/VyxLoadCont.h"
 #include "core/model/ObjSetupTestImages.h"
@@ -316,6 +317,11 @@ TEST_F(WriteDialogs, TheUsagePanelListsTheSetupsThatPlayTheTarget)
         auto note = [&] { seen.append({ d.height(), d.StatCap1()->text(), d.EditF()->toPlainText() }); };
         QTest::mouseClick(d.MoreB(), Qt::LeftButton);
         note();
+        // The search drives the editor's drawn progress bar across the panel's top.
+        const auto *bar = d.findChild<PBarClass *>(QStringLiteral("pbAR"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->geometry(), QRect(13, 222, 525, 6));
+        EXPECT_TRUE(bar->isVisible());
         shot(d, "write_prg_usage");
         clickRow(d.BankList(), 6);
         note();
