@@ -170,6 +170,11 @@ QString Let_AlgMod_Label(qint64 block, qint64 control, qint64 value)
 
 QString PEDModControl(qint64 source)
 {
+    return PEDModControl_norm(source);
+}
+
+QString PEDModControl_norm(qint64 source)
+{
     // Layer bytes keep sources above 127 as signed bytes; the named ones read as themselves.
     if ((source >= -128 && source <= -124) || (source >= -4 && source <= -1))
         source += 256;

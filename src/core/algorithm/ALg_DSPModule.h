@@ -15,8 +15,10 @@ QString DspText(qint64 control, const QString &code, qint64 value);
 
 // The short name of a control source: a named source, "MIDI nn" for another controller below
 // 128, the empty text above. Sources held as signed bytes (-128 .. -124, -4 .. -1) are named as
-// the sources 128 .. 132 and 252 .. 255 they stand for.
+// the sources 128 .. 132 and 252 .. 255 they stand for. PEDModControl is what callers use; it gives
+// PEDModControl_norm's text unchanged.
 QString PEDModControl(qint64 source);
+QString PEDModControl_norm(qint64 source);
 
 // --- the formatters, one unit each
 QString Fun_BPW(qint64 v);  // bandwidth, "0.100 Oct"

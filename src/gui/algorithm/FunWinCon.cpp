@@ -66,6 +66,7 @@ FunWinCon::FunWinCon(QWidget *parent)
         Place(*l, place);
         l->color = QColor(0xD4, 0xD4, 0xD4);
         l->pixelSize = size;
+        l->family = QStringLiteral("Arial");
         return l;
     };
     using namespace FunWinPlaces;

@@ -82,15 +82,15 @@ protected:
         frame_->stop();
         pending_ = {};
     }
-    // The From and To labels and fields in a row at `top`, holding 1 to 2560; wide enough for the
-    // captions and for four-digit IDs, and clear of the buttons, which start at x 195.
+    // The From and To labels (right-aligned) and fields in a row at `top`, holding 1 to 2560; a
+    // four-digit ID fits its field, and the row stays clear of the buttons.
     void buildRange(int top)
     {
         using namespace RangeFields;
-        fromLabel_ = label(this, QStringLiteral("From"), QRect(8, top + 1, 42, 18), 11, true);
-        from_ = field(this, QStringLiteral("E_From"), QStringLiteral("1"), QRect(54, top, 50, 18));
-        toLabel_ = label(this, QStringLiteral("To"), QRect(108, top + 1, 22, 18), 11, true);
-        to_ = field(this, QStringLiteral("E_To"), QStringLiteral("2560"), QRect(134, top, 50, 18));
+        fromLabel_ = label(this, QStringLiteral("From"), QRect(15, top + 1, 33, 18), 11, true);
+        from_ = field(this, QStringLiteral("E_From"), QStringLiteral("1"), QRect(53, top, 36, 18));
+        toLabel_ = label(this, QStringLiteral("To"), QRect(94, top + 1, 18, 18), 11, true);
+        to_ = field(this, QStringLiteral("E_To"), QStringLiteral("2560"), QRect(116, top, 36, 18));
     }
     // Shows a proposed range under its title.
     void showRange(const QString &title, qint64 first, qint64 last)

@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 
 #include "WriteFields.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "controls/PBarClass.h"
 #include "controls/UpperWindows.h"
 #include "controls/VyxLoadCont.h"
 #include "controls/WidgetPlacement.h"
@@ -94,10 +94,13 @@ WritePRGDialog::WritePRGDialog(QWidget *parent)
     cancel_ = button(this, QStringLiteral("CancelB"), QStringLiteral("Cancel"), RectOf(kPlaces.cancel));
     write_ = button(this, QStringLiteral("WriteB"), QStringLiteral("Write"), RectOf(kPlaces.write));
     write_->setDefault(true);
-    bar_ = new QProgressBar(this);
+    bar_ = new PBarClass(this);
+    bar_->setObjectName(QStringLiteral("pbAR"));
     Place(*bar_, kPlaces.progress);
-    bar_->setTextVisible(false);
-    bar_->setRange(0, Property_Module::kHighestUsageSetup / 16);
+    // The search reports every sixteenth setup: three pixels a report keep the mark on the bar.
+    bar_->Multip = 3;
+    bar_->BAckColor = QColor(0xB7910D);
+    bar_->Forecolor = QColor(0xE2B310);
     statCap_ = label(this, QStringLiteral("StatCap1"), QStringLiteral("Used in Setups:"),
         RectOf(kPlaces.usedInCaption), 13);
     editF_ = new QPlainTextEdit(this);
@@ -191,7 +194,9 @@ void WritePRGDialog::BankList_Change()
     if (row < 0)
         return;
     ProgX = row + 1;
-    destId_->setText(WriteDialog::ProgramDestination(Target()));
+    // A picked row names the destination by its ID alone; the bank's display text belongs to a
+    // destination that only the bank menu has set.
+    destId_->setText(WriteDialog::Destination(Target()));
     if (!gonX)
         eft_->setText(QString::number(Target()));
     listUsage(Target());
@@ -261,7 +266,7 @@ void WritePRGDialog::listUsage(qint64 id)
     if (!Usage || id == 0)
         return;
     QStringList rows;
-    Property_Module::FindProgamInSetups(id, rows, [this](int setup) { bar_->setValue(setup / 16); });
+    Property_Module::FindProgamInSetups(id, rows, [this](int setup) { bar_->SetValue(setup / 16); });
     QString text;
     for (const QString &row : rows)
         text += row + QString::fromLatin1(Declaration_Module::NL);

@@ -5,7 +5,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
+class PBarClass;
 class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
@@ -76,7 +76,7 @@ private:
     QPushButton *cancel_ = nullptr;
     QPushButton *write_ = nullptr;
     void showUsagePanel(bool shown);
-    QProgressBar *bar_ = nullptr;
+    PBarClass *bar_ = nullptr;
     QLabel *statCap_ = nullptr;
     QPlainTextEdit *editF_ = nullptr;
     QPushButton *refresh_ = nullptr;

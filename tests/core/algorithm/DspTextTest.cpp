@@ -234,6 +234,8 @@ TEST(DspSources, NameNamedSourcesAndNumberOtherControllers)
         { -1, "Soft Pd+ MW" },
         { -5, "MIDI -05" },
     };
-    for (const auto &[source, name] : cases)
+    for (const auto &[source, name] : cases) {
         EXPECT_EQ(PEDModControl(source), QLatin1String(name)) << source;
+        EXPECT_EQ(PEDModControl_norm(source), QLatin1String(name)) << source;
+    }
 }

@@ -235,6 +235,14 @@ TEST_F(AlgPages, FunctionsPageLiesOnThePanelSkin)
     for (const QPoint at : { QPoint(10, 100), QPoint(560, 100), QPoint(300, 200) })
         EXPECT_EQ(shown.pixelColor(at), skin.pixelColor(at)) << at.x() << "," << at.y();
     EXPECT_GT(pixelsOf(shown, QRect(20, 8, 100, 16), Global_Module::GetGrpCaptionColor()), 0);
+    // The row and column captions are Arial in light grey.
+    const char *captions[] = { "FUNCTION 1", "FUNCTION 2", "FUNCTION 3", "FUNCTION 4", "Input a", "Input b",
+        "Function" };
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(page.ST(i)->Text(), QLatin1String(captions[i]));
+        EXPECT_EQ(page.ST(i)->family, QStringLiteral("Arial")) << i;
+        EXPECT_EQ(page.ST(i)->color, QColor(0xD4, 0xD4, 0xD4)) << i;
+    }
 }
 
 // With global generators rows 2 and 4 edit the program, rows 1 and 3 the layer; the constants

@@ -201,6 +201,10 @@ TEST_F(RangeDialogs, TheRangeRowShowsItsCaptionsAndFourDigitIdsWhole)
     };
     rec.show();
     trn.show();
+    EXPECT_EQ(rec.FromLabel()->geometry(), QRect(15, 63, 33, 18));
+    EXPECT_EQ(rec.E_From()->geometry(), QRect(53, 62, 36, 18));
+    EXPECT_EQ(rec.ToLabel()->geometry(), QRect(94, 63, 18, 18));
+    EXPECT_EQ(rec.E_To()->geometry(), QRect(116, 62, 36, 18));
     for (const Seen &d : dialogs) {
         SCOPED_TRACE(d.dialog);
         for (QLabel *l : { d.fromLabel, d.toLabel })

@@ -17,6 +17,7 @@
 #include "app/AppWindowRequests.h"
 #include "app/Declaration_Module.h"
 #include "app/WindowRequests.h"
+#include "controls/PBarClass.h"
 #include "controls/QmsGridControl.h"
 #include "controls/VyxLoadCont.h"
 #include "core/model/ObjSetupTestImages.h"
@@ -161,10 +162,10 @@ TEST_F(WriteDialogs, WritingAProgramStoresItSwitchesToItAndReadsItBack)
     EXPECT_EQ(ignored.row, -1);
     EXPECT_EQ(typed.bank, QStringLiteral("User A"));
     EXPECT_EQ(typed.row, 4);
-    // A chosen row keeps the bank's label in the heading.
-    EXPECT_EQ(typed.label, QStringLiteral("U-A: 005   As ID# 1029"));
+    // A chosen row shows its ID alone.
+    EXPECT_EQ(typed.label, QStringLiteral("As ID# 1029"));
     EXPECT_EQ(typed.field, QStringLiteral("1029"));
-    EXPECT_EQ(clicked.label, QStringLiteral("U-A: 007   As ID# 1031"));
+    EXPECT_EQ(clicked.label, QStringLiteral("As ID# 1031"));
     EXPECT_EQ(clicked.field, QStringLiteral("1031"));
     EXPECT_EQ(clipped, QStringLiteral("Brass Section Wi"));
     EXPECT_EQ(buffer.ProgramCatM, 10);
@@ -316,6 +317,11 @@ TEST_F(WriteDialogs, TheUsagePanelListsTheSetupsThatPlayTheTarget)
         auto note = [&] { seen.append({ d.height(), d.StatCap1()->text(), d.EditF()->toPlainText() }); };
         QTest::mouseClick(d.MoreB(), Qt::LeftButton);
         note();
+        // The search drives the editor's drawn progress bar across the panel's top.
+        const auto *bar = d.findChild<PBarClass *>(QStringLiteral("pbAR"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->geometry(), QRect(13, 222, 525, 6));
+        EXPECT_TRUE(bar->isVisible());
         shot(d, "write_prg_usage");
         clickRow(d.BankList(), 6);
         note();
