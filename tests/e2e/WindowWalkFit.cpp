@@ -42,9 +42,9 @@ struct Overhang
 };
 constexpr Overhang kRightOverhangs[] = { { "QWidget VyxPrgC", 4 }, { "SetupDepList", 1 } };
 
-// Labels their windows place just so, past an edge: a status line wider than what is left of its
-// selector, a caption a pixel above its panel. Their text begins inside; what passes the edge is
-// the label's empty end or its top pixel.
+// Labels and boxes their windows place just so, past an edge: a status line wider than what is left
+// of its selector, a caption a pixel above its panel, a tick box running past its window's side.
+// Their text begins inside; what passes the edge is the control's empty end or its top pixel.
 struct FixedPlace
 {
     const char *name;
@@ -55,6 +55,7 @@ const FixedPlace kFixedPlaces[] = {
     { "QLabel Stat", "KeyMSelWindow KeyMSel", QRect(236, 3, 511, 20) },
     { "QLabel", "SongSelectWindow SongSelect", QRect(234, 22, 243, 16) },
     { "QLabel", "PattShiftControl PSC", QRect(372, -1, 58, 16) },
+    { "QCheckBox", "LFAVORGWindow", QRect(383, 14, 100, 20) },
 };
 
 bool laidOutPastAnEdge(const QWidget &w, const QRect &drawn, const QRect &parent)
