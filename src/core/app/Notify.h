@@ -130,6 +130,9 @@ signals:
     // The organ window is to open on the channel's organ program, in place of the program-common
     // window that was editing it.
     void organWindowRequested(int channel);
+    // A zone of the setup being edited is to become the current zone, shown in the setup window
+    // and asked for again, as the setup commands edit a zone.
+    void setupZoneEditRequested(int zone);
     // The main window's program browser shows a view again (its BOrgClick code).
     void programBrowserView(int view);
     // Traffic for the developer monitors: every complete SysEx message sent (received false) or

@@ -246,8 +246,7 @@ void VyxSetupClass::Insert_Zone(const QByteArray &block)
     Send_Edit_SetupZone(n, 1);
     NoOfZones = n + 1;
     Send_Edit_SetupBase();
-    Declaration_Module::CUR_Zone = int(NoOfZones - 1);
-    SENDER().ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
+    emit NOTIFY().setupZoneEditRequested(int(NoOfZones - 1));
 }
 
 void VyxSetupClass::Delete_Zone(int z)
@@ -277,8 +276,9 @@ void VyxSetupClass::Delete_Zone(int z)
     NoOfZones = NoOfZones - 1;
     Send_Edit_SetupBase();
     if (Declaration_Module::CUR_Zone > NoOfZones - 1)
-        Declaration_Module::CUR_Zone = int(NoOfZones - 1);
-    SENDER().ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
+        emit NOTIFY().setupZoneEditRequested(int(NoOfZones - 1));
+    else
+        SENDER().ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
     if (auto *view = ViewRegistry::Find<ModelHooks::SetupZoneRemovedView>())
         view->SetupZoneRemoved();
 }

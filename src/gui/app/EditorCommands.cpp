@@ -181,6 +181,9 @@ void InstallEditorRequests()
               showWindow(QrnWin());
           });
     SingleWindows::AddUndo([organ] { QObject::disconnect(organ); });
+    const QMetaObject::Connection zone = QObject::connect(
+        &NOTIFY(), &Notify::setupZoneEditRequested, qApp, [](int z) { Edit_Zone(z); });
+    SingleWindows::AddUndo([zone] { QObject::disconnect(zone); });
 }
 
 }  // namespace CommandModule

@@ -124,9 +124,12 @@ WritePRGDialog::WritePRGDialog(QWidget *parent)
     // The common data of the current channel's edit buffer, asked for at opening or echoed after
     // a category change, refills the name and the category.
     connect(&NOTIFY(), &Notify::programCommonChanged, this, [this](int channel) {
-        if (TypeX != WriteDialog::kWriteProgram || channel != Declaration_Module::CUR_CHANNEL)
+        // Whatever channel's program was shown, the dialog writes the current channel's program:
+        // it takes that one's name and category again.
+        Q_UNUSED(channel);
+        if (TypeX != WriteDialog::kWriteProgram)
             return;
-        const VyxProgClass &buffer = Program_Banks_Module::EditBuffer(channel);
+        const VyxProgClass &buffer = Program_Banks_Module::EditBuffer(int(Declaration_Module::CUR_CHANNEL));
         Prog_Set(buffer.ProgramName(), buffer.ProgramCatM);
     });
 }

@@ -75,13 +75,9 @@ bool zoneDataUsable(const QByteArray &bytes)
     return false;
 }
 
-// An appended zone is the current zone: the window's buttons and pages follow it.
-void insertZone(VyxSetupClass &buffer, const QByteArray &bytes)
-{
-    buffer.Insert_Zone(bytes);
-    if (SetupWindow *w = SetupWinIfOpen())
-        w->Select_Zone(Declaration_Module::CUR_Zone);
-}
+// An appended zone becomes the current zone through the setup commands, which select it in the
+// window.
+void insertZone(VyxSetupClass &buffer, const QByteArray &bytes) { buffer.Insert_Zone(bytes); }
 
 void openSetupLoader(const char *action)
 {

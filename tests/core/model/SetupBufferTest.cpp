@@ -1,7 +1,10 @@
+#include <QSignalSpy>
+
 #include "HexBytes.h"
 #include "ModelFixture.h"
 #include "ParameterStream.h"
 #include "app/Diagnostics.h"
+#include "app/Notify.h"
 #include "model/MIDI_codec_Module.h"
 
 using MIDI_codec_Module::Data_Pack;
@@ -201,16 +204,19 @@ TEST_F(SetupBuffer, InsertingZones)
     QByteArray clip = zone(0, 40);
     const QByteArray clipBefore = clip;
     takeSysex();
+    QSignalSpy edited(&NOTIFY(), &Notify::setupZoneEditRequested);
     setup().Insert_Zone(clip);
     EXPECT_EQ(setup().NoOfZones, 16);
     EXPECT_EQ(clip, clipBefore);   // the clipboard's block keeps its own channel
     EXPECT_EQ(uchar(setup().DAT_Z[15][3]), 5);
     const auto sent = takeSysex();
-    ASSERT_GE(sent.size(), 3);
+    ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(hex(sent[0].left(11)), "F0 07 0F 00 0B 00 00 00 02 0F 01");
     EXPECT_EQ(hex(sent[1].left(11)), "F0 07 0F 00 0B 00 00 00 00 00 01");
     EXPECT_EQ(uchar(MIDI_codec_Module::Data_Unpack(sent[1].mid(31))[26]), 16);
-    EXPECT_EQ(Declaration_Module::CUR_Zone, 15);
+    // The new last zone is edited through the setup commands, which make it current and ask for it.
+    ASSERT_EQ(edited.size(), 1);
+    EXPECT_EQ(edited[0][0].toInt(), 15);
 
     setup().Insert_Zone(zone(0, 41));
     EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Cannot insert more zones!")});
@@ -222,6 +228,7 @@ TEST_F(SetupBuffer, RemovingZones)
     fill(5);
     const QByteArray z3 = setup().DAT_Z[3], z4 = setup().DAT_Z[4];
     takeSysex();
+    Declaration_Module::CUR_Zone = 0;
     setup().Delete_Zone(2);
     EXPECT_EQ(setup().NoOfZones, 4);
     EXPECT_EQ(setup().DAT_Z[2], z3);
@@ -234,11 +241,18 @@ TEST_F(SetupBuffer, RemovingZones)
     EXPECT_EQ(hex(sent[1].left(11)), "F0 07 0F 00 0B 00 00 00 02 03 03");
     EXPECT_EQ(hex(sent[2].left(11)), "F0 07 0F 00 0B 00 00 00 00 00 01");
 
+    // The current zone stays: it is asked for again.
+    EXPECT_EQ(hex(sent.back()), "F0 07 0F 00 0B 00 00 00 02 00 00 F7");
+
+    // The current zone is gone: the new last zone is edited through the setup commands.
     Declaration_Module::CUR_Zone = 3;
+    QSignalSpy edited(&NOTIFY(), &Notify::setupZoneEditRequested);
     setup().Delete_Zone(3);
     sent = takeSysex();
+    ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(hex(sent[0].left(11)), "F0 07 0F 00 0B 00 00 00 00 00 01");
-    EXPECT_EQ(Declaration_Module::CUR_Zone, 2);
+    ASSERT_EQ(edited.size(), 1);
+    EXPECT_EQ(edited[0][0].toInt(), 2);
 
     setup().Delete_Zone(5);
     fill(1);

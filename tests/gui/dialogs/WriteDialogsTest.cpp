@@ -16,6 +16,7 @@
 #include "WhenShown.h"
 #include "app/AppWindowRequests.h"
 #include "app/Declaration_Module.h"
+#include "app/Notify.h"
 #include "app/WindowRequests.h"
 #include "controls/PBarClass.h"
 #include "controls/QmsGridControl.h"
@@ -209,6 +210,28 @@ TEST_F(WriteDialogs, OpeningForTheEditBufferShowsWhatTheInstrumentHolds)
     EXPECT_EQ(name, QStringLiteral("Synth Bass 1"));
     EXPECT_EQ(category, QStringLiteral("Bass"));
     EXPECT_FALSE(WindowOpen<WritePRGDialog>());
+}
+
+TEST_F(WriteDialogs, AnyChannelsCommonRefillsTheDialogFromTheCurrentChannel)
+{
+    Declaration_Module::CUR_Prg[0] = 300;
+    VyxProgClass &current = Program_Banks_Module::EditBuffer(0);
+    current.Rename("Warm Pad");
+    current.ProgramCatM = 6;
+    QString refilled, category;
+    whenShown<WritePRGDialog>(&WritePRG, [&](WritePRGDialog &d) {
+        type(d.NameText(), QStringLiteral("Typed"));
+        current.Rename("Choir Aahs");
+        current.ProgramCatM = 14;
+        // A common block for channel 3 while channel 0 is the current one.
+        emit NOTIFY().programCommonChanged(3);
+        refilled = d.NameText()->text();
+        category = d.CatMainMenu()->currentText();
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    Win_Manage_Module::Write_Program();
+    EXPECT_EQ(refilled, QStringLiteral("Choir Aahs"));
+    EXPECT_EQ(category, QStringLiteral("Bass"));
 }
 
 TEST_F(WriteDialogs, ARefusedOrUnansweredProgramStoreIsToldAndChangesNothing)

@@ -43,6 +43,7 @@
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "setup/KeyTrigW.h"
 #include "setup/New_SetupModule.h"
+#include "setup/Setup_Module.h"
 #include "setup/SetupDrumPadCon.h"
 #include "setup/SetupKnobsPage.h"
 #include "setup/SetupMenuHandler.h"
@@ -88,6 +89,7 @@ protected:
             row.fill(0);
         Copy_Module::Reset();
         SetupMenuHandler::Install();
+        CommandModule::InstallEditorRequests();
         sim = std::make_unique<SimInstrument>(*vyx);
         setup = std::make_unique<SimSetup>(*sim);
         setup->name = "Stack";
@@ -711,7 +713,8 @@ TEST_F(SetupWinTest, MidiAndFileCommands)
         EXPECT_NE(w->objectName(), "SetupWin");
 }
 
-// A zone appended from the Edit menu becomes the current zone: its button shows and is pressed.
+// A zone appended from the Edit menu becomes the current zone as the setup commands make a zone
+// current: its button shows and is pressed, and a solo of the zone left moves on to it.
 TEST_F(SetupWinTest, AddNewZoneAppendsTheDefaultZone)
 {
     QByteArray initial(369, '\0');
@@ -721,11 +724,14 @@ TEST_F(SetupWinTest, AddNewZoneAppendsTheDefaultZone)
     SetupWindow &w = open();
     received();
     ASSERT_EQ(Program_Banks_Module::VyxSET->NoOfZones, 3);
+    ASSERT_EQ(Declaration_Module::CUR_Zone, 0);
+    Program_Banks_Module::VyxSET->DAT_Z[0][Setup_Module::kZoneStatus] = 1;   // zone 1 soloed
     choose("Add New Zone ");
     Setup_Menu_Module::PopUpEdit(Declaration_Module::CUR_Zone, 0, 0);
     PumpEvents::settle();
     EXPECT_EQ(Program_Banks_Module::VyxSET->NoOfZones, 4);
     EXPECT_EQ(Declaration_Module::CUR_Zone, 3);
+    EXPECT_EQ(New_SetupModule::STP_PAR[3][Setup_Module::kZoneStatus], 5);
     EXPECT_EQ(Program_Banks_Module::VyxSET->DAT_Z[3][3], 4);
     EXPECT_TRUE(w.ButZ(3)->isVisible());
     EXPECT_TRUE(w.ButZ(3)->mValue);
