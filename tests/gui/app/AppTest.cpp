@@ -463,7 +463,7 @@ TEST_F(AppFixture, EveryCommandReachesItsHandler)
     struct Edit { const char *item; const char *call; };
     const Edit edits[] = {
         {"EditCopy", "M_BAR_PN.ShowRecR 2008 -1 0 0 1"}, {"EditRename", "RenameProgramHere"},
-        {"EditWrite", "WriteSTP.ShowMe 1 11 '' 0"},   // the bank write is the write-setup dialog
+        {"EditWrite", "WritePRG.ShowMe 1 2 '' 0"},
     };
     Declaration_Module::CUR_CHANNEL = 0;
     Declaration_Module::CUR_Prg[0] = 1;
