@@ -396,12 +396,18 @@ void Editor_ROM_Functions(qint64 type, qint64 action, qint64 id)
                 calls->PasteStoredObject(type, id, entry);
         break;
     }
-    case kRomWrite:
-        // The bank write is the setup editor's write, whatever the type: programs are written
-        // from their editors through Write_Program.
-        if (ModelCalls *calls = model("setup name"))
+    case kRomWrite: {
+        // A program is written through the program write dialog; everything else through the
+        // setup one, as from the setup editor.
+        ModelCalls *calls = model("program or setup name");
+        if (!calls)
+            break;
+        if (type == kTypeProgram)
+            WINDOWS().WritePRG_ShowMe(id, 2, calls->ProgramName(), calls->ProgramCatM());
+        else
             WINDOWS().WriteSTP_ShowMe(id, 11, calls->SetupName(), 0);
         break;
+    }
     default:
         break;
     }

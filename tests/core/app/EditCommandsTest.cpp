@@ -158,7 +158,7 @@ TEST_F(EditCommands, LettersRouteByContextAndMode)
     const Case cases[] = {
         {1, 0, "c", {"M_BAR_PN.ShowRecR 2008 -1 0 0 300"}},
         {1, 0, "p", {"PasteStored 138 300"}},
-        {1, 0, "w", {"WriteSTP.ShowMe 300 11 'Split' 0"}},   // the write-setup dialog, as for setups
+        {1, 0, "w", {"WritePRG.ShowMe 300 2 'Warm Pad' 6"}},   // the program dialog, not the setup one
         {1, 0, "r", {"RenameProgramHere"}},
         {1, 1, "c", {"M_BAR_PN.ShowRecR 2009 -1 0 0 77"}},
         {1, 1, "p", {"PasteStored 155 77"}},
@@ -271,13 +271,8 @@ TEST_F(EditCommands, BankActionsNeedAPositiveIdAndAKnownAction)
     Editor_ROM_Functions(149, 1, 5);
     EXPECT_TRUE(windows.calls.isEmpty());
     EXPECT_TRUE(model.isEmpty());
-    // The write is the setup write for every type, programs included.
-    for (qint64 type : {149, 138, 155}) {
-        SCOPED_TRACE(type);
-        windows.calls.clear();
-        Editor_ROM_Functions(type, 3, 5);
-        EXPECT_EQ(windows.calls, QStringList{"WriteSTP.ShowMe 5 11 'Split' 0"});
-    }
+    Editor_ROM_Functions(149, 3, 5);
+    EXPECT_EQ(windows.calls, QStringList{"WriteSTP.ShowMe 5 11 'Split' 0"});
 }
 
 TEST_F(EditCommands, TheModelsExistingPartsAreBoundByDefault)
