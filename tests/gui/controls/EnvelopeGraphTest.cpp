@@ -31,6 +31,22 @@ struct LayerGraph
     QPoint dot(int i) const { return QPoint(int(env->XX[i] + 5), int(env->YY[i] + 5)); }
 };
 
+// The ASR page's graph: 205 × 48, values 0-249 across, 0-100 up.
+struct AsrHost
+{
+    QWidget host;
+    EnvASRClass *asr;
+    AsrHost()
+    {
+        host.resize(220, 60);
+        asr = new EnvASRClass(&host);
+        asr->MaxX = 249;
+        asr->MaxY = 100;
+        asr->setGeometry(0, 0, 205, 48);
+        host.show();
+    }
+};
+
 void drag(QWidget *w, QPoint from, QPoint to)
 {
     QTest::mousePress(w, Qt::LeftButton, {}, from);
@@ -188,13 +204,8 @@ TEST(EnvelopeGraph, UnsetLimitsDrawWithoutDividingByZero)
 
 TEST(AsrGraph, TrapezoidPointsAndSidewaysDrag)
 {
-    QWidget host;
-    host.resize(220, 60);
-    auto *asr = new EnvASRClass(&host);
-    asr->MaxX = 249;
-    asr->MaxY = 100;
-    asr->setGeometry(0, 0, 205, 48);
-    host.show();
+    AsrHost graph;
+    EnvASRClass *asr = graph.asr;
     EXPECT_EQ(asr->EWidth, 196);
     EXPECT_EQ(asr->EHeight, 39);
     for (qint64 i = 1; i <= 3; ++i)
@@ -246,13 +257,8 @@ TEST(EnvelopeGraph, OutlinesAreDrawnInPlainColours)
                                          amp.env->EnvColor_D}),
               0);
 
-    QWidget host;
-    host.resize(220, 60);
-    auto *asr = new EnvASRClass(&host);
-    asr->MaxX = 249;
-    asr->MaxY = 100;
-    asr->setGeometry(0, 0, 205, 48);
-    host.show();
+    AsrHost graph;
+    EnvASRClass *asr = graph.asr;
     asr->SetValueX(1, 100);
     asr->SetValueX(2, 37);
     asr->SetValueX(3, 180);
