@@ -1,5 +1,6 @@
 #include "PopupMenu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QList>
@@ -59,6 +60,21 @@ void watchCloses()
     qApp->installEventFilter(filter);
 }
 
+// Entries show their texts as they stand: names from the store or the instrument may hold an "&",
+// which the menu would otherwise hide and turn into a shortcut key. Each entry is written so once.
+void showTextsAsTheyStand(QMenu &menu)
+{
+    for (QAction *action : menu.actions()) {
+        if (action->property("vyxTextAsItStands").toBool())
+            continue;
+        action->setProperty("vyxTextAsItStands", true);
+        if (QString text = action->text(); text.contains(QLatin1Char('&')))
+            action->setText(text.replace(QLatin1Char('&'), QLatin1String("&&")));
+        if (QMenu *sub = action->menu())
+            showTextsAsTheyStand(*sub);
+    }
+}
+
 void closeDeferred()
 {
     const auto windows = std::exchange(deferred, {});
@@ -72,6 +88,7 @@ void closeDeferred()
 QAction *exec(QMenu &menu, const QPoint &at)
 {
     watchCloses();
+    showTextsAsTheyStand(menu);
     ++running;
     QAction *chosen = Runner ? Runner(menu, at) : menu.exec(at);
     if (--running == 0)

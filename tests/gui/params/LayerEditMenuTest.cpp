@@ -1,8 +1,10 @@
+#include <QKeySequence>
 #include <QMenu>
 #include <gtest/gtest.h>
 
 #include "MenuPicker.h"
 #include "app/Diagnostics.h"
+#include "controls/PopEntries.h"
 #include "model/Program_Banks_Module.h"
 #include "objects/Copy_Module.h"
 #include "program/GEN_StrLayer_Menus.h"
@@ -71,6 +73,36 @@ TEST_F(LayerEditMenu, CommandsNameTheLayerAndTheClipboard)
     BuildLayerCommandMenu(filled, 4);
     EXPECT_EQ(texts(filled), (QStringList{"Copy Layer 5=1", "Paste Layer Bright Pad          =2",
                                           "Paste Layer From...=4", "-", "Initialize Layer 5=3"}));
+}
+
+// A name holding "&" shows as it stands, and no letter of it becomes the entry's shortcut key: in
+// the layer edit pop-up and in the menus made from entry lists alike.
+TEST_F(LayerEditMenu, ANameWithAnAmpersandShowsAsItStandsWithoutAShortcut)
+{
+    const auto shownAsItStands = [](const QAction *a, const QString &text) {
+        EXPECT_TRUE(QKeySequence::mnemonic(a->text()).isEmpty()) << a->text().toStdString();
+        EXPECT_EQ(QString(a->text()).replace(QLatin1String("&&"), QLatin1String("&")), text);
+    };
+    Program_Banks_Module::VyxEDIT[2]->ProgramLayerNo = 1;
+    Copy_Module::Copy_Layer = QByteArray("R&B\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0D_a_t_a-->xyz<--D_a_t_a", 44);
+    MenuPicker picker;
+    picker.picks = {
+        [](QMenu &m) { return MenuPicker::byData(m, 0); },
+        [&](QMenu &m) {
+            QAction *paste = MenuPicker::byData(m, 2);
+            shownAsItStands(paste, QStringLiteral("Paste Layer R&B                 "));
+            return nullptr;
+        },
+    };
+    PopUpEditPOP(2, 0, 0);
+    ASSERT_EQ(picker.shown.size(), 2u);
+
+    picker.picks = { [&](QMenu &m) {
+        shownAsItStands(MenuPicker::at(m, 0), QStringLiteral("L&R"));
+        return MenuPicker::at(m, 0);
+    } };
+    picker.shown.clear();
+    EXPECT_EQ(Menu_Module::PopEntries({ { QStringLiteral("L&R"), 7 } }, 0, 0), 7);
 }
 
 TEST_F(LayerEditMenu, ChoosingALayerOpensItsCommandsAndHandsOnTheCommand)
