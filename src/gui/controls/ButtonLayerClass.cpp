@@ -350,7 +350,11 @@ void ButtonLayerClass::mousePressEvent(QMouseEvent *event)
     const qint64 x = qint64(event->position().x()), y = qint64(event->position().y());
     DraG = false;
     MDown = false;
-    if (event->button() == Qt::RightButton) {
+    // The secondary button, or the primary one with the modifier of a one-button mouse, asks for
+    // the layer's menu wherever it falls, the lights included.
+    const bool contextual = event->button() == Qt::RightButton
+        || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier));
+    if (contextual) {
         emit Pop(x, y);
         event->accept();
     } else if (inMute(x, y)) {

@@ -77,11 +77,22 @@ TEST_F(LayerSummary, MuteAndSoloLedsToggleAndReport)
     // The host answers with the state; the LED shows it.
     strip->Set_Mute(1);
     EXPECT_EQ(strip->BUFF.pixel(27, 25), Visual_Par_Module::LedRdm[1].pixel(7, 5));
-    // A contextual click on the LED asks for the menu and leaves the LED alone.
+    // A contextual click, by the secondary button or the primary one with the modifier, asks for
+    // the menu on the LED and on the body alike, and leaves the LED alone.
     QSignalSpy pops(strip, &ButtonLayerClass::Pop);
-    QTest::mouseClick(strip, Qt::RightButton, {}, QPoint(26, 25));
-    ASSERT_EQ(pops.count(), 1);
-    EXPECT_EQ(strip->Mute, 1);
+    QSignalSpy opened(strip, &ButtonLayerClass::Click);
+    const std::pair<Qt::MouseButton, Qt::KeyboardModifiers> presses[] = {
+        { Qt::RightButton, Qt::NoModifier }, { Qt::LeftButton, Qt::MetaModifier } };
+    for (const auto &[button, modifiers] : presses)
+        for (const QPoint at : { QPoint(26, 25), QPoint(200, 10) }) {
+            pops.clear();
+            mute.clear();
+            QTest::mouseClick(strip, button, modifiers, at);
+            EXPECT_EQ(pops.count(), 1) << int(button) << " at " << at.x();
+            EXPECT_EQ(mute.count(), 0);
+            EXPECT_EQ(strip->Mute, 1);
+        }
+    EXPECT_EQ(opened.count(), 0);
 }
 
 TEST_F(LayerSummary, BodyPressOpensTheLayerOnReleaseInTheClickablePart)
