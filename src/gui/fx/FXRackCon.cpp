@@ -189,6 +189,9 @@ void FXRackCon::Select_FX(qint64 algorithm, qint64 count, const QString &categor
             c->FXMoD = false;
             c->CntType = c->mcntTypex;
         }
+        // A definition draws its caption where the previous one put it: the first run places
+        // the caption for this parameter, the second draws it there.
+        c->InitializeFX(algorithm, index);
         c->InitializeFX(algorithm, index);
     }
     for (int index = 0; index < last; ++index)

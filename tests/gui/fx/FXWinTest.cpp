@@ -483,6 +483,26 @@ TEST_F(FXWinTest, MorePageSizeFollowsTheParameterCount)
     EXPECT_FALSE(WindowOpen<FXMoreWindow>());
 }
 
+// Each control shows its parameter's caption at the caption's own place, whichever algorithm the
+// box held before: the same pictures after another algorithm as after this one.
+TEST_F(FXWinTest, RackCaptionsStandWhereTheirParametersPutThem)
+{
+    FXMoreWindow &more = FXMore();
+    const auto pictures = [&](qint64 before) {
+        more.FXRack()->Select_FX(before, 73, QStringLiteral("Misc"));
+        more.FXRack()->Select_FX(1, 5, QStringLiteral("dely"));
+        std::vector<QImage> shown;
+        for (int i = 0; i < 5; ++i)
+            shown.push_back(more.FXRack()->At(i)->ImageQ);
+        return shown;
+    };
+    const std::vector<QImage> afterItself = pictures(1);
+    const std::vector<QImage> afterAnother = pictures(400);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(afterAnother[size_t(i)] == afterItself[size_t(i)]) << "control " << i;
+    more.close();
+}
+
 // The rack's second line: the box's type, a blank, then the algorithm's number in four digits and
 // its name, which the bundled table keeps a blank apart from the number.
 TEST_F(FXWinTest, TheRackLineKeepsTheAlgorithmNumberAndNameApart)
