@@ -37,7 +37,6 @@ TEST(STCollection, EditsKeepAValidListWhateverTheIndexes)
         { "remove clipped", "abcd", [](STCollection &c) { c.Remove(2, 9); }, "ab" },
         { "remove past the end", "abcd", [](STCollection &c) { c.Remove(4, 6); }, "abcd" },
         { "remove all", "abcd", [](STCollection &c) { c.Remove(0, 3); }, "" },
-        { "remove negative", "abcd", [](STCollection &c) { c.Remove(-1, 2); }, "abcd" },
         { "insert appends", "abc",
             [](STCollection &c) {
                 c.Insert({ "x", "y" }, 99);
@@ -58,6 +57,7 @@ TEST(STCollection, EditsKeepAValidListWhateverTheIndexes)
         { "replace", "abc", [](STCollection &c) { c.Replace(1, "z"); }, "azc" },
         { "exchange", "abc", [](STCollection &c) { c.ExhangeTwo(0, 2); }, "cba" },
         { "exchange past the end", "abc", [](STCollection &c) { c.ExhangeTwo(0, 3); }, "abc" },
+        { "exchange negative with past the end", "abc", [](STCollection &c) { c.ExhangeTwo(-1, 3); }, "abc" },
         { "exchange with itself", "abc", [](STCollection &c) { c.ExhangeTwo(1, 1); }, "abc" },
         { "remove first", "abc", [](STCollection &c) { c.Remove1st(); }, "bc" },
         { "remove first of none", "", [](STCollection &c) { c.Remove1st(); }, "" },
@@ -73,5 +73,23 @@ TEST(STCollection, EditsKeepAValidListWhateverTheIndexes)
         c.edit(list);
         EXPECT_EQ(rows(list), c.after) << c.name;
         EXPECT_EQ(list.Count(), c.after.size()) << c.name;
+    }
+}
+
+// A negative index an edit reaches is an out-of-range error, and the list is as it was.
+TEST(STCollection, ANegativeIndexFailsAndLeavesTheRows)
+{
+    const std::pair<const char *, std::function<void(STCollection &)>> cases[] = {
+        { "remove", [](STCollection &c) { c.Remove(-1, 2); } },
+        { "insert rows", [](STCollection &c) { c.Insert({ "x" }, -1); } },
+        { "insert nothing", [](STCollection &c) { c.Insert({}, -1); } },
+        { "replace", [](STCollection &c) { c.Replace(-1, "z"); } },
+        { "exchange", [](STCollection &c) { c.ExhangeTwo(-1, 0); } },
+    };
+    for (const auto &[name, edit] : cases) {
+        STCollection list = of("abcd");
+        EXPECT_THROW(edit(list), std::out_of_range) << name;
+        EXPECT_EQ(rows(list), "abcd") << name;
+        EXPECT_EQ(list.Count(), 4) << name;
     }
 }
