@@ -457,14 +457,17 @@ void ParamPageCanvas::MovedBeyond(const QPoint &at)
 void ParamPageCanvas::mouseMoveEvent(QMouseEvent *event)
 {
     Follow();
-    pointer_ = event->position().toPoint();
+    const QPoint at = event->position().toPoint();
     if (QmSVirPRGCont *c = At(pressed_); c && (event->buttons() & Qt::LeftButton)) {
         const unsigned since = refreshes_;
-        c->EH_MouseDrag(first_, second_, pointer_.x(), pointer_.y());
+        c->EH_MouseDrag(first_, second_, at.x(), at.y());
         refreshUnlessSince(entries_[size_t(pressed_)], since);
         update();
         return;
     }
+    // Only a move with no button held is remembered for the wheel: after a drag the wheel still
+    // steps the control the pointer last hovered, which is also the keyboard's target.
+    pointer_ = at;
     hover(pointer_);
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "PageCanvasFixture.h"
+#include "model/Program_Banks_Module.h"
+#include "program/ProgramCommonValues.h"
 #include "params/ParamControlDefinition.h"
 #include "params/ParamDomain.h"
 #include "params/ParamPageCanvas.h"
@@ -86,6 +88,26 @@ TEST_F(PageCanvas, HooksAroundTheOnePaintLoop)
     QTest::mousePress(&page, Qt::LeftButton, {}, QPoint(6, 40));  // its first column inside
     EXPECT_EQ(page.pressed, 0);
     QTest::mouseRelease(&page, Qt::LeftButton, {}, QPoint(6, 40));
+
+    // A drag from the first knob onto the second leaves the wheel where the pointer last hovered:
+    // it steps the first knob, and the second keeps its value.
+    QmSVirPRGCont &first = *page.At(0), &second = *page.At(1);
+    // The next tests start from the values as they were.
+    const VyxProgClass kept = *Program_Banks_Module::VyxEDIT[2];
+    const auto keptValues = New_ProgramModule::PRG_COM;
+    QTest::mouseMove(&page, centre(first));
+    QTest::mousePress(&page, Qt::LeftButton, {}, centre(first));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(centre(second)), QPointF(page.mapToGlobal(centre(second))),
+        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&page, &drag);
+    QTest::mouseRelease(&page, Qt::LeftButton, {}, centre(second));
+    const qint64 firstLeft = first.mValue, secondLeft = second.mValue;
+    const bool up = firstLeft < first.Max;
+    wheel(page, centre(second), up ? -120 : 120);
+    EXPECT_EQ(first.mValue, up ? firstLeft + 1 : firstLeft - 1);
+    EXPECT_EQ(second.mValue, secondLeft);
+    *Program_Banks_Module::VyxEDIT[2] = kept;
+    New_ProgramModule::PRG_COM = keptValues;
 }
 
 // A page of controls its host keeps finds each anew: a control the host replaced or dropped is
