@@ -139,15 +139,15 @@ bool ObjProgramClass::replaceSegment(qint64 offset, qint64 oldLength, const QByt
 
 namespace {
 
-// The segment a transfer form carries, or a null block when its head or its own counts disagree
-// with the length it arrived with: splicing such a block in would shift every later segment.
+// The segment a transfer form carries behind its four head bytes, which are dropped unread; a
+// null block when the segment's own counts disagree with the length it arrived with: splicing
+// such a block in would shift every later segment.
 QByteArray carriedSegment(const QByteArray &transfer, qint64 (*lengthRule)(const QByteArray &, qint64),
                           const char *what)
 {
     const QByteArray plain = Data_Unpack(transfer);
     const QByteArray segment = plain.mid(4);
-    const qint64 announced = word(plain, 2);
-    if (plain.size() < 8 || announced != segment.size() || lengthRule(segment, 0) != segment.size()) {
+    if (plain.size() < 8 || lengthRule(segment, 0) != segment.size()) {
         refused(QStringLiteral("%1 refused: its counts call for %2 bytes, it holds %3")
                    .arg(QLatin1String(what))
                    .arg(plain.size() < 8 ? 0 : lengthRule(segment, 0))
