@@ -6,6 +6,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "controls/ControlInput.h"
 #include "app/OpenViews.h"
 #include "controls/ControlTexts.h"
 #include "controls/EnvelopeMath.h"
@@ -350,11 +351,8 @@ void ButtonLayerClass::mousePressEvent(QMouseEvent *event)
     const qint64 x = qint64(event->position().x()), y = qint64(event->position().y());
     DraG = false;
     MDown = false;
-    // The secondary button, or the primary one with the modifier of a one-button mouse, asks for
-    // the layer's menu wherever it falls, the lights included.
-    const bool contextual = event->button() == Qt::RightButton
-        || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier));
-    if (contextual) {
+    // A contextual press asks for the layer's menu wherever it falls, the lights included.
+    if (ControlInput::IsContextualPress(event)) {
         emit Pop(x, y);
         event->accept();
     } else if (inMute(x, y)) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWheelEvent>
 
 #include "shell/Win_Manage_Module.h"
@@ -11,6 +12,14 @@ namespace ControlInput {
 inline bool IsClickKey(const QKeyEvent *event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// A press that asks for a pop-up: the secondary button, or the primary one with the modifier of a
+// one-button mouse.
+inline bool IsContextualPress(const QMouseEvent *event)
+{
+    return event->button() == Qt::RightButton
+        || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier));
 }
 
 // A release point inside a control, edges included.

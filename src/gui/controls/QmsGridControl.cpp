@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "ControlInput.h"
 #include "GridDoubleClick.h"
 #include "GuiState.h"
 #include "KeyText.h"
@@ -98,8 +99,7 @@ void QmsGridControl::raise(const Events &events)
 void QmsGridControl::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    const bool contextual = event->button() == Qt::RightButton
-        || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier));
+    const bool contextual = ControlInput::IsContextualPress(event);
     const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
     bool follows = false;
     const Events events = Press(at.x(), at.y(), contextual, shift, GuiState::Double_Click_ON, &follows);

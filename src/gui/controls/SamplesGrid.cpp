@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/ControlInput.h"
 #include "controls/GridDoubleClick.h"
 #include "controls/GuiState.h"
 #include "controls/SkinPictures.h"
@@ -75,8 +76,7 @@ void SamplesGrid::raise(const Events &events)
 void SamplesGrid::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    const bool contextual = event->button() == Qt::RightButton
-        || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier));
+    const bool contextual = ControlInput::IsContextualPress(event);
     const Press press = MouseDown(at.x(), at.y(), contextual, GuiState::Double_Click_ON);
     held_ = press.take;
     repaint();

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "controls/ControlInput.h"
 #include "params/Win_Key_Down.h"
 #include "protocol/NRPN_Module.h"
 
@@ -24,8 +25,7 @@ inline void Changed(QWidget &window, QEvent *event)
 // one-button mouse.
 inline bool Contextual(const QMouseEvent *event)
 {
-    return event->button() == Qt::RightButton
-        || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
+    return ControlInput::IsContextualPress(event);
 }
 
 inline void Key(QWidget &window, QKeyEvent *event)
