@@ -1,4 +1,5 @@
 #include "Button_Class.h"
+#include "FocusRing.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -105,11 +106,8 @@ void Button_Class::paintEvent(QPaintEvent *)
         PicDn(g);
     else
         PicUP(g);
-    if (FocusRing && hasFocus()) {
-        g.setPen(palette().color(QPalette::Highlight));
-        g.setBrush(Qt::NoBrush);
-        g.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (FocusRing && hasFocus())
+        DrawFocusRing(g, *this);
 }
 
 void Button_Class::PicDn(QPainter &g)

@@ -8,6 +8,7 @@
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
 #include "controls/ControlTexts.h"
+#include "controls/FocusRing.h"
 #include "controls/EnvelopeMath.h"
 #include "controls/Program_Banks_Menus.h"
 #include "controls/QtColours.h"
@@ -220,9 +221,7 @@ void JustCont::PaintLook(QPainter &g, int)
     g.restore();
     if (FocusRing && hasFocus()) {
         g.save();
-        g.setPen(palette().color(QPalette::Highlight));
-        g.setBrush(Qt::NoBrush);
-        g.drawRect(rect().adjusted(0, 0, -1, -1));
+        DrawFocusRing(g, *this);
         g.restore();
     }
 }
