@@ -59,4 +59,11 @@ QString CategorySubName(qint64 main, qint64 sub);
 // before the model exists.
 VyxProgClass &EditBuffer(int channel);
 
+// True when the channel's edit buffer holds an organ program, whose layer only the organ window
+// shows; false for a channel outside 0-15 or without a buffer.
+inline bool HoldsOrganProgram(qint64 channel)
+{
+    return channel >= 0 && channel < kChannels && VyxEDIT[size_t(channel)] && VyxEDIT[size_t(channel)]->Qrnon;
+}
+
 }  // namespace Program_Banks_Module

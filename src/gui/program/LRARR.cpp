@@ -94,9 +94,7 @@ LRARRWindow::LRARRWindow(QWidget *parent)
         p = currentProgram();
     }
     connect(&NOTIFY(), &Notify::layerChanged, this, [this](int channel, int layer) {
-        // An organ program's layer is shown by the organ window alone.
-        const VyxProgClass *shown = currentProgram();
-        if (shown && shown->Qrnon)
+        if (Program_Banks_Module::HoldsOrganProgram(channel))
             return;
         if (channel == Declaration_Module::CUR_CHANNEL && layer >= 0 && layer < kRows)
             loadKeyMaps(layer);

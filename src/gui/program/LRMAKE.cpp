@@ -18,7 +18,6 @@
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "model/Program_Banks_Module.h"
-#include "model/VyxProgClass.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/Win_Key_Down.h"
 #include "protocol/M_REC_SM.h"
@@ -84,11 +83,7 @@ LRMAKEWindow::LRMAKEWindow(QWidget *parent)
     SingleWindows::MarkOpen(this);
     GEN_StrLayer_Module::LoadKLYRLabels();
     connect(&NOTIFY(), &Notify::layerChanged, this, [this](int channel, int layer) {
-        // An organ program's layer is shown by the organ window alone.
-        if (channel < 0 || channel > 15)
-            return;
-        const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(channel)];
-        if (buffer && buffer->Qrnon)
+        if (Program_Banks_Module::HoldsOrganProgram(channel))
             return;
         if (channel == Declaration_Module::CUR_CHANNEL && layer >= 0 && layer < LayerOverviewRules::kLayers)
             UpdateControls(layer);

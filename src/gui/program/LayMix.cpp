@@ -95,9 +95,7 @@ LayMixWindow::LayMixWindow(QWidget *parent)
     ResizeMe();
     ViewRegistry::Register<Layer_Module::LayerMixerView>(*this);
     connect(&NOTIFY(), &Notify::layerChanged, this, [this](int channel, int layer) {
-        // An organ program's layer is shown by the organ window alone.
-        const VyxProgClass *p = CurrentProgram();
-        if (p && p->Qrnon)
+        if (Program_Banks_Module::HoldsOrganProgram(channel))
             return;
         if (channel == Declaration_Module::CUR_CHANNEL && layer >= 0 && layer < layerCount()) {
             loadRow(layer);
