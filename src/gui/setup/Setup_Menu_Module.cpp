@@ -75,10 +75,6 @@ bool zoneDataUsable(const QByteArray &bytes)
     return false;
 }
 
-// An appended zone becomes the current zone through the setup commands, which select it in the
-// window.
-void insertZone(VyxSetupClass &buffer, const QByteArray &bytes) { buffer.Insert_Zone(bytes); }
-
 void openSetupLoader(const char *action)
 {
     ArrangementLoaders::OpenSetupLoader(action, Declaration_Module::CUR_SetNo);
@@ -197,7 +193,7 @@ void HandlerPopUpEdit(qint64 zone, qint64 tag)
     case kEditAddNew: {
         const QByteArray bytes = DefaultZone();
         if (!bytes.isEmpty())
-            insertZone(*buffer, bytes);
+            buffer->Insert_Zone(bytes);
         break;
     }
     case kEditPasteAdd: {
@@ -205,7 +201,7 @@ void HandlerPopUpEdit(qint64 zone, qint64 tag)
             return;
         const QByteArray bytes = clipboardZone();
         if (zoneDataUsable(bytes))
-            insertZone(*buffer, bytes);
+            buffer->Insert_Zone(bytes);
         break;
     }
     case kEditImport: {
@@ -216,7 +212,7 @@ void HandlerPopUpEdit(qint64 zone, qint64 tag)
         const QByteArray bytes = DefaultZone();
         if (bytes.isEmpty())
             return;
-        insertZone(*buffer, bytes);
+        buffer->Insert_Zone(bytes);
         showZoneImport(QStringLiteral("A"), buffer->NoOfZones - 1, zoneChannel(Declaration_Module::CUR_Zone));
         break;
     }
