@@ -30,9 +30,13 @@ inline bool InsideWithEdges(qint64 x, qint64 y, qint64 w, qint64 h) { return x >
 // preference counts it; the step is the preference (1 "Scroll Down to Increase values", -1 "Scroll
 // Up to Increase values") for a turn down, its negative for a turn up, 0 for no vertical turn.
 // One step per turn, whatever its size.
+// The wheel preference as a sign: 1 "Scroll Down to Increase values", -1 "Scroll Up to Increase
+// values".
+inline qint64 WheelPreference() { return Win_Manage_Module::Pref_Control[0] < 0 ? -1 : 1; }
+
 inline qint64 WheelStepDown(qint64 down)
 {
-    const qint64 s = Win_Manage_Module::Pref_Control[0] < 0 ? -1 : 1;
+    const qint64 s = WheelPreference();
     return down > 0 ? s : down < 0 ? -s : 0;
 }
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/ControlInput.h"
 #include "controls/SkinPictures.h"
-#include "shell/Win_Manage_Module.h"
 
 namespace {
 
@@ -171,9 +171,9 @@ void SMSlidVClass::ReleaseLook(int, const QPoint &)
 // turning towards the user raises the value.
 bool SMSlidVClass::WheelLook(int, const QPoint &, qint64 step)
 {
-    const qint64 preference = Win_Manage_Module::Pref_Control[0] < 0 ? -1 : 1;
+    // The step the host hands on carries the preference's sign; the slider takes it back out.
     if (Index != -1 && step)
-        Increment(step * preference);
+        Increment(step * ControlInput::WheelPreference());
     return false;
 }
 
