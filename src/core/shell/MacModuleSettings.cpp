@@ -94,11 +94,11 @@ constexpr int writtenLines()
 }
 static_assert(writtenLines() == 57, "the settings table must cover lines 0 to 56 in order");
 
-// The number a line begins with, fraction dropped toward zero; 0 when it begins with none.
-// Leading blanks are skipped; a number too large for 64 bits saturates.
+// The number a line begins with, fraction dropped toward zero; 0 when it begins with none. The
+// number starts at the first byte: a line that begins with a blank or a "+" holds none. A number
+// too large for 64 bits saturates.
 qint64 leadingNumber(const QByteArray &line)
 {
-    // The number starts at the first byte: a line that begins with a blank or a "+" holds none.
     qsizetype i = 0;
     const bool negative = !line.isEmpty() && line[0] == '-';
     if (negative)
