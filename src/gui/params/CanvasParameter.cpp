@@ -1,4 +1,5 @@
 #include "CanvasParameter.h"
+#include "SliderScale.h"
 
 #include <QPointer>
 #include <QPainter>
@@ -464,13 +465,7 @@ void CanvasParameter::PaintSlidV(QPainter &g)
         const double y = double(top) + n * double(step);
         g.drawLine(QPointF(double(KnLeft + 19), y), QPointF(double(KnLeft + 19 + length), y));
     };
-    g.setPen(QColor(0xE0, 0xE0, 0xE0));
-    for (int n = 1; n <= 14; ++n)
-        mark(n, 3);
-    for (int n : {0, 4, 12, 15})
-        mark(n, 6);
-    g.setPen(QColor(0xFF, 0xA7, 0x4F));
-    mark(8, 6);
+    DrawSliderScale(g, 14, {0, 4, 12, 15}, mark);
 }
 
 void CanvasParameter::PaintSlidH(QPainter &g)

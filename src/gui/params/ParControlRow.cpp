@@ -1,4 +1,5 @@
 #include "ParControlRow.h"
+#include "SliderScale.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -302,13 +303,7 @@ void ParControlRow::sliderScale(QPainter &g, int i)
         const int y = int(float(top) + float(j) * step);
         g.drawLine(s, y, s + length, y);
     };
-    g.setPen(QColor(0xE0, 0xE0, 0xE0));
-    for (int j = 1; j <= 14; ++j)
-        tick(j, 3);
-    for (int j : { 0, 4, 12, 15 })
-        tick(j, 6);
-    g.setPen(QColor(0xFF, 0xA7, 0x4F));
-    tick(8, 6);
+    DrawSliderScale(g, 14, { 0, 4, 12, 15 }, tick);
     g.restore();
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "ParamArtwork.h"
+#include "SliderScale.h"
 #include "params/ParamControlMaths.h"
 #include "params/RoutingButtons.h"
 
@@ -112,13 +113,7 @@ void QmSVirPRGCont::PaintSlidV()
         const int y = Snap(g + double(j * h));
         p.drawLine(int(KnLeft + 19), y, int(KnLeft + 19 + length), y);
     };
-    p.setPen(QColor(0xE0, 0xE0, 0xE0));
-    for (int j = 1; j <= 15; ++j)
-        tick(j, 3);
-    for (int j : {0, 4, 12, 16})
-        tick(j, 6);
-    p.setPen(QColor(0xFF, 0xA7, 0x4F));
-    tick(8, 6);
+    DrawSliderScale(p, 15, {0, 4, 12, 16}, tick);
 }
 
 void QmSVirPRGCont::PaintSlidH()
