@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "DisListModel.h"
+#include "ObjListCells.h"
 #include "ObjListModel.h"
 #include "SelectLoadALL.h"
 #include "app/Diagnostics.h"
@@ -193,6 +194,7 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     // A view over the objects themselves: a kind holds up to 7000 of them.
     listObj_ = new QTreeView(body_);
     setUpList(listObj_, "ListObj", false, false);
+    listObj_->setItemDelegate(new ObjListCells(listObj_));
     objModel_ = new ObjListModel(listObj_);
     listObj_->setModel(objModel_);
     Place(*listObj_, kPlaces.objects);
@@ -205,6 +207,8 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     listObj_->header()->setSectionResizeMode(QHeaderView::Fixed);
     listObj_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     connect(listObj_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        // The cells' colours follow the list's first selected row, wherever it moves.
+        listObj_->viewport()->update();
         const QModelIndexList chosen = listObj_->selectionModel()->selectedRows();
         if (chosen.isEmpty())
             return;

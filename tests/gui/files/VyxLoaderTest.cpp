@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -34,6 +36,7 @@
 #include "dialogs/WritePRG.h"
 #include "dialogs/WriteSTP.h"
 #include "files/FileKinds.h"
+#include "files/ObjListCells.h"
 #include "files/Orf_FileM_Module.h"
 #include "files/ROM_Obj_Module.h"
 #include "files/SelectLoadALL.h"
@@ -1171,6 +1174,77 @@ TEST_F(VyxLoader, ObjectNamesShowWholeInTheirColumn)
                 << r;
         }
         delete &w;
+    }
+}
+
+// The object list's cells take the shared list colours: in light mode every cell is painted black
+// and the text is gold (ID), white (name) and blue (third column), black on the list's selected
+// row, the first of those selected; in dark mode the list keeps its background, the ID is dark
+// gold and the name keeps the list's own colour.
+TEST_F(VyxLoader, TheObjectListsCellsTakeTheListColours)
+{
+    for (int id : { 1024, 1025, 1026 })
+        program(id, 1, "P");
+    file({}, { 1024, 1025, 1026 }, {}, {});
+    Vyx_LoaderWin &w = Vyx_Loader();
+    w.show();
+    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+    w.DisplayObj(1);
+    QTreeView *list = w.ListObj();
+    auto *cells = dynamic_cast<ObjListCells *>(list->itemDelegate());
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->sizeHint(QStyleOptionViewItem(), list->model()->index(0, 0)).height(), 20);
+    pick(list, 2);
+    pick(list, 1);  // rows 1 and 2 chosen: row 1 is the selected row
+
+    struct Shown { QRgb text; bool blackCell; };
+    const auto shown = [&](int row, int column) {
+        const QModelIndex index = list->model()->index(row, column);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 8, 8);
+        option.widget = list;
+        option.palette = list->palette();
+        if (list->selectionModel()->isSelected(index))
+            option.state |= QStyle::State_Selected;
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter g(&image);
+        const QColor text = ObjListCells::PaintBackground(g, option, index);
+        g.end();
+        return Shown { text.rgb(), image.pixel(4, 4) == qRgb(0, 0, 0) };
+    };
+    struct Case { int row, column; QRgb text; };
+    const Case light[] = {
+        { 0, 0, qRgb(0xD3, 0xA4, 0x12) }, { 0, 1, qRgb(0xFF, 0xFF, 0xFF) }, { 0, 2, qRgb(0x60, 0x98, 0xD7) },
+        { 1, 0, qRgb(0, 0, 0) }, { 1, 1, qRgb(0, 0, 0) }, { 1, 2, qRgb(0, 0, 0) },
+        { 2, 0, qRgb(0xD3, 0xA4, 0x12) }, { 2, 1, qRgb(0xFF, 0xFF, 0xFF) },
+    };
+    const QPalette kept = QGuiApplication::palette();
+    const auto restore = qScopeGuard([&] { QGuiApplication::setPalette(kept); });
+    QPalette bright = kept;
+    bright.setColor(QPalette::Window, Qt::white);
+    QGuiApplication::setPalette(bright);
+    for (const Case &c : light) {
+        SCOPED_TRACE(testing::Message() << "light row " << c.row << " column " << c.column);
+        const Shown s = shown(c.row, c.column);
+        EXPECT_EQ(s.text, c.text);
+        EXPECT_TRUE(s.blackCell);
+    }
+
+    QPalette dark = kept;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    QGuiApplication::setPalette(dark);
+    const QRgb own = list->palette().color(QPalette::Text).rgb();
+    const QRgb ownSelected = list->palette().color(QPalette::HighlightedText).rgb();
+    const Case darkCases[] = {
+        { 0, 0, qRgb(0xB5, 0x8B, 0x0F) }, { 1, 0, qRgb(0xB5, 0x8B, 0x0F) }, { 0, 1, own }, { 0, 2, own },
+        { 1, 1, ownSelected },
+    };
+    for (const Case &c : darkCases) {
+        SCOPED_TRACE(testing::Message() << "dark row " << c.row << " column " << c.column);
+        const Shown s = shown(c.row, c.column);
+        EXPECT_EQ(s.text, c.text);
+        EXPECT_FALSE(s.blackCell);
     }
 }
 
