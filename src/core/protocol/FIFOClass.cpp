@@ -347,13 +347,10 @@ void FIFOClass::VyxERRORMESS(const QByteArray &msg)
         return;
     }
     const auto [type, id, where, sub, idx, code] = EditHeader::read(msg);
-    // The end of a dump completes the read that waits for it; it answers no message of ours and
-    // refuses nothing.
-    if (code == kDumpEnd) {
-        if (TIMR_ON)
-            TerminateREC(type);
-        return;
-    }
+    // The end of a dump completes the read that waits for it (the FX chain's read before a copy or
+    // a save has no other end); like every code but 0 it is then an error reply.
+    if (code == kDumpEnd && TIMR_ON)
+        TerminateREC(type);
     // A reply to a message sent at once, outside the send queue, is that message's alone: it never
     // moves the queue on, nor shows as the queue's error.
     if (code != 0) {

@@ -412,7 +412,8 @@ TEST_F(FIFOClassSequence, TheOpenAlgorithmWriteDialogGetsTheReceivedAlgorithm)
 
 // The instrument closes its dump with code 24h: the read of the chain being edited then ends (its
 // window closes), with no message and nothing sent; the same end while no windowed read runs, or
-// of a kind no read ends with, ends nothing.
+// of a kind no read ends with, ends nothing. With no queue running the error reply it also is goes
+// nowhere.
 TEST_F(FIFOClassSequence, TheEndOfADumpEndsTheChainRead)
 {
     struct Case

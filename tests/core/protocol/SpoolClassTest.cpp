@@ -119,6 +119,25 @@ TEST_F(SpoolClassTest, AnErrorReplyHaltsTheQueueWithItsFieldsInTheStatusLine)
     }
 }
 
+// Every code but 0 is an error: 03h and 24h (which also ends a dump) halt a running queue alike
+// and show in its status line.
+TEST_F(SpoolClassTest, EveryCodeButZeroIsAnErrorOfTheQueue)
+{
+    for (int code : {0x03, 0x24}) {
+        SCOPED_TRACE(code);
+        log.clear();
+        sim->writes.clear();
+        sim->faults.nackCode = code;
+        sim->faults.nackWrite = 1;
+        cancelOnError(small);
+        queue(3).Start(1);
+        const QString error = QStringLiteral("status Error  ID#0 D: 2 M: 0 S: 4 I: 1 F: %1").arg(code);
+        ASSERT_TRUE(log.contains(error)) << log.join(" | ").toStdString();
+        EXPECT_EQ(sim->writes.size(), 2);
+        EXPECT_FALSE(Write_Module::SendSpoolON);
+    }
+}
+
 TEST_F(SpoolClassTest, ErrorLineNamesTheObjectAndEveryField)
 {
     SpoolClass &spool = queue(1);
