@@ -217,6 +217,23 @@ TEST_F(AlgorithmEdit, StageButtonsStepTheInstrumentAndTheReplySetsThem)
     EXPECT_TRUE(w.Session().Edited);
 }
 
+// Blocks 1 and 2 joined, block 2 with two outputs: the diagram keeps no outputs for the second
+// block of the group, but its output button takes the received setting (and the first block's the
+// group's), so that splitting the group shows what the instrument holds.
+TEST_F(AlgorithmEdit, AJoinedBlocksOutputButtonShowsTheReceivedSetting)
+{
+    parameters->algorithms[kChannel][0]
+        = bytes("00 02 00 00 00 00 0A 00 0A 00 0A 00 0A 00 0A 00 00 00 00 00 00 01 00 00");
+    ASSERT_TRUE(goOnLine());
+    AlgWindow &w = openWindow();
+    ASSERT_TRUE(pumpUntil([] { return Alg_Fun_Module::AlgCnt().AlgTypeNo == 1; }));
+    settle();
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt().NoOuts[1], 0);
+    EXPECT_EQ(w.OUTNO(0)->Value, 1);
+    EXPECT_EQ(w.OUTNO(1)->Value, 1);
+    EXPECT_EQ(w.OUTNO(2)->Value, 0);
+}
+
 // A slider moved several places sends one step and the diagram takes that one step.
 TEST_F(AlgorithmEdit, ConnectionSliderSendsOneStep)
 {

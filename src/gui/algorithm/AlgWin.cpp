@@ -23,6 +23,7 @@
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "controls/WindowMenuBar.h"
+#include "model/Program_Banks_Module.h"
 #include "performance/Key_Piano_Module.h"
 #include "shell/Win_Manage_Module.h"
 
@@ -449,17 +450,22 @@ void AlgWindow::displayed()
 
 void AlgWindow::algorithmReceived(int channel, int layer)
 {
-    // A reply for the layer being edited reaches the controls whichever channel it came for: the
-    // shared diagram already shows it, and the buttons follow the diagram.
-    Q_UNUSED(channel)
-    if (!WindowOpen<AlgWindow>() || layer != Declaration_Module::CUR_LAYER)
+    // A reply for the layer being edited reaches the controls whichever channel it came for. The
+    // buttons take the layer's own settings: the diagram keeps no outputs for the blocks inside a
+    // joined group, and a split must bring back what the instrument sent for them.
+    if (!WindowOpen<AlgWindow>() || layer != Declaration_Module::CUR_LAYER || channel < 0
+        || channel >= int(Program_Banks_Module::VyxEDIT.size()))
         return;
-    AlgControl *alg = &Alg_Fun_Module::AlgCnt();
+    const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(channel)];
+    if (!buffer || layer < 0 || layer >= int(buffer->LAY_X.size()))
+        return;
+    const LayerIntClass &l = buffer->LAY_X[size_t(layer)];
     for (int n = 0; n < 4; ++n) {
-        inno_[size_t(n)]->SetValue(alg->NoIns[size_t(n)]);
-        outno_[size_t(n)]->SetValue(alg->NoOuts[size_t(n)]);
+        inno_[size_t(n)]->SetValue(l.NoIns[size_t(n)]);
+        outno_[size_t(n)]->SetValue(l.NoOuts[size_t(n)]);
     }
-    inno_[4]->SetValue(alg->NoIns[4]);
+    inno_[4]->SetValue(l.NoIns[4]);
+    AlgControl *alg = &Alg_Fun_Module::AlgCnt();
     alg->SetAlg();
     algC_->DisplayAlg();
 }
