@@ -112,16 +112,6 @@ ProgBankCon::ProgBankCon(QWidget *parent)
             if (channel >= 0)
                 showProgram(id, nameCap, lines);
         });
-    // The display's layer count follows the instrument's summary of the current channel's
-    // program, which may hold other layers than the editor's stored copy.
-    connect(&n, &Notify::layerSummaryReceived, this, [this](int channel, int count, const QByteArray &) {
-        constexpr int kLayersLine = 3;
-        const QString layers = QStringLiteral("Layers: ");
-        const QString &line = LCD->Caption[kLayersLine];
-        if (channel >= 0 && channel == CUR_CHANNEL && line.startsWith(layers)
-            && line != QStringLiteral("Layers: Qrn"))
-            LCD->SetCaption(kLayersLine, layers + QString::number(count));
-    });
     connect(&n, &Notify::channelSelected, this, [this](int, int, const QString &heading) {
         PRGGrid->Heading = heading;
         PRGGrid->PaintMe();

@@ -146,16 +146,16 @@ void LayerSumCon::showReceived(int channel, int count, const QByteArray &payload
 {
     if (channel < 0 || channel != Declaration_Module::CUR_CHANNEL || !VIEWS().IsOpen(OpenViews::PrgCOMM))
         return;
-    const auto &b = Program_Banks_Module::VyxEDIT[size_t(channel)];
-    if (b && b->Qrnon)
-        return;
+    // Only the buttons of the summary's layers change: the strip's layer count and every other
+    // part of the window stay as the program's own data set them.
     const int shown = std::min(count, int(kButtons));
     for (int i = 0; i < shown; ++i) {
         const LayerSummaryRecord r = LayerSummaryRecord::read(payload, i);
         ButtonLayerClass &button = *buttons_[size_t(i)];
         // A blank name shows key map 1's name, so the key map goes first.
         button.Set_KeyMap(0, r.keyMap1);
-        // A name padded with NULs ends at the first one, as the editor's own layer names do.
+        // A name padded with NULs ends at the first one, as the editor's own layer names do: the
+        // NULs would be drawn as boxes after the name.
         button.Set_NameCap(QString::fromLatin1(NameBeforeNul(r.name)));
         button.Set_KeyMap(1, r.stereo ? r.keyMap2 : 0);
         button.Set_Gain(r.gainText());
@@ -164,8 +164,6 @@ void LayerSumCon::showReceived(int channel, int count, const QByteArray &payload
         button.Set_KeyZone(r.keyLow, r.keyHigh);
         button.Set_ASR(r.asr1Delay, r.asr1Attack, r.asr1Release, r.asr2Delay, r.asr2Attack, r.asr2Release);
     }
-    if (shown > 0 && shown - 1 != L_Count)
-        Set_BLayers(shown - 1);
 }
 
 void LayerSumCon::showSummary(ButtonLayerClass &button, const VyxProgClass::LayerSummary &s)

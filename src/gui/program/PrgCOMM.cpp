@@ -206,13 +206,6 @@ void PrgCOMMWindow::build()
     connect(modEdit_, &ModEditCont::OnHide, this, &PrgCOMMWindow::ModEdit_OnHide);
 
     connect(&NOTIFY(), &Notify::programCommonChanged, this, &PrgCOMMWindow::commonShown);
-    // The summary carries the instrument's layer count, which the display shows.
-    connect(&NOTIFY(), &Notify::layerSummaryReceived, this, [this](int channel, int, const QByteArray &) {
-        if (channel < 0 || channel != CUR_CHANNEL || !WindowOpen<PrgCOMMWindow>())
-            return;
-        if (const auto &b = Program_Banks_Module::VyxEDIT[size_t(channel)])
-            lcd_->SetCaptions(b->CommonCaptions(true));
-    });
     connect(&NOTIFY(), &Notify::parameterChanged, this,
         [this](int domain, int first, int, int number) { commonChanged(domain, first, number); });
 }

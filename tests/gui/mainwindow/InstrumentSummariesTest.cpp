@@ -1,6 +1,13 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "protocol/SummaryRecords.h"
+#include "protocol/FIFOClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/MIDI_codec_Module.h"
+#include "app/Declaration_Module.h"
+#include "HexBytes.h"
 #include "PumpEvents.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/LCDClass.h"
@@ -58,8 +65,9 @@ protected:
 
 // The editor's copy of program 2 has one layer, the instrument's three of its own: opened for
 // editing, the layer strip shows the instrument's three layers with their names and levels, and
-// the program window's and the main window's displays its layer count.
-TEST_F(InstrumentSummaries, TheLayerStripAndTheDisplaysFollowTheLayerSummary)
+// the program window's display the count of the instrument's common block; the main window's
+// display keeps the editor's copy's count, which the summary does not change.
+TEST_F(InstrumentSummaries, TheLayerStripFollowsTheLayerSummary)
 {
     StoreProgram(2, "Sine", 1, 0, 1);
     programs->programs[2] = SimProgramStore::factoryProgram(2, 3);
@@ -84,8 +92,52 @@ TEST_F(InstrumentSummaries, TheLayerStripAndTheDisplaysFollowTheLayerSummary)
     }
     EXPECT_FALSE(strip.LYR(3)->isVisibleTo(&strip));
     EXPECT_EQ(w->LCD()->Caption[3], QStringLiteral("Layers:3"));
-    EXPECT_EQ(browser.LCD->Caption[3], QStringLiteral("Layers: 3"));
+    EXPECT_EQ(browser.LCD->Caption[3], QStringLiteral("Layers: 1"));
     screenshot(*w, QStringLiteral("program_common_instrument_layers"));
+}
+
+// A summary of two layers while the strip shows three changes the first two buttons and nothing
+// else: the strip keeps its count, the displays their lines. A name padded with blanks shows whole,
+// one padded with NULs up to its first NUL (the NULs would be drawn as boxes); an organ program's
+// strip is filled the same way.
+TEST_F(InstrumentSummaries, ASummaryChangesOnlyTheButtonsOfItsLayers)
+{
+    StoreProgram(2, "Sine", 1, 0, 1);
+    programs->programs[2] = SimProgramStore::factoryProgram(2, 3);
+    ProgBankCon &browser = *openMain().BANKSPRG;
+    browser.PRGGrid->ChangeMode(0, {}, 2560, QString());
+    clickRow(*browser.PRGGrid, 1);
+    clickRow(*browser.PRGGrid, 1);
+    PrgCOMMWindow *w = PrgCOMMOpen();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(PumpEvents::until(
+        [&] { return w->LSUM()->LYR(2)->CapName.startsWith(QStringLiteral("Layer 3")); }, 5000));
+    PumpEvents::settle();
+    LayerSumCon &strip = *w->LSUM();
+    const QString third = strip.LYR(2)->CapName;
+    const auto programLines = w->LCD()->Caption;
+    const auto browserLines = browser.LCD->Caption;
+
+    const int channel = int(Declaration_Module::CUR_CHANNEL);
+    auto &buffer = *Program_Banks_Module::VyxEDIT[size_t(channel)];
+    buffer.Qrnon = true;
+    QByteArray records(2 * LayerSummaryRecord::kSize, '\0');
+    records.replace(2, 20, QByteArray("Tines").leftJustified(20, '\0'));
+    records.replace(LayerSummaryRecord::kSize + 2, 20, QByteArray("Pad").leftJustified(20, ' '));
+    QByteArray reply = bytes("F0 07 0F 00 02 00 00");
+    reply += char(channel);
+    reply += bytes("03 00 01 02") + MIDI_codec_Module::Data_Pack(records);
+    Vyx_MIDI_Declarations_Module::FIFO->Receive(reply);
+    buffer.Qrnon = false;
+
+    EXPECT_EQ(strip.LYR(0)->CapName, QStringLiteral("Tines"));
+    EXPECT_EQ(strip.LYR(1)->CapName, QStringLiteral("Pad").leftJustified(20, ' '));
+    EXPECT_EQ(strip.LYR(2)->CapName, third);
+    EXPECT_EQ(strip.L_Count, 2);
+    EXPECT_TRUE(strip.LYR(2)->isVisibleTo(&strip));
+    EXPECT_EQ(buffer.ProgramLayerNo, 2);
+    EXPECT_EQ(w->LCD()->Caption, programLines);
+    EXPECT_EQ(browser.LCD->Caption, browserLines);
 }
 
 // Setup 1 of the editor's store has sixteen zones, the instrument's two: its summary
