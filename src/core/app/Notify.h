@@ -85,6 +85,8 @@ signals:
     // open mixer its strip and an open program property window the program.
     void channelProgramShown(int channel, int id, const QString &nameCap, const QStringList &lines,
                              const QString &buttonCaption);
+    // A channel's button in the main window's channel bar takes this caption.
+    void channelCaptionChanged(int channel, const QString &caption);
     // Another channel became current: its button is drawn selected, the old one's not, and the
     // program browser's grid takes the heading.
     void channelSelected(int oldChannel, int channel, const QString &heading);

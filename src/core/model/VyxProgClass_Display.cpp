@@ -28,6 +28,11 @@ ModelHooks::ParameterTables *parameterTables(const char *what)
 
 void VyxProgClass::Display_Common(int channel)
 {
+    // The list mode's name of the channel and the channel's button name the program as this
+    // buffer now holds it (a rename echoed back shows at once).
+    if (auto *texts = ViewRegistry::Require<ModelHooks::SpokenTexts>("the list-mode channel names"))
+        texts->ChannelNameShown(channel, ChannelHeader(channel));
+    emit NOTIFY().channelCaptionChanged(channel, ChannelButtonCaption(channel));
     Declaration_Module::Qrn_MODE.at(channel) = Qrnon;
     if (auto *pages = programPages("the program common pages"))
         pages->APL_PrgCom(channel, CMN_E);

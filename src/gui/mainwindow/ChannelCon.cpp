@@ -102,6 +102,10 @@ ChannelCon::ChannelCon(QWidget *parent)
             if (ButtonChanClass *b = ChanBut(channel))
                 b->setCaption(caption);
         });
+    connect(&n, &Notify::channelCaptionChanged, this, [this](int channel, const QString &caption) {
+        if (ButtonChanClass *b = ChanBut(channel))
+            b->setCaption(caption);
+    });
     connect(&n, &Notify::channelSelected, this, [this](int old, int channel, const QString &) {
         mark(ChanBut(old), false);
         mark(ChanBut(channel), true);

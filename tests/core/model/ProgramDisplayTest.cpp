@@ -201,6 +201,44 @@ TEST_F(ProgramDisplay, PropertyListing)
     EXPECT_EQ(lines, QStringList{"FX Insert: 12 Big Hall"});
 }
 
+namespace {
+
+class RecordingSpokenTexts final : public ModelHooks::SpokenTexts
+{
+public:
+    void SpeakNow(const QByteArray &) override { }
+    void ChannelNameShown(qint64 channel, const QString &caption) override
+    {
+        names << QStringLiteral("%1 %2").arg(channel).arg(caption);
+    }
+    QStringList names;
+};
+
+}  // namespace
+
+// A common block of channel 3 while the editor shows channel 0 names channel 3 in the list mode
+// (bank and number, then the buffer's name) and gives channel 3's button 04, ":  " and the same.
+TEST_F(ProgramDisplay, ACommonDisplayNamesTheChannelAndItsButton)
+{
+    RecordingSpokenTexts texts;
+    ViewRegistry::Register<ModelHooks::SpokenTexts>(texts);
+    QSignalSpy buttons(&NOTIFY(), &Notify::channelCaptionChanged);
+    Declaration_Module::CUR_CHANNEL = 0;
+    Declaration_Module::CUR_Prg[3] = 129;
+    for (const bool organ : { false, true }) {
+        SCOPED_TRACE(organ);
+        texts.names.clear();
+        buttons.clear();
+        edit(3).CopyFrom_Common("Rhodes", common(2, organ));
+        edit(3).Display_Common(3);
+        EXPECT_EQ(texts.names, QStringList { "3 BS2: 001   Rhodes" });
+        ASSERT_EQ(buttons.count(), 1);
+        EXPECT_EQ(buttons.at(0).at(0).toInt(), 3);
+        EXPECT_EQ(buttons.at(0).at(1).toString(), QStringLiteral("04:  BS2: 001   Rhodes"));
+    }
+    ViewRegistry::Withdraw<ModelHooks::SpokenTexts>(texts);
+}
+
 TEST_F(ProgramDisplay, DisplayLines)
 {
     VyxProgClass &b = edit(0);
