@@ -19,3 +19,8 @@ ModelHooks::AlgDiagram DiagramShown::CurrentDiagram()
     d.AlgTypeNo = alg.AlgTypeNo;
     return d;
 }
+
+void DiagramShown::ConfigureLayer(qint64 layer)
+{
+    Alg_Fun_Module::ConfigureLayer(layer);
+}

@@ -11,4 +11,5 @@ public:
     static DiagramShown &Instance();
 
     ModelHooks::AlgDiagram CurrentDiagram() override;
+    void ConfigureLayer(qint64 layer) override;
 };

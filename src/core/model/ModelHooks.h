@@ -88,6 +88,8 @@ class DiagramSource
 public:
     virtual ~DiagramSource() = default;
     virtual AlgDiagram CurrentDiagram() = 0;
+    // The diagram's blocks take the functions a layer holds for them (its structure stays).
+    virtual void ConfigureLayer(qint64 layer) = 0;
 };
 
 }  // namespace ModelHooks

@@ -112,6 +112,9 @@ void VyxProgClass::Display_Layer(int channel, int layer)
         return;
     }
     Set_Summary(channel, layer);
+    // The diagram's blocks take this layer's functions before the windows draw it again.
+    if (auto *diagram = ViewRegistry::Require<ModelHooks::DiagramSource>("the algorithm diagram"))
+        diagram->ConfigureLayer(layer);
     emit NOTIFY().layerChanged(channel, layer);
 }
 

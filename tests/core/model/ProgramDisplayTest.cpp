@@ -4,6 +4,9 @@
 #include "ModelFixture.h"
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"
+#include "algorithm/AlgControl.h"
+#include "algorithm/Alg_Fun_Module.h"
+#include "model/ModToVP_module.h"
 #include "model/ModelHooks.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -237,6 +240,33 @@ TEST_F(ProgramDisplay, ACommonDisplayNamesTheChannelAndItsButton)
         EXPECT_EQ(buttons.at(0).at(1).toString(), QStringLiteral("04:  BS2: 001   Rhodes"));
     }
     ViewRegistry::Withdraw<ModelHooks::SpokenTexts>(texts);
+}
+
+// A layer of a normal program gives the diagram its blocks' functions (column 14 of the four
+// block tables at the layer's row) before the windows are told; an organ program's layer does not.
+TEST_F(ProgramDisplay, ALayerDisplayConfiguresTheDiagramWithItsBlocksFunctions)
+{
+    const qint64 functions[4] = { 15, 3, 7, 1 };
+    for (int b = 0; b < 4; ++b)
+        ModToVP_module::BlockBox(b)[5][14] = functions[b];
+    AlgControl expected;
+    expected.ALGTYPECONFIG(functions[0], functions[1], functions[2], functions[3]);
+    for (const bool organ : { true, false }) {
+        SCOPED_TRACE(organ);
+        Alg_Fun_Module::NewAlgCnt().Caption = { "Old", "Old", "Old", "Old" };
+        QStringList seen;
+        const auto connection = QObject::connect(&NOTIFY(), &Notify::layerChanged, [&seen] {
+            seen = QStringList(Alg_Fun_Module::AlgCnt().Caption.begin(), Alg_Fun_Module::AlgCnt().Caption.end());
+        });
+        edit(2).CopyFrom_Common("P", common(6, organ));
+        edit(2).Display_Layer(2, 5);
+        QObject::disconnect(connection);
+        const auto &shown = organ ? std::array<QString, 4> { "Old", "Old", "Old", "Old" } : expected.Caption;
+        EXPECT_EQ(Alg_Fun_Module::AlgCnt().Caption, shown);
+        EXPECT_EQ(seen, QStringList(shown.begin(), shown.end()));
+    }
+    for (int b = 0; b < 4; ++b)
+        ModToVP_module::BlockBox(b) = {};
 }
 
 TEST_F(ProgramDisplay, DisplayLines)
