@@ -4,10 +4,8 @@
 #include "Copy_Module.h"
 #include "Paste_Module_Layer.h"
 #include "app/Declaration_Module.h"
-#include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"
-#include "model/Loader_declar.h"
 #include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
@@ -47,7 +45,7 @@ public:
 };
 
 // The instrument's editor state names the setup edited last: in setup mode the editor goes back
-// to it. A field that names no setup (FFFFFFFF reads as -1) selects nothing.
+// to it, whatever number the field holds (the instrument answers a setup it lacks itself).
 void followEditorState()
 {
     static bool connected = false;
@@ -58,12 +56,7 @@ void followEditorState()
         const MasterClass *master = Vyx_Program_Setup_Module::VyxMASTER();
         if (Declaration_Module::Vyx_Mode != 1 || !master)
             return;
-        const qint64 id = master->get_Ed_last_setup();
-        if (id < 1 || id > Loader_declar::OBJrange_Stp) {
-            Diagnostics::log(QStringLiteral("editor state names setup %1: none selected").arg(id));
-            return;
-        }
-        CommandModule::Select_Setup(id);
+        CommandModule::Select_Setup(master->get_Ed_last_setup());
     });
 }
 

@@ -92,24 +92,32 @@ TEST_F(MasterBuffer, RepliesReplaceTheirBlocks)
 }
 
 // In setup mode the editor state takes the instrument to the setup it names (258: bank 2, number
-// 2) and asks for its base and summary; a field naming no setup selects none.
+// 2) and asks for its base and summary, whatever number the field holds: 0 (the edit buffer's
+// requests) and 3000 (past the store's setups) are selected alike.
 TEST_F(MasterBuffer, EditorStateInSetupModeSelectsItsSetup)
 {
+    struct Case { const char *field; int id; QStringList sent; };
+    const Case cases[] = {
+        { "01 02", 258, { "F0 07 0F 00 11 02 02 F7", "F0 07 0F 00 0B 02 02 20 00 00 00 F7",
+                            "F0 07 0F 00 0B 02 02 20 03 00 00 F7" } },
+        { "00 00", 0, { "F0 07 0F 00 11 00 00 F7", "F0 07 0F 00 0B 00 00 00 00 00 00 F7",
+                          "F0 07 0F 00 0B 00 00 00 03 00 00 F7" } },
+        { "0B B8", 3000, { "F0 07 0F 00 11 17 38 F7", "F0 07 0F 00 0B 17 38 20 00 00 00 F7",
+                             "F0 07 0F 00 0B 17 38 20 03 00 00 F7" } },
+    };
     Declaration_Module::Vyx_Mode = 1;
-    QByteArray state(504, '\0');
-    state.replace(2, 2, bytes("01 02"));
-    takeSysex();
-    master().setEDIT(Data_Pack(state));
-    QStringList sent;
-    for (const QByteArray &m : takeSysex())
-        sent << QString::fromStdString(hex(m));
-    EXPECT_EQ(sent,
-        (QStringList { "F0 07 0F 00 11 02 02 F7", "F0 07 0F 00 0B 02 02 20 00 00 00 F7",
-            "F0 07 0F 00 0B 02 02 20 03 00 00 F7" }));
-    EXPECT_EQ(Declaration_Module::CUR_SetNo, 258);
-    state.replace(2, 2, bytes("00 00"));
-    master().setEDIT(Data_Pack(state));
-    EXPECT_TRUE(takeSysex().isEmpty());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        QByteArray state(504, '\0');
+        state.replace(2, 2, bytes(c.field));
+        takeSysex();
+        master().setEDIT(Data_Pack(state));
+        QStringList sent;
+        for (const QByteArray &m : takeSysex())
+            sent << QString::fromStdString(hex(m));
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(Declaration_Module::CUR_SetNo, c.id);
+    }
     Declaration_Module::Vyx_Mode = 0;
 }
 
