@@ -59,6 +59,9 @@ signals:
     void fxChainBaseChanged(int context, int boxCount);
     // Box box of the FX chain edit buffer of a chain context was loaded.
     void fxChainBoxChanged(int context, int box);
+    // Rack box of the FX chain editor (and the extra FX rack window's rack) shows this FX
+    // algorithm: its ID, its parameter count and its four-character category.
+    void fxRackShown(int box, int algorithm, int parameterCount, const QString &category);
     // The algorithm of a layer of a channel's edit buffer arrived or was echoed, or its blocks took
     // new functions; the diagram object (Alg_Fun_Module::AlgCnt()) holds it.
     void algorithmChanged(int channel, int layer);

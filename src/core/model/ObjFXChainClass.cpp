@@ -10,6 +10,7 @@
 #include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/Notify.h"
 
 using namespace FXChainLayout;
 
@@ -156,6 +157,16 @@ QByteArray ObjFXChainClass::FXBOXNAME(int box) const
     if (box < 0 || box >= kMaxBoxes)
         return {};
     return FXPresetNamesModule::FXPresetName(Tables().Box_IDno[box]);
+}
+
+void ObjFXChainClass::SetChainBox(const QByteArray &, int box, bool) const
+{
+    if (box < 0 || box >= kMaxBoxes) {
+        Diagnostics::log(QStringLiteral("FX chain box %1 not shown: no such rack").arg(box));
+        return;
+    }
+    const BoxTables &t = Tables();
+    emit NOTIFY().fxRackShown(box, t.FXAlg[box], t.NoOfBoxParam[box], QString::fromLatin1(t.AlgCat[box]));
 }
 
 QByteArray ObjFXChainClass::boxAlgorithm(int box, AlgFields &alg)

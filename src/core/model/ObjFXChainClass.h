@@ -71,6 +71,9 @@ public:
     QByteArray GET_MODS();
     QByteArray GET_INFO();
     QByteArray FXBOXNAME(int box) const;
+    // Shows box's FX algorithm, as the tables hold it, in rack box of the FX chain editor and in
+    // the extra FX rack window's rack; the block and the flag are not used.
+    void SetChainBox(const QByteArray &block, int box, bool flag) const;
 
     // FX tables of one box: algorithm, parameter count, category and parameter values.
     void Set_Par_Box(int box);

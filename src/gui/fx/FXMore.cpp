@@ -68,6 +68,10 @@ FXMoreWindow::FXMoreWindow()
         if (WindowOpen<FXMoreWindow>() && context == ObjectModule::Cur_Chain && box == rack_->BoxNumber)
             applyBox();
     });
+    connect(&n, &Notify::fxRackShown, this, [this](int, int algorithm, int count, const QString &category) {
+        if (WindowOpen<FXMoreWindow>())
+            rack_->Select_FX(algorithm, count, category);
+    });
 }
 
 FXMoreWindow::~FXMoreWindow()

@@ -200,6 +200,10 @@ FXWinWindow::FXWinWindow()
         if (WindowOpen<FXWinWindow>() && context == ObjectModule::Cur_Chain)
             boxArrived(box);
     });
+    connect(&n, &Notify::fxRackShown, this, [this](int box, int algorithm, int count, const QString &category) {
+        if (WindowOpen<FXWinWindow>() && box >= 0 && box < 16)
+            FXRack[size_t(box)]->Select_FX(algorithm, count, category);
+    });
     connect(&n, &Notify::parameterChanged, this, [this](int domain, int, int box, int number) {
         if (WindowOpen<FXWinWindow>() && domain == 705 && box >= 0 && box < 16)
             FXRack[size_t(box)]->Par_SetValueF(number);

@@ -1,6 +1,8 @@
 #include "FXChainFixtures.h"
 #include "FXChainTestBase.h"
 #include "HexBytes.h"
+#include "app/Notify.h"
+#include <QSignalSpy>
 #include "model/ObjFXChainClass.h"
 
 using namespace FXChainFixtures;
@@ -112,6 +114,22 @@ TEST_F(ObjFXChainClassTest, BoxTablesFromTheAlgorithmRecords)
     src.Set_Par_Box_src(0);
     EXPECT_EQ(src.Tables().AlgCat[0], "Rvrb");
     EXPECT_EQ(src.Tables().NoOfBoxParam[0], 0);
+}
+
+// SetChainBox shows box n's FX algorithm, as the tables hold it, in rack n (and the extra rack
+// window): algorithm, parameter count and category; the block and the flag play no part.
+TEST_F(ObjFXChainClassTest, SetChainBoxShowsTheBoxsAlgorithmInItsRack)
+{
+    ObjFXChainClass c;
+    c.CopyFrom(image("Hall", {Box{1, 300, {9, 9, 9, 0, 1, 2, 3, 4}}, Box{2, 0, {1, 2}}}));
+    c.Set_Par_Box(0);
+    QSignalSpy racks(&NOTIFY(), &Notify::fxRackShown);
+    c.SetChainBox(bytes("01 02 F7"), 0, true);
+    c.SetChainBox({}, 1, false);  // a box whose tables were not filled shows what they hold
+    c.SetChainBox({}, 16, false);  // no such rack
+    ASSERT_EQ(racks.count(), 2);
+    EXPECT_EQ(racks.at(0), (QList<QVariant> { 0, 300, 14, QStringLiteral("Rvrb") }));
+    EXPECT_EQ(racks.at(1), (QList<QVariant> { 1, 0, 0, QString() }));
 }
 
 TEST_F(ObjFXChainClassTest, ModulationText)
