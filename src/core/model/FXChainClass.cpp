@@ -396,6 +396,9 @@ void FXChainClass::Spool(int id, int context)
         sender.Spool_Add(Model_Module::Dump_Print(id, kFXChainType, where, 0, idx, base, kBaseOp),
                   prefix + QStringLiteral(" FX Base"), kBaseCaptionCode);
     };
+    // A stored chain takes its boxes, then its base. An edit buffer sizes its chain by the base:
+    // there the base goes first, so that a chain with more boxes than the one it replaces does
+    // not lose the boxes the buffer has no room for yet.
     if (editBuffer) {
         ObjectModule::Cur_Chain = context;
         addBase();
