@@ -113,6 +113,7 @@ QString IOClass::Get_Opened_Obj(qint64 offset, qint64 size)
     Ob_Offs = offset;
     readOffset_ = offset;
     readSize_ = size;
+    readPending_ = true;
     MessageSender::Send(ReadRequest(Ob_Type, Ob_ID, offset, size));
     return {};
 }
@@ -233,6 +234,7 @@ void IOClass::STOP_RECEIVE()
     Receive_ON = false;
     ClockWin().TimerRR().stop();
     Expected_Size = 0;
+    readPending_ = false;
     if (!refusals_.isEmpty()) {
         const QStringList lines = refusals_;
         refusals_.clear();
@@ -251,20 +253,23 @@ void IOClass::nextObject()
 {
     ++Ob_ID;
     Repeats = 0;
-    RepeatReqest();
+    // After a stop no open request goes out, so there is nothing to repeat.
+    if (Receive_ON)
+        RepeatReqest();
     MES = Open_Object(Ob_Type, Ob_ID);
 }
 
 void IOClass::finishObject()
 {
     Expected_Size = 0;
+    readPending_ = false;
     if (Action_Type == kActionBank)
         nextObject();
     else if (Action_Type == kActionOne)
         STOP_RECEIVE();
 }
 
-bool IOClass::awaited(qint64 type, qint64 id) const { return Receive_ON && type == Ob_Type && id == Ob_ID; }
+bool IOClass::awaited(qint64 type, qint64 id) const { return type == Ob_Type && id == Ob_ID; }
 
 bool IOClass::walking() const
 {

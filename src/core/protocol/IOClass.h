@@ -101,6 +101,8 @@ private:
     void badPiece(const QString &report);
     void setStatus(const QString &text);
     void setProgress(qint64 id);
+    // The reply names the object the receive works on; after a stop too, so that the answer to
+    // the request in flight at the stop still brings its object in.
     bool awaited(qint64 type, qint64 id) const;
     // A bank or single-object receive is running.
     bool walking() const;
@@ -113,6 +115,7 @@ private:
     bool chunked_ = false;       // the object worked on is read in chunks
     qint64 readOffset_ = 0;      // the read request in flight
     qint64 readSize_ = 0;
+    bool readPending_ = false;   // a read request awaits its data (also for an object of 0 bytes)
     bool readAgain_ = false;     // the read in flight repeats a damaged piece
     qint64 deletedType_ = -1;    // the object a delete was sent for
     qint64 deletedId_ = -1;

@@ -124,12 +124,6 @@ void IOClass::Resp_Info(const QByteArray &reply)
         readAgain_ = false;
         setStatus(receivingText(id));
         setProgress(id);
-        if (size == 0) {
-            // Nothing to read: the object is its name alone.
-            storeObject({});
-            finishObject();
-            return;
-        }
         chunked_ = size >= chunkIn();
         askChunk(0, chunked_ ? chunkIn() : size);
         return;
@@ -166,6 +160,7 @@ void IOClass::Resp_Nack(const QByteArray &reply)
     }
     const int code = reply.size() > kNackCodeAt + 1 ? uchar(reply.at(kNackCodeAt)) : -1;
     Expected_Size = 0;
+    readPending_ = false;
     if (Controls_ON) {
         setStatus(QStringLiteral("Checking... ") + fourDigits(Ob_ID));
         // Only an object the instrument does not have leaves an empty slot; a busy or full
@@ -193,7 +188,8 @@ void IOClass::Receive_Load(const QByteArray &reply)
     }
     const qint64 type = readSeptets(reply, kTypeAt, 2);
     const qint64 id = readSeptets(reply, kIdAt, 2);
-    if (!awaited(type, id) || Expected_Size == 0) {
+    // An object of 0 bytes is read like any other: what says whether a read waits is the request.
+    if (!awaited(type, id) || !readPending_) {
         Diagnostics::log(QStringLiteral("data reply for kind %1, ID %2 not awaited").arg(type).arg(id));
         return;
     }
@@ -236,7 +232,9 @@ void IOClass::Receive_Load(const QByteArray &reply)
 void IOClass::askChunk(qint64 offset, qint64 size)
 {
     MES = Get_Opened_Obj(offset, size);
-    RepeatReqest();
+    // A read after a stop brings in the object asked for before it; nothing repeats it.
+    if (Receive_ON)
+        RepeatReqest();
 }
 
 void IOClass::badPiece(const QString &report)
@@ -266,8 +264,9 @@ void IOClass::storeObject(const QByteArray &object)
     }
     const QByteArray name = ObjectKinds::Unnamed(Ob_Type) ? QByteArray() : oName.value(Ob_ID).leftJustified(20, ' ', true);
     slot->CopyFrom(name + object);
-    // A bank receive refreshes its windows once at its end; a single object shows at once.
-    if (Action_Type != kActionBank)
+    // A bank receive refreshes its windows once at its end; a single object, or one that arrives
+    // after the end, shows at once.
+    if (Action_Type != kActionBank || !Receive_ON)
         emit NOTIFY().storeObjectChanged(int(Ob_Type), int(Ob_ID));
     if (Ob_Type == ObjectKinds::kProgram || Ob_Type == ObjectKinds::kSetup || Ob_Type == ObjectKinds::kFXChain)
         emit NOTIFY().objectImageReceived(slot->DATA);

@@ -1,6 +1,8 @@
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include "HexBytes.h"
+#include "app/Notify.h"
 #include "ObjectTransferFixture.h"
 #include "model/ObjImage.h"
 #include "protocol/ObjectKinds.h"
@@ -18,12 +20,11 @@ QByteArray body(int n, int seed = 0)
 
 QByteArray named(const char *name) { return QByteArray(name).leftJustified(20, ' '); }
 
-// The reads a receive of `size` bytes asks for with chunk size `chunk`.
+// The reads a receive of `size` bytes asks for with chunk size `chunk`: an object smaller than a
+// chunk (one of 0 bytes too) is asked for whole.
 QList<QPair<qint64, qint64>> expectedReads(qint64 size, qint64 chunk)
 {
     QList<QPair<qint64, qint64>> out;
-    if (size == 0)
-        return out;
     if (size < chunk)
         return {{0, size}};
     for (qint64 at = 0; at < size; at += chunk)
@@ -307,6 +308,40 @@ TEST_F(ObjectReceive, AfterADeleteTheInfoReplyReadsTheObjectBack)
         // One read-back per delete: a second info reply starts nothing.
         io().Receive(info + QByteArray(21, 'x') + char(0xF7));
         EXPECT_EQ(windows.calls.size(), QString(c.request).isEmpty() ? 0 : 1);
+    }
+}
+
+// A stop while the open request is out leaves the transfer's action: the info reply that still
+// comes leads to the read and the storing of its object, for a bank as for a single receive, but
+// no further open request goes out and nothing is left to repeat.
+TEST_F(ObjectReceive, AfterAStopTheAnswerInFlightStillBringsItsObjectIn)
+{
+    struct Case { int kind; bool bank; };
+    const Case cases[] = { { 138, true }, { 155, false } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        ObjectModule::I_O_I = std::make_unique<IOClass>();
+        reads->opens.clear();
+        reads->objects[{c.kind, 10}] = {"Late", body(300, c.kind)};
+        reads->objects[{c.kind, 11}] = {"Next", body(30)};
+        if (c.bank)
+            receiveBank(c.kind, 10, 12);
+        else
+            receiveOne(c.kind, 10);
+        io().STOP_RECEIVE();  // before the instrument's answer arrives
+        QSignalSpy changed(&NOTIFY(), &Notify::storeObjectChanged);
+        settle();
+        // The windows hear of it: the end of the receive told them of the range already.
+        ASSERT_EQ(changed.count(), 1);
+        EXPECT_EQ(changed.at(0), (QList<QVariant> { c.kind, 10 }));
+        ObjImage *slot = ObjectKinds::Slot(*store, c.kind, 10);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->DATA, named("Late") + body(300, c.kind));
+        EXPECT_EQ(reads->opens, (QList<QPair<int, int>>{{c.kind, 10}}));
+        EXPECT_TRUE(ObjectKinds::Slot(*store, c.kind, 11)->DATA.isEmpty());
+        EXPECT_FALSE(io().Receive_ON);
+        EXPECT_FALSE(io().RepeatReq);
+        EXPECT_FALSE(ClockWin().TimerRR().isActive());
     }
 }
 
