@@ -96,12 +96,6 @@ bool DoneOffLine(const Request &request)
     return true;
 }
 
-bool IsObjectRead(qint64 functionX)
-{
-    const Row *row = find(functionX);
-    return row && row->road == Road::Object;
-}
-
 bool Start(const Request &request, ProgressView *view)
 {
     // Whatever the code, a sequence the dispatcher was running is dropped.

@@ -23,8 +23,6 @@ struct Request
 // of the object protocol, with the view as status line, progress bar and close timer. Sets the
 // view's status to the code's caption; returns true when the code started a request.
 bool Start(const Request &request, ProgressView *view);
-// True when the code reads one object through the object protocol.
-bool IsObjectRead(qint64 functionX);
 // The deferred step: clears the dispatcher's pending record and runs the code's action.
 void Actions(const Request &request);
 // Off line (no MIDI output) nothing waits for the instrument: an action that can work on the

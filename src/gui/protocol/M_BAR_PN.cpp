@@ -103,11 +103,10 @@ void M_BAR_PNWindow::release()
     released_ = true;
     timerClose_.stop();
     // The requests hold this window as their progress view: they let go of it before it goes, so a
-    // late completion finds no window. A read the user walked away from is stopped.
-    if (IOClass *io = ObjectModule::I_O_I.get()) {
-        if (io->DetachControls(this) && io->Receive_ON && M_BAR_PN_Module::IsObjectRead(request_.FunctionX))
-            io->STOP_RECEIVE();
-    }
+    // late completion finds no window and runs no action. A read the user walked away from runs
+    // on until the protocol ends it, and what it brings in is stored.
+    if (IOClass *io = ObjectModule::I_O_I.get())
+        io->DetachControls(this);
     if (FIFOClass *fifo = Vyx_MIDI_Declarations_Module::FIFO.get(); fifo && fifo->STAT == this) {
         fifo->STAT = nullptr;
         fifo->TIMR_ON = false;

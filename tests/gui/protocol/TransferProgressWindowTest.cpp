@@ -10,6 +10,7 @@
 #include "app/Declaration_Module.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/VyxClass.h"
+#include "objects/Copy_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/ClockWin.h"
 #include "protocol/IOClass.h"
@@ -93,29 +94,34 @@ TEST_F(TransferProgressWindow, ShowsTheTransferAndClosesWhenTheObjectIsIn)
     EXPECT_TRUE(window.isNull());   // a closed window is gone
 }
 
-TEST_F(TransferProgressWindow, EscapeStopsTheTransfer)
+// Esc closes the window, any other key leaves it open. Closing by hand does not cancel the read:
+// it runs on until the protocol ends it and the object is stored, but the window's action (here
+// the copy of the stored program) does not run.
+TEST_F(TransferProgressWindow, EscapeClosesTheWindowAndTheReadRunsOn)
 {
-    reads->silentReads = 1;   // the instrument announces the object, then goes quiet
+    sim->faults.delay_ms = 5;
+    Copy_Module::Copy_Program.clear();
     QStringList keysTried;
     whileShown([&](M_BAR_PNWindow &w) {
         if (!w.Stat()->text().startsWith("Receiving... 1500"))
             return false;
-        QTest::keyClick(&w, Qt::Key_A);   // any other key leaves it open
+        QTest::keyClick(&w, Qt::Key_A);
         keysTried.append(w.isVisible() ? "open" : "closed");
         QTest::keyClick(&w, Qt::Key_Escape);
         return true;
     });
-    M_BAR_PN().ShowRecR(506, -1, 0, 0, 1500);
+    M_BAR_PN().ShowRecR(2008, -1, 0, 0, 1500);
 
     EXPECT_EQ(keysTried, QStringList{"open"});
     IOClass &io = *ObjectModule::I_O_I;
-    EXPECT_FALSE(io.Receive_ON);
     EXPECT_FALSE(io.Controls_ON);
-    EXPECT_FALSE(ClockWin().TimerRR().isActive());
-    EXPECT_TRUE(Vyx_Program_Setup_Module::VyxOBJ()->Program(1500).DATA.isEmpty());
-    // A reply that still arrives is not taken.
-    QTest::qWait(20);
-    EXPECT_EQ(reads->reads.size(), 1);
+    EXPECT_TRUE(io.Receive_ON);
+    for (int i = 0; i < 500 && io.Receive_ON; ++i)
+        QTest::qWait(5);
+    EXPECT_FALSE(io.Receive_ON);
+    EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ()->Program(1500).DATA.mid(20),
+        reads->objects.value({ 138, 1500 }).body);
+    EXPECT_TRUE(Copy_Module::Copy_Program.isEmpty());
 }
 
 TEST_F(TransferProgressWindow, AClickOnTheStatusLineClosesIt)
@@ -128,6 +134,8 @@ TEST_F(TransferProgressWindow, AClickOnTheStatusLineClosesIt)
         return true;
     });
     M_BAR_PN().ShowRecR(500, -1, 0, 0, 17);
-    EXPECT_FALSE(ObjectModule::I_O_I->Receive_ON);
+    // The request is not cancelled: the receive still waits for its answer, without the window.
+    EXPECT_TRUE(ObjectModule::I_O_I->Receive_ON);
+    EXPECT_FALSE(ObjectModule::I_O_I->Controls_ON);
     EXPECT_EQ(reads->opens, (QList<QPair<int, int>>{{149, 17}}));
 }
