@@ -391,10 +391,9 @@ void SetupWindow::showBase()
     const VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
     if (!setup)
         return;
-    LCD_->SetCaption(0,
-        QStringLiteral("%1   %2")
-            .arg(CUR_SetNo, 4, 10, QLatin1Char('0'))
-            .arg(QString::fromLatin1(setup->SetupName())));
+    const QString name = QString::fromLatin1(setup->SetupName());
+    LCD_->SetCaption(-1, name);
+    LCD_->SetCaption(0, QStringLiteral("%1   %2").arg(CUR_SetNo, 4, 10, QLatin1Char('0')).arg(name));
     SetNoofZones(setup->NoOfZones);
 }
 
