@@ -55,6 +55,23 @@ protected:
         MainWindowFixture::TearDown();
     }
 
+    // Program 2, one layer in the editor's copy and three in the instrument's, opened for editing
+    // from the browser; the window once its strip shows the instrument's third layer.
+    PrgCOMMWindow *editProgramTwo(ProgBankCon &browser)
+    {
+        StoreProgram(2, "Sine", 1, 0, 1);
+        programs->programs[2] = SimProgramStore::factoryProgram(2, 3);
+        browser.PRGGrid->ChangeMode(0, {}, 2560, QString());
+        clickRow(*browser.PRGGrid, 1);
+        clickRow(*browser.PRGGrid, 1);  // the second click of a double click opens the editor
+        PrgCOMMWindow *w = PrgCOMMOpen();
+        if (!w || !PumpEvents::until(
+                [&] { return w->LSUM()->LYR(2)->CapName.startsWith(QStringLiteral("Layer 3")); }, 5000))
+            return nullptr;
+        PumpEvents::settle();
+        return w;
+    }
+
     std::unique_ptr<SimInstrument> sim;
     std::unique_ptr<SimParameters> parameters;
     std::unique_ptr<SimProgramStore> programs;
@@ -69,17 +86,9 @@ protected:
 // display keeps the editor's copy's count, which the summary does not change.
 TEST_F(InstrumentSummaries, TheLayerStripFollowsTheLayerSummary)
 {
-    StoreProgram(2, "Sine", 1, 0, 1);
-    programs->programs[2] = SimProgramStore::factoryProgram(2, 3);
     ProgBankCon &browser = *openMain().BANKSPRG;
-    browser.PRGGrid->ChangeMode(0, {}, 2560, QString());
-    clickRow(*browser.PRGGrid, 1);
-    clickRow(*browser.PRGGrid, 1);  // the second click of a double click opens the editor
-    PrgCOMMWindow *w = PrgCOMMOpen();
+    PrgCOMMWindow *w = editProgramTwo(browser);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(PumpEvents::until(
-        [&] { return w->LSUM()->LYR(2)->CapName.startsWith(QStringLiteral("Layer 3")); }, 5000));
-    PumpEvents::settle();
 
     LayerSumCon &strip = *w->LSUM();
     EXPECT_EQ(strip.L_Count, 2);
@@ -102,17 +111,9 @@ TEST_F(InstrumentSummaries, TheLayerStripFollowsTheLayerSummary)
 // strip is filled the same way.
 TEST_F(InstrumentSummaries, ASummaryChangesOnlyTheButtonsOfItsLayers)
 {
-    StoreProgram(2, "Sine", 1, 0, 1);
-    programs->programs[2] = SimProgramStore::factoryProgram(2, 3);
     ProgBankCon &browser = *openMain().BANKSPRG;
-    browser.PRGGrid->ChangeMode(0, {}, 2560, QString());
-    clickRow(*browser.PRGGrid, 1);
-    clickRow(*browser.PRGGrid, 1);
-    PrgCOMMWindow *w = PrgCOMMOpen();
+    PrgCOMMWindow *w = editProgramTwo(browser);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(PumpEvents::until(
-        [&] { return w->LSUM()->LYR(2)->CapName.startsWith(QStringLiteral("Layer 3")); }, 5000));
-    PumpEvents::settle();
     LayerSumCon &strip = *w->LSUM();
     const QString third = strip.LYR(2)->CapName;
     const auto programLines = w->LCD()->Caption;
