@@ -415,6 +415,22 @@ bool imageOk(const ObjProgramClass &program, int index, QStringList &problems)
     return why.isEmpty();
 }
 
+// The program of an earlier-form record, or a problem naming the record and what its program
+// refused, told then with the record and not apart from it. What a program that reads refused on
+// its way is told as the reader tells it.
+bool readEarlier(ObjProgramClass &program, const QByteArray &payload, int index, QStringList &problems)
+{
+    Refusals::Held trial;
+    program.U_Format_PRG(payload);
+    if (program.OK())
+        return true;
+    const QStringList refused = trial.Take();
+    problems << (refused.isEmpty()
+            ? QStringLiteral("record %1 holds no program").arg(indexText(index))
+            : QStringLiteral("record %1 holds no program (%2)").arg(indexText(index), refused.join(QStringLiteral(", "))));
+    return false;
+}
+
 bool isEarlierForm(const QByteArray &text)
 {
     const qsizetype old = text.indexOf(kOldOpener);
@@ -526,14 +542,10 @@ int F_Salvage_Library_Program(const QByteArray &text, QStringList &leftOut)
     const Refusals::Held refusals;
     for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
         ObjProgramClass program;
-        if (earlier)
-            program.U_Format_PRG(it.value());
-        else
+        if (!earlier)
             program.CopyFrom(it.value());
-        if (earlier && !program.OK()) {
-            leftOut << QStringLiteral("record %1 holds no program").arg(indexText(it.key()));
+        else if (!readEarlier(program, it.value(), it.key(), leftOut))
             continue;
-        }
         if (!imageOk(program, it.key(), leftOut))
             continue;
         const int row = rowOf(program);
@@ -566,10 +578,7 @@ bool F_Load_Library_Program_old(const QByteArray &text, QStringList *problems)
     const Refusals::Held refusals;
     for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
         ObjProgramClass program;
-        program.U_Format_PRG(it.value());
-        if (!program.OK())
-            r.problems << QStringLiteral("record %1 holds no program").arg(indexText(it.key()));
-        else if (imageOk(program, it.key(), r.problems))
+        if (readEarlier(program, it.value(), it.key(), r.problems) && imageOk(program, it.key(), r.problems))
             programs.insert(it.key(), program);
     }
     return take(programs, r.problems, problems);

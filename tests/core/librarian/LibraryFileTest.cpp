@@ -290,6 +290,58 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
     }
 }
 
+// An earlier-form record, whole, whose program's table or info pages do not read: that record
+// alone is left out, named with what its program refused, and nothing else is told.
+TEST_F(LibraryFile, AnEarlierFormRecordWhoseProgramDoesNotReadIsLeftOutNamingWhy)
+{
+    struct Case
+    {
+        const char *record;
+        const char *why;
+    };
+    const Case cases[] = {
+        { "folder/program-record-table-counts-disagree.dat",
+            "virtual parameter table refused: its counts call for 516 bytes, it holds 38" },
+        { "folder/program-record-info-pages-counts-disagree.dat",
+            "info pages refused: their counts call for 1091 bytes, they hold 38" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.record);
+        Reset();
+        ui.messages.clear();
+        QFile::remove(PreferencesLibraryPath() + QStringLiteral(".damaged"));
+        // Record 00001's payload becomes the program record of the data file.
+        QByteArray text = TestData(QStringLiteral("library/earlier-form-three-second-named-like-an-earlier-closer.vprl"));
+        const QByteArray data = TestData(QLatin1String(c.record));
+        const qsizetype first = data.indexOf("Prog*Dat*>");
+        const QByteArray program = data.mid(first, data.indexOf("<Prog*Bank") - first);
+        const qsizetype from = text.indexOf("<VyxPrgLib00001") + 15;
+        text.replace(from, text.indexOf("VyxPrgLib>00001") - from, program);
+        writeFile(PreferencesLibraryPath(), text);
+        const QString leftOut = QStringLiteral("record 00001 holds no program (%1)").arg(QLatin1String(c.why));
+
+        EXPECT_TRUE(Load_Preferences_Library());
+        EXPECT_EQ(ui.messages,
+            (QStringList { QStringLiteral("The program library \"hvy.vprl\" is damaged; its 2 whole programs "
+                                          "were loaded, and left out: %1. The file was kept as "
+                                          "\"hvy.vprl.damaged\".")
+                               .arg(leftOut) }));
+        QList<QByteArray> names;
+        for (int cat = 0; cat < kRows; ++cat)
+            for (int k = 0; k < LIB_PRG_SIZE[size_t(cat)]; ++k)
+                names.append(LIB_PRG[size_t(cat)][size_t(k)].Name());
+        EXPECT_EQ(names, (QList<QByteArray> { "Sine Start", "INITIAL" }));
+        EXPECT_EQ(readFile(PreferencesLibraryPath() + QStringLiteral(".damaged")), text);
+
+        Reset();
+        ui.messages.clear();
+        QStringList problems;
+        EXPECT_FALSE(F_Load_Library_Program(text, &problems));
+        EXPECT_EQ(problems, QStringList { leftOut });
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    }
+}
+
 TEST_F(LibraryFile, AFileThatCannotBeMovedAsideIsLeftAndTheLibraryNotSavedOverIt)
 {
     const QByteArray text = TestData(QStringLiteral("library/one-image-of-40-bytes.vprl"));
