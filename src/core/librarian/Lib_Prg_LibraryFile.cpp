@@ -3,6 +3,7 @@
 #include "Lib_Prg_Module.h"
 #include "app/DigitsAt.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <algorithm>
@@ -114,72 +115,86 @@ void settleLongIndexes(Records &r, QList<LongIndex> &longIndexes)
         r.problems.removeAt(at);
 }
 
-// Where the record of an index that begins at `start` ends, and the index its closer carries; -1
-// when no closer with an index follows. The current form's images hold no closer with an index, so
-// the first one ends the record there. The earlier form's payloads are never checked for it: there
-// the closer of the record's own index ends it, unless another opener of that index comes first.
-qsizetype closerOf(const QByteArray &text, const QByteArray &opener, const QByteArray &closer,
-    int index, qsizetype start, bool ownCloser, int &closed)
+// What a record whose framing is whole gives: its payload under its index, or the problem that
+// names it. An index whose digits run on behind both tags is settled once every record is cut.
+void takeRecord(Records &r, QList<LongIndex> &longIndexes, const QByteArray &text, qsizetype pos, int index,
+    qsizetype start, qsizetype close)
 {
-    const qsizetype first = closerAt(text, closer, start, closed);
-    if (!ownCloser || first < 0 || closed == index)
-        return first;
-    const QByteArray digits = indexText(index).toLatin1();
-    const qsizetype own = text.indexOf(closer + digits, first);
-    const qsizetype again = text.indexOf(opener + digits, start);
-    if (own >= 0 && (again < 0 || own < again)) {
-        closed = index;
-        return own;
-    }
-    return first;
+    const QByteArray payload = text.mid(start, close - start);
+    if (const QByteArray more = digitsAt(text, start);
+        !more.isEmpty() && more == digitsAt(text, close + kTag + kIndexDigits)) {
+        r.problems << QStringLiteral("record %1 at byte %2 has an index of %3 digits")
+                          .arg(QString::fromLatin1(text.mid(pos + kTag, kIndexDigits + more.size())))
+                          .arg(pos + 1)
+                          .arg(kIndexDigits + more.size());
+        longIndexes.append({ r.problems.size() - 1, index, payload });
+    } else if (index > kLastIndex)
+        r.problems << QStringLiteral("record %1 has an index beyond %2").arg(indexText(index)).arg(kLastIndex);
+    else if (r.payloads.contains(index))
+        r.problems << QStringLiteral("record %1 stands twice").arg(indexText(index));
+    else
+        r.payloads.insert(index, payload);
 }
 
-// Cuts every record out of the text by its framing: the opener, five digits, the image, the closer
-// and the same five digits. With other digits behind the closer than the opener's, one of the two
-// indexes is damaged and the record is left out, but never the records behind it. An image may
-// hold the opener of another index, so the search for the next record starts behind the whole
+// Once every record is cut, the long indexes are settled and every index missing below the highest
+// one taken is named: indexes run from 00000 without a gap, and a gap is a record that was lost.
+void finishRecords(Records &r, QList<LongIndex> &longIndexes)
+{
+    settleLongIndexes(r, longIndexes);
+    int expected = 0;
+    for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
+        nameMissing(r, expected, it.key() - 1);
+        expected = it.key() + 1;
+    }
+}
+
+QString notClosed(int index, qsizetype pos)
+{
+    return QStringLiteral("record %1 at byte %2 is not closed").arg(indexText(index)).arg(pos + 1);
+}
+
+// Cuts every record of the current form out of the text by its framing: the opener, five digits,
+// the image, the closer and the same five digits. The images hold no closer with an index, so the
+// first one ends the record. With other digits behind the closer than the opener's, one of the
+// two indexes is damaged and the record is left out, but never the records behind it. An image
+// may hold the opener of another index, so the search for the next record starts behind the whole
 // record, never inside its image; an opener of the record's own index before its closer is the
 // start of another record of that index, and the first is left out as not closed. Bytes outside
 // records are passed over; anything that looks like a record and is not whole is a problem, and so
 // is an index twice, beyond 32000 or missing below the highest one.
-Records cutRecords(const QByteArray &text, const QByteArray &opener, const QByteArray &closer, bool ownCloser)
+Records cutRecords(const QByteArray &text)
 {
     Records r;
     QList<LongIndex> longIndexes;
-    qsizetype pos = text.indexOf(opener);
+    qsizetype pos = text.indexOf(kOpener);
     while (pos >= 0) {
         const int index = DigitsAt(text, pos + kTag, kIndexDigits);
         const qsizetype start = pos + kTag + kIndexDigits;
         if (index < 0) {
             r.problems << QStringLiteral("a record at byte %1 has no index").arg(pos + 1);
-            pos = text.indexOf(opener, pos + kTag);
+            pos = text.indexOf(kOpener, pos + kTag);
             continue;
         }
         const QByteArray digits = text.mid(pos + kTag, kIndexDigits);
         int closed = -1;
-        const qsizetype close = closerOf(text, opener, closer, index, start, ownCloser, closed);
+        const qsizetype close = closerAt(text, kCloser, start, closed);
         // Searched only as far as the closer: most records have none, and a whole file is long.
         const qsizetype again = QByteArrayView(text)
                                     .first(close < 0 ? text.size() : close)
-                                    .indexOf(QByteArrayView(opener + digits), start);
+                                    .indexOf(QByteArrayView(kOpener + digits), start);
         if (again >= 0) {
             r.named << index;
-            r.problems
-                << QStringLiteral("record %1 at byte %2 is not closed").arg(indexText(index)).arg(pos + 1);
-            // No current-form record closes before the other opener; an earlier-form one may, its
-            // own closer standing behind closers of other indexes.
-            pos = ownCloser ? text.indexOf(opener, start) : again;
+            r.problems << notClosed(index, pos);
+            pos = again;
             continue;
         }
         if (close >= 0 && closed != index) {
             // The record closed here may begin inside: then only this one lost its closer.
-            const QByteArray inner = opener + indexText(closed).toLatin1();
+            const QByteArray inner = kOpener + indexText(closed).toLatin1();
             const qsizetype next = text.lastIndexOf(inner, close - inner.size());
             r.named << index;
             if (next >= start) {
-                r.problems << QStringLiteral("record %1 at byte %2 is not closed")
-                                  .arg(indexText(index))
-                                  .arg(pos + 1);
+                r.problems << notClosed(index, pos);
                 pos = next;
                 continue;
             }
@@ -188,40 +203,150 @@ Records cutRecords(const QByteArray &text, const QByteArray &opener, const QByte
                               .arg(indexText(index))
                               .arg(pos + 1)
                               .arg(indexText(closed));
-            pos = text.indexOf(opener, close + kTag + kIndexDigits);
+            pos = text.indexOf(kOpener, close + kTag + kIndexDigits);
             continue;
         }
         if (close < 0) {
             r.named << index;
-            r.problems
-                << QStringLiteral("record %1 at byte %2 is not closed").arg(indexText(index)).arg(pos + 1);
-            pos = text.indexOf(opener, start);
+            r.problems << notClosed(index, pos);
+            pos = text.indexOf(kOpener, start);
             continue;
         }
-        const QByteArray payload = text.mid(start, close - start);
-        if (const QByteArray more = digitsAt(text, start);
-            !more.isEmpty() && more == digitsAt(text, close + kTag + kIndexDigits)) {
-            r.problems << QStringLiteral("record %1 at byte %2 has an index of %3 digits")
-                              .arg(QString::fromLatin1(text.mid(pos + kTag, kIndexDigits + more.size())))
+        takeRecord(r, longIndexes, text, pos, index, start, close);
+        pos = text.indexOf(kOpener, close + kTag + kIndexDigits);
+    }
+    finishRecords(r, longIndexes);
+    return r;
+}
+
+// The tags of the earlier form in file order: every opener, with an index or not, and the closers
+// with an index; both also by index.
+struct EarlierTags
+{
+    QList<qsizetype> openers;
+    QList<qsizetype> closers;
+    QHash<int, QList<qsizetype>> openersOf;
+    QHash<int, QList<qsizetype>> closersOf;
+};
+
+EarlierTags earlierTags(const QByteArray &text)
+{
+    EarlierTags t;
+    // Neither tag can begin inside another of its kind, so each search goes on behind the last.
+    for (qsizetype at = text.indexOf(kOldOpener); at >= 0; at = text.indexOf(kOldOpener, at + kTag)) {
+        t.openers << at;
+        if (const int index = DigitsAt(text, at + kTag, kIndexDigits); index >= 0)
+            t.openersOf[index] << at;
+    }
+    for (qsizetype at = text.indexOf(kOldCloser); at >= 0; at = text.indexOf(kOldCloser, at + kTag))
+        if (const int index = DigitsAt(text, at + kTag, kIndexDigits); index >= 0) {
+            t.closers << at;
+            t.closersOf[index] << at;
+        }
+    return t;
+}
+
+// The place in a list of tag positions of the first one at or after a position.
+qsizetype placeFrom(const QList<qsizetype> &positions, qsizetype from)
+{
+    return std::lower_bound(positions.cbegin(), positions.cend(), from) - positions.cbegin();
+}
+
+qsizetype firstFrom(const QList<qsizetype> &positions, qsizetype from)
+{
+    const qsizetype place = placeFrom(positions, from);
+    return place < positions.size() ? positions[place] : -1;
+}
+
+// The closer of the earlier-form record opened at `at`: the first closer of its own index, unless
+// another opener of that index comes first; -1 when it has none.
+qsizetype ownCloser(const EarlierTags &t, int index, qsizetype at)
+{
+    const qsizetype close = firstFrom(t.closersOf.value(index), at + kTag + kIndexDigits);
+    const qsizetype again = firstFrom(t.openersOf.value(index), at + 1);
+    return close >= 0 && (again < 0 || again > close) ? close : -1;
+}
+
+// Whether a payload holds a program; only tried out, so nothing it refuses is shown.
+bool holdsProgram(const QByteArray &text, qsizetype start, qsizetype close)
+{
+    Refusals::Held trial;
+    ObjProgramClass program;
+    program.U_Format_PRG(text.mid(start, close - start));
+    trial.Take();
+    return program.OK();
+}
+
+// The whole record holding the closer `close` of the record opened at `at`: one that begins
+// inside that record and ends behind the closer, with a program in it; -1 when there is none.
+// There the closer is text of the other record's payload, and the record opened at `at` has lost
+// its own: taken to that closer, it would swallow the records between and half of that one.
+qsizetype recordAround(const QByteArray &text, const EarlierTags &t, qsizetype at, qsizetype close)
+{
+    for (qsizetype i = placeFrom(t.openers, at + 1); i < t.openers.size() && t.openers[i] < close; ++i) {
+        const qsizetype inner = t.openers[i];
+        const int index = DigitsAt(text, inner + kTag, kIndexDigits);
+        const qsizetype end = index < 0 ? -1 : ownCloser(t, index, inner);
+        if (end > close && holdsProgram(text, inner + kTag + kIndexDigits, end))
+            return inner;
+    }
+    return -1;
+}
+
+// Cuts every record of the earlier form out of the text. Its payloads are program records that
+// may hold the form's tags (a program named after one), so a record ends at the closer of its own
+// index, the first one with no other opener of that index before it, unless that closer stands
+// inside a whole record that begins within. A record without a closer of its own ends at the
+// first closer of another index when no opener comes before that one, and is left out; otherwise
+// it is left out alone and the reading goes on at the next opener, so that no whole record behind
+// a damaged one is lost. Openers inside a whole record are its payload's text.
+Records cutEarlierRecords(const QByteArray &text)
+{
+    const EarlierTags t = earlierTags(text);
+    Records r;
+    QList<LongIndex> longIndexes;
+    for (qsizetype i = 0; i < t.openers.size();) {
+        const qsizetype pos = t.openers[i];
+        const qsizetype start = pos + kTag + kIndexDigits;
+        const int index = DigitsAt(text, pos + kTag, kIndexDigits);
+        if (index < 0) {
+            r.problems << QStringLiteral("a record at byte %1 has no index").arg(pos + 1);
+            ++i;
+            continue;
+        }
+        const qsizetype own = ownCloser(t, index, pos);
+        const qsizetype around = own < 0 ? -1 : recordAround(text, t, pos, own);
+        if (own >= 0 && around < 0) {
+            takeRecord(r, longIndexes, text, pos, index, start, own);
+            i = placeFrom(t.openers, own + kTag + kIndexDigits);
+            continue;
+        }
+        r.named << index;
+        if (around >= 0) {
+            r.problems << notClosed(index, pos)
+                    + QStringLiteral(": its closing tag stands inside record %1 at byte %2")
+                          .arg(QString::fromLatin1(text.mid(around + kTag, kIndexDigits)))
+                          .arg(around + 1);
+            ++i;
+            continue;
+        }
+        const qsizetype following = i + 1 < t.openers.size() ? t.openers[i + 1] : -1;
+        const qsizetype close = firstFrom(t.closers, start);
+        if (close >= 0 && (following < 0 || following > close)) {
+            // No opener between: the closer ends this record, its index damaged.
+            const int closed = DigitsAt(text, close + kTag, kIndexDigits);
+            r.named << closed;
+            r.problems << QStringLiteral("record %1 at byte %2 ends with the closing tag of record %3")
+                              .arg(indexText(index))
                               .arg(pos + 1)
-                              .arg(kIndexDigits + more.size());
-            longIndexes.append({ r.problems.size() - 1, index, payload });
-        } else if (index > kLastIndex)
-            r.problems
-                << QStringLiteral("record %1 has an index beyond %2").arg(indexText(index)).arg(kLastIndex);
-        else if (r.payloads.contains(index))
-            r.problems << QStringLiteral("record %1 stands twice").arg(indexText(index));
-        else
-            r.payloads.insert(index, payload);
-        pos = text.indexOf(opener, close + kTag + kIndexDigits);
+                              .arg(indexText(closed));
+            i = placeFrom(t.openers, close + kTag + kIndexDigits);
+            continue;
+        }
+        r.problems << notClosed(index, pos);
+        ++i;
     }
-    settleLongIndexes(r, longIndexes);
-    // Indexes run from 00000 without a gap; a gap is a record that was lost.
-    int expected = 0;
-    for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
-        nameMissing(r, expected, it.key() - 1);
-        expected = it.key() + 1;
-    }
+    finishRecords(r, longIndexes);
     return r;
 }
 
@@ -288,6 +413,22 @@ bool imageOk(const ObjProgramClass &program, int index, QStringList &problems)
     if (!why.isEmpty())
         problems << QStringLiteral("record %1 %2").arg(indexText(index), why);
     return why.isEmpty();
+}
+
+// The program of an earlier-form record, or a problem naming the record and what its program
+// refused, told then with the record and not apart from it. What a program that reads refused on
+// its way is told as the reader tells it.
+bool readEarlier(ObjProgramClass &program, const QByteArray &payload, int index, QStringList &problems)
+{
+    Refusals::Held trial;
+    program.U_Format_PRG(payload);
+    if (program.OK())
+        return true;
+    const QStringList refused = trial.Take();
+    problems << (refused.isEmpty()
+            ? QStringLiteral("record %1 holds no program").arg(indexText(index))
+            : QStringLiteral("record %1 holds no program (%2)").arg(indexText(index), refused.join(QStringLiteral(", "))));
+    return false;
 }
 
 bool isEarlierForm(const QByteArray &text)
@@ -376,7 +517,7 @@ bool F_Load_Library_Program(const QByteArray &text, QStringList *problems)
     }
     if (isEarlierForm(text))
         return F_Load_Library_Program_old(text, problems);
-    Records r = cutRecords(text, kOpener, kCloser, false);
+    Records r = cutRecords(text);
     QMap<int, ObjProgramClass> programs;
     for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
         ObjProgramClass program;
@@ -394,22 +535,17 @@ int F_Salvage_Library_Program(const QByteArray &text, QStringList &leftOut)
         return 0;
     }
     const bool earlier = isEarlierForm(text);
-    Records r = earlier ? cutRecords(text, kOldOpener, kOldCloser, true)
-                        : cutRecords(text, kOpener, kCloser, false);
+    Records r = earlier ? cutEarlierRecords(text) : cutRecords(text);
     leftOut += r.problems;
     int taken = 0;
     // What the programs refuse as they are read is told once, after them all.
     const Refusals::Held refusals;
     for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
         ObjProgramClass program;
-        if (earlier)
-            program.U_Format_PRG(it.value());
-        else
+        if (!earlier)
             program.CopyFrom(it.value());
-        if (earlier && !program.OK()) {
-            leftOut << QStringLiteral("record %1 holds no program").arg(indexText(it.key()));
+        else if (!readEarlier(program, it.value(), it.key(), leftOut))
             continue;
-        }
         if (!imageOk(program, it.key(), leftOut))
             continue;
         const int row = rowOf(program);
@@ -437,15 +573,12 @@ bool F_Load_Library_Program_old(const QByteArray &text, QStringList *problems)
             *problems << QStringLiteral("it is too short to be a program library");
         return false;
     }
-    Records r = cutRecords(text, kOldOpener, kOldCloser, true);
+    Records r = cutEarlierRecords(text);
     QMap<int, ObjProgramClass> programs;
     const Refusals::Held refusals;
     for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
         ObjProgramClass program;
-        program.U_Format_PRG(it.value());
-        if (!program.OK())
-            r.problems << QStringLiteral("record %1 holds no program").arg(indexText(it.key()));
-        else if (imageOk(program, it.key(), r.problems))
+        if (readEarlier(program, it.value(), it.key(), r.problems) && imageOk(program, it.key(), r.problems))
             programs.insert(it.key(), program);
     }
     return take(programs, r.problems, problems);

@@ -13,6 +13,7 @@
 #include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/Refusals.h"
 
 using Vyx_File_Module::GET_DATA_FROM_FILE;
 using MIDI_codec_Module::Data_Unpack;
@@ -161,12 +162,20 @@ void ObjProgramClass::U_Format_PRG(const QByteArray &record)
         work.Change_Layer_Count(0);
     }
 
+    // Info pages or a table that the record holds and that do not read are damage as well: taken
+    // without them, the program would carry the template's under the record's name, and be
+    // written back so.
+    const quint64 told = Refusals::Told();
     const QByteArray info = GET_DATA_FROM_FILE("<InfoPages", "InfoPages>", record);
     if (!info.isEmpty())
         work.IMPORT_Info(info);
     const QByteArray table = GET_DATA_FROM_FILE("<VirParTab", "VirParTab>", record);
     if (!table.isEmpty())
         work.IMPORT_VirPar(table);
+    if (Refusals::Told() != told) {
+        Diagnostics::log(QStringLiteral("program record refused: its info pages or table do not read"));
+        return;
+    }
     DATA = work.DATA;
 }
 

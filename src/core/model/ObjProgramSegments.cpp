@@ -139,17 +139,19 @@ bool ObjProgramClass::replaceSegment(qint64 offset, qint64 oldLength, const QByt
 
 namespace {
 
+constexpr char kInfoCounts[] = "info pages refused: their counts call for %1 bytes, they hold %2";
+constexpr char kTableCounts[] = "virtual parameter table refused: its counts call for %1 bytes, it holds %2";
+
 // The segment a transfer form carries behind its four head bytes, which are dropped unread; a
 // null block when the segment's own counts disagree with the length it arrived with: splicing
 // such a block in would shift every later segment.
 QByteArray carriedSegment(const QByteArray &transfer, qint64 (*lengthRule)(const QByteArray &, qint64),
-                          const char *what)
+                          const char *refusal)
 {
     const QByteArray plain = Data_Unpack(transfer);
     const QByteArray segment = plain.mid(4);
     if (plain.size() < 8 || lengthRule(segment, 0) != segment.size()) {
-        refused(QStringLiteral("%1 refused: its counts call for %2 bytes, it holds %3")
-                   .arg(QLatin1String(what))
+        refused(QString::fromLatin1(refusal)
                    .arg(plain.size() < 8 ? 0 : lengthRule(segment, 0))
                    .arg(segment.size()));
         return {};
@@ -163,7 +165,7 @@ void ObjProgramClass::IMPORT_Info(const QByteArray &block)
 {
     if (DATA.size() < OF_Info())
         return;
-    const QByteArray segment = carriedSegment(block, ProgramSegmentRules::infoLength, "info pages");
+    const QByteArray segment = carriedSegment(block, ProgramSegmentRules::infoLength, kInfoCounts);
     if (segment.isNull())
         return;
     if (replaceSegment(OF_Info(), Len_Info(), segment, "info pages refused"))
@@ -174,7 +176,7 @@ void ObjProgramClass::IMPORT_VirPar(const QByteArray &block)
 {
     if (DATA.size() < OF_VPS())
         return;
-    const QByteArray segment = carriedSegment(block, ProgramSegmentRules::tableLength, "virtual parameter table");
+    const QByteArray segment = carriedSegment(block, ProgramSegmentRules::tableLength, kTableCounts);
     if (!segment.isNull())
         replaceSegment(OF_VPS(), Len_VPS(), segment, "virtual parameter table refused");
 }
@@ -184,9 +186,7 @@ void ObjProgramClass::SET_Info(const QByteArray &segment)
     if (DATA.size() < OF_Info())
         return;
     if (segment.size() < 4 || ProgramSegmentRules::infoLength(segment, 0) != segment.size()) {
-        refused(QStringLiteral("info pages refused: their counts call for %1 bytes, they hold %2")
-                   .arg(ProgramSegmentRules::infoLength(segment, 0))
-                   .arg(segment.size()));
+        refused(QString::fromLatin1(kInfoCounts).arg(ProgramSegmentRules::infoLength(segment, 0)).arg(segment.size()));
         return;
     }
     if (replaceSegment(OF_Info(), Len_Info(), segment, "info pages refused"))

@@ -233,12 +233,15 @@ TEST_F(DataFolder, DamageInsideWholeRecordsIsADamagedFile)
 }
 
 // Program records with a common section and no layer section that reads (the count asks for
-// layers): no program is made up of the template's layers; the file is damaged, named, kept aside as
+// layers), or an info-page or table section whose counts disagree with its length: no program is
+// made up of the template's layers, info pages or table; the file is damaged, named, kept aside as
 // it was and never written over.
-TEST_F(DataFolder, AProgramRecordWithoutALayerThatReadsIsADamagedFile)
+TEST_F(DataFolder, AProgramRecordWhoseLayersTableOrInfoPagesDoNotReadIsADamagedFile)
 {
-    for (const char *kept :
-        { "folder/program-record-common-block-only.dat", "folder/program-records-fuzzed-5022-bytes.dat" }) {
+    for (const char *kept : { "folder/program-record-common-block-only.dat",
+             "folder/program-records-fuzzed-5022-bytes.dat", "folder/program-record-table-counts-disagree.dat",
+             "folder/program-record-info-pages-counts-disagree.dat",
+             "folder/program-records-fuzzed-382-bytes.dat" }) {
         SCOPED_TRACE(kept);
         QDir(Folders::data()).removeRecursively();
         const QByteArray text = TestData(QLatin1String(kept));

@@ -92,6 +92,7 @@ TEST_F(LibraryFile, KeptLibrariesReadByTheirFiveDigitIndexes)
     {
         const char *file;
         QList<QByteArray> names;  // their first bytes
+        QByteArray mended = {};  // a closer put back in place of the first damaged one
     };
     const Case cases[] = {
         // A name beginning with digits right after the index, and a stray digit after the last
@@ -108,11 +109,19 @@ TEST_F(LibraryFile, KeptLibrariesReadByTheirFiveDigitIndexes)
         // index, the image keeps its digit.
         { "library/one-image-beginning-with-a-digit-then-a-stray-digit.vprl", { "8 Bit Bas" } },
         { "library/fuzzed-229-bytes.vprl", { "8ine Start" } },
+        // The damaged libraries below with record 00000's closer given back its index: whole,
+        // also where a later program is named like that closer.
+        { "library/earlier-form-first-closer-without-index.vprl", { "Sine Start", "Bright Keys", "INITIAL" },
+            "VyxPrgLib>00000" },
+        { "library/earlier-form-first-closer-without-index-third-named-like-its-closer.vprl",
+            { "Sine Start", "Bright Keys", "VyxPrgLib>00000" }, "VyxPrgLib>00000" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
         Reset();
-        const QByteArray text = TestData(QLatin1String(c.file));
+        QByteArray text = TestData(QLatin1String(c.file));
+        if (!c.mended.isEmpty())
+            text.replace(text.indexOf("VyxPrgLib>xxxxx"), c.mended.size(), c.mended);
         QStringList problems;
         ASSERT_TRUE(F_Load_Library_Program(text, &problems)) << problems.join("; ").toStdString();
         QList<QByteArray> names;
@@ -183,6 +192,7 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
         const char *file;
         QList<QByteArray> names;
         const char *leftOut;
+        QList<std::pair<QByteArray, QByteArray>> edits = {};  // bytes put in place of others
     };
     const Case cases[] = {
         // One damaged digit in an opening index: that record alone is left out, not those behind it.
@@ -214,13 +224,41 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
         // Record 00002 whole, with an earlier closer of record 00000 in its payload; the openers of
         // 00000 and 00001 are lost.
         { "library/earlier-form-fuzzed-640-bytes.vprl", { "INITIAL" }, "records 00000 to 00001 are missing" },
+        // Record 00000's closer has lost its index: it is left out alone, and the reading goes on
+        // at the next opener, also where the first closer with an index behind it stands inside
+        // the whole record 00001 (its program named "VyxPrgLib>00005").
+        { "library/earlier-form-first-closer-without-index.vprl", { "Bright Keys", "INITIAL" },
+            "record 00000 at byte 1 is not closed" },
+        { "library/earlier-form-first-closer-without-index-second-named-like-a-closer.vprl",
+            { "VyxPrgLib>00005", "INITIAL" }, "record 00000 at byte 1 is not closed" },
+        { "library/earlier-form-fuzzed-1631-bytes.vprl", { "*>0001Prog_Dat*>Sine" },
+            "record 00002 at byte 38 is not closed; record 00001 at byte 1081 ends with the closing tag of "
+            "record 00005" },
+        { "library/earlier-form-fuzzed-550-bytes.vprl", { "INITIAL" },
+            "record 00000 at byte 1 is not closed; record 00001 is missing" },
+        // The closer of record 00000's own index stands inside record 00002 (its program named
+        // "VyxPrgLib>00000"): record 00000 does not run over record 00001 to it.
+        { "library/earlier-form-first-closer-without-index-third-named-like-its-closer.vprl",
+            { "Bright Keys", "VyxPrgLib>00000" },
+            "record 00000 at byte 1 is not closed: its closing tag stands inside record 00002 at byte 1421" },
+        { "library/earlier-form-fuzzed-2825-bytes.vprl", { "Bright Keys", "INITIAL" },
+            "record 00000 at byte 1 is not closed: its closing tag stands inside record 00002 at byte 1359" },
+        // Record 00001's opener has lost its index, and the whole record 00000 before it is named
+        // like that opener: the name's opener does not begin a record that holds the closer of
+        // 00000, so record 00000 keeps its own.
+        { "library/earlier-form-three-second-named-like-an-earlier-closer.vprl",
+            { "<VyxPrgLib00001", "INITIAL" }, "a record at byte 711 has no index; record 00001 is missing",
+            { { "<VyxPrgLib00001", "<VyxPrgLib0000x" },
+                { QByteArray("Sine Start\0\0\0\0\0", 15), "<VyxPrgLib00001" } } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
         Reset();
         ui.messages.clear();
         QFile::remove(PreferencesLibraryPath() + QStringLiteral(".damaged"));
-        const QByteArray text = TestData(QLatin1String(c.file));
+        QByteArray text = TestData(QLatin1String(c.file));
+        for (const auto &[from, to] : c.edits)
+            text.replace(text.indexOf(from), from.size(), to);
         ASSERT_FALSE(text.isEmpty());
         writeFile(PreferencesLibraryPath(), text);
 
@@ -249,6 +287,58 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
         EXPECT_FALSE(F_Load_Library_Program(text, &problems));
         EXPECT_EQ(problems.join(QStringLiteral("; ")), QLatin1String(c.leftOut));
         EXPECT_EQ(Entries(), 0);
+    }
+}
+
+// An earlier-form record, whole, whose program's table or info pages do not read: that record
+// alone is left out, named with what its program refused, and nothing else is told.
+TEST_F(LibraryFile, AnEarlierFormRecordWhoseProgramDoesNotReadIsLeftOutNamingWhy)
+{
+    struct Case
+    {
+        const char *record;
+        const char *why;
+    };
+    const Case cases[] = {
+        { "folder/program-record-table-counts-disagree.dat",
+            "virtual parameter table refused: its counts call for 516 bytes, it holds 38" },
+        { "folder/program-record-info-pages-counts-disagree.dat",
+            "info pages refused: their counts call for 1091 bytes, they hold 38" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.record);
+        Reset();
+        ui.messages.clear();
+        QFile::remove(PreferencesLibraryPath() + QStringLiteral(".damaged"));
+        // Record 00001's payload becomes the program record of the data file.
+        QByteArray text = TestData(QStringLiteral("library/earlier-form-three-second-named-like-an-earlier-closer.vprl"));
+        const QByteArray data = TestData(QLatin1String(c.record));
+        const qsizetype first = data.indexOf("Prog*Dat*>");
+        const QByteArray program = data.mid(first, data.indexOf("<Prog*Bank") - first);
+        const qsizetype from = text.indexOf("<VyxPrgLib00001") + 15;
+        text.replace(from, text.indexOf("VyxPrgLib>00001") - from, program);
+        writeFile(PreferencesLibraryPath(), text);
+        const QString leftOut = QStringLiteral("record 00001 holds no program (%1)").arg(QLatin1String(c.why));
+
+        EXPECT_TRUE(Load_Preferences_Library());
+        EXPECT_EQ(ui.messages,
+            (QStringList { QStringLiteral("The program library \"hvy.vprl\" is damaged; its 2 whole programs "
+                                          "were loaded, and left out: %1. The file was kept as "
+                                          "\"hvy.vprl.damaged\".")
+                               .arg(leftOut) }));
+        QList<QByteArray> names;
+        for (int cat = 0; cat < kRows; ++cat)
+            for (int k = 0; k < LIB_PRG_SIZE[size_t(cat)]; ++k)
+                names.append(LIB_PRG[size_t(cat)][size_t(k)].Name());
+        EXPECT_EQ(names, (QList<QByteArray> { "Sine Start", "INITIAL" }));
+        EXPECT_EQ(readFile(PreferencesLibraryPath() + QStringLiteral(".damaged")), text);
+
+        Reset();
+        ui.messages.clear();
+        QStringList problems;
+        EXPECT_FALSE(F_Load_Library_Program(text, &problems));
+        EXPECT_EQ(problems, QStringList { leftOut });
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
     }
 }
 

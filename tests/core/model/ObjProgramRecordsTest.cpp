@@ -6,6 +6,7 @@
 #include "HexBytes.h"
 #include "ObjProgramTestImages.h"
 #include "app/Declaration_Module.h"
+#include "app/Refusals.h"
 #include "files/Vyx_File_Module.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/VyxClass.h"
@@ -155,6 +156,54 @@ TEST_F(ObjProgramRecords, ARecordWithoutAnyLayerThatReadsChangesNothing)
             EXPECT_EQ(p.Name(), QByteArray("Two"));
         }
     }
+}
+
+// Info pages or a table that a record holds and whose counts disagree with their length carry no
+// program either: the image stays as it was, and what was refused is told. The same record with
+// both sections whole is taken.
+TEST_F(ObjProgramRecords, ARecordWhoseInfoPagesOrTableDoNotReadChangesNothing)
+{
+    const QByteArray info = bytes("01 02 00 01 00 00 00 05 00 40 00 02 41 42");
+    const QByteArray table = bytes("01 02 00 01 01 02 03 04");
+    const QByteArray record = segmentedRecord(make(program(2, "Two", info, table)), 3);
+    // The section between two tags made the transfer form of a segment, its head unread.
+    const auto with = [&](const char *opener, const char *closer, const QByteArray &segment) {
+        const qsizetype from = record.indexOf(opener) + 10;
+        return QByteArray(record).replace(
+            from, record.indexOf(closer) - from, Data_Pack(QByteArray(4, '\0') + segment));
+    };
+    struct Case
+    {
+        const char *what;
+        QByteArray record;
+        const char *refused;
+    };
+    const Case cases[] = {
+        { "info pages one byte short", with("<InfoPages", "InfoPages>", info.chopped(1)),
+            "info pages refused: their counts call for 14 bytes, they hold 13" },
+        { "info pages counting no page with one", with("<InfoPages", "InfoPages>", bytes("01 02 00 00 05")),
+            "info pages refused: their counts call for 4 bytes, they hold 5" },
+        { "table one byte short", with("<VirParTab", "VirParTab>", table.chopped(1)),
+            "virtual parameter table refused: its counts call for 8 bytes, it holds 7" },
+        { "table one entry long", with("<VirParTab", "VirParTab>", table + bytes("05 06 07 08")),
+            "virtual parameter table refused: its counts call for 8 bytes, it holds 12" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ObjProgramClass p = make(program(1, "Kept"));
+        const QByteArray before = p.DATA;
+        Refusals::Held held;
+        p.U_Format_PRG(c.record);
+        EXPECT_EQ(held.Take(), QStringList { QLatin1String(c.refused) });
+        EXPECT_EQ(p.DATA, before);
+    }
+    ObjProgramClass p = make(program(1, "Kept"));
+    Refusals::Held held;
+    p.U_Format_PRG(record);
+    EXPECT_TRUE(held.Take().isEmpty());
+    EXPECT_EQ(p.Name(), QByteArray("Two"));
+    EXPECT_EQ(p.GET_Info(), info);
+    EXPECT_EQ(p.GET_VPS(), table);
 }
 
 TEST_F(ObjProgramRecords, OldReaderJoinsTheSectionsAndTakesTheOrganOfProgramOne)

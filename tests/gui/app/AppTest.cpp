@@ -264,24 +264,41 @@ TEST_F(AppFixture, ADamagedLibraryIsKeptAsideAndShutDownWritesTheSessionsBesideI
 {
     openEditor();
     const QString path = MacModule::app_pref_path + "hvy.vprl";
-    QFile::remove(path + ".damaged");
-    const QByteArray damaged = TestData(QStringLiteral("library/index-of-seven-digits.vprl"));
-    ASSERT_TRUE(MacModule::Save_File(path, damaged));
-    Lib_Prg_Module::Reset();
-    ObjProgramClass added;
-    added.CopyFrom(QByteArray("Added").leftJustified(20, ' ') + QByteArray(200, '\x02'));
-    // The transfer windows' add reads the user's library first.
-    Lib_Prg_Module::Add_Program_To_Lib(added, 4);
-    EXPECT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(Lib_Prg_Module::Entries(), 1);
-    app.Close_Editor();
-    QFile aside(path + ".damaged");
-    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
-    EXPECT_EQ(aside.readAll(), damaged);
-    QFile written(path);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    added.ReCatM(4);
-    EXPECT_EQ(written.readAll(), added.Format_LIB(0));
+    struct Case
+    {
+        const char *file;
+        int whole;  // the programs of its whole records
+    };
+    const Case cases[] = {
+        { "library/index-of-seven-digits.vprl", 0 },
+        // Earlier form, record 00000 without its closer and its index's closer inside record 00002.
+        { "library/earlier-form-first-closer-without-index-third-named-like-its-closer.vprl", 2 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        ui.messages.clear();
+        QFile::remove(path + ".damaged");
+        const QByteArray damaged = TestData(QLatin1String(c.file));
+        ASSERT_TRUE(MacModule::Save_File(path, damaged));
+        Lib_Prg_Module::Reset();
+        ObjProgramClass added;
+        added.CopyFrom(QByteArray("Added").leftJustified(20, ' ') + QByteArray(200, '\x02'));
+        // The transfer windows' add reads the user's library first.
+        Lib_Prg_Module::Add_Program_To_Lib(added, 4);
+        EXPECT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(Lib_Prg_Module::Entries(), c.whole + 1);
+        const QByteArray session = Lib_Prg_Module::F_Collect_Library_Program();
+        app.Close_Editor();
+        QFile aside(path + ".damaged");
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), damaged);
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        added.ReCatM(4);
+        const QByteArray text = written.readAll();
+        EXPECT_EQ(text, session);
+        EXPECT_TRUE(text.endsWith(added.Format_LIB(c.whole)));
+    }
     Lib_Prg_Module::Reset();
 }
 
