@@ -30,9 +30,10 @@ QByteArray S_Format_Vyx_PatInt_Bank();
 QByteArray S_Format_Vyx_KeyMap_Bank();
 QByteArray S_Format_Vyx_Sample_Bank();
 QByteArray S_Format_Vyx_FXPreset_Bank();
-// The section of any kind code of a store. For a whole-instrument file (wholeFile), objects holding
-// a section's tag are left out too, and said: that file finds its sections by these tags.
-QByteArray S_Format_Section(VyxClass &store, int kind, bool wholeFile = false);
+// The section of any kind code of a store, over IDs 1 to lastId (0: all the IDs the kind's files
+// keep). For a whole-instrument file (wholeFile), objects holding a section's tag are left out too,
+// and said: that file finds its sections by these tags.
+QByteArray S_Format_Section(VyxClass &store, int kind, bool wholeFile = false, int lastId = 0);
 
 // --- the data folder and the whole-instrument file
 
