@@ -80,10 +80,10 @@ struct AlgText
 QByteArray S_Format_vYx_AlgFun(
     const QByteArray &alg, const ModArray &a, const ModArray &b, const ModArray &c, const ModArray &d);
 void U_Format_Vyx_AlgFun(const QByteArray &text, AlgText &out);
-// Why an algorithm file's text (and what U_Format_Vyx_AlgFun read of it) is not one the editor can
-// send; empty when it is: the packed algorithm of 29 bytes, 7-bit up to its closing F7, and the 60
-// MOD settings.
-QString AlgTextDamage(const QByteArray &text, const AlgText &alg);
+// Why the algorithm U_Format_Vyx_AlgFun read from a file cannot go into an edit message; empty
+// when it can: no algorithm (the layer's own is sent again), or bytes under 80h up to a closing F7.
+// Short MOD settings are no reason: the settings they lack read as 0.
+QString AlgTextDamage(const AlgText &alg);
 void U_Format_Vyx_Alg(const QByteArray &text, QByteArray &alg);
 QByteArray U_Format_Vyx_Alg_One(const QByteArray &text, int id);
 // The algorithm text of a layer of a channel's edit buffer: its packed algorithm and MOD settings.
