@@ -73,10 +73,13 @@ void SingleFile(const QByteArray &input)
         Vyx_File_Module::AlgText alg;
         Vyx_File_Module::U_Format_Vyx_AlgFun(text, alg);
         FUZZ_CHECK(alg.alg.size() <= text.size(), "an algorithm text gave more bytes than it holds");
-        // An algorithm the loader would send is 7-bit up to its F7, whatever the file held.
-        if (Vyx_File_Module::AlgTextDamage(text, alg).isEmpty())
+        // An algorithm the loader would send is none (the layer's own goes again) or 7-bit up to its
+        // F7, whatever the file held.
+        if (Vyx_File_Module::AlgTextDamage(alg).isEmpty() && !alg.alg.isEmpty()) {
+            FUZZ_CHECK(uchar(alg.alg.back()) == 0xF7, "an accepted algorithm file does not end with F7");
             for (qsizetype i = 0; i + 1 < alg.alg.size(); ++i)
                 FUZZ_CHECK(uchar(alg.alg[i]) < 0x80, "an accepted algorithm file carries a byte of 80h or more");
+        }
         break;
     }
     default:

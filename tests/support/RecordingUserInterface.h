@@ -43,9 +43,10 @@ public:
             whileOpenDialog();
         return fileAnswer;
     }
-    QString chooseSaveFile(const QString &title, const QString &, const QStringList &) override
+    QString chooseSaveFile(const QString &title, const QString &suggested, const QStringList &) override
     {
         fileTitles.append(title);
+        fileSuggestions.append(suggested);
         return fileAnswer;
     }
 
@@ -61,6 +62,7 @@ public:
     QStringList questions;
     QStringList confirmations;  // the OK and Cancel questions, answered from `answers` (true OK)
     QStringList fileTitles;
+    QStringList fileSuggestions;  // the names the save dialogs suggested
     QList<bool> answers;
     QString fileAnswer;
     // Runs while an open dialog is up, to see what the editor set for its time.

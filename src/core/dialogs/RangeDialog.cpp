@@ -161,9 +161,9 @@ Checked CheckTransmit(qint64 from, qint64 to, const TransmitDefaults &defaults)
             return {};
         to = std::min(to, defaults.upper);
     }
+    // A To lowered below From leaves a range without IDs: the sender queues nothing, and nothing
+    // is said. No ID 0 is ever sent.
     from = std::max<qint64>(from, 1);
-    if (to < from)
-        return {};
     return { true, from, to };
 }
 

@@ -70,7 +70,8 @@ struct Checked
 // ID the store holds for the kind. The result never starts below ID 1.
 Checked CheckReceive(qint64 code, qint64 from, qint64 to, qint64 defaultFrom, qint64 defaultTo);
 // A typed transmit range: the proposed one goes as it is; a changed one must not end before it
-// starts and is cut at the kind's highest ID. The result never starts below ID 1.
+// starts and is cut at the kind's highest ID, which may leave it empty (last below first: nothing
+// to send, nothing to refuse). The result never starts below ID 1.
 Checked CheckTransmit(qint64 from, qint64 to, const TransmitDefaults &defaults);
 
 }  // namespace RangeDialog

@@ -30,9 +30,10 @@ QByteArray S_Format_Vyx_PatInt_Bank();
 QByteArray S_Format_Vyx_KeyMap_Bank();
 QByteArray S_Format_Vyx_Sample_Bank();
 QByteArray S_Format_Vyx_FXPreset_Bank();
-// The section of any kind code of a store. For a whole-instrument file (wholeFile), objects holding
-// a section's tag are left out too, and said: that file finds its sections by these tags.
-QByteArray S_Format_Section(VyxClass &store, int kind, bool wholeFile = false);
+// The section of any kind code of a store, over IDs 1 to lastId (0: all the IDs the kind's files
+// keep). For a whole-instrument file (wholeFile), objects holding a section's tag are left out too,
+// and said: that file finds its sections by these tags.
+QByteArray S_Format_Section(VyxClass &store, int kind, bool wholeFile = false, int lastId = 0);
 
 // --- the data folder and the whole-instrument file
 
@@ -79,10 +80,10 @@ struct AlgText
 QByteArray S_Format_vYx_AlgFun(
     const QByteArray &alg, const ModArray &a, const ModArray &b, const ModArray &c, const ModArray &d);
 void U_Format_Vyx_AlgFun(const QByteArray &text, AlgText &out);
-// Why an algorithm file's text (and what U_Format_Vyx_AlgFun read of it) is not one the editor can
-// send; empty when it is: the packed algorithm of 29 bytes, 7-bit up to its closing F7, and the 60
-// MOD settings.
-QString AlgTextDamage(const QByteArray &text, const AlgText &alg);
+// Why the algorithm U_Format_Vyx_AlgFun read from a file cannot go into an edit message; empty
+// when it can: no algorithm (the layer's own is sent again), or bytes under 80h up to a closing F7.
+// Short MOD settings are no reason: the settings they lack read as 0.
+QString AlgTextDamage(const AlgText &alg);
 void U_Format_Vyx_Alg(const QByteArray &text, QByteArray &alg);
 QByteArray U_Format_Vyx_Alg_One(const QByteArray &text, int id);
 // The algorithm text of a layer of a channel's edit buffer: its packed algorithm and MOD settings.

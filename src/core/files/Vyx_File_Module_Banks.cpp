@@ -53,6 +53,14 @@ const FileKinds::Row *bankRow(int dialogKind)
     return nullptr;
 }
 
+// The IDs a bank file of the kind keeps. An FX chain bank file holds chains 1-2560 and only those
+// are read from one; the data file keeps every chain of the store, so that none is lost between runs.
+constexpr int kFXChainBankLast = 2560;
+int bankLastId(const FileKinds::Row &row)
+{
+    return row.code == kFXChain ? kFXChainBankLast : row.lastId;
+}
+
 // The programs of a program bank file by position 1-128: the records numbered for the bank the
 // file names, or, when it holds none of those, records 1-128. Empty positions are absent.
 QList<SectionReader::Record> bankPrograms(const SectionReader::Result &read)
@@ -69,10 +77,10 @@ QList<SectionReader::Record> bankPrograms(const SectionReader::Result &read)
     return byPosition;
 }
 
-// Reads a program bank file strictly; refuses it with a message when it is damaged, and also
-// when it holds no program where the caller tells that.
-bool readProgramBank(
-    const QByteArray &text, const QString &fileName, QList<SectionReader::Record> &programs, bool tellEmpty)
+// Reads a program bank file strictly and gives its programs by position; refuses it with a
+// message when it is damaged. A well-formed file whose section holds no record of either numbering
+// gives no program and false, without a word: there is nothing wrong to tell.
+bool readProgramBank(const QByteArray &text, const QString &fileName, QList<SectionReader::Record> &programs)
 {
     if (text.isEmpty())
         return false;
@@ -82,11 +90,7 @@ bool readProgramBank(
         return false;
     }
     programs = bankPrograms(read);
-    if (programs.isEmpty() && tellEmpty) {
-        Orf_FileM_Module::Refuse(fileName, QStringLiteral("it holds no program of its bank"));
-        return false;
-    }
-    return true;
+    return !programs.isEmpty();
 }
 
 // Reads a bank file of the dialog kind strictly into the store; false when the dialog was
@@ -103,7 +107,7 @@ bool loadBank(int dialogKind, VyxClass &store, bool showDialog, const QString &p
         Orf_FileM_Module::Refuse(name, read.error);
         return false;
     }
-    Load_Obj_from_File_Module::LoadTo_All(store, row->code, read.records, 1, row->lastId);
+    Load_Obj_from_File_Module::LoadTo_All(store, row->code, read.records, 1, bankLastId(*row));
     return true;
 }
 
@@ -133,7 +137,7 @@ bool LoadTo_Bank_Program_Data(const QByteArray &text, int bank, bool offerTransm
     if (!store || bank < 0 || (bank > kLastBank && bank != kGeneralMidiBank))
         return false;
     QList<SectionReader::Record> programs;
-    if (!readProgramBank(text, fileName, programs, true))
+    if (!readProgramBank(text, fileName, programs))
         return false;
     {
         // What the programs refuse as they are read is told once, after them all.
@@ -160,7 +164,8 @@ bool Save_Bank_Obj(int dialogKind, bool showDialog, const QString &path)
     // Sample bank files are read, never written.
     if (!row || !store || row->code == kSample)
         return false;
-    return Orf_FileM_Module::WriteChosen(dialogKind, showDialog, path, S_Format_Section(*store, row->code));
+    return Orf_FileM_Module::WriteChosen(
+        dialogKind, showDialog, path, S_Format_Section(*store, row->code, false, bankLastId(*row)));
 }
 
 bool LoadTo_Bank_Setup(bool showDialog, const QString &path, bool offerTransmit)
@@ -201,7 +206,7 @@ bool LoadTo_Bank_Program_Data_To_Lib(const QByteArray &text, const QString &file
 {
     // A well-formed file without programs of its bank imports nothing and asks nothing.
     QList<SectionReader::Record> records;
-    if (!readProgramBank(text, fileName, records, false) || records.isEmpty())
+    if (!readProgramBank(text, fileName, records))
         return false;
     QList<ObjProgramClass> programs;
     {

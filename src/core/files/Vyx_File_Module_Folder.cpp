@@ -34,8 +34,17 @@ const VyxClass *loadedStore = nullptr;
 // The kinds the start-up load reads, in its order; samples have no factory file.
 constexpr int kLoadOrder[] = { kProgram, kSetup, kFXChain, kSong, kKeyMap, kAlgorithm, kVelocityPattern,
     kShiftPattern, kIntonation, kFXPreset, kSample };
-// Written at shut-down; the other kinds are written after a receive.
-constexpr int kShutDownKinds[] = { kProgram, kAlgorithm, kFXChain, kSetup };
+// Written at shut-down, each only when its section is longer than its threshold; the other kinds
+// are written after a receive. A section at or below it holds no record: the program, FX chain and
+// setup sections hold one for every ID and always pass, and the algorithm section of a store
+// without algorithms (its two tags, 20 bytes) leaves the file of an earlier run as it was.
+struct ShutDownKind
+{
+    int kind;
+    qsizetype threshold;
+};
+constexpr ShutDownKind kShutDownKinds[]
+    = { { kProgram, 100 }, { kAlgorithm, 50 }, { kFXChain, 50 }, { kSetup, 50 } };
 // The sections of the whole-instrument file, in order.
 constexpr int kWholeInstrument[] = { kProgram, kSetup, kFXChain, kAlgorithm, kSong, kShiftPattern,
     kVelocityPattern, kIntonation, kKeyMap, kSample };
@@ -97,11 +106,9 @@ bool readable(const FileKinds::Row &row, const QString &path)
                          .arg(QLatin1String(row.dataFile), fallbackOf(row)));
         return false;
     }
-    if (info.size() == 0) {
-        UI().message(QStringLiteral("The data file \"%1\" is empty. %2.")
-                         .arg(QLatin1String(row.dataFile), fallbackOf(row)));
+    // An empty file stands for no file: the factory objects come in without a word.
+    if (info.size() == 0)
         return false;
-    }
     if (info.size() > Orf_FileM_Module::kLargestFile) {
         refuseDamaged(row, path, QStringLiteral("it is larger than any data file"));
         return false;
@@ -172,9 +179,10 @@ QByteArray Save_ALL_Vyx(const QString &mode)
     if (!store)
         return {};
     if (mode.isEmpty()) {
-        for (int kind : kShutDownKinds) {
-            const FileKinds::Row &row = *FileKinds::Find(kind);
-            writeDataFile(row, S_Format_Section(*store, kind));
+        for (const ShutDownKind &k : kShutDownKinds) {
+            const QByteArray section = S_Format_Section(*store, k.kind);
+            if (section.size() > k.threshold)
+                writeDataFile(*FileKinds::Find(k.kind), section);
         }
         return {};
     }

@@ -65,14 +65,15 @@ QByteArray ofStore(int kind)
 
 }  // namespace
 
-QByteArray S_Format_Section(VyxClass &store, int kind, bool wholeFile)
+QByteArray S_Format_Section(VyxClass &store, int kind, bool wholeFile, int lastId)
 {
     const FileKinds::Row *row = FileKinds::Find(kind);
     if (!row)
         return {};
     // Only algorithms leave out what the store does not hold.
     const bool onlyPresent = kind == ObjectKinds::kAlgorithm;
-    return FileKinds::BankOpener(*row) + records(store, *row, 1, row->lastId, onlyPresent, wholeFile)
+    const int last = lastId > 0 ? qMin(lastId, row->lastId) : row->lastId;
+    return FileKinds::BankOpener(*row) + records(store, *row, 1, last, onlyPresent, wholeFile)
         + FileKinds::BankCloser(*row);
 }
 

@@ -42,9 +42,6 @@ bool validLayer(int layer)
 
 // --- algorithm texts
 
-constexpr qsizetype kPackedAlgorithm = 29;  // 28 septets of the 24-byte block, then F7
-constexpr qsizetype kModSettings = 60;  // four DSP blocks of 15 settings
-
 QByteArray S_Format_vYx_AlgFun(
     const QByteArray &alg, const ModArray &a, const ModArray &b, const ModArray &c, const ModArray &d)
 {
@@ -133,7 +130,7 @@ bool LoadTo_Single_Alg_Edit(int channel, int layer, bool showDialog, const QStri
         return false;
     AlgText alg;
     U_Format_Vyx_AlgFun(text, alg);
-    const QString why = AlgTextDamage(text, alg);
+    const QString why = AlgTextDamage(alg);
     if (!why.isEmpty()) {
         Orf_FileM_Module::Refuse(name, why);
         return false;
@@ -142,17 +139,15 @@ bool LoadTo_Single_Alg_Edit(int channel, int layer, bool showDialog, const QStri
     return true;
 }
 
-QString AlgTextDamage(const QByteArray &text, const AlgText &alg)
+QString AlgTextDamage(const AlgText &alg)
 {
-    // The algorithm goes into the edit message as it stands, so it must be the packed form the
-    // editor writes: 28 septets and F7. The 24-byte image would put bytes of 80h and more between
-    // F0 and F7.
-    if (alg.alg.size() != kPackedAlgorithm || uchar(alg.alg.back()) != 0xF7
+    // The algorithm goes into the edit message as it stands: bytes of 80h and more inside it (the
+    // 24-byte image among them), or a missing closing F7, would not make one SysEx message.
+    if (alg.alg.isEmpty())
+        return {};
+    if (uchar(alg.alg.back()) != 0xF7
         || std::any_of(alg.alg.begin(), alg.alg.end() - 1, [](char c) { return uchar(c) >= 0x80; }))
-        return QStringLiteral("it holds no whole algorithm with its MOD settings");
-    const QByteArray mods = GET_DATA_FROM_FILE("AlgFnData>", "<AlgFnData", text);
-    if (!text.contains("<AlgFnData") || mods.size() < kModSettings)
-        return QStringLiteral("it holds no whole algorithm with its MOD settings");
+        return QStringLiteral("its algorithm is not in the 7-bit form the instrument takes");
     return {};
 }
 
@@ -273,11 +268,14 @@ bool LoadTo_Single_FXChain_Edit(int context, bool showDialog, const QString &pat
 void Save_Received(qint64 recType, qint64 channel, qint64 id)
 {
     VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
+    // A stored program or setup suggests its name field as it stands; the edit buffer and the FX
+    // chain suggest theirs without the blanks around it.
+    const auto field = [](const QByteArray &bytes) { return QString::fromLatin1(bytes); };
     const auto name = [](const QByteArray &bytes) { return QString::fromLatin1(bytes).trimmed(); };
     switch (recType) {
     case 5:
         if (store && id >= 0 && id < VyxClass::kStoreEntries)
-            Save_Single_Program_ROM(int(id), true, name(store->Program(int(id)).Name()));
+            Save_Single_Program_ROM(int(id), true, field(store->Program(int(id)).Name()));
         break;
     case 205:
         if (channel >= 0 && channel <= 15) {
@@ -287,7 +285,7 @@ void Save_Received(qint64 recType, qint64 channel, qint64 id)
         break;
     case 9:
         if (store && id >= 0 && id < VyxClass::kStoreEntries)
-            Save_Single_Setup_ROM(int(id), true, name(store->Setup(int(id)).Name()));
+            Save_Single_Setup_ROM(int(id), true, field(store->Setup(int(id)).Name()));
         break;
     case 502: {
         const qint64 context = ObjectModule::Cur_Chain;

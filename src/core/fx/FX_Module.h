@@ -44,6 +44,9 @@ public:
     virtual ~ChainSelectorView() = default;
     // Shows a chain as chosen.
     virtual void ShowChainInSelector(qint64 id) = 0;
+    // Builds the selector's list again after a receive of FX chains: the view its view button
+    // would show next, with the chains the store holds now.
+    virtual void ListChainsAgain() = 0;
 };
 
 }  // namespace FX_Module

@@ -1,6 +1,7 @@
 #include "CommandModule.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
 #include "controls/GridModel.h"
 #include "controls/SortList.h"
 #include "model/Model_Module.h"
@@ -130,6 +131,11 @@ QList<qint64> CategoryPrograms(qint64 category)
 
 void FillList_Category(qint64 category, GridModel &grid)
 {
+    // A category the table has no entry for is the caller's mistake: the grid keeps what it shows.
+    if (category < 0 || category >= Program_Banks_Module::kCategoryNames) {
+        Diagnostics::log(QStringLiteral("category list of category %1 refused: no such category").arg(category));
+        return;
+    }
     const QList<qint64> ids = QList<qint64> { 0 } + CategoryPrograms(category);
     grid.ChangeMode(1, ids, ids.size() - 1, Program_Banks_Module::CategoryMainName(category));
 }

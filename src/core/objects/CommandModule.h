@@ -29,7 +29,8 @@ void Request_PRG_COM(qint64 channel);
 void FillList_Bank(qint64 bank, GridModel &grid);
 // The existing programs 1-2560 of a category, in ID order.
 QList<qint64> CategoryPrograms(qint64 category);
-// The stored programs 1-2560 of a main category under the category's name.
+// The stored programs 1-2560 of a main category under the category's name; a category outside the
+// category table (0-256) leaves the grid as it was.
 void FillList_Category(qint64 category, GridModel &grid);
 // The IDs of the list's column 0, in its order, under an empty heading.
 void FillList_Selected(GridModel &grid, const SortList &list);

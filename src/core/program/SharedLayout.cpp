@@ -10,7 +10,7 @@ void layOut(bool organ)
 {
     Initialize_QMSLAY_STD_OK = !organ;
     Initialize_QMSLAY_Qrn_OK = organ;
-    KeyMap1Narrowed = KeyMap1Narrowed || organ;
+    KeyMap1Narrowed = true;
     if (SharedControlsView *controls = ViewRegistry::Find<SharedControlsView>())
         controls->LayOut(organ);
 }

@@ -8,9 +8,9 @@ namespace New_ProgramModule {
 inline bool Initialize_QMSLAY_STD_OK = false;
 inline bool Initialize_QMSLAY_Qrn_OK = false;
 
-// Set by the first organ layout: from then on "Key Map 1", which the organ layout makes its
-// tone-wheel key map, takes key maps up to 999 only, also in the normal layout. The control tables'
-// build clears it.
+// Set by the first layout applied, normal or organ: from then on "Key Map 1" takes key maps up to
+// 999 only (the organ layout's tone-wheel key map, the normal layout's own range), while the
+// start-up table's 5120 stands until a layout runs. The control tables' build clears it.
 inline bool KeyMap1Narrowed = false;
 inline constexpr qint64 kNarrowedKeyMap1Max = 999;
 

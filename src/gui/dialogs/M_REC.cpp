@@ -4,9 +4,12 @@
 #include <QTimer>
 
 #include "RangeFields.h"
+#include "app/OpenViews.h"
 #include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 #include "controls/SingleWindows.h"
 #include "files/Vyx_File_Module.h"
+#include "fx/FX_Module.h"
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
@@ -126,6 +129,12 @@ void M_RECDialog::runClosingActions()
     // in their data files, which must hold what arrived.
     if (const int kind = RangeDialog::ReceiveSaveKind(RecType))
         Vyx_File_Module::FILE_OBJ_SAVE(kind);
+    // The FX chain selector's found and sorted views list the chains the store held when they
+    // were built: an open selector builds its next view with the chains received.
+    if (RecType == RangeDialog::kFXChains && VIEWS().IsOpen(OpenViews::FXSelect))
+        if (FX_Module::ChainSelectorView *view
+            = ViewRegistry::Require<FX_Module::ChainSelectorView>("the FX chain selector"))
+            view->ListChainsAgain();
 }
 
 void M_RECDialog::done(int result)

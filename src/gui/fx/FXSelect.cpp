@@ -16,6 +16,11 @@ class SelectorView : public FX_Module::ChainSelectorView
 {
 public:
     void ShowChainInSelector(qint64 id) override { Cur_Obj = id; }
+    void ListChainsAgain() override
+    {
+        FXSelectWindow &w = FXSelectW();
+        w.GridShowType(w.GridMode);
+    }
 };
 
 SelectorView selectorView;

@@ -491,11 +491,10 @@ void LAYRWindow::ShowCurrentLayer()
     modAlg_->SetContext(CUR_CHANNEL, CUR_LAYER);
     level_->SetContext(CUR_CHANNEL, CUR_LAYER);
     fun_->SetContext(CUR_CHANNEL, CUR_LAYER);
-    // A buffer without layers has no range to offer: the selector keeps the one it had.
+    // The selector offers the program's layers: a buffer without layers gives 0 to -1, which
+    // refuses every step rather than reaching a layer of the program shown before.
     const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(CUR_CHANNEL)];
-    const qint64 last = buffer ? buffer->ProgramLayerNo - 1 : -1;
-    if (last >= 0)
-        swLayer_->SetMinMax(0, last);
+    swLayer_->SetMinMax(0, buffer ? buffer->ProgramLayerNo - 1 : -1);
     swLayer_->SetValue(CUR_LAYER);
     if (CUR_LAYER >= 0 && CUR_LAYER < Layer_Module::kSoloLayers) {
         soloL_->SetValue(Layer_Module::SoloL_ON[size_t(CUR_CHANNEL)][size_t(CUR_LAYER)]);

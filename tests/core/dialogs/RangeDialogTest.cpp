@@ -174,7 +174,10 @@ TEST(RangeDialog, TransmitChecksAndClipsOnlyChangedRanges)
         { 3, 1, 9000, true, 1, 2048 },
         { 3, 10, 5, false, 0, 0 },
         { 480, 0, 20, true, 1, 20 },
-        { 405, 3000, 3100, false, 0, 0 },
+        // To lowered to the kind's last ID below From: taken, and nothing in it to send.
+        { 405, 3000, 3100, true, 3000, 2560 },
+        { 3, 3000, 4000, true, 3000, 2048 },
+        { 13, 8000, 9000, true, 8000, 7000 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1: %2-%3").arg(c.code).arg(c.from).arg(c.to).toStdString());

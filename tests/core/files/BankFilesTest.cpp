@@ -107,7 +107,6 @@ TEST_F(BankFiles, ADamagedOrForeignBankFileIsRefusedWholeAndChangesNothing)
         { "section end missing", good.left(good.size() - 13) },
         { "other bank number at the end", good.left(good.size() - 3) + "004" },
         { "wrong kind", QByteArray(S_Format_Vyx_Setup_Bank()) },
-        { "no program", "Prog*Bank>000<Prog*Bank000" },
     };
     const QByteArray before = S_Format_Vyx_Program_All();
     for (const Case &c : cases) {
@@ -121,10 +120,24 @@ TEST_F(BankFiles, ADamagedOrForeignBankFileIsRefusedWholeAndChangesNothing)
         EXPECT_TRUE(ui.questions.isEmpty());
         EXPECT_EQ(S_Format_Vyx_Program_All(), before);
     }
-    // An empty or missing file: nothing, and nothing to say.
-    ui.messages.clear();
-    EXPECT_FALSE(LoadTo_Bank_Program(8, false, temp("missing.vpb"), true));
-    EXPECT_TRUE(ui.messages.isEmpty());
+    // An empty or missing file, and a whole one whose section holds no record of either numbering
+    // (none at all, or only record 0999 in a bank 3 file): false, nothing changed, nothing said.
+    const QByteArray bank3 = S_Format_Vyx_Program_Bank(3);
+    const qsizetype from = bank3.indexOf("Prog*Dat*>0385");
+    const qsizetype to = bank3.indexOf("<Prog*Dat*0385") + 14;
+    const QByteArray otherIds
+        = "Prog*Bank>003" + QByteArray(bank3.mid(from, to - from)).replace("0385", "0999") + "<Prog*Bank003";
+    write(temp("empty.vpb"), QByteArray());
+    write(temp("none.vpb"), "Prog*Bank>000<Prog*Bank000");
+    write(temp("other.vpb"), otherIds);
+    for (const char *file : { "missing.vpb", "empty.vpb", "none.vpb", "other.vpb" }) {
+        SCOPED_TRACE(file);
+        ui.messages.clear();
+        EXPECT_FALSE(LoadTo_Bank_Program(8, false, temp(file), true));
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+        EXPECT_TRUE(ui.questions.isEmpty());
+        EXPECT_EQ(S_Format_Vyx_Program_All(), before);
+    }
 }
 
 TEST_F(BankFiles, BankFilesOfTheOtherKindsGoBackAndForth)
@@ -133,7 +146,7 @@ TEST_F(BankFiles, BankFilesOfTheOtherKindsGoBackAndForth)
     {
         int dialogKind, kind, id;
     };
-    const Case cases[] = { { 1, ObjectKinds::kAlgorithm, 2560 }, { 3, ObjectKinds::kFXChain, 7000 },
+    const Case cases[] = { { 1, ObjectKinds::kAlgorithm, 2560 }, { 3, ObjectKinds::kFXChain, 2560 },
         { 17, ObjectKinds::kKeyMap, 5120 }, { 18, ObjectKinds::kIntonation, 2560 },
         { 19, ObjectKinds::kShiftPattern, 9 }, { 20, ObjectKinds::kVelocityPattern, 10 },
         { 21, ObjectKinds::kSong, 11 } };
@@ -153,6 +166,26 @@ TEST_F(BankFiles, BankFilesOfTheOtherKindsGoBackAndForth)
         VyxClass other;
         EXPECT_FALSE(LoadTo_Bank_Obj(c.dialogKind == 21 ? 17 : 21, other, false, path));
     }
+
+    // An FX chain bank file keeps chains 1-2560: the chains above are not written, and a file that
+    // holds records above 2560 (here the whole 1-7000 section the data file keeps) is read only up
+    // to 2560.
+    const FileKinds::Row &chains = *FileKinds::Find(ObjectKinds::kFXChain);
+    const QByteArray chain = "FX*-*Data>" + image(200, 1) + "<FX*-*Data";
+    for (int id : { 2561, 5120, 7000 })
+        FileKinds::Take(store(), chains, id, chain);
+    ASSERT_TRUE(Save_Bank_Obj(3, false, temp("chains.vxb")));
+    const QByteArray saved = read(temp("chains.vxb"));
+    EXPECT_TRUE(saved.contains("FX***Data>2560"));
+    EXPECT_FALSE(saved.contains("FX***Data>2561"));
+    EXPECT_TRUE(saved.endsWith("<FX***Data2560<FX***Bank"));
+    write(temp("chains7000.vxb"), S_Format_Section(store(), ObjectKinds::kFXChain));
+    ASSERT_TRUE(read(temp("chains7000.vxb")).contains("FX***Data>7000"));
+    VyxClass panel;
+    ASSERT_TRUE(LoadTo_Bank_Obj(3, panel, false, temp("chains7000.vxb")));
+    EXPECT_EQ(FileKinds::Record(panel, chains, 2560), FileKinds::Record(store(), chains, 2560));
+    for (int id : { 2561, 5120, 7000 })
+        EXPECT_FALSE(FileKinds::Present(panel, chains, id)) << id;
 
     store().Setup(7).CopyFrom(image(300, 7));
     ASSERT_TRUE(Save_Bank_Obj(15, false, temp("setups.vsb")));

@@ -82,13 +82,13 @@ TEST_F(DataFolder, ShutDownWritesTheFolderAndTheNextStartUpReadsTheSameStore)
     store().Program(2000).CopyFrom(image(400, 1));
     store().Setup(2560).CopyFrom(image(300, 2));
     store().FXXChain(7000).CopyFrom(image(200, 3));
-    store().Alg(1).Constructor();
-    store().Alg(2).Constructor();
-    store().Alg(3).Constructor();
+    for (int id = 0; id < VyxClass::kStoreEntries; ++id)
+        store().Alg(id).Constructor();
     PreSave_App();
-    EXPECT_EQ(folder(),
-        (QStringList { "Alg Data.dat", "FX Chain Data.dat", "Program Data.dat", "Setup Data.dat" }));
-    EXPECT_EQ(read(dataFile("Alg Data.dat")), "Alg**Bank><Alg**Bank");
+    // The program, setup and FX chain sections hold a record for every ID and pass their
+    // thresholds; the algorithm section of a store without algorithms, its two tags (20 bytes), is
+    // at or under 50 and not written.
+    EXPECT_EQ(folder(), (QStringList { "FX Chain Data.dat", "Program Data.dat", "Setup Data.dat" }));
 
     // The small kinds are written after a receive.
     store().Sample(5120).CopyFrom(image(90, 4));
@@ -104,8 +104,8 @@ TEST_F(DataFolder, ShutDownWritesTheFolderAndTheNextStartUpReadsTheSameStore)
     EXPECT_EQ(S_Format_Vyx_Program_All(), before[0]);
     EXPECT_EQ(S_Format_Vyx_Setup_Bank(), before[1]);
     EXPECT_EQ(S_Format_Vyx_FX_Chain_Bank(), before[2]);
-    // Deleted algorithms stay deleted.
-    EXPECT_FALSE(store().Alg(1).OK());
+    // With no algorithm file the factory algorithms come in again.
+    EXPECT_TRUE(store().Alg(1).OK());
 
     // Samples, key maps and FX presets written after a receive come back too.
     store().Sample(5120).CopyFrom(image(90, 4));
@@ -122,6 +122,24 @@ TEST_F(DataFolder, ShutDownWritesTheFolderAndTheNextStartUpReadsTheSameStore)
     EXPECT_EQ(S_Format_Vyx_FXPreset_Bank(), presetsNow);
     EXPECT_EQ(store().FXpreset(7).DATA, image(70, 6));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// A store without algorithms writes no "Alg Data.dat" at shut-down: the file of an earlier run
+// stays as it was and is read at the next start.
+TEST_F(DataFolder, AStoreWithoutAlgorithmsLeavesTheAlgorithmFileOfAnEarlierRun)
+{
+    PreLoad_Vyx();
+    store().Alg(9).DATA = image(24, 9);
+    startAgain();
+    const QByteArray earlier = read(dataFile("Alg Data.dat"));
+    ASSERT_TRUE(earlier.contains("Alg**Data>0009")) << earlier.left(60).toStdString();
+    for (int id = 0; id < VyxClass::kStoreEntries; ++id)
+        store().Alg(id).Constructor();
+    PreSave_App();
+    EXPECT_EQ(read(dataFile("Alg Data.dat")), earlier);
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    PreLoad_Vyx();
+    EXPECT_EQ(store().Alg(9).DATA, image(24, 9));
 }
 
 TEST_F(DataFolder, ADamagedFileIsRefusedKeptAsideAndItsKindComesFromTheFactory)
@@ -349,9 +367,10 @@ TEST_F(DataFolder, ARecordThatReadsButWouldNotReadBackIsADamagedFile)
     }
 }
 
-// What stands where a data file should be is said: a folder, an empty file; a file larger than any
-// data file is damaged and kept aside. The factory objects are used in each case.
-TEST_F(DataFolder, AFolderAnEmptyOrAnOversizedDataFileIsReported)
+// What stands where a data file should be is said: a folder; a file larger than any data file is
+// damaged and kept aside. An empty file is as no file: nothing is said. The factory objects are used
+// in each case.
+TEST_F(DataFolder, AFolderOrAnOversizedDataFileIsReportedAnEmptyOneIsNot)
 {
     struct Case
     {
@@ -360,7 +379,7 @@ TEST_F(DataFolder, AFolderAnEmptyOrAnOversizedDataFileIsReported)
     };
     const Case cases[] = {
         { "folder", "\"Song Data.dat\" is a folder", false },
-        { "empty", "\"Song Data.dat\" is empty", false },
+        { "empty", nullptr, false },
         { "oversized", "\"Song Data.dat\" is damaged (it is larger than any data file)", true },
     };
     for (const Case &c : cases) {
@@ -380,8 +399,12 @@ TEST_F(DataFolder, AFolderAnEmptyOrAnOversizedDataFileIsReported)
         ui.messages.clear();
         Vyx_Program_Setup_Module::InitializeVyxClass();
         PreLoad_Vyx();
-        ASSERT_EQ(ui.messages.size(), 1);
-        EXPECT_TRUE(ui.messages[0].contains(QLatin1String(c.said))) << ui.messages[0].toStdString();
+        if (c.said) {
+            ASSERT_EQ(ui.messages.size(), 1);
+            EXPECT_TRUE(ui.messages[0].contains(QLatin1String(c.said))) << ui.messages[0].toStdString();
+        } else {
+            EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+        }
         EXPECT_EQ(store().Song(1).Name().trimmed(), "Demo Song");
         EXPECT_EQ(QFile::exists(path + ".damaged"), c.keptAside);
     }

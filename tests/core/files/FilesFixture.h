@@ -27,13 +27,14 @@ protected:
     {
         MacModule::MACX = true;
         MacModule::GetSystemFolders();
+        // Forget any store an earlier test loaded, so the guard of the shut-down save starts clear;
+        // what that shut-down writes goes with the folder below.
+        Vyx_File_Module::PreSave_App();
         QDir(Folders::data()).removeRecursively();
         Preset_Module::ForgetResources();
         Grand_Module::GRANDEXP = false;
         Velk_64_Module::VELK64 = false;
         TestViews().Set(OpenViews::ALGBank, false);
-        // Forget any store an earlier test loaded, so the guard of the shut-down save starts clear.
-        Vyx_File_Module::PreSave_App();
         Vyx_Program_Setup_Module::InitializeVyxClass();
         Diagnostics::clear();
         ui.messages.clear();

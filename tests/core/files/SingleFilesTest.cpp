@@ -103,23 +103,58 @@ TEST_F(SingleFiles, ALoadedAlgorithmSetsTheModSettingsThenSendsAlgorithmAndLayer
     EXPECT_EQ(uchar(edit(0).LAY_X[0].MLbL.at(163)), 15);
     EXPECT_EQ(uchar(edit(0).LAY_X[0].MLbL.at(185)), 200);
 
-    // Only the packed form goes into the edit message: whatever else a file holds is refused with a
-    // message, and nothing is sent.
+    // A text without an algorithm record (or with an empty one) sends the layer's own algorithm
+    // again; MOD settings beyond a short or missing section read as 0. Nothing is said.
+    const QByteArray mods = S_Format_vYx_AlgFun(alg, a, none, none, none).mid(43 + 14);
+    struct Taken
+    {
+        const char *what;
+        QByteArray text;
+        bool ownAlgorithm;
+        qint64 a2, a3;  // MOD settings A2 and A3 afterwards
+    };
+    const Taken taken[] = {
+        { "no algorithm record", mods, true, 9, 0 },
+        { "an empty algorithm record", "Alg**Data>0000<Alg**Data0000" + mods, true, 9, 0 },
+        { "MOD settings under 60 bytes",
+            "Alg**Data>0000" + alg + "<Alg**Data0000AlgFnData>" + QByteArray(3, 7) + "<AlgFnData", false, 7, 0 },
+        { "no MOD settings", "Alg**Data>0000" + alg + "<Alg**Data0000", false, 0, 0 },
+    };
+    for (const Taken &t : taken) {
+        SCOPED_TRACE(t.what);
+        ui.messages.clear();
+        ModToVP_module::Mod_A_Box[0][3] = 44;
+        ModToVP_module::Mod_D_Box[0][5] = 55;
+        const QByteArray own = edit(0).LAY_X[0].MakeAlg();
+        ASSERT_TRUE(MacModule::Save_File(temp("taken.vag"), t.text));
+        takeSysex();
+        EXPECT_TRUE(LoadTo_Single_Alg_Edit(0, 0, false, temp("taken.vag")));
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+        EXPECT_EQ(ModToVP_module::Mod_A_Box[0][2], t.a2);
+        EXPECT_EQ(ModToVP_module::Mod_A_Box[0][3], t.a3);
+        EXPECT_EQ(ModToVP_module::Mod_D_Box[0][5], 0);
+        const QList<QByteArray> went = takeSysex();
+        ASSERT_GE(went.size(), 2);
+        EXPECT_EQ(uchar(went[0].at(4)), 5);
+        EXPECT_EQ(hex(went[0].mid(11)), hex(t.ownAlgorithm ? own : alg));
+        EXPECT_EQ(uchar(went[1].at(4)), 2);
+    }
+
+    // Only bytes that make one SysEx message go into the edit message: an algorithm with a byte of
+    // 80h or more before its end, or without its closing F7, is refused with a message, and
+    // nothing is sent.
     QByteArray highByte = alg;
     highByte[5] = char(0x82);
-    const QByteArray mods = S_Format_vYx_AlgFun(alg, a, none, none, none).mid(43 + 14);
     struct Case
     {
         const char *what;
         QByteArray text;
     };
     const Case cases[] = {
-        { "short", "Alg**Data>0000short<Alg**Data0000" },
+        { "short, without F7", "Alg**Data>0000short<Alg**Data0000" },
         { "the 24-byte unpacked form", "Alg**Data>0000" + QByteArray(24, char(0x90)) + "<Alg**Data0000" + mods },
         { "a packed form with a byte of 82h", "Alg**Data>0000" + highByte + "<Alg**Data0000" + mods },
         { "a packed form without its F7", "Alg**Data>0000" + alg.left(28) + '\x01' + "<Alg**Data0000" + mods },
-        { "MOD settings under 60 bytes",
-            "Alg**Data>0000" + alg + "<Alg**Data0000AlgFnData>" + QByteArray(59, 1) + "<AlgFnData" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -274,6 +309,21 @@ TEST_F(SingleFiles, StoredProgramsAndSetupsAreSavedAsOneRecord)
     EXPECT_TRUE(read(temp("s.vss")).startsWith("Set**Dat*>0005Set*-Dat*>SSS"));
     ASSERT_TRUE(Save_Single_Program(edit(0), false, temp("e.vpr")));
     EXPECT_TRUE(read(temp("e.vpr")).startsWith("Prog*Dat*>0000"));
+}
+
+// The deferred save suggests a stored program's or setup's name field as it stands, and trims only
+// the edit buffer's program name.
+TEST_F(SingleFiles, TheDeferredSaveSuggestsTheNamesAsItsCallersGiveThem)
+{
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
+    store.Program(300).CopyFrom(QByteArray("Piano").leftJustified(20, ' ') + QByteArray(280, '\x01'));
+    store.Setup(5).CopyFrom(QByteArray(" Stage").leftJustified(20, ' ') + QByteArray(180, '\x01'));
+    edit(0).pName = QByteArray("  Lead").leftJustified(20, ' ');
+    Save_Received(5, 0, 300);
+    Save_Received(9, 0, 5);
+    Save_Received(205, 0, 0);
+    EXPECT_EQ(ui.fileSuggestions,
+        (QStringList { "Piano               ", " Stage              ", "Lead" }));
 }
 
 TEST_F(SingleFiles, TheDeferredSaveAndTheAlgorithmClipboardEndInTheFiles)

@@ -18,6 +18,7 @@ class RecordingSelector : public FX_Module::ChainSelectorView
 {
 public:
     void ShowChainInSelector(qint64 id) override { shown << id; }
+    void ListChainsAgain() override { }
     QList<qint64> shown;
 };
 

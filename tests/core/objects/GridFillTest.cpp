@@ -68,9 +68,13 @@ TEST_F(GridFill, CategoriesSearchTheStandardBanksOnly)
     CommandModule::FillList_Category(3, grid);
     EXPECT_EQ(grid.Rows, 0);
     EXPECT_EQ(grid.Heading, QStringLiteral("Clavier"));
-    CommandModule::FillList_Category(400, grid);  // no such category: no rows, no name
-    EXPECT_EQ(grid.Rows, 0);
-    EXPECT_EQ(grid.Heading, QString());
+    // No such category: the caller's mistake leaves the grid with what it showed.
+    CommandModule::FillList_Category(1, grid);
+    for (qint64 outside : { 257, 400, -1 }) {
+        CommandModule::FillList_Category(outside, grid);
+        EXPECT_EQ(rows(), (QList<qint64> { 5, 7 })) << outside;
+        EXPECT_EQ(grid.Heading, QStringLiteral("Piano")) << outside;
+    }
 }
 
 TEST_F(GridFill, SelectedRowsReadTheirLeadingNumber)

@@ -274,9 +274,9 @@ TEST_F(LayerPage, EditsFollowTheRangesTheyMove)
     EXPECT_FALSE(layers().Change(at, 106, 121));
 }
 
-// "Key Map 1" takes key maps up to 5120 until the first organ program; from then on up to 999
-// only, also once a normal program follows. "Key Map 2" keeps 5120.
-TEST_F(LayerPage, KeyMapOneNarrowsFromTheFirstOrganProgramOn)
+// "Key Map 1" takes key maps up to 5120 as the start-up table defines it; a layout, the organ one
+// or the normal one, defines it anew up to 999 only. "Key Map 2" keeps 5120.
+TEST_F(LayerPage, KeyMapOneNarrowsOnceALayoutIsApplied)
 {
     SimInstrument sim(*vyx);
     SimParameters buffers(sim);
@@ -298,6 +298,11 @@ TEST_F(LayerPage, KeyMapOneNarrowsFromTheFirstOrganProgramOn)
     check(after, "organ");
     Initialize_QMSLAY_STD();
     check(after, "normal after organ");
+    // The normal layout run on its own (before any layout stood) defines it as the organ one does.
+    Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = KeyMap1Narrowed = false;
+    check(before, "before any layout");
+    Initialize_QMSLAY_STD();
+    check(after, "normal alone");
     Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = KeyMap1Narrowed = false;
 }
 

@@ -408,12 +408,25 @@ TEST_F(RangeDialogs, TransmitStopHaltsStartQueuesTheRangeAgainAndCancelEndsIt)
     EXPECT_LT(writes->saved.size(), 30);
 }
 
+// A typed range whose To, lowered to the kind's last ID (FX chains 8000-9000: To 7000), ends below
+// its From queues nothing and says nothing either.
 TEST_F(RangeDialogs, TransmitOfARangeHoldingNothingLeavesTheDialogAsItWasAndRefusesAReversedOne)
 {
-    QString status;
-    int barValue = -1;
-    bool openAfterStart = false;
+    QStringList said;
+    QList<bool> openAfterStart;
+    QStringList status;
+    QList<int> barValue;
     M_TRNDialog *d = &M_TRN();
+    const auto start = [&](const char *from, const char *to) {
+        type(d->E_From(), QLatin1String(from));
+        type(d->E_To(), QLatin1String(to));
+        QTest::mouseClick(d->StartCom(), Qt::LeftButton);
+        QTest::qWait(200);
+        said << ui.messages.join('|');
+        openAfterStart << d->isVisible();
+        status << d->Stat()->text();
+        barValue << d->PBar()->value();
+    };
     whileOpen(trn, { [&] {
         type(d->E_From(), QStringLiteral("100"));
         type(d->E_To(), QStringLiteral("5"));
@@ -421,19 +434,16 @@ TEST_F(RangeDialogs, TransmitOfARangeHoldingNothingLeavesTheDialogAsItWasAndRefu
     } });
     whenTrue([&] { return !ui.messages.isEmpty(); },
         [&] {
-            type(d->E_To(), QStringLiteral("200"));
-            QTest::mouseClick(d->StartCom(), Qt::LeftButton);
-            QTest::qWait(200);
-            openAfterStart = d->isVisible();
-            status = d->Stat()->text();
-            barValue = d->PBar()->value();
+            start("8000", "9000");
+            start("100", "200");
             QTest::mouseClick(d->CancelCom(), Qt::LeftButton);
         });
     M_TRN().ShowMe(13, 0);
     EXPECT_EQ(ui.messages, QStringList { "Wrong Range!" });
-    EXPECT_TRUE(openAfterStart);  // open until Cancel
-    EXPECT_EQ(status, QStringLiteral("-"));
-    EXPECT_EQ(barValue, 0);
+    EXPECT_EQ(said, (QStringList { "Wrong Range!", "Wrong Range!" }));  // nothing more was said
+    EXPECT_EQ(openAfterStart, (QList<bool> { true, true }));  // open until Cancel
+    EXPECT_EQ(status, (QStringList { "-", "-" }));
+    EXPECT_EQ(barValue, (QList<int> { 0, 0 }));
     EXPECT_TRUE(sim->received.isEmpty());
 }
 

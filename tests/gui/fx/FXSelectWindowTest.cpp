@@ -5,12 +5,14 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "../program/LayerPageFixture.h"
 #include "RecordingUserInterface.h"
 #include "Screenshots.h"
 #include "app/Declaration_Module.h"
+#include "app/Notify.h"
 #include "app/Refusals.h"
 #include "controls/Button_Class.h"
 #include "controls/GuiState.h"
@@ -19,6 +21,7 @@
 #include "controls/PopupMenu.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
+#include "dialogs/M_REC.h"
 #include "core/model/FXChainFixtures.h"
 #include "fx/FXBContainer.h"
 #include "fx/FXC_Sort_Module.h"
@@ -180,6 +183,36 @@ TEST_F(FXSelectWindowTest, ViewsCategoriesAndLayout)
     EXPECT_EQ(heading(FXSelectW()), QStringLiteral("Found:"));
     EXPECT_EQ(FXSelectW().windowTitle(), QStringLiteral("Select FX Chain"));
     EXPECT_EQ(FXSelect::Cur_Obj, 0);
+}
+
+// Chains that arrive while a view stands show their names but get no row of their own; the receive
+// dialog for FX chains, as it closes (here cancelled before Start, which runs the same closing
+// actions), has the open selector build the view its view button would show next, from the chains
+// the store holds then. A receive of another kind leaves the list as it is.
+TEST_F(FXSelectWindowTest, ClosingTheChainReceiveListsTheChainsAgain)
+{
+    FXSelect::ShowMe(999, 0, 0, 0);
+    FXSelectWindow &w = FXSelectW();
+    const auto rows = [&w] { return w.FXGrid()->UAU.mid(0, w.FXGrid()->Rows); };
+    ASSERT_EQ(heading(w), QStringLiteral("Found:"));
+    ASSERT_EQ(rows(), (QList<qint64> { 12, 30 }));
+    Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(20).CopyFrom(chain("Deep Room", { 302 }));
+    emit NOTIFY().storeObjectsChanged(FXSelectWindow::kKind, 20, 20);
+    EXPECT_EQ(rows(), (QList<qint64> { 12, 30 }));
+
+    const auto receiveClosed = [](qint64 code) {
+        QTimer::singleShot(0, [] { QTest::mouseClick(M_REC().CancelCom(), Qt::LeftButton); });
+        M_REC().ShowMe(code, 0, 0);
+    };
+    receiveClosed(405);
+    EXPECT_EQ(heading(w), QStringLiteral("Found:"));
+    EXPECT_EQ(rows(), (QList<qint64> { 12, 30 }));
+
+    receiveClosed(13);
+    EXPECT_EQ(heading(w), QStringLiteral("Sorted A...Z:"));
+    EXPECT_EQ(w.FXCatSel()->BFX()->Caption, QStringLiteral("All FX"));
+    EXPECT_EQ(rows(), (QList<qint64> { 30, 12, 20 }));  // Air Chorus, Big Hall, Deep Room
+    EXPECT_TRUE(ViewRegistry::TakeMissing().isEmpty());
 }
 
 // A click assigns the chain to the layer at once; a contextual click assigns its row's chain before

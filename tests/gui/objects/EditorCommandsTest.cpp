@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HexBytes.h"
+#include "PagePointer.h"
 #include "PumpEvents.h"
 #include "RecordingUserInterface.h"
 #include "app/Declaration_Module.h"
@@ -62,9 +63,9 @@ TEST_F(EditorCommandsTest, LayerRequestsAlternateBetweenAtOnceAndLater)
     CommandModule::Edit_Layer(0, 1, false);
     EXPECT_EQ(received(), "F0 07 0F 00 02 00 00 00 01 01 00 F7 | F0 07 0F 00 05 00 00 00 01 01 00 F7");
     EXPECT_EQ(layr.windowTitle(), QStringLiteral("Layer 2"));
-    // The buffer has no layers: the selector keeps its range rather than taking 0 to -1.
+    // The buffer has no layers: the selector's range is 0 to -1.
     EXPECT_EQ(layr.SwLayer()->Min, 0);
-    EXPECT_EQ(layr.SwLayer()->Max, 0);
+    EXPECT_EQ(layr.SwLayer()->Max, -1);
     EXPECT_EQ(layr.SwLayer()->mValue, 1);
     CommandModule::Edit_Layer(0, 2, false);
     CommandModule::Edit_Layer(0, 3, false);
@@ -80,6 +81,36 @@ TEST_F(EditorCommandsTest, LayerRequestsAlternateBetweenAtOnceAndLater)
     CommandModule::Edit_Layer(0, 5, false);
     EXPECT_FALSE(layr.isVisible());
     EXPECT_EQ(Declaration_Module::CUR_LAYER, 4);
+}
+
+// The layer selector offers the layers the program has: after a program of four layers, one
+// without layers refuses the wheel's steps either way, so the window neither switches to nor asks
+// for a layer the program lacks.
+TEST_F(EditorCommandsTest, TheLayerSelectorOffersOnlyTheProgramsLayers)
+{
+    LAYRWindow &layr = LAYR();
+    JustCont &selector = *layr.SwLayer();
+    const QPoint middle = selector.rect().center();
+    Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo = 4;
+    CommandModule::Edit_Layer(0, 1, false);
+    EXPECT_EQ(selector.Max, 3);
+    PagePointer::wheel(selector, middle, 120);
+    QTest::qWait(150);
+    EXPECT_NE(Declaration_Module::CUR_LAYER, 1);  // four layers: the wheel moves on
+    received();
+
+    Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo = 0;
+    CommandModule::Edit_Layer(0, 0, false);
+    QTest::qWait(150);
+    EXPECT_EQ(selector.Min, 0);
+    EXPECT_EQ(selector.Max, -1);
+    received();
+    for (int delta : { 120, -120 }) {
+        PagePointer::wheel(selector, middle, delta);
+        QTest::qWait(150);
+        EXPECT_EQ(Declaration_Module::CUR_LAYER, 0) << delta;
+        EXPECT_EQ(received(), "") << delta;
+    }
 }
 
 TEST_F(EditorCommandsTest, ZoneRequestsAndSoloFollowTheZone)

@@ -453,7 +453,8 @@ TEST_F(LayerPages, PushesOnlyRedrawShownControls)
 
 // Until a program comes the pedals stand in the LEDs' column; after a normal program, also one
 // after an organ program, they stand 22 pixels left, on a page made for it and on one open as it
-// came; from the first organ program on "Key Map 1" takes key maps up to 999 only, "Key Map 2" up to 5120.
+// came; once a layout is applied, the normal one alone too, "Key Map 1" takes key maps up to 999
+// only, "Key Map 2" up to 5120.
 TEST_F(LayerPages, NormalLayoutMovesThePedalsLeft)
 {
     Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = false;
@@ -464,6 +465,8 @@ TEST_F(LayerPages, NormalLayoutMovesThePedalsLeft)
     EXPECT_EQ(before->FindControl(440, 65), 22);
     Initialize_QMSLAY_STD();
     emit NOTIFY().programCommonChanged(Declaration_Module::CUR_CHANNEL);
+    EXPECT_EQ(keysAtStart->Control(0)->Max, 999);
+    EXPECT_EQ(keysAtStart->Control(1)->Max, 5120);
     EXPECT_EQ(before->FindControl(420, 65), 22);
     EXPECT_EQ(before->FindControl(420, 87), 23);
     EXPECT_EQ(before->FindControl(500, 65), -1);
