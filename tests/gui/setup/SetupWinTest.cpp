@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
+#include <tuple>
 
 #include <QAction>
 #include <QApplication>
@@ -586,6 +587,15 @@ TEST(ZoneSummaryStrip, ShowsTheZoneItIsGiven)
     EXPECT_EQ(t[2], "0129");
     EXPECT_EQ(t[3], "Grand Piano");
     EXPECT_EQ(t[5], "Chn: 3");
+    EXPECT_EQ(t[6], "C4");
+    EXPECT_EQ(t[7], "C4");
+    // The key names follow the note-name rule past 0-127 as well: 128 is G#9, -12 C-2, -1 empty.
+    for (const auto &[low, high, lowName, highName] :
+        { std::tuple { -12, 128, "C-2", "G#9" }, std::tuple { -1, 130, "", "A#9" } }) {
+        strip->SetZone({ 129 / 256, 129 % 256, low, high, 3 });
+        EXPECT_EQ(strip->texts().mid(6), (QStringList { lowName, highName })) << low << " " << high;
+    }
+    strip->SetZone({ 129 / 256, 129 % 256, 60, 60, 3 });
     EXPECT_EQ(ZoneSummaryClass::LitSpan(60, 60), std::make_pair(125, 126));
     EXPECT_EQ(ZoneSummaryClass::LitSpan(61, 61), std::make_pair(128, 130));
     EXPECT_EQ(ZoneSummaryClass::LitSpan(0, 127), std::make_pair(0, 267));
