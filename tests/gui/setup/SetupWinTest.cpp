@@ -983,3 +983,30 @@ TEST_F(SetupWinTest, ClosingTheWindowWithItsZoneDropDownOpenIsSafe)
     EXPECT_TRUE(window.isNull());
     QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
 }
+
+// The pages' rounded frames are one-pixel lines of 4A4E60 on the rectangle's own pixels: the
+// common page's three, the zone page's key-trigger frame and the knobs page's five, on every
+// straight edge (top row y, bottom row y + h - 1, left column x, right column x + w - 1).
+TEST_F(SetupWinTest, PageFramesAreOnePixelLinesOfTheFrameColour)
+{
+    SetupWindow &w = open();
+    received();
+    struct Frame
+    {
+        int x, y, w, h;
+    };
+    const auto framed = [](QWidget &page, std::initializer_list<Frame> frames) {
+        const QImage shown = page.grab().toImage();
+        for (const Frame &f : frames)
+            for (const QPoint at : { QPoint(f.x + f.w / 2, f.y), QPoint(f.x + f.w / 2, f.y + f.h - 1),
+                     QPoint(f.x, f.y + f.h / 2), QPoint(f.x + f.w - 1, f.y + f.h / 2) })
+                EXPECT_EQ(shown.pixel(at) & 0xFFFFFF, 0x4A4E60u)
+                    << page.objectName().toStdString() << " " << at.x() << "," << at.y();
+    };
+    framed(*w.ZonePanel(), { { 567, 86, 198, 78 } });
+    w.DisplayCon(SetupWindow::kCommon);
+    framed(*w.SetupCommon, { { 100, 10, 450, 54 }, { 100, 70, 450, 76 }, { 100, 210, 450, 124 } });
+    w.DisplayCon(SetupWindow::kKnobs);
+    ASSERT_NE(w.ShownPage(), nullptr);
+    framed(*w.ShownPage(), { { 3, 30, 784, 65 }, { 3, 104, 784, 65 }, { 3, 326, 784, 65 } });
+}
