@@ -12,6 +12,7 @@
 #include "controls/LEDClass.h"
 #include "controls/MoonPanelClass.h"
 #include "controls/SkinPictures.h"
+#include "controls/SkinPicturesFX.h"
 #include "controls/SkinPicturesWindows.h"
 #include "controls/Visual_Par_Module.h"
 #include "params/HSlider.h"
@@ -123,7 +124,8 @@ TEST(Theme, MissingPictureFallsBackToAPlainOne)
     EXPECT_EQ(SkinPictures::Get(QStringLiteral("uOct127")).size(), QSize(269, 18));
 }
 
-// The pictures the algorithm window and the librarians take by name are files of the skins folder,
+// The pictures the algorithm window, the FX chain map and the librarians take by name are files of
+// the skins folder,
 // read as the loader's picture of that name; without the file the editor draws one of the same
 // size, so the windows lay out alike either way.
 TEST(Theme, PicturesTakenByNameComeFromTheSkinsFolder)
@@ -153,6 +155,7 @@ TEST(Theme, PicturesTakenByNameComeFromTheSkinsFolder)
         { "Arrowright", { 28, 22 } },
         { "Arrowleft", { 28, 22 } },
         { "Arrowright_X", { 40, 12 } },
+        { "FXBoxSlot", { 60, 18 } },
     };
     SkinPictures::Reset();
     for (const auto &p : pictures) {
@@ -163,7 +166,8 @@ TEST(Theme, PicturesTakenByNameComeFromTheSkinsFolder)
         ASSERT_FALSE(read.isNull()) << file.toStdString();
         EXPECT_EQ(SkinPictures::Get(name), read.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         EXPECT_EQ(read.size(), p.size);
-        EXPECT_EQ(SkinPicturesWindows::Draw(name).size(), p.size);
+        const QImage drawn = SkinPicturesWindows::Draw(name);
+        EXPECT_EQ((drawn.isNull() ? SkinPicturesFX::Draw(name) : drawn).size(), p.size);
     }
     SkinPictures::Reset();
 }
