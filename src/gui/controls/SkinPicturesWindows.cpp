@@ -97,6 +97,24 @@ QImage arrow(int w, int h, QColor colour, qreal head, qreal shaft, bool right)
     return img;
 }
 
+// The ribbon controller seen from above: a dark strip, lighter along its top, cut in three.
+QImage ribbon()
+{
+    constexpr int w = 380, h = 20;
+    QImage img = blank(w, h);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, QColor(0x4A, 0x4E, 0x60));
+    g.setColorAt(1, QColor(0x1A, 0x1C, 0x22));
+    p.fillRect(img.rect(), g);
+    p.setPen(QColor(0x0A, 0x0A, 0x0C));
+    p.drawRect(img.rect().adjusted(0, 0, -1, -1));
+    p.setPen(QColor(0xBB, 0xF3, 0xFD));
+    for (int k = 1; k < 3; ++k)
+        p.drawLine(k * w / 3, 3, k * w / 3, h - 4);
+    return img;
+}
+
 constexpr std::array<const char *, 8> kPatterns = { "AlgBlock1111", "AlgBlock211", "AlgBlock121",
     "AlgBlock31", "AlgBlock112", "AlgBlock22", "AlgBlock13", "AlgBlock4" };
 
@@ -138,6 +156,8 @@ QImage Draw(const QString &name)
         return arrow(28, 22, light, 11, 3, false);
     if (name == QLatin1String("Arrowright_X"))
         return arrow(40, 12, QColor(0xEE, 0xEE, 0xEE), 6, 2, true);
+    if (name == QLatin1String("RibbonPic"))
+        return ribbon();
     return {};
 }
 

@@ -124,8 +124,8 @@ TEST(Theme, MissingPictureFallsBackToAPlainOne)
     EXPECT_EQ(SkinPictures::Get(QStringLiteral("uOct127")).size(), QSize(269, 18));
 }
 
-// The pictures the algorithm window, the FX chain map and the librarians take by name are files of
-// the skins folder,
+// The pictures the algorithm window, the FX chain map, the librarians and the setup common page take
+// by name are files of the skins folder,
 // read as the loader's picture of that name; without the file the editor draws one of the same
 // size, so the windows lay out alike either way.
 TEST(Theme, PicturesTakenByNameComeFromTheSkinsFolder)
@@ -156,6 +156,7 @@ TEST(Theme, PicturesTakenByNameComeFromTheSkinsFolder)
         { "Arrowleft", { 28, 22 } },
         { "Arrowright_X", { 40, 12 } },
         { "FXBoxSlot", { 60, 18 } },
+        { "RibbonPic", { 380, 20 } },
     };
     SkinPictures::Reset();
     for (const auto &p : pictures) {

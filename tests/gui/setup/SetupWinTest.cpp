@@ -1006,6 +1006,13 @@ TEST_F(SetupWinTest, PageFramesAreOnePixelLinesOfTheFrameColour)
     framed(*w.ZonePanel(), { { 567, 86, 198, 78 } });
     w.DisplayCon(SetupWindow::kCommon);
     framed(*w.SetupCommon, { { 100, 10, 450, 54 }, { 100, 70, 450, 76 }, { 100, 210, 450, 124 } });
+    // Under the section rows the skin picture RibbonPic, at (140, 302) at its own size.
+    const QImage &ribbon = SkinPictures::Get(QStringLiteral("RibbonPic"));
+    EXPECT_EQ(w.SetupCommon->grab()
+                  .toImage()
+                  .convertToFormat(QImage::Format_RGB32)
+                  .copy(QRect(QPoint(140, 302), ribbon.size())),
+        ribbon.convertToFormat(QImage::Format_RGB32));
     w.DisplayCon(SetupWindow::kKnobs);
     ASSERT_NE(w.ShownPage(), nullptr);
     framed(*w.ShownPage(), { { 3, 30, 784, 65 }, { 3, 104, 784, 65 }, { 3, 326, 784, 65 } });
