@@ -3,6 +3,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "FreshEditBuffers.h"
 #include "app/Declaration_Module.h"
 #include "controls/SingleWindows.h"
 #include "fx/FXALFO.h"
@@ -16,8 +17,6 @@
 #include "master/MasterTab.h"
 #include "master/Master_AFX.h"
 #include "mixer/MixerWindow.h"
-#include "model/Program_Banks_Module.h"
-#include "model/VyxProgClass.h"
 #include "organ/PercWin.h"
 #include "organ/QrnWin.h"
 #include "params/LastEditorWindow.h"
@@ -36,24 +35,15 @@ namespace {
 class EditorWindows : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        for (size_t ch = 0; ch < Program_Banks_Module::VyxEDIT.size(); ++ch) {
-            saved_[ch] = std::move(Program_Banks_Module::VyxEDIT[ch]);
-            Program_Banks_Module::VyxEDIT[ch] = std::make_unique<VyxProgClass>();
-        }
-        Declaration_Module::CUR_CHANNEL = 0;
-    }
+    void SetUp() override { Declaration_Module::CUR_CHANNEL = 0; }
     void TearDown() override
     {
         SingleWindows::Reset();
         Declaration_Module::Qrn_MODE = {};
-        for (size_t ch = 0; ch < Program_Banks_Module::VyxEDIT.size(); ++ch)
-            Program_Banks_Module::VyxEDIT[ch] = std::move(saved_[ch]);
     }
 
 private:
-    decltype(Program_Banks_Module::VyxEDIT) saved_;
+    FreshEditBuffers buffers_;
 };
 
 }  // namespace
