@@ -16,6 +16,18 @@ QImage blank(int w, int h, QColor fill = Qt::transparent)
     return img;
 }
 
+// A picture shaded from top to bottom, from one colour to the other.
+QImage shadedDown(int w, int h, QColor top, QColor bottom)
+{
+    QImage img = blank(w, h);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.fillRect(img.rect(), g);
+    return img;
+}
+
 // A slot of the block-structure strip: raised when released, sunken and blue while pressed.
 QImage slot(bool down)
 {
@@ -58,12 +70,8 @@ QImage pipe(bool horizontal)
 QImage boxPiece(int w, bool left, bool right)
 {
     constexpr int kHeight = 22;
-    QImage img = blank(w, kHeight);
+    QImage img = shadedDown(w, kHeight, QColor(0x5C, 0x63, 0x70), QColor(0x2A, 0x2E, 0x36));
     QPainter p(&img);
-    QLinearGradient g(0, 0, 0, kHeight);
-    g.setColorAt(0, QColor(0x5C, 0x63, 0x70));
-    g.setColorAt(1, QColor(0x2A, 0x2E, 0x36));
-    p.fillRect(img.rect(), g);
     p.setPen(QColor(0x90, 0x98, 0xA8));
     p.drawLine(0, 0, w - 1, 0);
     if (left)
@@ -101,12 +109,8 @@ QImage arrow(int w, int h, QColor colour, qreal head, qreal shaft, bool right)
 QImage ribbon()
 {
     constexpr int w = 380, h = 20;
-    QImage img = blank(w, h);
+    QImage img = shadedDown(w, h, QColor(0x4A, 0x4E, 0x60), QColor(0x1A, 0x1C, 0x22));
     QPainter p(&img);
-    QLinearGradient g(0, 0, 0, h);
-    g.setColorAt(0, QColor(0x4A, 0x4E, 0x60));
-    g.setColorAt(1, QColor(0x1A, 0x1C, 0x22));
-    p.fillRect(img.rect(), g);
     p.setPen(QColor(0x0A, 0x0A, 0x0C));
     p.drawRect(img.rect().adjusted(0, 0, -1, -1));
     p.setPen(QColor(0xBB, 0xF3, 0xFD));

@@ -33,6 +33,16 @@ protected:
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
+    // The setup window, active, with its zone page showing the zone's Channel (1).
+    static QmSVirPRGCont *openedOnTheChannel(ParamPageCanvas *&zone)
+    {
+        New_SetupModule::STP_PAR[0][3] = 1;
+        SetupWindow &w = SetupWin();
+        activate(w);
+        zone = w.ZonePanel();
+        zone->Refresh();
+        return zone->Control(3);
+    }
     static ParamPageCanvas &page(KeyTrigWindow &k)
     {
         auto *p = k.findChild<ParamPageCanvas *>(QStringLiteral("KeyTrigPage"));
@@ -67,13 +77,10 @@ TEST_F(KeyTrigWindowTest, KeysAfterThePointerCameInStepNothingOfTheSetupWindow)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        New_SetupModule::STP_PAR[0][3] = 1;
-        SetupWindow &w = SetupWin();
-        activate(w);
-        ParamPageCanvas &zone = *w.ZonePanel();
-        zone.Refresh();
-        QmSVirPRGCont *channel = zone.Control(3);
+        ParamPageCanvas *page = nullptr;
+        QmSVirPRGCont *channel = openedOnTheChannel(page);
         ASSERT_NE(channel, nullptr);
+        ParamPageCanvas &zone = *page;
         move(zone, QPoint(int(channel->Left) + 10, int(channel->Top) + 10), Qt::NoButton);
         ASSERT_EQ(New_ProgramModule::QMSACT, channel);
         zoneMessages();
@@ -136,13 +143,10 @@ TEST_F(KeyTrigWindowTest, TheValueSliderTurnsWithTheWheel)
 TEST_F(KeyTrigWindowTest, AClosingPickerBringsTheKeyTriggerWindowBack)
 {
     ParamValuePopup::Install();
-    New_SetupModule::STP_PAR[0][3] = 1;
-    SetupWindow &w = SetupWin();
-    activate(w);
-    ParamPageCanvas &zone = *w.ZonePanel();
-    zone.Refresh();
-    QmSVirPRGCont *channel = zone.Control(3);
+    ParamPageCanvas *page = nullptr;
+    QmSVirPRGCont *channel = openedOnTheChannel(page);
     ASSERT_NE(channel, nullptr);
+    ParamPageCanvas &zone = *page;
     const QPoint onChannel(int(channel->Left) + 10, int(channel->Top) + 10);
     channel->Host = &zone;  // as the page tells it when it hands it a press or a key
     KeyTrigWindow &k = KeyTrigW();
