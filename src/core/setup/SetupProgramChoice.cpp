@@ -16,6 +16,7 @@ namespace {
 constexpr int kSetupDomain = 713;
 constexpr int kMidiBank = 11;
 constexpr int kMidiProgram = 12;
+constexpr qint64 kLastMidiProgram = 127;
 }  // namespace
 
 ProgramCaptions ProgramChoiceCaptions(qint64 id, bool edited)
@@ -40,8 +41,11 @@ QString SelectPrgForSetup(qint64 zone, qint64 id)
         const ParamAt at { .zone = int(zone) };
         setup->Change(at, kMidiBank, DumpReq_Module::GET_BANK_N(id));
         // The zone keeps MIDI Program one up (0 is "none") and sends it one down: the number
-        // goes in one up so the instrument gets the program's own number.
-        setup->Change(at, kMidiProgram, DumpReq_Module::GET_PROG_N(id) + 1);
+        // goes in one up so the instrument gets the program's own number. Number 127 has no
+        // place in the control's 0-127: the zone then names none rather than keep the number of
+        // the program before or take a neighbour's.
+        const qint64 number = DumpReq_Module::GET_PROG_N(id);
+        setup->Change(at, kMidiProgram, number < kLastMidiProgram ? number + 1 : 0);
     }
     const bool edited = zone == Declaration_Module::CUR_Zone;
     const ProgramCaptions shown = ProgramChoiceCaptions(id, edited);

@@ -19,8 +19,8 @@ public:
     // The picture of a diagram; a blank one when it has none.
     static const QImage &Of(const AlgControl &alg);
 
-    // The five pieces the diagram is built from, drawn once and kept: horizontal and vertical pipe
-    // (3 pixels thick), and the left end, body tile and right end of a box (22 high).
+    // The five skin pictures the diagram is built from, taken by name: horizontal and vertical
+    // pipe (3 pixels thick), and the left end, body tile and right end of a box (22 high).
     static const QImage &PipeH();
     static const QImage &PipeV();
     static const QImage &AlgBoxLeft();

@@ -8,13 +8,13 @@
 
 #include "AlgSmControl.h"
 #include "app/Declaration_Module.h"
+#include "controls/SkinPictures.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
 
 constexpr int kBarWidth = 18;  // the rightmost columns are the scroll bar
-constexpr int kThumbHeight = 24;
 
 }  // namespace
 
@@ -48,20 +48,7 @@ void AlgGridClass::SetStoreLook(qint64 rows)
 
 const QImage &AlgGridClass::SuvTmb()
 {
-    static const QImage img = [] {
-        QImage t(15, kThumbHeight, QImage::Format_ARGB32);
-        t.fill(Qt::transparent);
-        QPainter p(&t);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient g(0, 0, 15, 0);
-        g.setColorAt(0, QColor(0x8A, 0x8E, 0x98));
-        g.setColorAt(1, QColor(0x4A, 0x4E, 0x58));
-        p.setBrush(g);
-        p.setPen(QColor(0x2A, 0x2C, 0x32));
-        p.drawRoundedRect(QRectF(0.5, 0.5, 14, kThumbHeight - 1), 3, 3);
-        return t;
-    }();
-    return img;
+    return SkinPictures::Get(QStringLiteral("SuvTmb"));
 }
 
 void AlgGridClass::setListIndex(qint64 value)

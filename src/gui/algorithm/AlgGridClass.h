@@ -58,7 +58,7 @@ public:
     void SuV_Drag(qint64 y);
     void ColDisplay(qint64 n);
 
-    // The scroll thumb, drawn once and kept.
+    // The scroll thumb, the skin picture "SuvTmb" (its height is the thumb arithmetic's T).
     static const QImage &SuvTmb();
 
 signals:

@@ -21,6 +21,8 @@
 #include "controls/Button_Class.h"
 #include "controls/Graphics_Module.h"
 #include "controls/SingleWindows.h"
+#include "controls/SkinPictures.h"
+#include "controls/SkinPicturesWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "controls/WindowMenuBar.h"
 #include "model/Program_Banks_Module.h"
@@ -147,7 +149,9 @@ private:
 
 // One slot of the block-structure strip: a release inside it (edges included) applies its
 // structure's template. The strip has one pressed flag for all its slots, so from a press on any
-// slot to its release every slot that is drawn is drawn pressed.
+// slot to its release every slot that is drawn is drawn pressed. A slot is rendered afresh into
+// its own picture before every paint: the pressed or released background, then its structure's
+// stage pattern at (2, 2).
 class AlgStripSlot : public QWidget
 {
 public:
@@ -155,6 +159,7 @@ public:
         : QWidget(parent)
         , index_(index)
         , down(down)
+        , BUFF(50, 16, QImage::Format_ARGB32)
     {
         setFocusPolicy(Qt::NoFocus);
     }
@@ -162,38 +167,35 @@ public:
     std::function<void(int)> Pressed;
     std::function<void(int)> Clicked;
 
+    void DrawAB(bool refresh)
+    {
+        BUFF.fill(Qt::transparent);
+        QPainter g(&BUFF);
+        g.drawImage(
+            0, 0, SkinPictures::Get(down ? QStringLiteral("AlgBlockDn") : QStringLiteral("AlgBlockUp")));
+        g.drawImage(2, 2, SkinPictures::Get(SkinPicturesWindows::PatternName(index_)));
+        g.end();
+        if (refresh)
+            update();
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QPainter g(this);
-        g.fillRect(rect(), down ? QColor(0x2A, 0x4A, 0x6A) : QColor(0x3A, 0x3C, 0x40));
-        g.setPen(down ? QColor(0x10, 0x10, 0x10) : QColor(0x80, 0x82, 0x86));
-        g.drawRect(rect().adjusted(0, 0, -1, -1));
-        // The pattern: one box per stage, joined blocks drawn as one wider box.
-        const int blockW = 9, gap = 2, top = 4, h = height() - 8;
-        int x = 4;
-        int first = 0;
-        for (int k = 1; k <= 4; ++k) {
-            if (k < 4 && !AlgControl::BeginsBox(index_, k))
-                continue;
-            const int blocks = k - first;
-            const int w = blocks * blockW + (blocks - 1) * gap;
-            g.fillRect(x, top, w, h, QColor(0xC8, 0xC8, 0xC8));
-            x += w + gap;
-            first = k;
-        }
+        DrawAB(false);
+        QPainter(this).drawImage(0, 0, BUFF);
     }
     void mousePressEvent(QMouseEvent *) override
     {
         down = true;
-        update();
+        DrawAB(true);
         if (Pressed)
             Pressed(index_);
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         down = false;
-        update();
+        DrawAB(true);
         const QPoint at = event->position().toPoint();
         if (at.x() < 0 || at.x() > width() || at.y() < 0 || at.y() > height())
             return;
@@ -204,6 +206,7 @@ protected:
 private:
     int index_;
     bool &down;
+    QImage BUFF;
 };
 
 AlgWindow::AlgWindow(QWidget *parent)

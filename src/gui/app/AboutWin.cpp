@@ -96,14 +96,18 @@ AboutWinWindow::AboutWinWindow()
     Place(*verLab_, kPlaces.version);
 
     // Opening: the names, the picture's size, the version line, the heading and area moved up.
+    // Without its backdrop picture the opening stops after the names: the window keeps its design
+    // size, "Ver" and the design places.
     for (const char *name : kCredits)
         NSS.append(QString::fromLatin1(name));
-    setFixedSize(IntrWindow::Splash_new().size());
-    verLab_->setText(QStringLiteral("Version ") + App::LongVersion());
-    // The whole version line is shown: the label grows to the right where the text needs it.
-    verLab_->resize(qMax(204, verLab_->sizeHint().width()), 16);
-    regfff_->move(regfff_->x(), 115);
-    credlab_->move(credlab_->x(), kCredOpenTop);
+    if (!IntrWindow::Splash_new().isNull()) {
+        setFixedSize(IntrWindow::Splash_new().size());
+        verLab_->setText(QStringLiteral("Version ") + App::LongVersion());
+        // The whole version line is shown: the label grows to the right where the text needs it.
+        verLab_->resize(qMax(204, verLab_->sizeHint().width()), 16);
+        regfff_->move(regfff_->x(), 115);
+        credlab_->move(credlab_->x(), kCredOpenTop);
+    }
 
     setFocusPolicy(Qt::StrongFocus);
     timer2_.setInterval(120);
@@ -120,6 +124,7 @@ void AboutWinWindow::Timer2_Action()
 {
     const QRect area = credlab_->geometry();
     PIC = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    PIC.fill(Qt::transparent);
     QPainter painter(&PIC);
     painter.drawPixmap(QPoint(0, 0), IntrWindow::Splash_new(), area);
     QFont arial(QStringLiteral("Arial"));

@@ -8,6 +8,7 @@
 
 #include "App.h"
 #include "app/Diagnostics.h"
+#include "app/Folders.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "files/Vyx_File_Module.h"
@@ -18,25 +19,10 @@ IntrWindow &Intr() { return SingleWindow<IntrWindow>(); }
 const QPixmap &IntrWindow::Splash_new()
 {
     static const QPixmap picture = [] {
-        QPixmap pixmap(500, 377);
-        pixmap.fill(QColor(0x13, 0x13, 0x16));
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient glow(0, 0, 0, 377);
-        glow.setColorAt(0, QColor(0x2a, 0x2d, 0x36));
-        glow.setColorAt(1, QColor(0x0b, 0x0b, 0x0d));
-        painter.fillRect(pixmap.rect(), glow);
-        painter.setPen(QColor(0xd3, 0xa4, 0x12));
-        QFont title;
-        title.setPixelSize(48);
-        title.setBold(true);
-        painter.setFont(title);
-        painter.drawText(pixmap.rect().adjusted(0, -30, 0, -30), Qt::AlignCenter, QStringLiteral("VyxK"));
-        QFont subtitle;
-        subtitle.setPixelSize(14);
-        painter.setFont(subtitle);
-        painter.setPen(QColor(0x60, 0x98, 0xd7));
-        painter.drawText(pixmap.rect().adjusted(0, 70, 0, 70), Qt::AlignCenter, QStringLiteral("Editor"));
+        const QString file = Folders::resources() + QStringLiteral("/Splash_new.png");
+        QPixmap pixmap(file);
+        if (pixmap.isNull())
+            Diagnostics::log(QStringLiteral("start picture %1 not read").arg(file));
         return pixmap;
     }();
     return picture;
@@ -75,7 +61,9 @@ void IntrWindow::showEvent(QShowEvent *event)
     if (opened_)
         return;
     opened_ = true;
-    setFixedSize(Splash_new().size());
+    // Without its picture the window keeps its own size, and the editor still starts.
+    if (!Splash_new().isNull())
+        setFixedSize(Splash_new().size());
     verLab_->setText(QStringLiteral("Version ") + App::LongVersion());
     // The label grows to its whole text (the date included), within the picture.
     const int needed = verLab_->fontMetrics().horizontalAdvance(verLab_->text())

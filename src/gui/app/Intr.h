@@ -16,7 +16,8 @@ public:
     QTimer *Timer3() { return &timer3_; }
     qint64 g3 = 0;   // ticks so far
 
-    // The splash picture, drawn once and kept for the run.
+    // The start picture "Splash_new.png" of the resources folder, read on first use and kept for
+    // the run; a null picture when it cannot be read.
     static const QPixmap &Splash_new();
 
     void Timer3_Action();

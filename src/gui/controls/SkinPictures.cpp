@@ -13,7 +13,9 @@
 #include "app/Folders.h"
 #include "controls/KeyStrip.h"
 #include "controls/MixerPictures.h"
+#include "controls/SkinPicturesFX.h"
 #include "controls/SkinPicturesPiano.h"
+#include "controls/SkinPicturesWindows.h"
 
 namespace SkinPictures {
 
@@ -524,6 +526,10 @@ QImage load(const QString &name)
         return mixer;
     if (QImage piano = SkinPicturesPiano::Draw(name); !piano.isNull())
         return piano;
+    if (QImage drawn = SkinPicturesWindows::Draw(name); !drawn.isNull())
+        return drawn;
+    if (QImage drawn = SkinPicturesFX::Draw(name); !drawn.isNull())
+        return drawn;
     return blank(16, 16, QColor(0x40, 0x40, 0x40));
 }
 

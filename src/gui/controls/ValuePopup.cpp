@@ -52,8 +52,8 @@ ValuePopup &ValuePopup::Cnt_POP()
     });
 }
 
-bool ValuePopup::open(bool built, const ValueList &list, std::function<void(qint64)> putValue, const QRect &place,
-                      QWidget *opener)
+bool ValuePopup::open(bool built, const ValueList &list, std::function<void(qint64)> putValue,
+    const QRect &place, QWidget *opener, QWidget *over)
 {
     if (!built)
         return false;
@@ -62,8 +62,10 @@ bool ValuePopup::open(bool built, const ValueList &list, std::function<void(qint
     combo_->setList(list, std::move(putValue));
     setGeometry(place);
     combo_->setGeometry(0, 0, place.width(), qMax(place.height(), 20));
-    // It stands over the window it was opened from, not over whichever window is active.
-    QWidget *owner = opener ? opener->window() : nullptr;
+    // It stands over the window of its control, not over whichever window is active.
+    if (!over)
+        over = opener;
+    QWidget *owner = over ? over->window() : nullptr;
     winId();
     if (QWindow *handle = windowHandle())
         handle->setTransientParent(owner ? owner->windowHandle() : nullptr);
@@ -111,7 +113,9 @@ QRect ValuePopup::canvasControlPlace(qint64 cntType, qint64 valueLabWidth, qint6
 
 void ValuePopup::done()
 {
+    // Closing gives up the front as losing the focus does: the opener comes back either way.
     hide();
+    timer_.start();
 }
 
 void ValuePopup::changeEvent(QEvent *event)

@@ -9,7 +9,7 @@
 
 // The small borderless window of a value picker: one ValueCombo filling it. It opens with the
 // list built for one control, hides on Return, Enter, Escape or when it stops being the active
-// window, and 100 ms after losing the focus brings the window that opened it back to the front.
+// window, and 100 ms after it closed brings the window it was opened for back to the front.
 // Two live for the whole run: CntCnt for the canvas controls, Cnt_POP for the drawn controls.
 class ValuePopup : public QWidget
 {
@@ -27,10 +27,11 @@ public:
     QTimer *Timer1() { return &timer_; }
 
     // Shows the list at the given screen rectangle with the combo focused and empty. `putValue` is
-    // the owner's setter; `opener` comes back to the front after the picker lost the focus. An
-    // empty-handed opening (the owner had no list) shows nothing and leaves the window in place.
+    // the owner's setter; `opener` comes back to the front after the picker closed; the picker
+    // stands over `over`'s window (the opener's when none is given). An empty-handed opening (the
+    // owner had no list) shows nothing and leaves the window in place.
     bool open(bool built, const ValueList &list, std::function<void(qint64)> putValue, const QRect &place,
-              QWidget *opener);
+        QWidget *opener, QWidget *over = nullptr);
 
     // Opens the picker of a drawn editor-page control (Cnt_POP) with its top-left corner at the
     // mouse pointer: the list its domain type chooses, the width its kind gives. An LED opens none.

@@ -22,11 +22,6 @@ QFont arial(int points, bool bold)
     return f;
 }
 
-QString keyName(qint64 key)
-{
-    return key < 0 || key > 127 ? QString() : Key_Piano_Module::KEYLIST(key);
-}
-
 }  // namespace
 
 ZoneSumClass::ZoneSumClass(QWidget *parent)
@@ -77,8 +72,8 @@ void ZoneSumClass::SetZone(const std::array<qint64, 5> &values)
     const QImage label = Visual_Par_Module::DrawBevelGlobal(32, 14);
     g.drawImage(0, 19, label);
     g.drawImage(304, 19, label);
-    text(3, 30, 11, false, 0xFFFFF0, keyName(KeyL));
-    text(307, 30, 11, false, 0xFFFFF0, keyName(KeyR));
+    text(3, 30, 11, false, 0xFFFFF0, Key_Piano_Module::KEYLIST(KeyL));
+    text(307, 30, 11, false, 0xFFFFF0, Key_Piano_Module::KEYLIST(KeyR));
     g.end();
     reDraw(false);
 }

@@ -37,11 +37,6 @@ int keyStart(qint64 key)
     return int(25 * (key / 12) + kKeyStart[key % 12]);
 }
 
-QString keyName(qint64 key)
-{
-    return key < 0 || key > 127 ? QStringLiteral("-") : Key_Piano_Module::KEYLIST(key);
-}
-
 QFont arial(int size, bool bold)
 {
     QFont f(QStringLiteral("Arial"));
@@ -90,7 +85,8 @@ QStringList ZoneSummaryClass::texts() const
         Program_Banks_Module::BankNameSM(DumpReq_Module::GET_BANK_N(s.ProgramID)) + QStringLiteral(": ")
             + QStringLiteral("%1").arg(DumpReq_Module::GET_PROG_N(s.ProgramID), 3, 10, QLatin1Char('0')),
         QStringLiteral("%1").arg(s.ProgramID, 4, 10, QLatin1Char('0')), QString::fromLatin1(s.mProgName),
-        category, QStringLiteral("Chn: %1").arg(s.Channel + 1), keyName(s.LowKey), keyName(s.HighKey) };
+        category, QStringLiteral("Chn: %1").arg(s.Channel + 1), Key_Piano_Module::KEYLIST(s.LowKey),
+        Key_Piano_Module::KEYLIST(s.HighKey) };
 }
 
 std::pair<int, int> ZoneSummaryClass::LitSpan(qint64 low, qint64 high)

@@ -180,7 +180,7 @@ void FXALFOWindow::closeEvent(QCloseEvent *event)
 
 void FXALFOWindow::changeEvent(QEvent *event)
 {
-    FXWindowInput::Changed(*this, event);
+    FXWindowInput::Changed(*this, event, true);
     QWidget::changeEvent(event);
 }
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "FXWindowInput.h"
-#include "controls/SkinPicturesFX.h"
+#include "controls/SkinPictures.h"
 #include "fx/FXChainMapLayout.h"
 #include "model/FX_Module.h"
 
@@ -37,7 +37,7 @@ FXChainPanel::FXChainPanel(QWidget *parent)
 void FXChainPanel::drawSlot(QPainter &g, int n)
 {
     const QPoint origin = FXChainMapLayout::SlotOrigin(n);
-    g.drawImage(origin, SkinPicturesFX::FXBoxSlot());
+    g.drawImage(origin, SkinPictures::Get(QStringLiteral("FXBoxSlot")));
     g.setPen(QColor(0, 0, 0));
     g.drawText(FXChainMapLayout::CaptionAt(n), captionOf(n));
 }

@@ -123,7 +123,7 @@ void FXFUNWinWindow::closeEvent(QCloseEvent *event)
 
 void FXFUNWinWindow::changeEvent(QEvent *event)
 {
-    FXWindowInput::Changed(*this, event);
+    FXWindowInput::Changed(*this, event, true);
     QWidget::changeEvent(event);
 }
 

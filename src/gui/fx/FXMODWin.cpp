@@ -181,7 +181,7 @@ void FXMODWinWindow::paintEvent(QPaintEvent *)
 
 void FXMODWinWindow::changeEvent(QEvent *event)
 {
-    FXWindowInput::Changed(*this, event);
+    FXWindowInput::Changed(*this, event, true);
     QWidget::changeEvent(event);
 }
 

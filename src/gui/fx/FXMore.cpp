@@ -131,7 +131,7 @@ void FXMoreWindow::closeEvent(QCloseEvent *event)
 
 void FXMoreWindow::changeEvent(QEvent *event)
 {
-    FXWindowInput::Changed(*this, event);
+    FXWindowInput::Changed(*this, event, true);
     QWidget::changeEvent(event);
 }
 

@@ -193,6 +193,6 @@ void FXSelectPstIDWindow::keyPressEvent(QKeyEvent *event)
 
 void FXSelectPstIDWindow::changeEvent(QEvent *event)
 {
-    FXWindowInput::Changed(*this, event);
+    FXWindowInput::Changed(*this, event, false);  // a chooser, no editor window
     QDialog::changeEvent(event);
 }

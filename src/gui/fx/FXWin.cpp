@@ -401,7 +401,7 @@ void FXWinWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Win_Manage_Module::FRM_FunctionSet(300);
-    FXWindowInput::Changed(*this, event);
+    FXWindowInput::Changed(*this, event, true);
     QDialog::changeEvent(event);
 }
 

@@ -5,19 +5,23 @@
 #include <QWidget>
 
 #include "controls/ControlInput.h"
+#include "params/LastEditorWindow.h"
 #include "params/Win_Key_Down.h"
 #include "protocol/NRPN_Module.h"
 
 // What the FX windows do on activation and with keys: the window takes the focus and the next
-// parameter message carries its whole address; keys go the way of every editor window (Escape
+// parameter message carries its whole address, and a window of parameters becomes the editor
+// window a value picker gives the front back to; keys go the way of every editor window (Escape
 // closes, arrows and Return reach the control under the pointer, other keys play notes).
 namespace FXWindowInput {
 
-inline void Changed(QWidget &window, QEvent *event)
+inline void Changed(QWidget &window, QEvent *event, bool editorWindow)
 {
     if (event->type() == QEvent::ActivationChange && window.isActiveWindow()) {
         window.setFocus();
         NRPN_Module::NRPN_1 = 0;
+        if (editorWindow)
+            New_ProgramModule::SetCur_Form(window);
     }
 }
 

@@ -10,7 +10,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 
 #include "MenuBank.h"
@@ -25,6 +24,7 @@
 #include "controls/QmsGridControl.h"
 #include "controls/RenameContainer.h"
 #include "controls/SingleWindows.h"
+#include "controls/SkinPictures.h"
 #include "controls/WidgetPlacement.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -89,7 +89,7 @@ protected:
     }
 };
 
-// The marker beside the category shown.
+// The marker beside the category shown: the skin picture "Arrowright_Lib" as its backdrop.
 class CategoryArrow : public QWidget
 {
 public:
@@ -99,7 +99,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter g(this);
-        g.drawImage(0, 0, Prg_LIBWindow::Arrow(size(), true, QColor(0xE2, 0xE2, 0xE2)));
+        g.drawImage(0, 0, SkinPictures::Get(QStringLiteral("Arrowright_Lib")));
     }
 };
 
@@ -244,18 +244,18 @@ void Prg_LIBWindow::createControls()
     moveToBankBut_ = button(
         canvas_, QStringLiteral("MoveToBankBut"), QStringLiteral("->->->"), RectOf(kPlaces.moveToBank));
     moveToBankBut_->setToolTip(QStringLiteral("Write selected programs to banks"));
+    // As it opens, each button takes its arrow picture, shown centred in place of its caption.
     const struct
     {
         Button_Class *b;
-        bool right;
-        QColor colour;
-    } arrows[] = { { moveToCatBut_, false, QColor(0xE0, 0x40, 0x40) },
-        { moveToLibBut_, true, QColor(0xE2, 0xE2, 0xE2) },
-        { moveToBankBut_, false, QColor(0xE2, 0xE2, 0xE2) } };
-    for (const auto &a : arrows) {
-        a.b->Image = Arrow(a.b->size(), a.right, a.colour);
-        a.b->HasPicture = true;
-    }
+        const char *picture;
+    } arrows[] = { { moveToCatBut_, "ArrowRedLeft" }, { moveToLibBut_, "Arrowright" },
+        { moveToBankBut_, "Arrowleft" } };
+    for (const auto &a : arrows)
+        connect(a.b, &Button_Class::OpenMe, this, [b = a.b, picture = QLatin1String(a.picture)] {
+            b->Image = SkinPictures::Get(picture);
+            b->HasPicture = true;
+        });
     connect(moveToCatBut_, &Button_Class::Click, this, [this] { Move_LibToCat(Cur_MoveTo); });
     connect(moveToLibBut_, &Button_Class::Click, this, [this] { Move_BankToLib(); });
     connect(moveToBankBut_, &Button_Class::Click, this, [this] { Move_LibToBank(); });
@@ -326,30 +326,6 @@ void Prg_LIBWindow::createControls()
     Place(*renameCon_, kPlaces.rename);
     connect(renameCon_, &RenameContainer::RenameObj, this,
         [this](const QString &kind, qint64 id, const QString &name) { RenameCon_RenameObj(kind, id, name); });
-}
-
-QImage Prg_LIBWindow::Arrow(const QSize &size, bool right, const QColor &colour)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter g(&image);
-    g.setRenderHint(QPainter::Antialiasing);
-    const qreal w = size.width(), h = size.height();
-    const qreal mid = h / 2, head = qMin(w, h) * 0.45, shaft = qMax<qreal>(1.5, qMin(w, h) * 0.12);
-    QPainterPath path;
-    // Drawn pointing right, mirrored for the left-pointing buttons.
-    path.moveTo(w * 0.1, mid - shaft);
-    path.lineTo(w * 0.9 - head, mid - shaft);
-    path.lineTo(w * 0.9 - head, mid - head);
-    path.lineTo(w * 0.9, mid);
-    path.lineTo(w * 0.9 - head, mid + head);
-    path.lineTo(w * 0.9 - head, mid + shaft);
-    path.lineTo(w * 0.1, mid + shaft);
-    path.closeSubpath();
-    if (!right)
-        g.setTransform(QTransform(-1, 0, 0, 1, w, 0));
-    g.fillPath(path, colour);
-    return image;
 }
 
 void Prg_LIBWindow::Show_Me()

@@ -130,9 +130,6 @@ public:
     RenameContainer *RenameCon() const { return renameCon_; }
     QWidget *Canvas() const { return canvas_; }
 
-    // The arrow pictures the move buttons show, drawn for a size.
-    static QImage Arrow(const QSize &size, bool right, const QColor &colour);
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -15,6 +15,7 @@
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS_Module.h"
 #include "mainwindow/VIMSearchCombo.h"
+#include "params/LastEditorWindow.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {
@@ -188,6 +189,13 @@ void VIMS::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     Diagnostics::log(QStringLiteral("window shown: VIMS"));
+}
+
+void VIMS::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        New_ProgramModule::SetCur_Form(*this);
 }
 
 void VIMS::stepOnKey(const QKeyEvent &event)

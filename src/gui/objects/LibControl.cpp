@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QWheelEvent>
 
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
 #include "controls/QmsGridControl.h"
+#include "controls/SkinPictures.h"
 #include "controls/WidgetPlacement.h"
 #include "files/BankFiles.h"
 #include "files/Vyx_File_Module.h"
@@ -130,7 +130,7 @@ LibControl::LibControl(QWidget *parent)
     connect(butMIDI_, &Button_Class::Click, this, [this] { popAt(*butMIDI_, false); });
     connect(butSAVE_, &Button_Class::Click, this, [this] { save(); });
     connect(butWriteTo_, &Button_Class::OpenMe, this, [this] {
-        butWriteTo_->Image = Arrowright_X(butWriteTo_->size());
+        butWriteTo_->Image = SkinPictures::Get(QStringLiteral("Arrowright_X"));
         butWriteTo_->HasPicture = true;
     });
     connect(butWriteTo_, &Button_Class::Click, this, [this] {
@@ -246,26 +246,6 @@ void LibControl::save()
     }
     if (BankFiles *files = ViewRegistry::Require<BankFiles>("the bank files"))
         files->Save_Bank_Obj(model_.TypeOfFile, true, QByteArray());
-}
-
-QImage LibControl::Arrowright_X(const QSize &size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter g(&image);
-    g.setRenderHint(QPainter::Antialiasing);
-    const qreal w = size.width(), h = size.height(), mid = h / 2;
-    QPainterPath arrow;
-    arrow.moveTo(w * 0.2, mid - h * 0.12);
-    arrow.lineTo(w * 0.6, mid - h * 0.12);
-    arrow.lineTo(w * 0.6, mid - h * 0.32);
-    arrow.lineTo(w * 0.82, mid);
-    arrow.lineTo(w * 0.6, mid + h * 0.32);
-    arrow.lineTo(w * 0.6, mid + h * 0.12);
-    arrow.lineTo(w * 0.2, mid + h * 0.12);
-    arrow.closeSubpath();
-    g.fillPath(arrow, QColor(0xEE, 0xEE, 0xEE));
-    return image;
 }
 
 void LibControl::paintEvent(QPaintEvent *)

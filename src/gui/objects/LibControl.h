@@ -75,9 +75,6 @@ public:
         return member == 1 ? butLB1_ : member == 2 ? butLB2_ : nullptr;
     }
 
-    // The arrow the write button shows, drawn for its size.
-    static QImage Arrowright_X(const QSize &size);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -10,6 +10,7 @@
 #include "controls/Global_Module_Theme.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "params/LastEditorWindow.h"
 #include "params/Win_Key_Down.h"
 #include "program/OrganWindowRules.h"
 #include "protocol/NRPN_Module.h"
@@ -76,6 +77,7 @@ void PercWinWindow::changeEvent(QEvent *event)
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
     setFocus();
+    New_ProgramModule::SetCur_Form(*this);
     NRPN_Module::NRPN_1 = 0;
 }
 

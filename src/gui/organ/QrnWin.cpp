@@ -25,6 +25,7 @@
 #include "dialogs/RenWin.h"
 #include "mixer/MixerWindow.h"
 #include "model/Program_Banks_Module.h"
+#include "params/LastEditorWindow.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "params/Win_Key_Down.h"
@@ -323,6 +324,7 @@ void QrnWinWindow::Event_Activate()
         hide();
         return;
     }
+    New_ProgramModule::SetCur_Form(*this);
     ViewRegistry::Register<OrganWindowView>(*this);
     CUR_LAYER = 0;
     if (NoDump)

@@ -10,6 +10,7 @@
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
 #include "controls/SingleWindows.h"
+#include "params/LastEditorWindow.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "params/Win_Key_Down.h"
@@ -50,6 +51,7 @@ bool MasterWindow::event(QEvent *event)
         setFocus();
         if (form_.clearAddress)
             NRPN_Module::NRPN_1 = 0;
+        New_ProgramModule::SetCur_Form(*this);
     }
     return QDialog::event(event);
 }

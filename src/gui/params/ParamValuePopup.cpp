@@ -7,6 +7,7 @@
 #include "controls/SingleWindows.h"
 #include "controls/ValuePopup.h"
 #include "params/ControlValueList.h"
+#include "params/LastEditorWindow.h"
 #include "params/QmSVirPRGCont.h"
 
 namespace ParamValuePopup {
@@ -20,16 +21,19 @@ void Install()
         const bool built = ControlValueList(control, c1, value, list);
         QmSVirPRGCont *target = &control;
         std::weak_ptr<const int> alive = control.Alive();
-        // The picker goes with the window that shows the control, not whichever is active.
-        QWidget *opener = control.Host ? control.Host->window() : QApplication::activeWindow();
-        ValuePopup::Cnt_POP().open(built, list,
-                       [target, alive, c1, c2](qint64 v) {
-                           if (alive.expired())
-                               Diagnostics::log(QStringLiteral("value picked for a control that is gone"));
-                           else
-                               target->PutValue(c1, c2, v);
-                       },
-                       QRect(int(screenX), int(screenY), int(width), 20), opener);
+        // The picker stands over the window that shows the control, not whichever is active, and
+        // gives the front back to the editor window activated last.
+        QWidget *shown = control.Host ? control.Host->window() : QApplication::activeWindow();
+        ValuePopup::Cnt_POP().open(
+            built, list,
+            [target, alive, c1, c2](qint64 v) {
+                if (alive.expired())
+                    Diagnostics::log(QStringLiteral("value picked for a control that is gone"));
+                else
+                    target->PutValue(c1, c2, v);
+            },
+            QRect(int(screenX), int(screenY), int(width), 20), New_ProgramModule::PickerReturnWindow(shown),
+            shown);
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include "controls/Button_Class.h"
 #include "controls/WidgetPlacement.h"
+#include "params/LastEditorWindow.h"
 #include "params/Win_Key_Down.h"
 #include "performance/DrumPadCont.h"
 #include "protocol/NRPN_Module.h"
@@ -63,6 +64,7 @@ void DrumPadWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         setFocus();
         NRPN_Module::NRPN_1 = 0;
+        New_ProgramModule::SetCur_Form(*this);
     }
 }
 

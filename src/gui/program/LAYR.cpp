@@ -38,6 +38,7 @@
 #include "mainwindow/Menu_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "params/JustCont.h"
+#include "params/LastEditorWindow.h"
 #include "params/SMSlidVClass.h"
 #include "params/Win_Key_Down.h"
 #include "program/Layer_Menu_Module.h"
@@ -471,6 +472,7 @@ void LAYRWindow::Event_Activate()
         hide();
         return;
     }
+    New_ProgramModule::SetCur_Form(*this);
     ShowCurrentLayer();
     setFocus();
     NRPN_Module::NRPN_1 = 0;

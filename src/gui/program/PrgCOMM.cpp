@@ -34,6 +34,7 @@
 #include "model/Program_Banks_Module.h"
 #include "objects/CommandModule.h"
 #include "params/GEN_StrLayer_Module.h"
+#include "params/LastEditorWindow.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "params/Win_Key_Down.h"
@@ -269,6 +270,7 @@ void PrgCOMMWindow::Event_Activate()
     else
         dreq_.start();
     NRPN_Module::NRPN_1 = 0;
+    New_ProgramModule::SetCur_Form(*this);
     Win_Manage_Module::FRM_FunctionSet(Win_Manage_Module::kContextProgram);
 }
 

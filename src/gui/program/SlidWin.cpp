@@ -12,6 +12,7 @@
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "controls/WindowMenuBar.h"
+#include "params/LastEditorWindow.h"
 #include "params/Win_Key_Down.h"
 #include "program/ProgramCommonValues.h"
 #include "protocol/NRPN_Module.h"
@@ -89,6 +90,7 @@ bool SlidWinWindow::event(QEvent *event)
         setFocus();
         // The next parameter message goes with its full address.
         NRPN_Module::NRPN_1 = 0;
+        New_ProgramModule::SetCur_Form(*this);
     }
     return QDialog::event(event);
 }

@@ -9,11 +9,12 @@
 #include "Setup_Menu_Module.h"
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
-#include "params/ParameterANY.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "params/LastEditorWindow.h"
 #include "params/ParamPageCanvas.h"
+#include "params/ParameterANY.h"
 #include "params/ProgramControlTables.h"
 #include "params/Vyx_Labels_Module.h"
 #include "params/Win_Key_Down.h"
@@ -198,8 +199,10 @@ void KeyTrigWindow::ParVal_ValueChanged(qint64 value)
 
 bool KeyTrigWindow::event(QEvent *e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    if (e->type() == QEvent::WindowActivate) {
         setFocus();
+        New_ProgramModule::SetCur_Form(*this);
+    }
     return QWidget::event(e);
 }
 

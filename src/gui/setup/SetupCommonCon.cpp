@@ -7,6 +7,7 @@
 #include "controls/SkinPictures.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupPageRules.h"
+#include "setup/SetupPageSkin.h"
 
 namespace {
 
@@ -76,12 +77,8 @@ void SetupCommonCon::DisplayTEMPO()
 void SetupCommonCon::PaintBackdrop(QPainter &g)
 {
     g.fillRect(rect(), QColor(0x14, 0x16, 0x18));
-    g.setRenderHint(QPainter::Antialiasing);
-    const QColor frame(0x4A, 0x4E, 0x60);
-    g.setPen(frame);
-    g.setBrush(Qt::NoBrush);
-    g.drawRoundedRect(QRectF(100, 10, 450, 54), 8, 8);
-    g.drawRoundedRect(QRectF(100, 70, 450, 76), 8, 8);
+    SetupPageSkin::Frame(g, { 100, 10, 450, 54 });
+    SetupPageSkin::Frame(g, { 100, 70, 450, 76 });
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(12);
     f.setBold(true);
@@ -89,8 +86,7 @@ void SetupCommonCon::PaintBackdrop(QPainter &g)
     g.setPen(Global_Module::GetGrpCaptionColor());
     g.drawText(21, 22, QStringLiteral("Common"));
     g.drawText(21, 172, QStringLiteral("Ribbon Configuration"));
-    g.setPen(frame);
-    g.drawRoundedRect(QRectF(100, 210, 450, 124), 8, 8);
+    SetupPageSkin::Frame(g, { 100, 210, 450, 124 });
     f.setPixelSize(11);
     g.setFont(f);
     g.setPen(QColor(0xCB, 0xCB, 0xCB));

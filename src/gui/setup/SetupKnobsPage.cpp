@@ -7,6 +7,7 @@
 #include "controls/Button_Class.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/WidgetPlacement.h"
+#include "setup/SetupPageSkin.h"
 
 namespace {
 
@@ -25,15 +26,12 @@ protected:
     {
         SetupKnobsCon::PaintOverlay(g);
         g.save();
-        g.setBrush(Qt::NoBrush);
-        g.setRenderHint(QPainter::Antialiasing);
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(12);
         font.setBold(true);
         g.setFont(font);
         for (int k = 0; k < 5; ++k) {
-            g.setPen(QColor(0x4A4E60));
-            g.drawRoundedRect(QRect(3, 30 + 74 * k, 784, 65), 8, 8);
+            SetupPageSkin::Frame(g, { 3, 30 + 74 * k, 784, 65 });
             g.setPen(QColor(0xBBF3FD));
             g.drawText(29, 46 + 74 * k, QStringLiteral("Knob %1").arg(5 * bank_ + k + 1));
         }

@@ -30,6 +30,7 @@
 #include "objects/CommandModule.h"
 #include "objects/EditorCommands.h"
 #include "params/JustCont.h"
+#include "params/LastEditorWindow.h"
 #include "params/Win_Key_Down.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
@@ -422,6 +423,7 @@ bool SetupWindow::event(QEvent *e)
     if (e->type() == QEvent::WindowActivate && !active_) {
         active_ = true;
         ActivateMe();
+        New_ProgramModule::SetCur_Form(*this);
     } else if (e->type() == QEvent::WindowDeactivate && active_) {
         active_ = false;
         deactivated();

@@ -34,6 +34,7 @@
 #include "setup/SetupArpRules.h"
 #include "setup/SetupKeyTriggers.h"
 #include "setup/SetupPageRules.h"
+#include "setup/SetupPageSkin.h"
 
 namespace {
 
@@ -193,11 +194,8 @@ void SetupZoneCon::Punch(int w, int h)
         if (QmSVirPRGCont *c = At(i); c && c->Visible)
             Global_Module::SetParamGlass(Pic, *c);
     QPainter p(&Pic);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(0x4A, 0x4E, 0x60));
-    p.setBrush(Qt::NoBrush);
     // The frame around the key-trigger group.
-    p.drawRoundedRect(QRectF(567, 86, 198, 78), 8, 8);
+    SetupPageSkin::Frame(p, { 567, 86, 198, 78 });
 }
 
 void SetupZoneCon::PaintBackdrop(QPainter &g)

@@ -1,7 +1,6 @@
 #include "KitPictures.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -115,21 +114,6 @@ const QImage &SlidVPX()
 {
     static const QImage i = filled(17, 40, QColor(0x9A9A9E), QColor(0x202020));
     return i;
-}
-
-const QImage &SmallArr()
-{
-    static const QImage arrow = [] {
-        QImage img(9, 6, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xBBF3FD));
-        p.drawPolygon(QPolygonF({ QPointF(0, 0), QPointF(9, 0), QPointF(4.5, 6) }));
-        return img;
-    }();
-    return arrow;
 }
 
 const QImage &Led(int state)

@@ -2,7 +2,8 @@
 #include <QImage>
 
 // The pictures the macro controls draw, made in code: three knob films of 65 frames of 50 x 50
-// (frame n at x = 51 n), the slider tracks and thumbs, and the small arrow of a panel's value box.
+// (frame n at x = 51 n) and the slider tracks and thumbs. The small arrow of a panel's value box is
+// the shared skin picture "SmallArr".
 namespace KitPictures {
 
 const QImage &KnobFilm(qint64 type);  // null for a type without a film
@@ -14,7 +15,6 @@ const QImage &SlidVP_T();
 const QImage &SlidVP_C();
 const QImage &SlidVP_B();
 const QImage &SlidVPX();
-const QImage &SmallArr();
 // An LED picture of the red set (0 off, 1 on), made on first need.
 const QImage &Led(int state);
 

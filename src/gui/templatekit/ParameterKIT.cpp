@@ -7,6 +7,7 @@
 #include "KitPictures.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
 #include "params/ProgramControlTables.h"
 #include "shell/Win_Manage_Module.h"
@@ -78,7 +79,7 @@ void ParameterKIT::Init()
     case Panel: {
         DrawBevel(ValueLabWidth, 18);
         QPainter p(&LabP);
-        p.drawImage(LabP.width() - 14, 5, KitPictures::SmallArr());
+        p.drawImage(LabP.width() - 14, 5, SkinPictures::Get(QStringLiteral("SmallArr")));
         CapLeft = halfCaption();
         break;
     }

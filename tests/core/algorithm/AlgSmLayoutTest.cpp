@@ -672,3 +672,64 @@ TEST(AlgSmLayout, DrawingTwiceGivesTheSamePicture)
     EXPECT_EQ(l.SetAlg(), first);
     EXPECT_EQ(L::Picture(img), first);
 }
+
+// Node 2 with source codes 4 and 5, in structures 0 and 4: the single input and leg A read
+// NoOuts(2) as well, and some rows draw the bridge from stage 1 in place of the straight piece; the
+// rows whose code names no output in front of the node still draw what the tables give.
+TEST(AlgSmLayout, StageTwoCodesFourAndFiveFollowTheirTables)
+{
+    using Str = void (L::*)(int);
+    using Bri = void (L::*)(int, int);
+    struct Cell
+    {
+        Str straight = nullptr;
+        Bri bridge = nullptr;
+    };
+    const Cell none {};
+    const auto str = [](Str f) { return Cell { f, nullptr }; };
+    const auto bri = [](Bri f) { return Cell { nullptr, f }; };
+    struct Row
+    {
+        int code;
+        std::array<qint64, 3> outs;  // NoOuts(0), NoOuts(1), NoOuts(2)
+        Cell single, legA, legB;
+    };
+    const Row rows[] = {
+        { 4, { 0, 0, 0 }, str(&L::Con_OUT_IN_Str), str(&L::Con_OUT_INA_Str), str(&L::Con_OUT_INB_Str) },
+        { 4, { 0, 0, 1 }, str(&L::Con_OUTA_IN_Str), str(&L::Con_OUTA_INA_Str), str(&L::Con_OUT_INB_Str) },
+        { 4, { 0, 1, 0 }, str(&L::Con_OUTB_IN_Str), str(&L::Con_OUTB_INA_Str), str(&L::Con_OUTB_INB_Str) },
+        { 4, { 0, 1, 1 }, bri(&L::Con_OUTB_IN_Bridge), str(&L::Con_OUTB_INA_Str), str(&L::Con_OUTB_INB_Str) },
+        { 4, { 1, 0, 0 }, str(&L::Con_OUT_IN_Str), str(&L::Con_OUT_INA_Str), str(&L::Con_OUT_INB_Str) },
+        { 4, { 1, 0, 1 }, bri(&L::Con_OUT_IN_Bridge), bri(&L::Con_OUT_INA_Bridge), str(&L::Con_OUT_INB_Str) },
+        { 4, { 1, 1, 0 }, str(&L::Con_OUTA_IN_Str), str(&L::Con_OUTA_INA_Str), str(&L::Con_OUTA_INB_Str) },
+        { 4, { 1, 1, 1 }, bri(&L::Con_OUTA_IN_Bridge), str(&L::Con_OUTA_INA_Str), str(&L::Con_OUTA_INB_Str) },
+        { 5, { 0, 0, 0 }, none, str(&L::Con_OUTB_INA_Str), none },
+        { 5, { 0, 0, 1 }, str(&L::Con_OUTB_IN_Str), str(&L::Con_OUTB_INA_Str), none },
+        { 5, { 0, 1, 0 }, str(&L::Con_OUT_IN_Str), str(&L::Con_OUT_INA_Str), str(&L::Con_OUT_INB_Str) },
+        { 5, { 0, 1, 1 }, str(&L::Con_OUTA_IN_Str), str(&L::Con_OUT_INA_Str), str(&L::Con_OUT_INB_Str) },
+        { 5, { 1, 0, 0 }, str(&L::Con_OUT_IN_Str), str(&L::Con_OUT_INA_Str), str(&L::Con_OUT_INB_Str) },
+        { 5, { 1, 0, 1 }, str(&L::Con_OUTA_IN_Str), str(&L::Con_OUT_INA_Str), str(&L::Con_OUT_INB_Str) },
+        { 5, { 1, 1, 0 }, str(&L::Con_OUTB_IN_Str), str(&L::Con_OUTB_INA_Str), str(&L::Con_OUTB_INB_Str) },
+        { 5, { 1, 1, 1 }, bri(&L::Con_OUTB_IN_Bridge), str(&L::Con_OUTB_INA_Str), str(&L::Con_OUTB_INB_Str) },
+    };
+    for (qint64 structure : { 0, 4 })
+        for (const Row &r : rows)
+            for (const auto &[leg, cell] :
+                { std::pair { L::IN, r.single }, { L::INA, r.legA }, { L::INB, r.legB } }) {
+                SCOPED_TRACE(testing::Message() << "structure " << structure << " code " << r.code << " outs "
+                                                << r.outs[0] << r.outs[1] << r.outs[2] << " leg " << leg);
+                std::array<qint64, 5> ins {};
+                ins[2] = leg == L::IN ? 0 : 1;
+                // Structure 4 joins stages 2 and 3: the block of stage 2 keeps its count there.
+                L l = prepared(structure, { r.outs[0], r.outs[1], r.outs[2], 0 }, ins);
+                l.ConnectIN[2] = { r.code, r.code };
+                const QString chosen = drawnBy(l, [&](L &x) { x.ConnectNode(2, leg); });
+                QString expected;
+                if (cell.straight)
+                    expected = drawnBy(l, [&](L &x) { (x.*cell.straight)(1); });
+                else if (cell.bridge)
+                    expected = drawnBy(l, [&](L &x) { (x.*cell.bridge)(1, 2); });
+                EXPECT_EQ(chosen, expected);
+                EXPECT_EQ(expected.isEmpty(), !cell.straight && !cell.bridge);
+            }
+}

@@ -230,6 +230,16 @@ TEST_F(SetupChangesTest, ZoneProgramIsShownAndSent)
     EXPECT_TRUE(PutValue(0, 93, 4100));
     EXPECT_EQ(sent(), "0 5 0 0 0 9 4 | 0 5 0 0 0 14 4100");
     EXPECT_EQ(STP_PAR[0][12], 5);
+    // Number 127 of a bank has no place in the 0-127 control that sends one down: the zone's MIDI
+    // Program becomes none (255 to the instrument) rather than keeping the program before it.
+    EXPECT_TRUE(PutValue(0, 93, 127));
+    EXPECT_EQ(sent(), "0 5 0 0 0 8 0 | 0 5 0 0 0 9 255 | 0 5 0 0 0 14 127");
+    EXPECT_EQ(STP_PAR[0][12], 0);
+    EXPECT_TRUE(PutValue(0, 93, 4100));
+    sent();
+    EXPECT_TRUE(PutValue(0, 93, 5119));
+    EXPECT_EQ(sent(), "0 5 0 0 0 9 255 | 0 5 0 0 0 14 5119");
+    EXPECT_EQ(STP_PAR[0][12], 0);
     EXPECT_TRUE(PutValue(0, 93, 5120));
     EXPECT_EQ(STP_PAR[0][93], 5120);
     sent();

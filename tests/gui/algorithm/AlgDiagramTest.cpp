@@ -4,11 +4,12 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "Screenshots.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/AlgControlImage.h"
 #include "algorithm/AlgGridClass.h"
 #include "algorithm/Alg_Fun_Module.h"
-#include "Screenshots.h"
+#include "controls/SkinPictures.h"
 
 namespace {
 
@@ -97,4 +98,32 @@ TEST(AlgGridClass, ClicksWheelAndSelection)
     EXPECT_EQ(grid.Row, 2559);
     grid.setListIndex(-3);
     EXPECT_EQ(grid.Row, -1);
+}
+
+// The list's scroll thumb is the skin picture SuvTmb, the one every list uses, and its height is the
+// T of the thumb arithmetic: a skin file of that name with a thumb 40 high gives 2560 / (240 - 40)
+// rows a pixel, and a drag to y 120 stands for row (120 - 20) x that.
+TEST(AlgGridClass, TheScrollThumbIsTheSkinPictureSuvTmb)
+{
+    EXPECT_EQ(&AlgGridClass::SuvTmb(), &SkinPictures::Get(QStringLiteral("SuvTmb")));
+    const QString skins
+        = QDir(qEnvironmentVariable("VYX_HOME")).absoluteFilePath(QStringLiteral("Resources/skins"));
+    ASSERT_TRUE(QDir().mkpath(skins));
+    QImage thumb(16, 40, QImage::Format_RGB32);
+    thumb.fill(0x808080);
+    ASSERT_TRUE(thumb.save(skins + QStringLiteral("/SuvTmb.bmp")));
+    SkinPictures::Reset();
+    {
+        AlgGridClass grid;
+        grid.resize(185, 240);
+        grid.Rows = 2560;
+        EXPECT_EQ(AlgGridClass::SuvTmb().size(), QSize(16, 40));
+        grid.grab();
+        EXPECT_EQ(grid.SFactor, float(2560.0 / 200.0));
+        grid.SuV_Drag(120);
+        EXPECT_EQ(grid.Suv_Value, qint64(100.0 * double(float(2560.0 / 200.0))));
+    }
+    QDir(QDir(qEnvironmentVariable("VYX_HOME")).absoluteFilePath(QStringLiteral("Resources")))
+        .removeRecursively();
+    SkinPictures::Reset();
 }

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "algorithm/AlgWin.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "controls/SingleWindows.h"
+#include "controls/SkinPictures.h"
 #include "files/Preset_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 
@@ -80,4 +82,48 @@ TEST_F(AlgWinTemplate, TheStripHasOnePressedFlagForAllItsSlots)
     EXPECT_EQ(w.AlgB(5)->grab().toImage().pixelColor(1, 1), released);
     EXPECT_EQ(w.AlgB(3)->grab().toImage().pixelColor(1, 1), released);
     EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// Each slot is its background picture, AlgBlockUp released or AlgBlockDn while a press on the strip
+// lasts, with its structure's pattern picture over it at (2, 2), both taken from the skin pictures
+// by name; no slot looks like another.
+TEST(AlgWinStrip, EachSlotIsDrawnFromItsBackgroundAndPatternPictures)
+{
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    const char *const patterns[] = { "AlgBlock1111", "AlgBlock211", "AlgBlock121", "AlgBlock31",
+        "AlgBlock112", "AlgBlock22", "AlgBlock13", "AlgBlock4" };
+    AlgWindow &w = AlgWin();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    PumpEvents::settle();
+    const auto rendered = [](QWidget &slot) {
+        QImage img(slot.size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::black);
+        slot.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        return img;
+    };
+    const auto composed = [](const char *background, const char *pattern) {
+        QImage img(50, 16, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::black);
+        QPainter g(&img);
+        g.drawImage(0, 0, SkinPictures::Get(QLatin1String(background)));
+        g.drawImage(2, 2, SkinPictures::Get(QLatin1String(pattern)));
+        return img;
+    };
+    QList<QImage> seen;
+    for (int n = 0; n < 8; ++n) {
+        SCOPED_TRACE(patterns[n]);
+        QWidget &slot = *w.AlgB(n);
+        ASSERT_EQ(slot.size(), QSize(50, 16));
+        const QImage released = composed("AlgBlockUp", patterns[n]);
+        EXPECT_EQ(rendered(slot), released);
+        EXPECT_FALSE(seen.contains(released));
+        seen << released;
+    }
+    QTest::mousePress(w.AlgB(3), Qt::LeftButton);
+    for (int n : { 3, 6 })
+        EXPECT_EQ(rendered(*w.AlgB(n)), composed("AlgBlockDn", patterns[n])) << n;
+    QTest::mouseRelease(w.AlgB(3), Qt::LeftButton, {}, QPoint(-20, -20));
+    EXPECT_EQ(rendered(*w.AlgB(3)), composed("AlgBlockUp", patterns[3]));
+    SingleWindows::Reset();
 }

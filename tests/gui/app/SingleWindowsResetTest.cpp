@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "FreshEditBuffers.h"
 #include "algorithm/AlgBank.h"
 #include "algorithm/AlgWin.h"
 #include "algorithm/WriteAlg.h"
@@ -83,8 +84,6 @@
 #include "templatekit/MenuBarKit.h"
 #include "templatekit/TKitWindow.h"
 #include "vpt/VinfoP.h"
-#include "model/Program_Banks_Module.h"
-#include "model/VyxProgClass.h"
 
 namespace {
 
@@ -208,22 +207,10 @@ QSet<QWidget *> topLevels()
 class SingleWindowsReset : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        for (size_t ch = 0; ch < Program_Banks_Module::VyxEDIT.size(); ++ch) {
-            saved_[ch] = std::move(Program_Banks_Module::VyxEDIT[ch]);
-            Program_Banks_Module::VyxEDIT[ch] = std::make_unique<VyxProgClass>();
-        }
-    }
-    void TearDown() override
-    {
-        SingleWindows::Reset();
-        for (size_t ch = 0; ch < Program_Banks_Module::VyxEDIT.size(); ++ch)
-            Program_Banks_Module::VyxEDIT[ch] = std::move(saved_[ch]);
-    }
+    void TearDown() override { SingleWindows::Reset(); }
 
 private:
-    decltype(Program_Banks_Module::VyxEDIT) saved_;
+    FreshEditBuffers buffers_;
 };
 
 // Each accessor hands out one window however often it is asked, and the tests' reset between

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "ControlTestSupport.h"
+#include "app/Folders.h"
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
 #include "controls/EnvGraphBase.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/Graphics_Module.h"
-#include "params/HSlider.h"
 #include "controls/LEDClass.h"
 #include "controls/MoonPanelClass.h"
 #include "controls/SkinPictures.h"
+#include "controls/SkinPicturesFX.h"
+#include "controls/SkinPicturesWindows.h"
 #include "controls/Visual_Par_Module.h"
+#include "params/HSlider.h"
 #include "params/ParamGlass.h"
 #include "params/ProgramControlTables.h"
 
@@ -119,6 +122,55 @@ TEST(Theme, MissingPictureFallsBackToAPlainOne)
     EXPECT_EQ(SkinPictures::FileName(QStringLiteral("IledR2")), QStringLiteral("IledR2.bmp"));
     EXPECT_EQ(SkinPictures::Get(QStringLiteral("Glass_1_Mask")).size(), QSize(607, 260));
     EXPECT_EQ(SkinPictures::Get(QStringLiteral("uOct127")).size(), QSize(269, 18));
+}
+
+// The pictures the algorithm window, the FX chain map, the librarians and the setup common page take
+// by name are files of the skins folder,
+// read as the loader's picture of that name; without the file the editor draws one of the same
+// size, so the windows lay out alike either way.
+TEST(Theme, PicturesTakenByNameComeFromTheSkinsFolder)
+{
+    const struct
+    {
+        const char *name;
+        QSize size;
+    } pictures[] = {
+        { "AlgBlockUp", { 50, 16 } },
+        { "AlgBlockDn", { 50, 16 } },
+        { "AlgBlock1111", { 46, 12 } },
+        { "AlgBlock211", { 46, 12 } },
+        { "AlgBlock121", { 46, 12 } },
+        { "AlgBlock31", { 46, 12 } },
+        { "AlgBlock112", { 46, 12 } },
+        { "AlgBlock22", { 46, 12 } },
+        { "AlgBlock13", { 46, 12 } },
+        { "AlgBlock4", { 46, 12 } },
+        { "PipeH", { 1, 3 } },
+        { "PipeV", { 3, 1 } },
+        { "AlgBoxLeft", { 4, 22 } },
+        { "AlgBoxMid", { 70, 22 } },
+        { "AlgBoxRight", { 4, 22 } },
+        { "Arrowright_Lib", { 12, 11 } },
+        { "ArrowRedLeft", { 24, 10 } },
+        { "Arrowright", { 28, 22 } },
+        { "Arrowleft", { 28, 22 } },
+        { "Arrowright_X", { 40, 12 } },
+        { "FXBoxSlot", { 60, 18 } },
+        { "RibbonPic", { 380, 20 } },
+    };
+    SkinPictures::Reset();
+    for (const auto &p : pictures) {
+        const QString name = QString::fromLatin1(p.name);
+        SCOPED_TRACE(p.name);
+        const QString file = Folders::resources() + QStringLiteral("/skins/") + SkinPictures::FileName(name);
+        const QImage read(file);
+        ASSERT_FALSE(read.isNull()) << file.toStdString();
+        EXPECT_EQ(SkinPictures::Get(name), read.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        EXPECT_EQ(read.size(), p.size);
+        const QImage drawn = SkinPicturesWindows::Draw(name);
+        EXPECT_EQ((drawn.isNull() ? SkinPicturesFX::Draw(name) : drawn).size(), p.size);
+    }
+    SkinPictures::Reset();
 }
 
 // A knob frame asked for alone is pixel for pixel the cell the whole film shows, whether the film

@@ -234,8 +234,9 @@ TEST(ValuePopup, APickForAControlThatIsGoneIsDropped)
     Cnt_POP::Show_Me = saved;
 }
 
-// A drawn control's picker belongs to the control's own window, whichever window is active as it
-// opens: it stands over that window, and losing the focus brings that window back, not the other.
+// A drawn control's picker stands over the control's own window, whichever window is active as it
+// opens; a window that is no editor window (none made it the last activated editor window) gets the
+// front back itself when the picker loses the focus, not the other.
 TEST(ValuePopup, ADrawnControlsPickerBelongsToTheControlsWindow)
 {
     const auto saved = Cnt_POP::Show_Me;

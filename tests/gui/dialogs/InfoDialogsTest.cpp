@@ -21,11 +21,12 @@
 #include "WhenShown.h"
 #include "app/AboutWin.h"
 #include "app/App.h"
-#include "controls/GuiState.h"
+#include "app/Folders.h"
 #include "app/Intr.h"
 #include "app/MacModule.h"
 #include "app/MessageBoxUserInterface.h"
 #include "controls/ControlInput.h"
+#include "controls/GuiState.h"
 #include "dialogs/MsgWin.h"
 #include "dialogs/PrefWin.h"
 #include "performance/StatWin.h"
@@ -489,7 +490,12 @@ protected:
 TEST_F(AboutWinTest, ShowsTheVersionAndScrollsTheCreditsInCyclesOf331Ticks)
 {
     AboutWinWindow &w = open();
-    EXPECT_EQ(w.size(), IntrWindow::Splash_new().size());  // the backdrop picture's own size
+    // The backdrop is the resources' "Splash_new.png", read by that name; the window takes its size.
+    const QImage file(Folders::resources() + QStringLiteral("/Splash_new.png"));
+    ASSERT_FALSE(file.isNull());
+    EXPECT_EQ(IntrWindow::Splash_new().toImage().convertToFormat(QImage::Format_RGB32),
+        file.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(w.size(), file.size());
     EXPECT_EQ(w.VerLab()->text(), "Version " + App::LongVersion());
     EXPECT_GE(w.VerLab()->width(), w.VerLab()->sizeHint().width());  // the whole line is shown
     EXPECT_EQ(w.Credlab()->geometry(), QRect(332, 135, 166, 138));

@@ -21,10 +21,12 @@
 #include "controls/PopupMenu.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
+#include "controls/SkinPictures.h"
 #include "dialogs/M_REC.h"
 #include "core/model/FXChainFixtures.h"
 #include "fx/FXBContainer.h"
 #include "fx/FXC_Sort_Module.h"
+#include "fx/FXChainMapLayout.h"
 #include "fx/FXChainPanel.h"
 #include "fx/FXRackCon.h"
 #include "fx/FXSelect.h"
@@ -355,6 +357,16 @@ TEST(FXChainPanelTest, DrawsRowsAndReportsClicks)
     map.setChain(3);
     EXPECT_EQ(map.BUFF.pixelColor(1, 40), QColor(0x14, 0x16, 0x18));  // no trace of the second row
     map.SetCaption(8);  // not shown: nothing happens
+    // Each box is the skin picture FXBoxSlot at its slot origin, wherever the picture is opaque.
+    const QImage &slot = SkinPictures::Get(QStringLiteral("FXBoxSlot"));
+    for (int box : { 0, 2 }) {
+        const QPoint origin = FXChainMapLayout::SlotOrigin(box);
+        for (int y = 0; y < slot.height(); ++y)
+            for (int x = 0; x < slot.width(); ++x)
+                if (qAlpha(slot.pixel(x, y)) == 255)
+                    ASSERT_EQ(map.BUFF.pixel(origin + QPoint(x, y)), slot.pixel(x, y))
+                        << box << ": " << x << "," << y;
+    }
 
     map.setChain(8);
     QSignalSpy click(&map, &FXChainPanel::Click);

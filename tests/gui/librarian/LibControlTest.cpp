@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "PumpEvents.h"
+#include "Screenshots.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
+#include "controls/SkinPictures.h"
 #include "files/Vyx_File_Module.h"
 #include "gui/dialogs/DialogSimFixture.h"
 #include "gui/params/MenuPicker.h"
@@ -14,7 +16,6 @@
 #include "objects/ObjectSelect_Module.h"
 #include "params/SongSelect.h"
 #include "setup/SongSelectWindow.h"
-#include "Screenshots.h"
 
 namespace {
 
@@ -185,4 +186,16 @@ TEST_F(LibControlTest, EditMenuWaitsForAnInstrumentObjectAndTheMidiMenuDoesNot)
     QTest::mouseClick(c.ButEDIT(), Qt::LeftButton);
     ASSERT_EQ(picker.shown.size(), 2u);
     EXPECT_TRUE(picker.shown[1].contains(QStringLiteral("Copy Split")));
+}
+
+// As it opens the write-to button takes the skin picture Arrowright_X by name and shows it in place
+// of its caption.
+TEST_F(LibControlTest, TheWriteToButtonShowsTheArrowPictureByName)
+{
+    LibControl c;
+    c.InitializeLib(133);
+    c.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&c));
+    EXPECT_TRUE(c.ButWriteTo()->HasPicture);
+    EXPECT_EQ(c.ButWriteTo()->Image, SkinPictures::Get(QStringLiteral("Arrowright_X")));
 }

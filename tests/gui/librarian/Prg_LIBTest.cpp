@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -21,6 +22,7 @@
 #include "controls/QmsGridControl.h"
 #include "controls/RenameContainer.h"
 #include "controls/SingleWindows.h"
+#include "controls/SkinPictures.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/objects/ProgramImages.h"
 #include "gui/dialogs/DialogSimFixture.h"
@@ -938,4 +940,31 @@ TEST_F(Prg_LIBTest, TheArrowFilesTheProgramUnderItsOwnCategoryAndCountsIt)
         w().close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The category marker shows the skin picture Arrowright_Lib as its backdrop, and the move buttons,
+// once open, their arrows ArrowRedLeft, Arrowright and Arrowleft, each taken by name.
+TEST_F(Prg_LIBTest, TheMarkerAndTheMoveButtonsShowTheirPicturesByName)
+{
+    w().Show_Me();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    const struct
+    {
+        Button_Class *button;
+        const char *picture;
+    } buttons[] = { { w().MoveToCatBut(), "ArrowRedLeft" }, { w().MoveToLibBut(), "Arrowright" },
+        { w().MoveToBankBut(), "Arrowleft" } };
+    for (const auto &b : buttons) {
+        SCOPED_TRACE(b.picture);
+        EXPECT_TRUE(b.button->HasPicture);
+        EXPECT_EQ(b.button->Image, SkinPictures::Get(QLatin1String(b.picture)));
+    }
+    QWidget &marker = *w().CatArr();
+    QImage shown(marker.size(), QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::transparent);
+    marker.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    QImage backdrop(marker.size(), QImage::Format_ARGB32_Premultiplied);
+    backdrop.fill(Qt::transparent);
+    QPainter(&backdrop).drawImage(0, 0, SkinPictures::Get(QStringLiteral("Arrowright_Lib")));
+    EXPECT_EQ(shown, backdrop);
 }

@@ -1,12 +1,16 @@
 #include <QApplication>
 #include <QEnterEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <functional>
 
 #include "SetupPagesFixture.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
+#include "controls/ValuePopup.h"
+#include "params/LastEditorWindow.h"
 #include "params/ParamPageCanvas.h"
+#include "params/ParamValuePopup.h"
 #include "params/ParameterANY.h"
 #include "params/QmSVirPRGCont.h"
 #include "setup/KeyTrigW.h"
@@ -28,6 +32,16 @@ protected:
         w.show();
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    // The setup window, active, with its zone page showing the zone's Channel (1).
+    static QmSVirPRGCont *openedOnTheChannel(ParamPageCanvas *&zone)
+    {
+        New_SetupModule::STP_PAR[0][3] = 1;
+        SetupWindow &w = SetupWin();
+        activate(w);
+        zone = w.ZonePanel();
+        zone->Refresh();
+        return zone->Control(3);
     }
     static ParamPageCanvas &page(KeyTrigWindow &k)
     {
@@ -63,13 +77,10 @@ TEST_F(KeyTrigWindowTest, KeysAfterThePointerCameInStepNothingOfTheSetupWindow)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        New_SetupModule::STP_PAR[0][3] = 1;
-        SetupWindow &w = SetupWin();
-        activate(w);
-        ParamPageCanvas &zone = *w.ZonePanel();
-        zone.Refresh();
-        QmSVirPRGCont *channel = zone.Control(3);
+        ParamPageCanvas *page = nullptr;
+        QmSVirPRGCont *channel = openedOnTheChannel(page);
         ASSERT_NE(channel, nullptr);
+        ParamPageCanvas &zone = *page;
         move(zone, QPoint(int(channel->Left) + 10, int(channel->Top) + 10), Qt::NoButton);
         ASSERT_EQ(New_ProgramModule::QMSACT, channel);
         zoneMessages();
@@ -123,5 +134,37 @@ TEST_F(KeyTrigWindowTest, TheValueSliderTurnsWithTheWheel)
         EXPECT_EQ(New_SetupModule::STP_PAR[2][5260], c.to);
         EXPECT_EQ(zoneMessages(),
             QStringList { QStringLiteral("channel 1: DOM 5 LAY 2 SEG 8 INS 60 PAG 1 = %1").arg(c.to) });
+    }
+}
+
+// The key-trigger window is active while the pointer rests on the setup window's Channel behind
+// it: Return there opens the Channel's picker, and the picker, closed by Return or Escape, gives
+// the front back to the key-trigger window, the window activated last, not to the Channel's.
+TEST_F(KeyTrigWindowTest, AClosingPickerBringsTheKeyTriggerWindowBack)
+{
+    ParamValuePopup::Install();
+    ParamPageCanvas *page = nullptr;
+    QmSVirPRGCont *channel = openedOnTheChannel(page);
+    ASSERT_NE(channel, nullptr);
+    ParamPageCanvas &zone = *page;
+    const QPoint onChannel(int(channel->Left) + 10, int(channel->Top) + 10);
+    channel->Host = &zone;  // as the page tells it when it hands it a press or a key
+    KeyTrigWindow &k = KeyTrigW();
+    activate(k);
+    EXPECT_EQ(New_ProgramModule::Cur_Form.data(), &k);
+    for (Qt::Key closing : { Qt::Key_Return, Qt::Key_Escape }) {
+        SCOPED_TRACE(closing == Qt::Key_Return ? "Return" : "Escape");
+        move(zone, onChannel, Qt::NoButton);
+        ASSERT_EQ(New_ProgramModule::QMSACT, channel);
+        QTest::keyClick(&k, Qt::Key_Return);
+        ValuePopup &popup = ValuePopup::Cnt_POP();
+        ASSERT_TRUE(PumpEvents::until([&] { return popup.isActiveWindow(); }, 5000));
+        QTest::keyClick(popup.Combo()->lineEdit(), closing);
+        EXPECT_FALSE(popup.isVisible());
+        // The window comes back once the picker's return timer has run.
+        EXPECT_TRUE(PumpEvents::until([&] { return !popup.Timer1()->isActive(); }, 5000));
+        PumpEvents::settle();
+        EXPECT_EQ(QApplication::activeWindow(), &k);
+        EXPECT_EQ(New_ProgramModule::Cur_Form.data(), &k);
     }
 }

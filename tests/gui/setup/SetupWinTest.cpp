@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
+#include <tuple>
 
 #include <QAction>
 #include <QApplication>
@@ -586,6 +587,15 @@ TEST(ZoneSummaryStrip, ShowsTheZoneItIsGiven)
     EXPECT_EQ(t[2], "0129");
     EXPECT_EQ(t[3], "Grand Piano");
     EXPECT_EQ(t[5], "Chn: 3");
+    EXPECT_EQ(t[6], "C4");
+    EXPECT_EQ(t[7], "C4");
+    // The key names follow the note-name rule past 0-127 as well: 128 is G#9, -12 C-2, -1 empty.
+    for (const auto &[low, high, lowName, highName] :
+        { std::tuple { -12, 128, "C-2", "G#9" }, std::tuple { -1, 130, "", "A#9" } }) {
+        strip->SetZone({ 129 / 256, 129 % 256, low, high, 3 });
+        EXPECT_EQ(strip->texts().mid(6), (QStringList { lowName, highName })) << low << " " << high;
+    }
+    strip->SetZone({ 129 / 256, 129 % 256, 60, 60, 3 });
     EXPECT_EQ(ZoneSummaryClass::LitSpan(60, 60), std::make_pair(125, 126));
     EXPECT_EQ(ZoneSummaryClass::LitSpan(61, 61), std::make_pair(128, 130));
     EXPECT_EQ(ZoneSummaryClass::LitSpan(0, 127), std::make_pair(0, 267));
@@ -972,4 +982,38 @@ TEST_F(SetupWinTest, ClosingTheWindowWithItsZoneDropDownOpenIsSafe)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+// The pages' rounded frames are one-pixel lines of 4A4E60 on the rectangle's own pixels: the
+// common page's three, the zone page's key-trigger frame and the knobs page's five, on every
+// straight edge (top row y, bottom row y + h - 1, left column x, right column x + w - 1).
+TEST_F(SetupWinTest, PageFramesAreOnePixelLinesOfTheFrameColour)
+{
+    SetupWindow &w = open();
+    received();
+    struct Frame
+    {
+        int x, y, w, h;
+    };
+    const auto framed = [](QWidget &page, std::initializer_list<Frame> frames) {
+        const QImage shown = page.grab().toImage();
+        for (const Frame &f : frames)
+            for (const QPoint at : { QPoint(f.x + f.w / 2, f.y), QPoint(f.x + f.w / 2, f.y + f.h - 1),
+                     QPoint(f.x, f.y + f.h / 2), QPoint(f.x + f.w - 1, f.y + f.h / 2) })
+                EXPECT_EQ(shown.pixel(at) & 0xFFFFFF, 0x4A4E60u)
+                    << page.objectName().toStdString() << " " << at.x() << "," << at.y();
+    };
+    framed(*w.ZonePanel(), { { 567, 86, 198, 78 } });
+    w.DisplayCon(SetupWindow::kCommon);
+    framed(*w.SetupCommon, { { 100, 10, 450, 54 }, { 100, 70, 450, 76 }, { 100, 210, 450, 124 } });
+    // Under the section rows the skin picture RibbonPic, at (140, 302) at its own size.
+    const QImage &ribbon = SkinPictures::Get(QStringLiteral("RibbonPic"));
+    EXPECT_EQ(w.SetupCommon->grab()
+                  .toImage()
+                  .convertToFormat(QImage::Format_RGB32)
+                  .copy(QRect(QPoint(140, 302), ribbon.size())),
+        ribbon.convertToFormat(QImage::Format_RGB32));
+    w.DisplayCon(SetupWindow::kKnobs);
+    ASSERT_NE(w.ShownPage(), nullptr);
+    framed(*w.ShownPage(), { { 3, 30, 784, 65 }, { 3, 104, 784, 65 }, { 3, 326, 784, 65 } });
 }

@@ -7,6 +7,9 @@
 
 #include "../program/LayerPageFixture.h"
 #include "PumpEvents.h"
+#include "Screenshots.h"
+#include "controls/SkinPictures.h"
+#include "controls/Visual_Par_Module.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/LayerIntClass.h"
 #include "model/Model_Module.h"
@@ -15,7 +18,6 @@
 #include "sim/SimParameters.h"
 #include "templatekit/KitValue.h"
 #include "templatekit/ParameterKIT.h"
-#include "Screenshots.h"
 
 namespace {
 
@@ -269,4 +271,14 @@ TEST_F(MacroTargets, AKnobTurnedByTheWheelDrivesBothLayersOppositeWays)
     wheel(*knob, 1);
     PumpEvents::settle();
     EXPECT_EQ(buffers->applied, before);
+}
+
+// A panel's value box is the shared sunken bar with the skin picture SmallArr, taken by name, at
+// 14 pixels from its right edge and 5 down.
+TEST_F(MacroControl, APanelsValueBoxShowsTheSharedSmallArrow)
+{
+    auto panel = control(ParameterKIT::Panel, 0, 3);
+    QImage expected = Visual_Par_Module::DrawBevelGlobal(int(panel->ValueLabWidth), 18);
+    QPainter(&expected).drawImage(expected.width() - 14, 5, SkinPictures::Get(QStringLiteral("SmallArr")));
+    EXPECT_EQ(panel->LabP, expected);
 }
