@@ -144,13 +144,21 @@ void sendLayerEdit(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
     VyxProgClass *buffer = Program_Banks_Module::VyxEDIT[size_t(channel)].get();
     if (!buffer)
         return;
+    // A refused message (the layer's image not yet arrived, say) ends the send: nothing goes and
+    // nothing is asked for; the sender has logged why.
     if (Declaration_Module::Qrn_MODE[size_t(channel)]) {
-        NRPN_Module::Send_NRPN_LayerSTQrn(channel, layer, parameter, value);
+        try {
+            NRPN_Module::Send_NRPN_LayerSTQrn(channel, layer, parameter, value);
+        } catch (const NRPN_Module::SendRefused &) {
+        }
         return;
     }
     // A parameter without a parameter message asks for the edited layer's algorithm 100 ms later.
-    if (!NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))
-        ClockWin().AskAlgorithm(channel, layer);
+    try {
+        if (!NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))
+            ClockWin().AskAlgorithm(channel, layer);
+    } catch (const NRPN_Module::SendRefused &) {
+    }
     // The value is in the image already; the buffer's copies of its bytes (algorithm, insert, FX
     // mode, name) and the modulation rows follow it. A layer never received has no image.
     const QByteArray image = buffer->LAY_X[size_t(layer)].Collect_Layer(int(layer));
