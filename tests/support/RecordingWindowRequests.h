@@ -39,6 +39,8 @@ public:
         add(QStringLiteral("WinCopyLayer.ShowMe %1 %2 %3").arg(mode).arg(channel).arg(layer));
     }
 
+    void HMAIN_SetNoDump() override { add(QStringLiteral("HMAIN.NoDump")); }
+
     QStringList calls;
     int editMenuChanges = 0;
 

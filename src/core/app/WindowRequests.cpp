@@ -39,6 +39,9 @@ void WindowRequests::WinCopyLayer_ShowMe(const QString &mode, qint64 channel, qi
         QStringLiteral("no window for: copy layer %1 channel %2 layer %3").arg(mode).arg(channel).arg(layer));
 }
 
+// Before the GUI is up there is no main window whose activation could be skipped.
+void WindowRequests::HMAIN_SetNoDump() {}
+
 WindowRequests &WindowRequests::current() { return *installed; }
 
 void WindowRequests::install(WindowRequests *windows) { installed = windows ? windows : &none; }

@@ -32,6 +32,8 @@ public:
     // The dialog that takes a layer from another program into a layer of a channel's program:
     // mode "P" pastes over the layer, "A" imports into a layer just added.
     virtual void WinCopyLayer_ShowMe(const QString &mode, qint64 channel, qint64 layer);
+    // Main window: its next activation, whenever it comes, sends nothing (NoDump).
+    virtual void HMAIN_SetNoDump();
 
     // The installed implementation; never null.
     static WindowRequests &current();

@@ -35,6 +35,6 @@ QString KeyMapCaption(qint64 id, const QString &name)
     return id > 0 ? QString::number(id) + QLatin1Char(' ') + name : QString();
 }
 
-bool IsRename(const QString &edited, const QString &original) { return edited.trimmed() != original.trimmed(); }
+bool IsRename(const QString &edited, const QString &original) { return edited != original; }
 
 }  // namespace ControlTexts

@@ -27,8 +27,8 @@ QString LayerCaption(qint64 index);
 // A key map's caption: its ID, one space and its name; empty for ID 0.
 QString KeyMapCaption(qint64 id, const QString &name);
 
-// The rename overlay's test: the edited text names the object differently. Surrounding spaces
-// are not a new name, so a stray trailing space renames nothing.
+// The rename overlay's test: the edited text differs from the name the overlay showed (itself
+// trimmed as it opened). The text counts as typed: a space added at either end is a new name.
 bool IsRename(const QString &edited, const QString &original);
 
 }  // namespace ControlTexts

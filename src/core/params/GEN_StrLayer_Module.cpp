@@ -121,9 +121,17 @@ QString FavouriteText(const QString &entry)
 {
     std::array<qint64, kColumns> columns{};
     QStringList names;
-    const bool valid = FavouriteColumns(entry, columns);
-    for (qint64 n : columns)
-        names << (valid ? LayerParamName(n) : QString());
+    if (FavouriteColumns(entry, columns)) {
+        for (qint64 n : columns)
+            names << LayerParamName(n);
+    } else {
+        // An entry of fewer than five bytes names the columns its bytes give; the missing ones
+        // stay empty.
+        for (int k = 0; k < kColumns; ++k) {
+            const ushort byte = k < entry.size() ? entry[k].unicode() : 0xFFFF;
+            names << (byte <= 255 ? LayerParamName(byte) : QString());
+        }
+    }
     return names.join(QStringLiteral(" | "));
 }
 

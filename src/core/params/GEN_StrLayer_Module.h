@@ -42,7 +42,8 @@ QString FavouriteEntry(const std::array<qint64, kColumns> &columns);
 // The five numbers of an entry: its decimal form, else its first five bytes; false for an entry
 // of fewer than five bytes.
 bool FavouriteColumns(const QString &entry, std::array<qint64, kColumns> &columns);
-// The display text of an entry: the five catalogue names joined by " | ".
+// The display text of an entry: the five catalogue names joined by " | "; an entry of fewer than
+// five bytes names its bytes and leaves the missing columns' names empty.
 QString FavouriteText(const QString &entry);
 
 // The favourites file "hvyxlfav.ini" in the preferences folder.

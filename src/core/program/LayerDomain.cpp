@@ -81,9 +81,12 @@ bool LayerDomain::Accepts(const ParamAt &at, int param, const ParamDef &def, qin
         Log(param, QStringLiteral("of layer %1: no such layer").arg(at.layer));
         return false;
     }
-    if (param == 301 || param == 281) {
-        // The alternative input and the FX source name another layer of the program, or none
-        // (127); never the layer itself.
+    // "Use FX From Layer" takes any layer number of its range, or none (127).
+    if (param == 281 && value == 127)
+        return true;
+    if (param == 301) {
+        // The alternative input names another layer of the program, or none (127); never the
+        // layer itself.
         VyxProgClass *b = ProgramBuffer(*this, at.channel, param);
         if (!b)
             return false;
@@ -129,9 +132,15 @@ bool LayerDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
         return true;
     if (!ProgramBuffer(*this, at.channel, def.number))
         return false;
-    // The one write of a layer value, into its one home, the edit buffer's layer, with the rules
-    // that come with it (the organ's XPose, Pitch Coarse kept in reach of Timbre Shift).
-    New_ProgramModule::PRG_LAY_SET(at.channel, at.layer, def.number, value);
+    // Into the value's one home, the edit buffer's layer (the organ's XPose in its stored form),
+    // as it stands: the send levels' ranges wait for the layer to be stored again. "Timbre Shift"
+    // alone takes the whole store: the layer's bytes hold "Pitch Coarse" relative to it, so the
+    // coarse value is kept within what its byte can carry, and its range follows, or it would wrap
+    // to a wrong value.
+    if (def.number == 7)
+        New_ProgramModule::PRG_LAY_SET(at.channel, at.layer, def.number, value);
+    else
+        New_ProgramModule::StoreLayerValue(at.channel, at.layer, def.number, value);
     return true;
 }
 
@@ -144,13 +153,21 @@ void sendLayerEdit(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
     VyxProgClass *buffer = Program_Banks_Module::VyxEDIT[size_t(channel)].get();
     if (!buffer)
         return;
+    // A refused message (the layer's image not yet arrived, say) ends the send: nothing goes and
+    // nothing is asked for; the sender has logged why.
     if (Declaration_Module::Qrn_MODE[size_t(channel)]) {
-        NRPN_Module::Send_NRPN_LayerSTQrn(channel, layer, parameter, value);
+        try {
+            NRPN_Module::Send_NRPN_LayerSTQrn(channel, layer, parameter, value);
+        } catch (const NRPN_Module::SendRefused &) {
+        }
         return;
     }
     // A parameter without a parameter message asks for the edited layer's algorithm 100 ms later.
-    if (!NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))
-        ClockWin().AskAlgorithm(channel, layer);
+    try {
+        if (!NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))
+            ClockWin().AskAlgorithm(channel, layer);
+    } catch (const NRPN_Module::SendRefused &) {
+    }
     // The value is in the image already; the buffer's copies of its bytes (algorithm, insert, FX
     // mode, name) and the modulation rows follow it. A layer never received has no image.
     const QByteArray image = buffer->LAY_X[size_t(layer)].Collect_Layer(int(layer));
@@ -354,7 +371,7 @@ qint64 LayerValue(qint64 channel, qint64 layer, qint64 number)
     return organXPose(channel, layer, slot) ? value - kOrganXPoseOffset : value;
 }
 
-void PRG_LAY_SET(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
+void StoreLayerValue(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
 {
     if (!LayerSlotExists(channel, layer, parameter)) {
         Diagnostics::log(QStringLiteral("layer value %1 of channel %2 layer %3 not stored: no such place")
@@ -371,11 +388,6 @@ void PRG_LAY_SET(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
     // nothing, and the level stays as it is.
     if (parameter == kLevelCopy)
         return;
-    const auto c = size_t(channel), l = size_t(layer);
-    if (parameter == kTimbreShift)
-        followTimbreShift(c, l, value);
-    else if (parameter == kSendType1 || parameter == kSendType2)
-        followSendType(c, l, parameter, value);
     LayerIntClass *target = bufferLayer(channel, layer);
     if (!target) {
         Diagnostics::log(QStringLiteral("layer value %1 of channel %2 layer %3 not stored: no edit buffer")
@@ -385,10 +397,24 @@ void PRG_LAY_SET(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
         return;
     }
     const int slot = int(parameter);
-    if (slot == kTimbreShift)
-        writeTimbreShift(*target, channel, value);
-    else
-        target->SetValue(slot, organXPose(channel, layer, slot) ? value + kOrganXPoseOffset : value);
+    target->SetValue(slot, organXPose(channel, layer, slot) ? value + kOrganXPoseOffset : value);
+}
+
+void PRG_LAY_SET(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
+{
+    if (LayerSlotExists(channel, layer, parameter)) {
+        const auto c = size_t(channel), l = size_t(layer);
+        if (parameter == kTimbreShift) {
+            followTimbreShift(c, l, value);
+            if (LayerIntClass *target = bufferLayer(channel, layer)) {
+                writeTimbreShift(*target, channel, value);
+                return;
+            }
+        } else if (parameter == kSendType1 || parameter == kSendType2) {
+            followSendType(c, l, parameter, value);
+        }
+    }
+    StoreLayerValue(channel, layer, parameter, value);
 }
 
 void APL_StdLayer(qint64 channel, qint64 layer)

@@ -29,7 +29,9 @@ protected:
     bool Accepts(const ParamAt &at, int param, const ParamDef &def, qint64 value) const override;
     // The other numbers of the parameter are announced, and the windows that show the layer follow.
     void Changed(const ParamAt &at, int param, qint64 value) override;
-    // Into the edit buffer's layer (PRG_LAY_SET, the one write).
+    // Into the edit buffer's layer as it stands (StoreLayerValue): a page edit leaves the send
+    // levels' ranges as they were until the layer is stored again. "Timbre Shift" goes through
+    // PRG_LAY_SET, which keeps "Pitch Coarse" within what the layer's bytes can hold.
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;
     // The parameter message (or, for a parameter without one, a request for the layer's algorithm
     // 100 ms later) and the rebuilt image of the layer; held while the MIDI window sets its lists.
@@ -73,6 +75,11 @@ qint64 LayerValue(qint64 channel, qint64 layer, qint64 number);
 // and 218 and, on a normal program, brings 218 back within range; 290 and 291 set the highest
 // send level of 278 and 279. Sends and redraws nothing. A place outside the store is logged.
 void PRG_LAY_SET(qint64 channel, qint64 layer, qint64 parameter, qint64 value);
+// Stores a value as it stands, into the same place (302 itself changes nothing; an organ
+// program's first layer keeps XPose 40 higher): the ranges that follow 7, 290 and 291 stay as they
+// are, and 218 is not brought back within range. A layer page edit stores so, but for 7. A place
+// outside the store is logged.
+void StoreLayerValue(qint64 channel, qint64 layer, qint64 parameter, qint64 value);
 
 // A received layer is in the edit buffer already: brings the range tables in line with its 7,
 // 290 and 291.

@@ -54,17 +54,24 @@ void COM_Parameter(qint64 channel, qint64 parameter, qint64 value)
         b->GlobalsON = value != 0;
     for (int n : e.redrawn)
         emit NOTIFY().parameterChanged(701, int(channel), 0, n);
-    const auto send = [channel, parameter, value] {
-        // Without a parameter address the whole common block goes, for an organ program too: an
-        // edit that reaches the buffer but never the instrument would leave the two disagreeing.
-        if (!NRPN_Module::Send_NRPN_Prg(channel, 0, parameter, value))
-            Sent_Module::Send_Edit_ProgCom_Later(channel);
-    };
+    const auto send = [channel, parameter, value] { SendEdit(channel, parameter, value); };
     // While the MIDI window sets its lists the message waits for it, rather than being lost.
     if (Declaration_Module::GONOT)
         HeldEdits::Hold(QStringLiteral("common %1 %2").arg(channel).arg(parameter), send);
     else
         send();
+}
+
+void SendEdit(qint64 channel, qint64 parameter, qint64 value)
+{
+    // Without a parameter address the whole common block goes, for an organ program too: an edit
+    // that reaches the buffer but never the instrument would leave the two disagreeing. A refused
+    // message ends the send, the whole block included; the sender has logged why.
+    try {
+        if (!NRPN_Module::Send_NRPN_Prg(channel, 0, parameter, value))
+            Sent_Module::Send_Edit_ProgCom_Later(channel);
+    } catch (const NRPN_Module::SendRefused &) {
+    }
 }
 
 }  // namespace ProgComm_Module

@@ -25,4 +25,9 @@ Effects EffectsOf(int parameter);
 // or a number outside the common block is logged and changes nothing.
 void COM_Parameter(qint64 channel, qint64 parameter, qint64 value);
 
+// What leaves for one common value already stored: its parameter message, or for a parameter
+// without an address the whole common block a moment later. A message the buffer cannot give (the
+// common block not yet arrived, a flag outside 0-1) is refused by the sender: nothing goes.
+void SendEdit(qint64 channel, qint64 parameter, qint64 value);
+
 }  // namespace ProgComm_Module

@@ -2,11 +2,10 @@
 
 #include "New_ProgramModule.h"
 #include "OrganDefinitions.h"
+#include "ProgComm_Module.h"
 #include "ProgramCommonDefinitions.h"
 #include "app/Diagnostics.h"
 #include "model/Program_Banks_Module.h"
-#include "protocol/NRPN_Module.h"
-#include "protocol/Sent_Module.h"
 
 namespace {
 
@@ -93,8 +92,7 @@ bool ProgramCommonDomain::Store(const ParamAt &at, const ParamDef &def, qint64 v
 
 void ProgramCommonDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
 {
-    if (!NRPN_Module::Send_NRPN_Prg(at.channel, 0, def.number, value))
-        Sent_Module::Send_Edit_ProgCom_Later(at.channel);
+    ProgComm_Module::SendEdit(at.channel, def.number, value);
 }
 
 // --- 707 organ

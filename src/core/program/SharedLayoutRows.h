@@ -69,10 +69,12 @@ inline constexpr SharedRow kOrganLayoutRows[] = {
 
 // The layer controls a normal program places elsewhere than the tables' start: the pedals the
 // organ window shares stand a column left of the other LEDs of the LAYER page once a normal
-// program has come, and stay at the start-up places only until then.
+// program has come, and stay at the start-up places only until then; the level leaves the level
+// page's tall fader for a value box in the last row of the DSP page's level column.
 inline constexpr ParamPlace kNormalLayoutPlaces[] = {
     {.number = 22, .left = 412, .top = 58, .width = 84, .height = 16},
     {.number = 23, .left = 412, .top = 80, .width = 84, .height = 16},
+    {.number = 76, .left = 289, .top = 329, .width = 90, .height = 20},
 };
 
 // "Key Map 1" as a layout defines it anew: once the controls have been laid out for a program it
@@ -81,6 +83,21 @@ inline constexpr ParamPlace kNormalLayoutPlaces[] = {
 inline constexpr ParamDef kNormalLayoutKeyMap1 {
     .number = 0, .caption = "Key Map 1", .max = 999, .group = 355, .look = {.kind = 0, .labelWidth = 170, .align = 1}
 };
+// The level as a normal program lays it out: the value box of the DSP page's columns, still
+// captioned "Output".
+inline constexpr ParamDef kNormalLayoutLevel {
+    .number = 76, .caption = "Output", .min = -96, .max = 24, .group = 365, .look = SharedLooks::kLabel90
+};
+
+// How a normal program defines a layer control anew, or null when it keeps its start-up row.
+constexpr const ParamDef *NormalLayoutDefinition(int number)
+{
+    if (number == kNormalLayoutKeyMap1.number)
+        return &kNormalLayoutKeyMap1;
+    if (number == kNormalLayoutLevel.number)
+        return &kNormalLayoutLevel;
+    return nullptr;
+}
 
 // Where a normal program places a layer control, or null when it stands where the tables start it.
 constexpr const ParamPlace *NormalLayoutPlace(int number)

@@ -13,6 +13,7 @@
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
+#include "app/WindowRequests.h"
 #include "model/Model_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -140,6 +141,9 @@ void COM_Delete_OBJ(qint64 type, qint64 id)
     const Kind *k = byKind(type);
     if (id < 1 || !inStore(k, id))
         return;
+    // Whichever window the question stands over, the main window's next activation is the one
+    // that follows it, and sends nothing; also after Cancel.
+    WINDOWS().HMAIN_SetNoDump();
     if (UI().Ask(DeleteQuestion(type, id)) != 1)
         return;
     emptySlot(k, id);

@@ -253,14 +253,17 @@ const VyxProgClass *editBuffer(qint64 channel)
     return Program_Banks_Module::VyxEDIT[size_t(channel)].get();
 }
 
-void logRefusal(const char *what, qint64 channel, qint64 layer, qint64 parameter, const QString &why)
+// Ends a sender's call with its error: logged, then thrown to the caller, nothing sent.
+[[noreturn]] void refuse(const char *what, qint64 channel, qint64 layer, qint64 parameter, const QString &why)
 {
-    Diagnostics::log(QStringLiteral("%1 parameter %2 of channel %3 layer %4 not sent: %5")
-                         .arg(QLatin1String(what))
-                         .arg(parameter)
-                         .arg(channel)
-                         .arg(layer)
-                         .arg(why));
+    const QString line = QStringLiteral("%1 parameter %2 of channel %3 layer %4 not sent: %5")
+                             .arg(QLatin1String(what))
+                             .arg(parameter)
+                             .arg(channel)
+                             .arg(layer)
+                             .arg(why);
+    Diagnostics::log(line);
+    throw SendRefused(line.toStdString());
 }
 
 qint64 LMN(int slot) { return Program_Banks_Module::LMN[size_t(slot)]; }
@@ -389,16 +392,14 @@ std::optional<Value> layerValue(Source &s, qint64 p, qint64 value, bool organ)
 
 bool sendLayer(qint64 channel, qint64 layer, qint64 parameter, qint64 value, bool organ)
 {
-    if (parameter < 0 || parameter >= kLayerAddresses) {
-        Diagnostics::log(QStringLiteral("layer parameter %1 has no address").arg(parameter));
-        return false;
-    }
+    if (parameter < 0 || parameter >= kLayerAddresses)
+        refuse("layer", channel, layer, parameter, QStringLiteral("beyond the address table"));
     QString why;
     const std::optional<Message> m
         = LayerMessage(editBuffer(channel), channel, layer, parameter, value, organ, &why);
     if (!m) {
         if (!why.isEmpty())
-            logRefusal("layer", channel, layer, parameter, why);
+            refuse("layer", channel, layer, parameter, why);
         return false;
     }
     Send(*m);
@@ -506,7 +507,7 @@ bool Send_NRPN_Prg(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
         = ProgramCommonMessage(editBuffer(channel), channel, layer, parameter, value, &why);
     if (!m) {
         if (!why.isEmpty())
-            logRefusal("program-common", channel, 0, parameter, why);
+            refuse("program-common", channel, 0, parameter, why);
         return false;
     }
     Send(*m);

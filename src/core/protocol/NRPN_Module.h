@@ -1,4 +1,5 @@
 #pragma once
+#include <stdexcept>
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -68,6 +69,16 @@ struct ValuePair
 };
 ValuePair Split(qint64 value);
 
+// The error of a parameter sender: the message cannot be built from what the edit buffer holds
+// (no edit buffer, no such layer, a block or image not yet arrived, a stored flag outside 0-1, a
+// number beyond the address tables). Nothing has been sent; unlike a parameter without an address
+// (false), it calls for no whole-block send or request after it. The sender logs why.
+class SendRefused : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // --- Layer parameters (domain 2), by layer parameter number 0-512; a number whose segment and
 // page add up to 0 has no address.
 inline constexpr int kLayerAddresses = 513;
@@ -79,8 +90,10 @@ std::array<qint64, 3> Get_Layer_NRPN(qint64 parameter);
 // layer lacks what the message is combined from; why then says what was missing.
 std::optional<Message> LayerMessage(const VyxProgClass *buffer, qint64 channel, qint64 layer, qint64 parameter,
                                     qint64 value, bool organ, QString *why = nullptr);
-// A layer parameter of a normal program; true when a message went out. The caller has stored the
-// new value in the layer's parameter array first: grouped parameters are sent from it.
+// A layer parameter of a normal program; true when a message went out, false when the parameter
+// has no address; SendRefused when the layer lacks what the message is built from, or the number
+// lies beyond the table. The caller has stored the new value in the layer's parameter array
+// first: grouped parameters are sent from it.
 bool Send_NRPN_Layer(qint64 channel, qint64 layer, qint64 parameter, qint64 value);
 // The same for a layer of an organ-mode program.
 bool Send_NRPN_LayerSTQrn(qint64 channel, qint64 layer, qint64 parameter, qint64 value);
@@ -100,8 +113,10 @@ std::array<qint64, 3> Get_Prog_NRPN(qint64 parameter);
 // the parameter has no address or the buffer lacks what it is combined from (why says what).
 std::optional<Message> ProgramCommonMessage(const VyxProgClass *buffer, qint64 channel, qint64 layer,
                                             qint64 parameter, qint64 value, QString *why = nullptr);
-// A program-common parameter; true when a message went out. The caller has stored the new value
-// in the channel's common values first: grouped, inverted and relocated parameters are sent from them.
+// A program-common parameter; true when a message went out, false when the parameter has no
+// address; SendRefused when the buffer lacks what the message is built from. The caller has stored
+// the new value in the channel's common values first: grouped, inverted and relocated parameters
+// are sent from them.
 bool Send_NRPN_Prg(qint64 channel, qint64 layer, qint64 parameter, qint64 value);
 
 // --- Setup and master parameters, all on channel 0. The messages as values first; a sender

@@ -12,7 +12,9 @@
 #include "controls/ShadedFace.h"
 #include "controls/WidgetPlacement.h"
 #include "params/ParamGlass.h"
+#include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
+#include "program/SharedLayoutRows.h"
 
 namespace {
 
@@ -44,6 +46,18 @@ constexpr RowLabel kRows[] = {
     {"Tune Hz", 331},
 };
 // clang-format on
+
+// The layer's level, the level page's fader, while a normal program has laid it out as a value box
+// in this page's level column; null otherwise (at start-up it stands on the level page, on the
+// organ window for an organ program).
+QmSVirPRGCont *levelInColumn()
+{
+    constexpr int kLevel = 76;
+    constexpr int kDspGroup = 365;
+    QmSVirPRGCont *c = New_ProgramModule::QMSLAY[kLevel].get();
+    const ParamPlace *place = New_ProgramModule::NormalLayoutPlace(kLevel);
+    return c && place && c->Group == kDspGroup && c->Left == place->left && c->Top == place->top ? c : nullptr;
+}
 
 }  // namespace
 
@@ -108,6 +122,11 @@ void ModAlgCon::Par_SetVisibleL(qint64 parameter, bool visible)
     c->Visible = visible;
     // A control shown or hidden is seen so at once, not at the next paint.
     repaint(int(c->Left), int(c->Top), int(c->width), int(c->Height));
+}
+
+void ModAlgCon::ControlsMade()
+{
+    AddKept(levelInColumn, AlgPages::kLayerDomain);
 }
 
 void ModAlgCon::Prepare()

@@ -10,7 +10,8 @@ class AlgLabel;
 // DSP block of the current layer, twelve rows, headers naming each block's main control. Which
 // block controls show, and their ranges, follow the blocks' functions (DisplayFunction). The
 // pointer finds the first control strictly inside its rectangle; the wheel acts where the
-// pointer last moved.
+// pointer last moved. The layer's level joins the level column's last row once a normal program
+// has laid it out there.
 class ModAlgCon : public ParamPageCanvas
 {
 public:
@@ -30,6 +31,7 @@ public:
     qint64 GlassAmt = 0;
 
 protected:
+    void ControlsMade() override;
     void Prepare() override;
     void PaintBackdrop(QPainter &g) override;
 

@@ -126,3 +126,8 @@ void AppWindowRequests::M_TRN_ShowMe(qint64 kind, qint64 bank)
 {
     ::M_TRN_ShowMe(kind, bank);
 }
+
+void AppWindowRequests::HMAIN_SetNoDump()
+{
+    HMAIN().NoDump = true;
+}

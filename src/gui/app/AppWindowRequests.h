@@ -20,4 +20,5 @@ public:
     void VinfoP_Close() override;
     void VinfoP_ShowMeObj(qint64 id) override;
     void M_TRN_ShowMe(qint64 kind, qint64 bank) override;
+    void HMAIN_SetNoDump() override;
 };

@@ -1,9 +1,9 @@
 #include "ValueCombo.h"
 
-#include <QAbstractItemView>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListView>
+#include <QScopedValueRollback>
 
 #include "listmode/Speech_Module.h"
 
@@ -23,16 +23,13 @@ ValueCombo::ValueCombo(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    // The narrowing of the list takes the place of the line's own completion.
-    setCompleter(nullptr);
+    // Typed text is completed in the field to the first row it begins, letter case ignored; the
+    // list keeps every row.
+    completer()->setCompletionMode(QCompleter::InlineCompletion);
+    completer()->setCaseSensitivity(Qt::CaseInsensitive);
     setMaxVisibleItems(20);
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
-        picked_ = -1;
-        narrow(text);
-        if (appliesWhileTyping_ && !text.isEmpty())
-            ChangeValue();
-        Speech_Module::Talk(text.toUtf8());
-    });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { picked_ = -1; });
+    connect(lineEdit(), &QLineEdit::textChanged, this, &ValueCombo::textChanged);
     connect(this, qOverload<int>(&QComboBox::activated), this, &ValueCombo::pick);
     lineEdit()->installEventFilter(this);
 }
@@ -42,6 +39,10 @@ void ValueCombo::setList(const ValueList &list, std::function<void(qint64)> putV
     list_ = list;
     putValue_ = std::move(putValue);
     picked_ = -1;
+    appliedRow_ = -1;
+    spoken_.clear();
+    // Filling the list moves the text by itself: none of that is an entry.
+    const QScopedValueRollback filling(filling_, true);
     clear();
     QStringList texts;
     texts.reserve(qsizetype(list_.rows().size()));
@@ -68,34 +69,37 @@ bool ValueCombo::ChangeValue()
     const qint64 row = rowForText();
     if (row < 0 || !putValue_)
         return false;
-    const qint64 value = list_.row(row).value;
-    putValue_(value);
-    emit applied(value);
+    apply(row);
     return true;
 }
 
-std::vector<qint64> ValueCombo::visibleRows() const
+void ValueCombo::apply(qint64 row)
 {
-    std::vector<qint64> rows;
-    auto *listView = qobject_cast<QListView *>(view());
-    for (int k = 0; k < count(); ++k)
-        if (!listView || !listView->isRowHidden(k))
-            rows.push_back(k);
-    return rows;
+    appliedRow_ = row;
+    const qint64 value = list_.row(row).value;
+    putValue_(value);
+    emit applied(value);
 }
 
-void ValueCombo::narrow(const QString &typed)
+// Every change of the text, typed, completed or picked, is spoken; the drawn controls' picker
+// applies it at once. A completion that names the row the keystroke named already sends nothing
+// more.
+void ValueCombo::textChanged(const QString &text)
 {
-    auto *listView = qobject_cast<QListView *>(view());
-    if (!listView)
+    if (filling_ || text.isEmpty())
         return;
-    const QString t = typedText(typed);
-    for (int k = 0; k < count(); ++k)
-        listView->setRowHidden(k, !list_.row(k).text.startsWith(t, Qt::CaseInsensitive));
+    if (appliesWhileTyping_ && putValue_) {
+        const qint64 row = rowForText();
+        if (row >= 0 && row != appliedRow_)
+            apply(row);
+    }
+    spoken_ = text;
+    Speech_Module::Talk(text.toUtf8());
 }
 
-// A chosen row is spoken and stays in the field. The drawn controls' picker applies it at once;
-// the canvas controls' picker applies it on Return, as it does a typed entry.
+// A chosen row stays in the field, and is spoken. The drawn controls' picker applies its own
+// value at once (the text the list put in the field named the first row of that text); the canvas
+// controls' picker applies it on Return, as it does a typed entry.
 void ValueCombo::pick(int row)
 {
     if (row < 0 || row > list_.Count())
@@ -103,11 +107,16 @@ void ValueCombo::pick(int row)
     picked_ = row;
     if (currentIndex() != row)
         setCurrentIndex(row);
-    setEditText(list_.row(row).text);
-    Speech_Module::Talk(list_.row(row).text.toUtf8());
-    if (appliesWhileTyping_ && putValue_) {
-        putValue_(list_.row(row).value);
-        emit applied(list_.row(row).value);
+    const ValueList::Row &chosen = list_.row(row);
+    if (currentText() != chosen.text) {
+        setEditText(chosen.text);
+        return;
+    }
+    if (appliesWhileTyping_ && putValue_ && appliedRow_ != row)
+        apply(row);
+    if (spoken_ != chosen.text) {
+        spoken_ = chosen.text;
+        Speech_Module::Talk(chosen.text.toUtf8());
     }
 }
 

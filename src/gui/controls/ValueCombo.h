@@ -4,12 +4,12 @@
 
 #include "params/ValueList.h"
 
-// The editable combo box of the value pickers: it shows the rows of one value list and narrows
-// them to the rows that begin with the typed text. The canvas controls' picker hands a value to its
-// owner only on Return; the drawn controls' picker applies one at every change of the text, typed
-// or picked, so the control follows the entry as it is made. A picked row gives its own value, also
-// where two rows share a text; typed text gives the first row it begins (letter case ignored, ".5"
-// read as "0.5").
+// The editable combo box of the value pickers: it shows every row of one value list and completes
+// typed text in the field to the first row it begins. The canvas controls' picker hands a value to
+// its owner only on Return; the drawn controls' picker applies one at every change of the text,
+// typed or picked, so the control follows the entry as it is made. Every change of the text is
+// spoken. A picked row gives its own value, also where two rows share a text; typed text gives the
+// first row it begins (letter case ignored, ".5" read as "0.5").
 class ValueCombo : public QComboBox
 {
     Q_OBJECT
@@ -29,8 +29,6 @@ public:
     qint64 rowForText() const;
     // Applies the value of rowForText(); false when the text names no row.
     bool ChangeValue();
-    // Rows the typed text leaves visible in the drop-down list.
-    std::vector<qint64> visibleRows() const;
 
 signals:
     // A value went to the owner.
@@ -45,12 +43,18 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void narrow(const QString &typed);
+    void textChanged(const QString &text);
+    void apply(qint64 row);
     void pick(int row);
     bool finishingKey(QKeyEvent *event);
 
     ValueList list_;
     std::function<void(qint64)> putValue_;
     int picked_ = -1;
+    // The row last applied and the text last spoken in this opening: a change that names them
+    // again applies and speaks nothing more.
+    qint64 appliedRow_ = -1;
+    QString spoken_;
+    bool filling_ = false;
     bool appliesWhileTyping_ = false;
 };

@@ -184,6 +184,11 @@ QmSVirPRGCont *ParamPageCanvas::Held(int index) const
     return index >= 0 && index < count() ? entries_[size_t(index)].control() : nullptr;
 }
 
+void ParamPageCanvas::AddKept(Kept kept, int domain)
+{
+    entries_.push_back({ nullptr, std::move(kept), domain });
+}
+
 QmSVirPRGCont *ParamPageCanvas::At(int index) const
 {
     Ready();

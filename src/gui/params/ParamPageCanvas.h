@@ -141,6 +141,9 @@ protected:
     virtual bool FacesShowControls() const { return true; }
     // A control by index, for the page's own setting up: a pending page stays pending.
     QmSVirPRGCont *Held(int index) const;
+    // Lists, after the page's own, a control its host keeps and defines (see Kept): null while it
+    // is not on the page.
+    void AddKept(Kept kept, int domain);
 
     // After SetContext has taken every value again: a page with rules of its own applies them.
     virtual void ContextChanged() { }

@@ -43,7 +43,7 @@ public:
 };
 
 // A control with its start-up row, as the page that shows it at start places it; a layer control
-// the normal layout moves stands at its normal place.
+// the normal layout moves or defines anew takes its normal place and row.
 void defineForNormal(int domain, int number)
 {
     if (domain == 701) {
@@ -59,9 +59,8 @@ void defineForNormal(int domain, int number)
             if (run.definitions[i].number == number) {
                 QmSVirPRGCont &c = *QMSLAY[size_t(number)];
                 const ParamPlace *moved = NormalLayoutPlace(number);
-                const ParamDef &def
-                    = number == kNormalLayoutKeyMap1.number ? kNormalLayoutKeyMap1 : run.definitions[i];
-                ParamControlDefinition::Define(c, 709, def, moved ? *moved : run.places[i]);
+                const ParamDef *anew = NormalLayoutDefinition(number);
+                ParamControlDefinition::Define(c, 709, anew ? *anew : run.definitions[i], moved ? *moved : run.places[i]);
                 c.xIndex = LayerParameterOf(number);
                 return;
             }

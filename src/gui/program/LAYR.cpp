@@ -326,6 +326,8 @@ void LAYRWindow::buildGraphs()
         auto *v = new SMSlidVClass(envPages[size_t(i)]);
         place(v, envAt[size_t(i)], levelLeft[i], levelTop[i], levelWidth[i], 100);
         v->CntType = 0;
+        // The window's form gives envelope 2's level group alone -100..100; the amplitude
+        // envelope's and envelope 3's run 0..100.
         v->SetMinMax(i == 1 ? -100 : 0, 100);
         v->GroupON = true;
         v->Index = i;

@@ -90,6 +90,7 @@ LFAVORGWindow::LFAVORGWindow(QWidget *parent) : QDialog(parent)
     }
     buttons_[kOK]->setDefault(true);
     resize(473, 377);
+    laidOutFor_ = size();
     SingleWindows::MarkOpen(this);
 }
 
@@ -192,6 +193,11 @@ void LFAVORGWindow::Layout(int width, int height)
 void LFAVORGWindow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
+    // The form stands as designed until the size changes: the show's own resize event is none
+    // (the rule would make the list one pixel shorter than the form's).
+    if (size() == laidOutFor_)
+        return;
+    laidOutFor_ = size();
     Layout(width(), height());
 }
 

@@ -50,6 +50,8 @@ private:
     QListWidget *list_ = nullptr;
     QCheckBox *browse_ = nullptr;
     std::array<QPushButton *, 5> buttons_{};
+    // The size the controls stand for: the form's own until the window takes another.
+    QSize laidOutFor_;
     bool closed_ = false;
 };
 

@@ -46,7 +46,8 @@ TEST(ControlTexts, SelectorLayerAndKeyMapTexts)
 TEST(ControlTexts, OnlyAChangedNameRenames)
 {
     EXPECT_FALSE(ControlTexts::IsRename(QStringLiteral("Bank 1"), QStringLiteral("Bank 1")));
-    EXPECT_FALSE(ControlTexts::IsRename(QStringLiteral("Bank 1 "), QStringLiteral("Bank 1")));
+    EXPECT_TRUE(ControlTexts::IsRename(QStringLiteral("Bank 1 "), QStringLiteral("Bank 1")));
+    EXPECT_TRUE(ControlTexts::IsRename(QStringLiteral(" Bank 1"), QStringLiteral("Bank 1")));
     EXPECT_TRUE(ControlTexts::IsRename(QStringLiteral("Bank 2"), QStringLiteral("Bank 1")));
     EXPECT_TRUE(ControlTexts::IsRename(QStringLiteral("bank 1"), QStringLiteral("Bank 1")));
 }

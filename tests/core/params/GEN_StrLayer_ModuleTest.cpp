@@ -293,12 +293,14 @@ TEST(FavouriteEntries, TextJoinsTheCatalogueNames)
     const Case cases[] = {
         { "76 218 219 2 300", "Level | Pitch Coarse | Pitch Fine | XPose | Alg ID#" },
         { "76 77 77 2 300", "Level |  |  | XPose | Alg ID#" },
-        // Any other entry is read a byte per column; one shorter than five bytes names nothing.
+        // Any other entry is read a byte per column; one shorter than five bytes names the bytes
+        // it has and leaves the missing ones' names empty.
         { "garbage",
             "LFO 2 Rate Control | LFO 1 Max Rate | Fun. 3 Input a | LFO 1 Rate Control | LFO 1 Max Rate" },
         { "1 2 3 4 501",
             "Env 2 Rel 2 Tm | AMP Env Rel 1 Tm | Env 2 Rel 3 Tm | AMP Env Rel 1 Tm | Env 2 Att 1 %" },
-        { "ab", " |  |  |  | " },
+        { "ab", "LFO 1 Max Rate | LFO 1 Rate Control |  |  | " },
+        { "L", "Level |  |  |  | " },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.entry);

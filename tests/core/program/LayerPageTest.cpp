@@ -243,17 +243,30 @@ TEST_F(LayerPage, ReceivedLayerIsShownWithItsRanges)
 }
 
 // Page edits keep the ranges in step: they are stored the way received layers are.
-TEST_F(LayerPage, EditsFollowTheRangesTheyMove)
+// A page edit is stored as it stands: the send levels' ranges stay as the layer last stored left
+// them. "Timbre Shift" alone moves the ranges of "XPose" and "Pitch Coarse" and brings "Pitch
+// Coarse" back within reach: the layer's bytes hold it relative to the shift, and would wrap it.
+TEST_F(LayerPage, EditsLeaveTheSendRangesAndTimbreShiftKeepsPitchCoarseInReach)
 {
     SimInstrument sim(*vyx);
     SimParameters buffers(sim);
     buffers.layers[0][1] = QByteArray(LayerIntClass::kImageSize, '\0');
     const ParamAt at { .channel = 0, .layer = 1 };
-    EXPECT_TRUE(layers().Change(at, 7, 10));
-    EXPECT_TRUE(layers().Change(at, 2, -138));
-    EXPECT_FALSE(layers().Change(at, 2, -139));
-    EXPECT_FALSE(layers().Change(at, 2, 118));
+    // The layer as it was stored: "Timbre Shift" 10, "Pitch Coarse" 117.
+    PRG_LAY_SET(0, 1, 218, 117);
+    PRG_LAY_SET(0, 1, 7, 10);
+    EXPECT_TRUE(layers().Change(at, 7, 20));
+    EXPECT_EQ(slot(0, 1, 7), 20);
+    EXPECT_EQ(slot(0, 1, 218), 107);
+    EXPECT_EQ(LayerRange(0, 1, 218, 0, 127), (std::pair<qint64, qint64> { -148, 107 }));
+    EXPECT_TRUE(layers().Change(at, 2, -148));
+    EXPECT_FALSE(layers().Change(at, 2, -149));
+    EXPECT_FALSE(layers().Change(at, 2, 108));
     EXPECT_TRUE(layers().Change(at, 290, 1));
+    EXPECT_TRUE(layers().Change(at, 278, 101));
+    EXPECT_FALSE(layers().Change(at, 278, 121));
+    // Stored again, the layer's ranges follow its values.
+    PRG_LAY_SET(0, 1, 290, 1);
     EXPECT_FALSE(layers().Change(at, 278, 101));
     EXPECT_TRUE(layers().Change(at, 278, 100));
     // The output page's level is parameter 76.
@@ -267,7 +280,7 @@ TEST_F(LayerPage, EditsFollowTheRangesTheyMove)
     EXPECT_EQ(layer(0, 1).Value(76), -6);
     deliver();
     EXPECT_EQ(buffers.layerValue(0, 1, 76), -6);
-    EXPECT_EQ(buffers.layerValue(0, 1, 7), 10);
+    EXPECT_EQ(buffers.layerValue(0, 1, 7), 20);
     // Key zones reach key 120; a key above it is neither stored nor sent.
     EXPECT_TRUE(layers().Change(at, 107, 120));
     EXPECT_FALSE(layers().Change(at, 107, 121));
@@ -306,27 +319,28 @@ TEST_F(LayerPage, KeyMapOneNarrowsOnceALayoutIsApplied)
     Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = KeyMap1Narrowed = false;
 }
 
-// "Alt Input" names another existing layer or none; its own layer is refused whole.
+// "Alt Input" names another existing layer or none; its own layer is refused whole. "Use FX From
+// Layer" is stored and sent for any layer of its range (its own, one the program lacks) or none.
 TEST_F(LayerPage, AltInputNamesAnotherLayerOrNone)
 {
     struct Case
     {
+        int parameter;
         qint64 value;
         bool taken;
     };
-    const Case cases[]
-        = { { 2, false }, { 1, true }, { 127, true }, { 3, true }, { 4, false }, { -1, false } };
+    const Case cases[] = { { 301, 2, false }, { 301, 1, true }, { 301, 127, true }, { 301, 3, true },
+        { 301, 4, false }, { 301, -1, false }, { 281, 2, true }, { 281, 1, true }, { 281, 127, true },
+        { 281, 3, true }, { 281, 4, true }, { 281, 31, true }, { 281, 32, false }, { 281, -1, false } };
     Declaration_Module::CUR_LAYER = 0;  // judged against the edited layer, not the shown one
-    // The FX source layer (281) follows the same rule.
-    for (int parameter : { 301, 281 })
-        for (const Case &c : cases) {
-            SCOPED_TRACE(testing::Message() << parameter << " " << c.value);
-            PRG_LAY_SET(0, 2, parameter, 55);
-            takeParameters();
-            EXPECT_EQ(layers().Change({ .channel = 0, .layer = 2 }, parameter, c.value), c.taken);
-            EXPECT_EQ(slot(0, 2, parameter), c.taken ? c.value : 55);
-            EXPECT_EQ(takeParameters().size(), c.taken ? 1 : 0);
-        }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.parameter << " " << c.value);
+        PRG_LAY_SET(0, 2, c.parameter, 55);
+        takeParameters();
+        EXPECT_EQ(layers().Change({ .channel = 0, .layer = 2 }, c.parameter, c.value), c.taken);
+        EXPECT_EQ(slot(0, 2, c.parameter), c.taken ? c.value : 55);
+        EXPECT_EQ(takeParameters().size(), c.taken ? 1 : 0);
+    }
 }
 
 // A new algorithm number is sent, then the stored algorithm, the layer and the layer's algorithm

@@ -204,6 +204,26 @@ TEST_F(LayerSend, SendsRebuildsAndAsksForTheAlgorithm)
     EXPECT_TRUE(ClockWin().A_ALG().isActive());
 }
 
+// A message the layer cannot give (a pedal flag of a layer whose image has not arrived: the flag
+// goes out inside its image byte) ends the send: nothing goes and nothing is asked for, on a normal
+// program and on an organ program; the value stays in the buffer.
+TEST_F(LayerSend, ARefusedMessageSendsNothingAndAsksForNothing)
+{
+    for (bool organ : { false, true }) {
+        SCOPED_TRACE(organ ? "organ program" : "normal program");
+        Declaration_Module::Qrn_MODE[2] = organ;
+        ClockWin().A_ALG().stop();
+        takeParameters();
+        Diagnostics::clear();
+        change(2, 3, 22, 1);
+        EXPECT_TRUE(takeParameters().isEmpty());
+        EXPECT_FALSE(ClockWin().A_ALG().isActive());
+        EXPECT_EQ(dat(2, 3, 22), 1);
+        EXPECT_EQ(Diagnostics::lines().filter(QStringLiteral("not sent: the layer image has not arrived")).size(), 1);
+    }
+    Declaration_Module::Qrn_MODE[2] = false;
+}
+
 // Solo and mute reach the instrument as commands of their own and the editor keeps their state.
 TEST_F(LayerSend, SoloAndMuteCommands)
 {

@@ -71,6 +71,9 @@ TEST_F(ProgComm, OneEditReachesBufferWindowsAndInstrument)
         { "ports changing", false, true, true, 0, 55, -6, "", "55", -1, false },
         { "ports changing, no address", false, false, true, 0, 69, 3, "", "69", -1, false },
         { "ports changing, unit", false, false, true, 0, 176, 1, "", "176,86", 86, false },
+        // A message the buffer cannot give ends the send: no message, and no whole block either.
+        { "aux output before the common block arrived", false, false, false, 0, 95, 1, "", "95", -1, false },
+        { "legato flag outside 0-1", false, false, false, 0, 103, 2, "", "103", -1, false },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,6 +89,7 @@ TEST_F(ProgComm, OneEditReachesBufferWindowsAndInstrument)
         b.CMN_E[186] = 1;
         b.CMN_E[86] = b.CMN_E[87] = 100;
         b.GlobalsON = false;
+        b.DAT_C.clear();
         takeParameters();
         QSignalSpy changed(&NOTIFY(), &Notify::parameterChanged);
 

@@ -610,7 +610,7 @@ TEST_F(ParameterMessages, DomainSendersWorkedCases)
 }
 
 // A grouped parameter needs what it combines: without it nothing is sent and the reason is logged.
-TEST_F(ParameterMessages, GroupsWithoutTheirStoredBytesSendNothing)
+TEST_F(ParameterMessages, MessagesTheBufferCannotGiveAreRefused)
 {
     struct Case { const char *what; std::function<bool()> send; };
     const Case cases[] = {
@@ -623,13 +623,19 @@ TEST_F(ParameterMessages, GroupsWithoutTheirStoredBytesSendNothing)
                                               return NRPN_Module::Send_NRPN_Layer(0, 0, 22, 2); }},
         {"a layer parameter beyond the table", [] { return NRPN_Module::Send_NRPN_Layer(0, 0, 513, 1); }},
     };
+    // Each ends the call with the senders' error, not the false of a parameter without an
+    // address: its caller then sends no whole block and asks for no algorithm.
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Diagnostics::clear();
-        EXPECT_FALSE(c.send());
+        EXPECT_THROW(c.send(), NRPN_Module::SendRefused);
         EXPECT_TRUE(takeParameters().isEmpty());
         EXPECT_FALSE(Diagnostics::lines().isEmpty());
     }
+    // A parameter without an address is no error: false, nothing sent.
+    EXPECT_FALSE(NRPN_Module::Send_NRPN_Prg(0, 0, 10, 1));
+    EXPECT_FALSE(NRPN_Module::Send_NRPN_Prg(0, 0, 200, 1));
+    EXPECT_TRUE(takeParameters().isEmpty());
 }
 
 TEST_F(ParameterMessages, LayerAddressTable)

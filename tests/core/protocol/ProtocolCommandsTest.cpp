@@ -220,6 +220,7 @@ TEST_F(ProtocolCommands, DeleteEmptiesTheSlotBeforeSendingAndReadsBackOnItsAckno
     Master_Module::COM_Delete_OBJ(155, -1);
     EXPECT_TRUE(takeSysex().isEmpty());
     EXPECT_TRUE(ui.questions.isEmpty());
+    EXPECT_FALSE(windows.calls.contains(QStringLiteral("HMAIN.NoDump")));
 }
 
 TEST_F(ProtocolCommands, DeleteByTheObjectProtocolAsksFirst)
@@ -239,10 +240,12 @@ TEST_F(ProtocolCommands, DeleteByTheObjectProtocolAsksFirst)
     for (const Case &c : cases)
         EXPECT_EQ(Master_Module::DeleteQuestion(c.kind, c.id), QString::fromLatin1(c.question));
 
+    // The main window's next activation is skipped on every call, Cancel included.
     ui.answers = {false};
     Master_Module::COM_Delete_OBJ(155, 1030);
     EXPECT_FALSE(store.Setup(1030).DATA.isEmpty());
     EXPECT_TRUE(takeSysex().isEmpty());
+    EXPECT_EQ(windows.calls, QStringList{QStringLiteral("HMAIN.NoDump")});
     ui.answers = {true};
     Master_Module::COM_Delete_OBJ(155, 1030);
     EXPECT_TRUE(store.Setup(1030).DATA.isEmpty());

@@ -180,6 +180,37 @@ TEST_F(AlgPages, DspPageWheelActsWhereThePointerLastMoved)
     EXPECT_EQ(New_ProgramModule::LayerValue(0, 0, 218), 0);
 }
 
+// At start the layer's level is the level page's fader; once a normal program has laid it out as a
+// value box in the level column's last row (289, 329), still captioned "Output", this page shows
+// and drives it there; an organ program takes it away again.
+TEST_F(AlgPages, DspPageTakesTheLevelOnceANormalProgramLaysItOut)
+{
+    using namespace New_ProgramModule;
+    ModAlgCon page;
+    page.DisplayFunction(0, 0);
+    page.show();
+    EXPECT_EQ(page.Control(76), nullptr);
+    EXPECT_EQ(numberAt(page, QPoint(300, 339)), -1);
+
+    Initialize_QMSCOM_vyx();  // the shared controls' layout, as the program window's tables make it
+    Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = false;
+    Initialize_QMSLAY_STD();
+    page.Refresh();  // as the program's layers arrive
+    ASSERT_NE(page.Control(76), nullptr);
+    EXPECT_EQ(page.Control(76), QMSLAY[76].get());
+    EXPECT_EQ(QRect(int(QMSLAY[76]->Left), int(QMSLAY[76]->Top), int(QMSLAY[76]->width), int(QMSLAY[76]->Height)),
+        QRect(289, 329, 90, 20));
+    EXPECT_EQ(QMSLAY[76]->caption, "Output");
+    EXPECT_EQ(numberAt(page, QPoint(300, 339)), 76);
+    EXPECT_EQ(numberAt(page, QPoint(289, 339)), -1);  // strictly inside only
+    ControlTestSupport::SaveScreenshot(page, QStringLiteral("dsp_control_page_normal_level"));
+
+    Initialize_QMSLAY_Qrn();
+    EXPECT_EQ(page.Control(76), nullptr);
+    EXPECT_EQ(numberAt(page, QPoint(300, 339)), -1);
+    Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = KeyMap1Narrowed = false;
+}
+
 // Both pages answer no to every wheel turn, over a control that steps as over none, so that the
 // window holding them may use the turn as well.
 TEST_F(AlgPages, PagesLeaveEveryWheelTurnToTheirWindow)

@@ -61,6 +61,15 @@ TEST(RenameContainer, ConfirmedNewNameReachesTheHostBeforeClosing)
     EXPECT_EQ(order, (QStringList{"rename", "hide"}));
     EXPECT_FALSE(o.rename->isVisible());
     EXPECT_FALSE(o.rename->EditF->isVisible());
+
+    // The edited text is compared as it stands: a space added to the shown name is a new name,
+    // handed over with its space.
+    o.open(QStringLiteral("Bank A"));
+    o.renamed->clear();
+    o.rename->EditF->setText(QStringLiteral("Bank A "));
+    QTest::keyClick(o.rename->EditF, Qt::Key_Enter);
+    ASSERT_EQ(o.renamed->count(), 1);
+    EXPECT_EQ((*o.renamed)[0][2].toString(), QStringLiteral("Bank A "));
 }
 
 TEST(RenameContainer, WaysOutWithoutRenaming)
@@ -69,10 +78,6 @@ TEST(RenameContainer, WaysOutWithoutRenaming)
     struct Case { const char *what; std::function<void(Overlay &)> act; };
     const Case cases[] = {
         {"OK unchanged", [](Overlay &x) { QTest::mouseClick(x.rename->ExitOK, Qt::LeftButton, {}, QPoint(20, 9)); }},
-        {"trailing space", [](Overlay &x) {
-             x.rename->EditF->setText(QStringLiteral("Bank A "));
-             QTest::keyClick(x.rename->EditF, Qt::Key_Enter);
-         }},
         {"Cancel", [](Overlay &x) {
              x.rename->EditF->setText(QStringLiteral("Other"));
              QTest::mouseClick(x.rename->ExitCancel, Qt::LeftButton, {}, QPoint(20, 9));
@@ -83,7 +88,8 @@ TEST(RenameContainer, WaysOutWithoutRenaming)
          }},
     };
     for (const Case &c : cases) {
-        o.open(QStringLiteral("Bank A"));
+        // A name passed with spaces around it is shown trimmed; confirmed so, it renames nothing.
+        o.open(QStringLiteral(" Bank A  "));
         o.renamed->clear();
         o.hidden->clear();
         c.act(o);

@@ -1,5 +1,7 @@
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 #include <QWindow>
@@ -10,6 +12,7 @@
 #include "controls/Cnt_POP.h"
 #include "controls/ValueCombo.h"
 #include "controls/ValuePopup.h"
+#include "listmode/Speech_Module.h"
 #include "params/ParamValuePopup.h"
 #include "params/QmSVirPRGCont.h"
 
@@ -46,23 +49,57 @@ struct OpenPopup
 
 }  // namespace
 
-TEST(ValuePopup, TypingNarrowsAndSendsNothingUntilReturn)
+// Typed text is completed in the field to the first row it begins (letter case ignored), every
+// row stays in the list, every change of the text is spoken, and the canvas controls' picker sends
+// nothing until Return.
+TEST(ValuePopup, TypingCompletesTheFieldAndSendsNothingUntilReturn)
 {
-    OpenPopup p(rows({{"1", 1}, {"10", 10}, {"11", 11}, {"NONE", 127}}));
+    OpenPopup p(rows({{"1", 1}, {"10", 10}, {"11", 11}, {"NONE", 127}, {"Piano", 5}}));
     EXPECT_TRUE(p.popup.isVisible());
     EXPECT_EQ(p.popup.geometry(), QRect(250, 130, 100, 20));
     EXPECT_EQ(p.combo().width(), 100);
     EXPECT_TRUE(p.combo().currentText().isEmpty());
+    const auto everyRowListed = [&p] {
+        auto *view = qobject_cast<QListView *>(p.combo().view());
+        for (int k = 0; k < p.combo().count(); ++k)
+            if (view && view->isRowHidden(k))
+                return false;
+        return p.combo().count() == 5;
+    };
 
     QTest::keyClicks(p.combo().lineEdit(), QStringLiteral("1"));
-    EXPECT_EQ(p.combo().visibleRows(), (std::vector<qint64>{0, 1, 2}));
+    EXPECT_EQ(p.combo().currentText(), QStringLiteral("1"));
     QTest::keyClicks(p.combo().lineEdit(), QStringLiteral("0"));
-    EXPECT_EQ(p.combo().visibleRows(), (std::vector<qint64>{1}));
+    EXPECT_EQ(p.combo().currentText(), QStringLiteral("10"));
+    EXPECT_TRUE(everyRowListed());
+    EXPECT_TRUE(p.owner.put.empty());
+
+    // Completion serves the field that has the focus, as the opened picker's field has.
+    p.popup.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(p.combo().lineEdit()->hasFocus());
+    p.combo().lineEdit()->clear();
+    QTest::keyClicks(p.combo().lineEdit(), QStringLiteral("Pi"));
+    EXPECT_EQ(p.combo().currentText(), QStringLiteral("Piano"));
+    EXPECT_EQ(p.combo().lineEdit()->selectedText(), QStringLiteral("ano"));
+    EXPECT_EQ(Speech_Module::SpeakText, QByteArray("Piano"));
+    EXPECT_TRUE(everyRowListed());
     EXPECT_TRUE(p.owner.put.empty());
 
     QTest::keyClick(p.combo().lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(p.owner.put, (std::vector<qint64>{10}));
+    EXPECT_EQ(p.owner.put, (std::vector<qint64>{5}));
     EXPECT_FALSE(p.popup.isVisible());
+
+    // The drawn controls' picker applies each keystroke's row once: the completion that follows
+    // names the same row.
+    OpenPopup q(rows({{"Pad", 2}, {"Piano", 5}, {"Piano", 9}}));
+    q.combo().setAppliesWhileTyping(true);
+    q.popup.activateWindow();
+    QApplication::processEvents();
+    QTest::keyClicks(q.combo().lineEdit(), QStringLiteral("pi"));
+    EXPECT_EQ(q.combo().currentText(), QStringLiteral("piano"));
+    EXPECT_EQ(q.owner.put, (std::vector<qint64>{2, 5}));
+    EXPECT_EQ(Speech_Module::SpeakText, QByteArray("piano"));
 }
 
 TEST(ValuePopup, EscapeLeavesTheValueAsItWas)

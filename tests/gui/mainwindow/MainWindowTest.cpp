@@ -39,6 +39,7 @@
 #include "objects/Copy_Module.h"
 #include "objects/EditorCommands.h"
 #include "objects/Write_Module.h"
+#include "protocol/Master_Module.h"
 #include "objects/ZoneKeyClass.h"
 #include "performance/Key_Piano_Module.h"
 #include "program/PrgCOMM.h"
@@ -786,4 +787,30 @@ TEST_F(MainWindow, ASetupPastedOverTheCurrentOneShowsInTheOpenSetupWindow)
     w->close();
     Write_Module::SendSpool.reset();
     ObjectModule::I_O_I.reset();
+}
+
+// A delete asked over another window (a pattern editor, say) still skips the main window's next
+// activation, whenever it comes, also when the question was cancelled; the one after it sends again.
+TEST_F(MainWindow, ADeleteAskedOverAnotherWindowSkipsTheMainWindowsNextActivation)
+{
+    HMAINWindow &main = openMain();
+    main.NoDump = false;
+    QWidget editor;
+    editor.show();
+    editor.activateWindow();
+    QApplication::processEvents();
+    ui.answers = {false};
+    Master_Module::COM_Delete_OBJ(163, 2);
+    EXPECT_EQ(ui.questions.value(0), QStringLiteral("Delete Shift Pattern:  0002?"));
+    EXPECT_TRUE(main.NoDump);
+    takeSent();
+    main.Event_Activate();
+    EXPECT_TRUE(takeSent().isEmpty());
+    EXPECT_FALSE(main.NoDump);
+    main.Event_Activate();
+    EXPECT_FALSE(takeSent().isEmpty());
+
+    // Nothing is asked, and nothing skipped, for an ID below 1.
+    Master_Module::COM_Delete_OBJ(163, 0);
+    EXPECT_FALSE(main.NoDump);
 }

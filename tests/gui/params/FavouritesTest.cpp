@@ -234,7 +234,11 @@ TEST_F(Favourites, OrganizerLaysItselfOutForItsSize)
     EXPECT_EQ(LFAVORG().windowTitle(), QStringLiteral("Organize Favorites"));
     EXPECT_EQ(LFAVORG().size(), QSize(473, 377));
     EXPECT_EQ(LFAVORG().CheckB()->geometry(), QRect(383, 14, 100, 20));
-    EXPECT_EQ(LFAVORG().ListF()->geometry(), QRect(6, 7, 365, 362));
+    // Shown at its designed size, the form stands as designed: the list 363 high.
+    EXPECT_TRUE(LFAVORG().isVisible());
+    EXPECT_EQ(LFAVORG().ListF()->geometry(), QRect(6, 7, 365, 363));
+    EXPECT_EQ(LFAVORG().PushB(LFAVORGWindow::kOK)->geometry(), QRect(383, 337, 80, 20));
+    EXPECT_EQ(LFAVORG().PushB(LFAVORGWindow::kCancel)->geometry(), QRect(383, 307, 80, 20));
     LFAVORG().resize(250, 250);
     EXPECT_EQ(LFAVORG().PushB(LFAVORGWindow::kUp)->x(), 160);
     EXPECT_EQ(LFAVORG().CheckB()->x(), 160);
@@ -242,6 +246,10 @@ TEST_F(Favourites, OrganizerLaysItselfOutForItsSize)
     EXPECT_EQ(LFAVORG().PushB(LFAVORGWindow::kOK)->y(), 210);
     EXPECT_EQ(LFAVORG().PushB(LFAVORGWindow::kCancel)->y(), 180);
     EXPECT_EQ(LFAVORG().PushB(LFAVORGWindow::kRemove)->y(), 154);
+    // Back at the designed size by a resize, the rule lays it out: the list then 362 high.
+    LFAVORG().resize(473, 377);
+    EXPECT_EQ(LFAVORG().ListF()->geometry(), QRect(6, 7, 365, 362));
+    EXPECT_EQ(LFAVORG().PushB(LFAVORGWindow::kOK)->geometry(), QRect(383, 337, 80, 20));
     QDir().mkpath(ScreenshotDir());
     LFAVORG().grab().save((ScreenshotDir() + QStringLiteral("/favourites_organizer.png")));
 }

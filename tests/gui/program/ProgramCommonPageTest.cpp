@@ -92,8 +92,8 @@ std::vector<Shared> sharedLooks()
 }  // namespace
 
 // An organ program moves the shared controls onto the organ window's panels; a normal program
-// gives every one its start-up definition back, but for the pedals' place, and a repeat touches
-// nothing.
+// gives every one its start-up definition back, but for the pedals' place and the level, which
+// becomes a value box in the DSP page's level column, and a repeat touches nothing.
 TEST_F(ProgramCommonPage, SharedControlsFollowTheKindOfProgram)
 {
     const auto atStart = sharedLooks();
@@ -130,10 +130,14 @@ TEST_F(ProgramCommonPage, SharedControlsFollowTheKindOfProgram)
         // "Key Map 1" takes key maps up to 999 only once a layout has been applied.
         if (s.control == QMSLAY[0].get())
             look.max = 999;
+        // The level: a value box at (289, 329), still captioned "Output".
+        if (s.control == QMSLAY[76].get())
+            look = { 289, 329, 90, 20, -96, 24, 365, 5, 90, 1, 140, look.knob, "Output", true, look.visible };
         EXPECT_TRUE(lookOf(*s.control, s.relaid) == look);
     }
     EXPECT_EQ(QMSCOM[37]->caption, "Pitch Bend Range Up");
-    EXPECT_EQ(QMSLAY[76]->Left, 24);
+    EXPECT_EQ(QMSLAY[76]->Left, 289);
+    EXPECT_EQ(QMSLAY[76]->Top, 329);
     QMSCOM[37]->nValue = 5;
     APL_PrgCom(0, values);
     EXPECT_EQ(QMSCOM[37]->nValue, 5);
