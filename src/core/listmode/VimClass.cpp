@@ -391,14 +391,16 @@ bool VimClass::table(int level, const QString &text)
         Z_FILLPAR(rows, text);
     };
 
+    // The editor changes mode first (it may ask to save what was edited); the level is filled
+    // only after that.
     if (is(text, "Program Mode")) {
-        list({ "Select Channel", "Select Program", kEditProgram });
         if (VimHandlers::Editor *e = editor("list mode: change mode"))
             e->ChangeMode(0);
+        list({ "Select Channel", "Select Program", kEditProgram });
     } else if (is(text, "Setup Mode")) {
-        list({ "Select Setup", kEditSetup });
         if (VimHandlers::Editor *e = editor("list mode: change mode"))
             e->ChangeMode(1);
+        list({ "Select Setup", kEditSetup });
     } else if (is(text, "Midi Config")) {
         list({ "MIDI Receive", "MIDI Transmit" });
         askMasterMidi();
