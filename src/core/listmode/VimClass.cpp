@@ -275,13 +275,9 @@ void VimClass::step(int index, const char *word, int d, int replayFrom)
         last = i;
     }
     if (ParBoxValue >= 0 && PARBOX) {
-        // The list takes the focus quietly before its row is chosen again: gaining it afterwards
-        // would speak the bare parameter name over the name and value the choice queues.
-        PARBOX->Blocked = true;
-        PARBOX->Focus();
-        PARBOX->Blocked = false;
         PARBOX->Select(-1);
         PARBOX->Select(ParBoxValue);
+        PARBOX->Focus();
     } else if (last >= 0) {
         LBOX[last]->Focus();
     }

@@ -385,9 +385,12 @@ TEST_F(VimTree, AZoneStepKeepsThePath)
     par.Select(5);
     for (FakeList &l : lists)
         l.spoken.clear();
+    par.log.clear();
     calls.clear();
 
     vim.CHANGE_ZONE(+1);
+    // The parameter row is chosen again, spoken and passed on, and then the list takes the focus.
+    EXPECT_EQ(par.log, QStringList({ "select -1", "select 5", "focus" }));
     EXPECT_EQ(lists[2].selected, 6);
     EXPECT_TRUE(lists[2].spoken.isEmpty());
     EXPECT_EQ(calls, QStringList { "zone 2" });
