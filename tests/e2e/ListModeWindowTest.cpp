@@ -99,10 +99,6 @@ protected:
         return pumpUntil(
             [&] { return !speaker->said.isEmpty() && speaker->said.last() == text.trimmed(); }, 2000);
     }
-    static QString spoken(const QString &value)
-    {
-        return QString::fromUtf8(Speech_Module::Filter_Talk(value.toUtf8()));
-    }
     QString lastHeard() const { return speaker->said.isEmpty() ? QString() : speaker->said.last(); }
     // The messages of a class of requests the instrument received since a count of messages.
     int requestsSince(qsizetype count, Off_Line_Module::RequestClass what) const
