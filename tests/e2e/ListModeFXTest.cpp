@@ -8,7 +8,10 @@
 #include "fx/FXSelect.h"
 #include "fx/FXSelectWindow.h"
 #include "fx/FXWin.h"
-#include "listmode/VIMFXPicker.h"
+#include "fx/FXBContainer.h"
+#include "fx/FXChainPanel.h"
+#include "fx/FXRackCon.h"
+#include "listmode/VIMSListClass.h"
 #include "listmode/VIMS.h"
 #include "listmode/VIMS_Module.h"
 #include "listmode/VIMValueList.h"
@@ -81,34 +84,26 @@ protected:
 
 }  // namespace
 
-// With the Insert chain bound, the picker names the place, opens its chain on the instrument and
-// lists the boxes that arrive, without opening the FX chain editor; another chain chosen in the
-// value list reaches the instrument in the very messages the FX chain selector sends for it.
-TEST_F(ListModeFX, PicksListsAndChoosesTheInsertChain)
+// Choosing the Insert chain's row binds the value chooser only: no FX chain picker is made, no
+// chain is asked for and no chain list appears. Another chain chosen in the value list reaches
+// the instrument in the very messages the FX chain selector sends for it.
+TEST_F(ListModeFX, ChoosesTheInsertChainThroughTheValueList)
 {
     ASSERT_TRUE(goOnLine());
     ASSERT_TRUE(selectProgram(kChannel, 1024));
     VIMS &window = VIMSWindow();
     VimClass &vim = *VIMS_Module::VIMC;
     vim.xCOMMAND = QStringLiteral("Program FX Parameter");
-    vim.PARAM_DISPLAY(QStringLiteral("Insert FX Assign"));
-    ASSERT_EQ(New_ProgramModule::QMSACT, New_ProgramModule::QMSCOM[84].get());
-    VIMFXPicker::Follow(window);
-    VIMFXClass *fx = VIMS_Module::VIMC->VFX.get();
-    ASSERT_NE(fx, nullptr);
-    EXPECT_EQ(fx->FXSelectTitle, "Program Chn: 4  Select FX Chain for Insert");
-    EXPECT_EQ(Declaration_Module::Cur_LayerPlus, 503);
-    VIMSListClass &list = VIMFXPicker::ChainList(window);
-    ASSERT_TRUE(pumpUntil([&list] { return list.count() == 2; }));
+    window.ParList()->Fill({ QStringLiteral("Insert FX Assign") });
+    window.ParList()->show();
+    sim->received.clear();
+    window.ParList()->Select(0);
     settle();
-    EXPECT_EQ(ObjectModule::Cur_Chain, kInsertSlot);
-    EXPECT_EQ(list.Rows(),
-        QStringList({ QString::fromLatin1(FX_Module::ChainMapCaption[0]),
-            QString::fromLatin1(FX_Module::ChainMapCaption[1]) }));
-    EXPECT_FALSE(list.Rows().at(0).isEmpty()) << "boxes of a known algorithm have a type";
-    EXPECT_FALSE(list.isHidden());
-    EXPECT_EQ(fx->FXRack[1].top, 171);
+    ASSERT_EQ(New_ProgramModule::QMSACT, New_ProgramModule::QMSCOM[84].get());
+    EXPECT_EQ(vim.VFX, nullptr);
     EXPECT_EQ(FXWinIfOpen(), nullptr);
+    EXPECT_EQ(window.findChildren<VIMSListClass *>().size(), VimClass::kLevels + 1);
+    EXPECT_TRUE(takeControllers().isEmpty());
 
     NRPN_Module::NRPN_1 = 0;  // both roads start from a full address
     takeControllers();
@@ -135,18 +130,36 @@ TEST_F(ListModeFX, PicksListsAndChoosesTheInsertChain)
     EXPECT_EQ(picked, chosen);
 }
 
-// Another parameter bound: no place, and the box list goes.
-TEST_F(ListModeFX, AnotherControlTakesNoChain)
+// With a picker made for the Insert chain, the chain that arrives takes the FX chain editor
+// window, shown, and lays out its racks: the two boxes stand first in its rack area, 103 apart,
+// and the chain map is drawn for two boxes. Closed, the window is discarded.
+TEST_F(ListModeFX, AChainArrivingForThePickerTakesTheFXChainEditor)
 {
     ASSERT_TRUE(goOnLine());
-    VIMS &window = VIMSWindow();
-    VIMSListClass &list = VIMFXPicker::ChainList(window);
-    list.Fill({ "REVB" });
-    list.show();
-    New_ProgramModule::QMSACT = New_ProgramModule::QMSCOM[85].get();
-    Declaration_Module::Cur_LayerPlus = 0;
-    VIMFXPicker::Follow(window);
-    EXPECT_EQ(Declaration_Module::Cur_LayerPlus, 0);
-    EXPECT_TRUE(list.isHidden());
-    EXPECT_EQ(list.count(), 0);
+    ASSERT_TRUE(selectProgram(kChannel, 1024));
+    VIMSWindow();
+    VimClass &vim = *VIMS_Module::VIMC;
+    New_ProgramModule::QMSACT = New_ProgramModule::QMSCOM[84].get();
+    ASSERT_TRUE(vim.EDIT_FXCHAIN());
+    ASSERT_EQ(FXWinIfOpen(), nullptr);
+    vim.VFX->Edit_FXChain();
+    ASSERT_TRUE(pumpUntil([] { return FXWinIfOpen() && FXWinIfOpen()->ChainMap()->NoOfFX == 2; }));
+    settle();
+    FXWinWindow &editor = *FXWinIfOpen();
+    EXPECT_EQ(ObjectModule::Cur_Chain, kInsertSlot);
+    EXPECT_TRUE(editor.isVisible());
+    // The area stands 68 down in the window: the racks' window tops 68 and 171.
+    ASSERT_EQ(editor.FXBC()->y(), 68);
+    EXPECT_EQ(editor.FXRack[0]->y(), 0);
+    EXPECT_EQ(editor.FXRack[1]->y(), 103);
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(editor.FXRack[size_t(i)]->exists, i < 2);
+        EXPECT_EQ(editor.FXRack[size_t(i)]->isVisible(), i < 2);
+    }
+    EXPECT_EQ(vim.VFX->mTopone, 0);
+    editor.close();
+    settle();
+    EXPECT_EQ(FXWinIfOpen(), nullptr);
+    vim.VFX.reset();
 }

@@ -99,10 +99,6 @@ protected:
         return pumpUntil(
             [&] { return !speaker->said.isEmpty() && speaker->said.last() == text.trimmed(); }, 2000);
     }
-    static QString spoken(const QString &value)
-    {
-        return QString::fromUtf8(Speech_Module::Filter_Talk(value.toUtf8()));
-    }
     QString lastHeard() const { return speaker->said.isEmpty() ? QString() : speaker->said.last(); }
     // The messages of a class of requests the instrument received since a count of messages.
     int requestsSince(qsizetype count, Off_Line_Module::RequestClass what) const
@@ -257,8 +253,9 @@ TEST_F(ListModeWindowSession, F5LeadsToAProgramFXParameterWhoseNewValueIsSentOnc
 
 // F6 and the keys down to a zone's "Program Assign"; then Shift with "+" typed into the focused
 // parameter list steps to the next zone: its row is chosen, the instrument is asked for that zone,
-// the path below is chosen again and the parameter is heard with the next zone's value. Shift with
-// "-" steps back; "+" without Shift does nothing.
+// the path below is chosen again, the chooser shows the next zone's value, and the parameter list,
+// given the focus after its row is chosen, has the parameter's name heard last. Shift with "-" steps
+// back; "+" without Shift does nothing.
 TEST_F(ListModeWindowSession, ShiftPlusInAFocusedListStepsTheZone)
 {
     SimSetup setup(*sim);
@@ -316,12 +313,12 @@ TEST_F(ListModeWindowSession, ShiftPlusInAFocusedListStepsTheZone)
             m.size() == 12 && Off_Line_Module::Sort_Request(m).what != Off_Line_Module::RequestClass::None)
             << m.toHex(' ').toStdString();
     EXPECT_NE(values.Text(), firstZone);
-    EXPECT_TRUE(heard(QStringLiteral("Program Assign ") + spoken(values.Text())))
-        << lastHeard().toStdString();
+    EXPECT_TRUE(heard(QStringLiteral("Program Assign"))) << lastHeard().toStdString();
 
     QTest::keyClick(&par, '-', Qt::ShiftModifier);
     settle();
     EXPECT_EQ(Declaration_Module::CUR_Zone, 0);
     EXPECT_EQ(content.Selected(), 4);
-    EXPECT_TRUE(heard(QStringLiteral("Program Assign ") + spoken(firstZone))) << lastHeard().toStdString();
+    EXPECT_EQ(values.Text(), firstZone);
+    EXPECT_TRUE(heard(QStringLiteral("Program Assign"))) << lastHeard().toStdString();
 }

@@ -21,6 +21,7 @@ public:
     void Select(int row) override
     {
         selected = row;
+        log << QStringLiteral("select %1").arg(row);
         if (Blocked || row < 0)
             return;
         spoken << rows.at(row);
@@ -29,13 +30,18 @@ public:
     }
     void SetVisible(bool v) override { visible = v; }
     bool IsVisible() const override { return visible; }
-    void Focus() override { ++focused; }
+    void Focus() override
+    {
+        ++focused;
+        log << (Blocked ? QStringLiteral("focus blocked") : QStringLiteral("focus"));
+    }
 
     QStringList rows;
     int selected = -1;
     bool visible = false;
     int focused = 0;
     QStringList spoken;
+    QStringList log;  // selections and focus, in order
     std::function<void()> onChange;  // the window's change handler
 };
 

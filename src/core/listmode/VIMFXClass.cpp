@@ -5,7 +5,9 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"
+#include "model/FXChainClass.h"
 #include "model/FX_Module.h"
+#include "model/ObjectModuleState.h"
 
 namespace {
 
@@ -31,8 +33,6 @@ constexpr Place kPlaces[] = {
 
 VIMFXClass::VIMFXClass()
 {
-    // Only the picker's own chain map follows the buffer: the FX chain editor lays itself out when
-    // it is open, and a chain arriving for the list mode must not open it over the list.
     base_ = QObject::connect(
         &NOTIFY(), &Notify::fxChainBaseChanged, [this](int, int boxes) { OrganizeChain(boxes); });
     box_ = QObject::connect(
@@ -79,30 +79,31 @@ void VIMFXClass::Edit_FXChain()
 
 void VIMFXClass::OrganizeChain(int n)
 {
+    auto *view = ViewRegistry::Require<VIMFXHandlers::PickerView>("list mode: FX chain editor");
+    if (!view)
+        return;
     n = qBound(0, n, kRacks);
-    DrawChain(n);
+    view->TakeChainEditor(n);
+    const qint64 slot = ObjectModule::Cur_Chain;
+    const FXChainClass *chain
+        = slot >= 0 && slot < Declaration_Module::kChainBuffers ? Declaration_Module::VyxChain[size_t(slot)] : nullptr;
     for (int i = 0; i < kRacks; ++i) {
-        Rack &rack = FXRack[size_t(i)];
-        rack.exists = i < n;
-        if (rack.exists) {
-            if (auto *view = ViewRegistry::Require<VIMFXHandlers::PickerView>("list mode: ask FX box"))
-                view->AskBox(i);
-        } else {
-            rack.visible = false;
-        }
+        view->SetRackExists(i, i < n);
+        if (i < n)
+            view->SelectRackBox(i, chain ? chain->FXID[size_t(i)] : 0);
+        else
+            view->HideRack(i);
     }
     ManageBoxes(0);
 }
 
-void VIMFXClass::park(int i)
-{
-    FXRack[size_t(i)].visible = false;
-    FXRack[size_t(i)].top = 100 * i - 2000;
-}
-
 void VIMFXClass::ManageBoxes(qint64 top)
 {
+    auto *view = ViewRegistry::Require<VIMFXHandlers::PickerView>("list mode: FX chain editor");
+    if (!view)
+        return;
     top = qBound<qint64>(0, top, qint64(kRacks));
+    const auto park = [view](int i) { view->PlaceRack(i, false, 100 * i - 2000); };
     for (int i = 0; i < top; ++i)
         park(i);
     int y = kFirstTop;
@@ -110,10 +111,8 @@ void VIMFXClass::ManageBoxes(qint64 top)
         // Past the last rack the layout ends here, and the first rack placed is not recorded.
         if (i >= kRacks)
             return;
-        Rack &rack = FXRack[size_t(i)];
-        if (rack.exists) {
-            rack.visible = true;
-            rack.top = y;
+        if (view->RackExists(int(i))) {
+            view->PlaceRack(int(i), true, y);
             y += kPitch;
         } else {
             park(int(i));

@@ -3,7 +3,7 @@
 #include <optional>
 
 // What the spoken FX chain picker asks of the higher floors: the active drawn control, the FX
-// chain commands and the FX chain editor's box requests. Registered with the list-mode window's
+// chain commands and the FX chain editor window's racks. Registered with the list-mode window's
 // parts (ViewRegistry); a call with nothing registered is reported missing.
 namespace VIMFXHandlers {
 
@@ -24,9 +24,18 @@ public:
     // Makes the context's chain buffer current, enters its boxes and asks the instrument for the
     // chain.
     virtual void EditFXChain(qint64 context, qint64 layer) = 0;
-    // Asks the instrument for one box of the current chain, unless a running box transfer or the
-    // FX chain editor (which lays out and asks for its own boxes) does it.
-    virtual void AskBox(int box) = 0;
+
+    // The FX chain editor window's side, racks 0-15. Takes the window (made and shown when there
+    // is none) and draws its chain map anew for n boxes.
+    virtual void TakeChainEditor(int boxes) = 0;
+    virtual bool RackExists(int rack) = 0;
+    virtual void SetRackExists(int rack, bool exists) = 0;
+    // Resets the rack and shows the box's FX preset in it, which asks the instrument for the box
+    // unless a running box transfer holds the request back.
+    virtual void SelectRackBox(int rack, qint64 preset) = 0;
+    virtual void HideRack(int rack) = 0;
+    // Shows or hides the rack with its top at top, counted from the top of the window.
+    virtual void PlaceRack(int rack, bool shown, int top) = 0;
 };
 
 }  // namespace VIMFXHandlers

@@ -275,13 +275,9 @@ void VimClass::step(int index, const char *word, int d, int replayFrom)
         last = i;
     }
     if (ParBoxValue >= 0 && PARBOX) {
-        // The list takes the focus quietly before its row is chosen again: gaining it afterwards
-        // would speak the bare parameter name over the name and value the choice queues.
-        PARBOX->Blocked = true;
-        PARBOX->Focus();
-        PARBOX->Blocked = false;
         PARBOX->Select(-1);
         PARBOX->Select(ParBoxValue);
+        PARBOX->Focus();
     } else if (last >= 0) {
         LBOX[last]->Focus();
     }
@@ -391,14 +387,16 @@ bool VimClass::table(int level, const QString &text)
         Z_FILLPAR(rows, text);
     };
 
+    // The editor changes mode first (it may ask to save what was edited); the level is filled
+    // only after that.
     if (is(text, "Program Mode")) {
-        list({ "Select Channel", "Select Program", kEditProgram });
         if (VimHandlers::Editor *e = editor("list mode: change mode"))
             e->ChangeMode(0);
+        list({ "Select Channel", "Select Program", kEditProgram });
     } else if (is(text, "Setup Mode")) {
-        list({ "Select Setup", kEditSetup });
         if (VimHandlers::Editor *e = editor("list mode: change mode"))
             e->ChangeMode(1);
+        list({ "Select Setup", kEditSetup });
     } else if (is(text, "Midi Config")) {
         list({ "MIDI Receive", "MIDI Transmit" });
         askMasterMidi();

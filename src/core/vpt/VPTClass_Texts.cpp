@@ -1,7 +1,7 @@
 // The names and value texts of the table's rows and the info pages' entries.
 #include "VPTClass.h"
 
-#include "app/Diagnostics.h"
+#include <stdexcept>
 
 namespace {
 
@@ -32,14 +32,13 @@ constexpr const char *kSubsystemNames[] = { "Global", "Synth", "Aux 1", "Aux 2",
     "Layer Insert 1", "Layer Insert 2", "Layer Insert 3", "Layer Insert 4", "Layer Insert 5",
     "Layer Insert 6", "Layer Insert 7", "Layer Insert 8" };
 
-// A column's slot i; an index outside the slots reads as 0 (logged) rather than past the column.
+// A column's slot i; an index outside the slots throws std::out_of_range, which ends the caller
+// before any text is made (the window asks only for rows within the slots).
 qint64 slot(const VPTClass::Numbers &column, qint64 i)
 {
-    if (i < 0 || i >= VPTClass::kSlots) {
-        Diagnostics::log(QStringLiteral("virtual parameter slot %1 does not exist").arg(i));
-        return 0;
-    }
-    return column[size_t(i)];
+    if (i < 0)
+        throw std::out_of_range("no virtual parameter slot below 0");
+    return column.at(size_t(i));
 }
 
 // The first entry of a list whose control number is c.
@@ -93,6 +92,9 @@ QString VPTClass::Get_ip_Cnt_Val(qint64 i) const
 QByteArray VPTClass::Description_Info(qint64 i) const
 {
     if (Item_Count_VP == 0)
+        return {};
+    // The control is read only to compare it, so with all four lists empty nothing is read.
+    if (Item_Count_IP == 0 && Item_Count_FX_ins == 0 && Item_Count_FX_aux1 == 0 && Item_Count_FX_aux2 == 0)
         return {};
     const qint64 c = slot(vp_control_id, i);
     for (const QByteArray *t : { find(Item_Count_IP, ip_Cnt_No, ip_String, c),

@@ -241,6 +241,16 @@ void FXWinWindow::ShowMe(qint64 layer)
     deleteLater();
 }
 
+void FXWinWindow::ShowAlone()
+{
+    ViewRegistry::Register<FX_menu_Module::BoxImportView>(*this);
+    connect(this, &QDialog::finished, this, [this] {
+        closed_ = true;
+        deleteLater();
+    });
+    show();
+}
+
 void FXWinWindow::OrganizeChain(int n)
 {
     if (!WindowOpen<FXWinWindow>())

@@ -45,6 +45,9 @@ public:
 
     // Shows the window modally for the layer's chain; returns when it has closed.
     void ShowMe(qint64 layer);
+    // Shows the window without waiting for it, for the chain that has arrived; once closed it is
+    // discarded as after ShowMe.
+    void ShowAlone();
     // Lays the racks out for a chain of n boxes (0-16) from the chain edit buffer.
     void OrganizeChain(int n);
     // Shows up to five existing racks from box first on; hides and parks the others.

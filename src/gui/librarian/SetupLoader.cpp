@@ -98,8 +98,11 @@ SetupLoaderWindow::SetupLoaderWindow()
         content_->OptionsMenu(below.x(), below.y());
     });
     content_->ShowOptions = [this](bool on) { options_->setVisible(on); };
-    resize(
-        kDesignSize.width(), kDesignSize.height() + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+    // The sizes are those of the face under the menu bar.
+    const int bar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    setMinimumSize(64, 64 + bar);
+    setMaximumSize(32000, 32000 + bar);
+    resize(kDesignSize.width(), kDesignSize.height() + bar);
 }
 
 SetupLoaderWindow::~SetupLoaderWindow()
@@ -117,6 +120,15 @@ bool SetupLoaderWindow::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QResizeEvent *>(event)->oldSize().isValid())
         content_->resize(content_->width(), qMax(0, centralWidget()->height() - content_->y() - 20));
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool SetupLoaderWindow::event(QEvent *event)
+{
+    // Whenever the window becomes active it takes the keyboard focus itself, from the control
+    // that had it.
+    if (event->type() == QEvent::WindowActivate)
+        setFocus();
+    return QMainWindow::event(event);
 }
 
 void SetupLoaderWindow::closeEvent(QCloseEvent *event)

@@ -40,6 +40,7 @@ public:
     bool MenuHandler(const QString &itemName) override;
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,32 +1,20 @@
 #include "VIMFXPicker.h"
 
-#include "VIMS.h"
-#include "VIMSListClass.h"
 #include "app/Declaration_Module.h"
-#include "controls/SingleWindows.h"
 #include "app/ViewRegistry.h"
 #include "controls/SingleWindows.h"
+#include "fx/FXBContainer.h"
+#include "fx/FXChainPanel.h"
+#include "fx/FXRackCon.h"
 #include "fx/FXWin.h"
-#include "fx/RecFX_Module.h"
 #include "listmode/VIMFXHandlers.h"
-#include "listmode/VIMS_Module.h"
-#include "model/New_FXModule.h"
-#include "model/ObjectModuleState.h"
 #include "objects/EditorCommands.h"
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
-#include "protocol/DumpReq_Module.h"
 
 namespace VIMFXPicker {
 
 namespace {
-
-const QString kChainList = QStringLiteral("FXChainMap");
-
-VIMFXClass *picker()
-{
-    return VIMS_Module::VIMC ? VIMS_Module::VIMC->VFX.get() : nullptr;
-}
 
 std::optional<VIMFXHandlers::ActiveControl> active()
 {
@@ -46,54 +34,11 @@ std::optional<VIMFXHandlers::ActiveControl> active()
     return found;
 }
 
-void askBox(int box)
+FXRackCon *rack(int i)
 {
-    // The open editor asks for the boxes of each chain it lays out; a running box transfer asks
-    // for its boxes itself.
-    if (FXWinIfOpen() || (New_FXModule::RecFX_ON && RecFX_Module::FlagX >= 110))
-        return;
-    DumpReq_Module::ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, box, ObjectModule::Cur_Chain);
+    FXWinWindow *w = FXWinIfOpen();
+    return w && i >= 0 && i < int(w->FXRack.size()) ? w->FXRack[size_t(i)] : nullptr;
 }
-
-}  // namespace
-
-VIMSListClass &ChainList(VIMS &window)
-{
-    if (auto *list = window.findChild<VIMSListClass *>(kChainList))
-        return *list;
-    auto *list = new VIMSListClass(&window);
-    list->setObjectName(kChainList);
-    list->setGeometry(window.ParDSPL()->geometry());
-    list->hide();
-    window.ListenForSteps(*list);
-    // Walking elsewhere in the tree leaves the chain behind.
-    for (int i = 0; i < VimClass::kLevels; ++i)
-        QObject::connect(window.XList(i), &VIMSListClass::Changed, list, [list] { list->ResetMe(); });
-    QObject::connect(list, &QObject::destroyed, [list] {
-        if (VIMFXClass *fx = picker(); fx && fx->VChainMapBox == static_cast<ListBox *>(list))
-            fx->VChainMapBox = nullptr;
-    });
-    return *list;
-}
-
-void Follow(VIMS &window)
-{
-    VimClass *vim = VIMS_Module::VIMC.get();
-    if (!vim)
-        return;
-    VIMSListClass &list = ChainList(window);
-    if (!vim->EDIT_FXCHAIN()) {
-        list.ResetMe();
-        return;
-    }
-    list.ResetMe();
-    list.setAccessibleName(vim->VFX->FXSelectTitle);
-    list.setToolTip(vim->VFX->FXSelectTitle);
-    vim->VFX->VChainMapBox = &list;
-    vim->VFX->Edit_FXChain();
-}
-
-namespace {
 
 class Picker : public VIMFXHandlers::PickerView
 {
@@ -103,7 +48,42 @@ public:
     {
         CommandModule::Edit_FXChain(context, layer, false);
     }
-    void AskBox(int box) override { askBox(box); }
+    void TakeChainEditor(int boxes) override
+    {
+        const bool existed = FXWinIfOpen() != nullptr;
+        FXWinWindow &w = FXWin();
+        if (!existed)
+            w.ShowAlone();
+        w.ChainMap()->setChain(boxes);
+    }
+    bool RackExists(int i) override { return rack(i) && rack(i)->exists; }
+    void SetRackExists(int i, bool exists) override
+    {
+        if (FXRackCon *r = rack(i))
+            r->exists = exists;
+    }
+    void SelectRackBox(int i, qint64 preset) override
+    {
+        if (FXRackCon *r = rack(i)) {
+            r->InitializeR();
+            r->Select_FXPR(preset);
+        }
+    }
+    void HideRack(int i) override
+    {
+        if (FXRackCon *r = rack(i))
+            r->hide();
+    }
+    void PlaceRack(int i, bool shown, int top) override
+    {
+        FXRackCon *r = rack(i);
+        if (!r)
+            return;
+        // The racks stand in the window's rack area: a top counted from the window's top is the
+        // area's own top less the area's place (68, so the first rack stands at the area's top).
+        r->move(0, top - FXWinIfOpen()->FXBC()->y());
+        r->setVisible(shown);
+    }
 };
 
 Picker pickerView;

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "VIMFXPicker.h"
 #include "VIMSMenus.h"
 #include "VIMValueCombo.h"
 #include "VIMValueList.h"
@@ -175,7 +174,6 @@ void VIMS::ParList_Changed(VIMSListClass *sender)
         return;
     const QString name = sender->item(row)->text();
     vim->PARAM_DISPLAY(name);
-    VIMFXPicker::Follow(*this);
     QString value;
     if (Win_Manage_Module::Pref_Control[3] == 0) {
         value = QString::fromUtf8(Speech_Module::Filter_Talk(valL_->Text().toUtf8()));

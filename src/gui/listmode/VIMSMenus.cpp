@@ -72,9 +72,10 @@ VIMSMenus::VIMSMenus(VIMS &window)
 {
     placeBelowBar();
     addMenuHandlers();
-    const qint64 chooser = Win_Manage_Module::Pref_Control[3];
-    // Any value but 0 means the combo; a stray value read from the settings ticks the combo's item.
-    tick(chooser == 0 ? 0 : 1);
+    // The item of the stored chooser gets its tick; a stray value read from the settings ticks
+    // neither, and the other item keeps what it had.
+    if (QAction *item = OptionsPrefVB(Win_Manage_Module::Pref_Control[3]))
+        item->setChecked(true);
     hideMenusItems();
 }
 
@@ -181,13 +182,6 @@ void VIMSMenus::ShowFitting()
                 if (QAction *item = Item(QLatin1String(fit.item)))
                     item->setVisible(true);
     }
-}
-
-void VIMSMenus::tick(qint64 index)
-{
-    for (qint64 i : { 0, 1 })
-        if (QAction *item = OptionsPrefVB(i))
-            item->setChecked(i == index);
 }
 
 bool VIMSMenus::_OptionsPrefVB_Action(qint64 index)

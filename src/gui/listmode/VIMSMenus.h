@@ -42,7 +42,6 @@ private:
     void placeBelowBar();
     void addMenuHandlers();
     void hideMenusItems();
-    void tick(qint64 index);
 
     VIMS &window_;
     QMenuBar *bar_;

@@ -39,7 +39,6 @@ void VIMSearchCombo::PREPARESEARCH(qint64 number, const QString &mode)
     clear();
     ids_.clear();
     texts_.clear();
-    chosen_ = -1;
     SearchMode = BrowserLists::SearchModeOf(mode);
     if (!SearchMode.isEmpty()) {
         // A category list is the one the program browser's grid then shows. A bank list leaves the
@@ -101,11 +100,10 @@ void VIMSearchCombo::focusInEvent(QFocusEvent *event)
 
 void VIMSearchCombo::choose(int row, const QString &spoken)
 {
-    // A pick sets the item's text as well; both name the same row, which is selected once. A
-    // completion that runs on to the same row while typing selects nothing more.
-    if (SearchMode.isEmpty() || row == chosen_)
+    // Every notification selects: a pick, which also sets the item's text, selects its row twice,
+    // and a row picked again later is selected again.
+    if (SearchMode.isEmpty())
         return;
-    chosen_ = row;
     SEARCH(row);
     emit CHANGED();
     Speech_Module::Talk(spoken.toUtf8());

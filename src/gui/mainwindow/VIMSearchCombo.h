@@ -52,5 +52,4 @@ private:
     void choose(int row, const QString &spoken);
     QList<qint64> ids_;
     QList<QString> texts_;
-    int chosen_ = -1;  // the row selected last, so a pick and its text select once
 };

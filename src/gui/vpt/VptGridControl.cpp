@@ -118,8 +118,10 @@ void VptGridControl::RePaint(QPainter &g)
         const int x = int(ColLeft[size_t(k + 1)]);
         buf.drawLine(x, 0, x, ph);
     }
+    // The outline is that of the pw x ph picture itself: a pen rectangle's far edges lie at
+    // width - 1 and height - 1.
     buf.setBrush(Qt::NoBrush);
-    buf.drawRect(0, 0, pw, ph);
+    buf.drawRect(0, 0, pw - 1, ph - 1);
     for (qint64 j = 0; j <= last; ++j) {
         const int y = int(RowHeight * (j + 1));
         buf.drawLine(0, y, pw, y);
@@ -187,7 +189,7 @@ void VptGridControl::Suv_Repaint(QPainter &g)
     }
     g.setPen(QColor(56, 58, 65));
     g.setBrush(Qt::NoBrush);
-    g.drawRoundedRect(x0, 0, 16, h, 2, 2);
+    g.drawRoundedRect(x0, 0, 16 - 1, h - 1, 2, 2);  // 16 x h on the pixels
     const double travel = double(qMax<qint64>(1, h - thumbHeight()));
     const double factor = double(Rows) / travel;
     g.drawImage(x0, int(double(Suv_Value) / factor), thumb());

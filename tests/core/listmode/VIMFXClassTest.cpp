@@ -7,24 +7,47 @@
 #include "listmode/VIMFXClass.h"
 #include "listmode/VIMFXHandlers.h"
 #include "listmode/VimClass.h"
+#include "model/FXChainClass.h"
 #include "model/FX_Module.h"
+#include "model/ObjectModuleState.h"
 
 namespace {
 
-// The list-mode window's parts as the picker asks them: the active control it is given, and the
-// chains and boxes it was asked for.
+// The editor's parts as the picker asks them: the active control it is given, the chains it was
+// asked to open, and the FX chain editor window with its 16 racks.
 class RecordingPicker : public VIMFXHandlers::PickerView
 {
 public:
+    struct Rack
+    {
+        bool exists = false, visible = false;
+        int top = 0;
+        qint64 preset = -1;  // the preset last shown, which asks for the box
+    };
     std::optional<VIMFXHandlers::ActiveControl> Active() override { return active; }
     void EditFXChain(qint64 context, qint64 layer) override
     {
         opened << QPair<qint64, qint64>(context, layer);
     }
-    void AskBox(int box) override { asked << box; }
+    void TakeChainEditor(int boxes) override { chainMaps << boxes; }
+    bool RackExists(int i) override { return racks[size_t(i)].exists; }
+    void SetRackExists(int i, bool exists) override { racks[size_t(i)].exists = exists; }
+    void SelectRackBox(int i, qint64 preset) override
+    {
+        racks[size_t(i)].preset = preset;
+        asked << i;
+    }
+    void HideRack(int i) override { racks[size_t(i)].visible = false; }
+    void PlaceRack(int i, bool shown, int top) override
+    {
+        racks[size_t(i)].visible = shown;
+        racks[size_t(i)].top = top;
+    }
     std::optional<VIMFXHandlers::ActiveControl> active;
     QList<int> asked;
+    QList<int> chainMaps;  // the chain map drawn anew, by its box count
     QList<QPair<qint64, qint64>> opened;
+    std::array<Rack, 16> racks {};
 };
 
 class VIMFXPicker : public ::testing::Test
@@ -43,11 +66,11 @@ protected:
         for (QByteArray &c : FX_Module::ChainMapCaption)
             c.clear();
     }
-    // Shown racks as "top" and parked ones as "-top".
-    static QStringList places(const VIMFXClass &fx)
+    // The editor's shown racks as "top" and parked ones as "-top".
+    QStringList places() const
     {
         QStringList out;
-        for (const VIMFXClass::Rack &r : fx.FXRack)
+        for (const RecordingPicker::Rack &r : window.racks)
             out << (r.visible ? QString::number(r.top) : QStringLiteral("-%1").arg(-r.top));
         return out;
     }
@@ -92,47 +115,62 @@ TEST_F(VIMFXPicker, RecordsThePlaceAndItsTitle)
     EXPECT_TRUE(opened.isEmpty());
 }
 
-// A chain of n boxes: the first five existing racks stand from 68 down by 103, the others are
-// parked at 100 x i - 2000, and every box of the chain is asked for.
-TEST_F(VIMFXPicker, LaysTheRacksOutForAChain)
+// A chain of n boxes takes the FX chain editor window and draws its chain map anew every time;
+// the first five existing racks stand from 68 down by 103, the others are parked at
+// 100 x i - 2000, and each box of the chain shows its FX preset, which asks for the box.
+TEST_F(VIMFXPicker, LaysTheEditorsRacksOutForAChain)
 {
+    FXChainClass chain;
+    FXChainClass *const saved = Declaration_Module::VyxChain[34];
+    Declaration_Module::VyxChain[34] = &chain;
+    ObjectModule::Cur_Chain = 34;
+    for (int i = 0; i < 16; ++i)
+        chain.FXID[size_t(i)] = 200 + i;
     const QStringList parkedFrom3 = { "-1700", "-1600", "-1500", "-1400", "-1300", "-1200", "-1100", "-1000",
         "-900", "-800", "-700", "-600", "-500" };
     fx.OrganizeChain(3);
-    EXPECT_EQ(places(fx).mid(0, 3), QStringList({ "68", "171", "274" }));
-    EXPECT_EQ(places(fx).mid(3), parkedFrom3);
+    EXPECT_EQ(window.chainMaps, QList<int> { 3 });
+    EXPECT_EQ(places().mid(0, 3), QStringList({ "68", "171", "274" }));
+    EXPECT_EQ(places().mid(3), parkedFrom3);
     EXPECT_EQ(asked, QList<int>({ 0, 1, 2 }));
+    EXPECT_EQ(window.racks[2].preset, 202);
     EXPECT_EQ(fx.mTopone, 0);
+    EXPECT_EQ(fx.NoOfFX, 0);  // the box list is not drawn
 
     asked.clear();
+    fx.OrganizeChain(3);
+    EXPECT_EQ(window.chainMaps, QList<int>({ 3, 3 }));  // also for the same count
     fx.OrganizeChain(16);
-    EXPECT_EQ(places(fx).mid(0, 5), QStringList({ "68", "171", "274", "377", "480" }));
-    EXPECT_EQ(places(fx).at(5), "-1500");
-    EXPECT_EQ(places(fx).at(15), "-500");
-    EXPECT_EQ(asked.size(), 16);
-    EXPECT_TRUE(fx.FXRack[15].exists);
+    EXPECT_EQ(places().mid(0, 5), QStringList({ "68", "171", "274", "377", "480" }));
+    EXPECT_EQ(places().at(5), "-1500");
+    EXPECT_EQ(places().at(15), "-500");
+    EXPECT_EQ(asked.size(), 3 + 16);
+    EXPECT_TRUE(window.racks[15].exists);
 
     asked.clear();
     fx.OrganizeChain(0);
     for (int i = 0; i < 16; ++i) {
-        EXPECT_FALSE(fx.FXRack[size_t(i)].exists);
-        EXPECT_EQ(fx.FXRack[size_t(i)].top, 100 * i - 2000);
+        EXPECT_FALSE(window.racks[size_t(i)].exists);
+        EXPECT_FALSE(window.racks[size_t(i)].visible);
+        EXPECT_EQ(window.racks[size_t(i)].top, 100 * i - 2000);
     }
     EXPECT_TRUE(asked.isEmpty());
+    ObjectModule::Cur_Chain = 0;
+    Declaration_Module::VyxChain[34] = saved;
 }
 
 TEST_F(VIMFXPicker, ScrollsTheRacks)
 {
     fx.OrganizeChain(4);
     fx.ManageBoxes(2);
-    EXPECT_EQ(places(fx).mid(0, 5), QStringList({ "-2000", "-1900", "68", "171", "-1600" }));
+    EXPECT_EQ(places().mid(0, 5), QStringList({ "-2000", "-1900", "68", "171", "-1600" }));
     EXPECT_EQ(fx.mTopone, 2);
 
     // Past the last rack the layout stops: the first rack placed is not recorded.
     fx.OrganizeChain(16);
     fx.ManageBoxes(13);
-    EXPECT_EQ(places(fx).at(12), "-800");
-    EXPECT_EQ(places(fx).mid(13), QStringList({ "68", "171", "274" }));
+    EXPECT_EQ(places().at(12), "-800");
+    EXPECT_EQ(places().mid(13), QStringList({ "68", "171", "274" }));
     EXPECT_EQ(fx.mTopone, 0);
 }
 
@@ -163,15 +201,17 @@ TEST_F(VIMFXPicker, ListsTheBoxesOfTheChain)
     EXPECT_TRUE(list.visible);
 }
 
-// The chain buffer's news reach the picker while it lives: a base lays out and lists the chain,
-// a box refreshes its row.
+// The chain buffer's news reach the picker while it lives: a base lays out the editor's racks
+// (the box list stays as it is), a box refreshes its row.
 TEST_F(VIMFXPicker, FollowsTheChainThatArrives)
 {
     FakeList list;
     fx.VChainMapBox = &list;
+    list.rows = { "BOX0", "BOX1" };
     emit NOTIFY().fxChainBaseChanged(34, 2);
-    EXPECT_EQ(list.rows, QStringList({ "BOX0", "BOX1" }));
+    EXPECT_EQ(window.chainMaps, QList<int> { 2 });
     EXPECT_EQ(asked, QList<int>({ 0, 1 }));
+    EXPECT_EQ(list.rows, QStringList({ "BOX0", "BOX1" }));
     FX_Module::ChainMapCaption[1] = "REVB";
     emit NOTIFY().fxChainBoxChanged(34, 1);
     EXPECT_EQ(list.rows, QStringList({ "BOX0", "REVB" }));

@@ -82,7 +82,12 @@ protected:
     struct RecordingHandlers : VimHandlers::Editor, VimHandlers::PageView, VimHandlers::CommandView
     {
         explicit RecordingHandlers(QStringList &calls) : calls(calls) {}
-        void ChangeMode(qint64 m) override { calls << QStringLiteral("mode %1").arg(m); }
+        void ChangeMode(qint64 m) override
+        {
+            calls << QStringLiteral("mode %1").arg(m);
+            if (onMode)
+                onMode();
+        }
         void SelectChannel(int c) override { calls << QStringLiteral("channel %1").arg(c); }
         void ProgramEdit() override { calls << "program edit"; }
         void SetupEdit() override { calls << "setup edit"; }
@@ -102,6 +107,7 @@ protected:
         void EditProgram() override { }
         QStringList &calls;
         std::function<QString(const QString &, qint64, qint64, qint64)> display;
+        std::function<void()> onMode;
     } handlers { calls };
 };
 
@@ -118,6 +124,32 @@ TEST_F(VimTree, TheStatusLineNamesThePathOfTitles)
     EXPECT_EQ(statV.text, " :  Master Config");
     EXPECT_TRUE(par.visible);
     EXPECT_EQ(vim.xCOMMAND, "Edit Master Table Parameter");
+}
+
+// The mode rows press the main window's mode button before their level is filled, so the next
+// level is still empty while the editor changes mode (and asks whether to save).
+TEST_F(VimTree, TheModeRowsSwitchTheEditorBeforeFillingTheirLevel)
+{
+    const struct
+    {
+        const char *row;
+        const char *mode;
+        QStringList rows;
+    } cases[] = {
+        { "Program Mode", "mode 0", { "Select Channel", "Select Program", "Edit Program" } },
+        { "Setup Mode", "mode 1", { "Select Setup", "Edit Setup" } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        calls.clear();
+        QStringList shownAtSwitch { "not asked" };
+        handlers.onMode = [&] { shownAtSwitch = lists[1].rows; };
+        vim.CHANGE_MODE(QLatin1String(c.row));
+        EXPECT_EQ(calls, QStringList { c.mode });
+        EXPECT_EQ(shownAtSwitch, QStringList());
+        EXPECT_EQ(lists[1].rows, c.rows);
+    }
+    handlers.onMode = nullptr;
 }
 
 TEST_F(VimTree, ProgramContentRowsActByTheirRole)
@@ -353,9 +385,12 @@ TEST_F(VimTree, AZoneStepKeepsThePath)
     par.Select(5);
     for (FakeList &l : lists)
         l.spoken.clear();
+    par.log.clear();
     calls.clear();
 
     vim.CHANGE_ZONE(+1);
+    // The parameter row is chosen again, spoken and passed on, and then the list takes the focus.
+    EXPECT_EQ(par.log, QStringList({ "select -1", "select 5", "focus" }));
     EXPECT_EQ(lists[2].selected, 6);
     EXPECT_TRUE(lists[2].spoken.isEmpty());
     EXPECT_EQ(calls, QStringList { "zone 2" });

@@ -1,4 +1,5 @@
 #include <QStringList>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 #include "app/ViewRegistry.h"
@@ -56,7 +57,14 @@ TEST(VPTTexts, NamesControlsSubsystemsAndValues)
     EXPECT_EQ(t.Get_ip_Cnt_Val(2), "3199");
     t.ip_Cnt_Val[2] = 3200;
     EXPECT_EQ(t.Get_ip_Cnt_Val(2), "----");
-    EXPECT_EQ(t.Description(300), "CC# 0");  // outside the slots: read as nothing, not past them
+    // Outside the slots 0-256 the read fails with the out-of-range error and gives no text; within
+    // them, past the count, it gives what the slot holds.
+    EXPECT_THROW(t.Description(300), std::out_of_range);
+    EXPECT_THROW(t.Get_SubSystem(-1), std::out_of_range);
+    EXPECT_THROW(t.Get_vpValue(257), std::out_of_range);
+    EXPECT_THROW(t.Get_ip_Cnt_Val(1000), std::out_of_range);
+    t.vp_control_id[200] = 22;
+    EXPECT_EQ(t.Description(200), "Slider C");
 }
 
 TEST(VPTTexts, DescriptionInfoSearchesInfoPagesThenTheFXLists)
@@ -77,8 +85,13 @@ TEST(VPTTexts, DescriptionInfoSearchesInfoPagesThenTheFXLists)
     t.ip_String[1] = "later";
     t.Item_Count_IP = 2;
     EXPECT_EQ(t.Description_Info(0), "info");
+    EXPECT_THROW(t.Description_Info(300), std::out_of_range);
     t.Item_Count_VP = 0;
     EXPECT_EQ(t.Description_Info(0), "");
+    EXPECT_EQ(t.Description_Info(300), "");  // nothing read
+    // With all four lists empty the index is never read.
+    VPTClass bare = withRows({ { 13, 0 } });
+    EXPECT_EQ(bare.Description_Info(300), "");
 }
 
 TEST(VPTEntries, AddParameterAppendsFreeControlsOnly)

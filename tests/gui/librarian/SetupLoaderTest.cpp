@@ -195,6 +195,14 @@ TEST_F(SetupLoader, TheWindowStandsAtItsDesignSizeWithItsMenusAndButtons)
     PumpEvents::settle();
     EXPECT_EQ(w.Face()->size(), QSize(600, 500));
     EXPECT_EQ(w.SetPrgC()->geometry(), QRect(7, 28, 890, 452));
+    // The face goes no smaller than 64 x 64, where the container is 16 high, nor past 32000 x 32000.
+    const int barHeight = w.menuWidget()->sizeHint().height();
+    EXPECT_EQ(w.minimumSize(), QSize(64, 64 + barHeight));
+    EXPECT_EQ(w.maximumSize(), QSize(32000, 32000 + barHeight));
+    w.resize(10, 10);
+    PumpEvents::settle();
+    EXPECT_EQ(w.Face()->size(), QSize(64, 64));
+    EXPECT_EQ(w.SetPrgC()->geometry(), QRect(7, 28, 890, 16));
 
     const SetupDepList *list = w.SetPrgC()->DepList();
     QStringList headings;
@@ -219,6 +227,19 @@ TEST_F(SetupLoader, TheWindowStandsAtItsDesignSizeWithItsMenusAndButtons)
     EXPECT_NE(&again, &w);
     EXPECT_EQ(again.menuBar(), bar);
     EXPECT_FALSE(again.SetPrgC()->HasSA);
+}
+
+// Whenever the window becomes active it takes the keyboard focus itself, so no button keeps it.
+TEST_F(SetupLoader, ActivationTakesTheFocusFromTheButtons)
+{
+    SetupLoaderWindow &w = ::SetupLoader();
+    w.show();
+    PumpEvents::settle();
+    w.ButtF(2)->setFocus();
+    ASSERT_EQ(w.focusWidget(), w.ButtF(2));
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
+    EXPECT_EQ(w.focusWidget(), &w);
 }
 
 TEST_F(SetupLoader, SaveSetupAsksForTheSetupListsItsObjectsAndWritesAFile)

@@ -279,15 +279,32 @@ TEST_F(VIMSMenusTest, TheChooserKeysSwitchTheValueChooser)
 }
 
 // The window ticks the chooser the preference names; any value but 0 is the combo's.
-TEST_F(VIMSMenusTest, OpeningTicksTheChooserInForce)
+// Opening ticks the item of the stored chooser and clears nothing; a stored value other than 0
+// and 1 ticks neither item.
+TEST_F(VIMSMenusTest, OpeningTicksTheStoredChooser)
 {
-    for (qint64 preference : { 1, 0, 7 }) {
-        SCOPED_TRACE(preference);
+    struct Case
+    {
+        qint64 preference;
+        bool before0, before1;  // the ticks the shared bar had
+        bool after0, after1;
+    };
+    const Case cases[] = {
+        { 1, false, false, false, true },
+        { 0, false, false, true, false },
+        { 7, false, false, false, false },
+        { 7, true, false, true, false },
+        { 0, false, true, true, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.preference);
         window.reset();
-        Win_Manage_Module::Pref_Control[3] = preference;
+        VIMSMenus::OptionsPrefVB(0)->setChecked(c.before0);
+        VIMSMenus::OptionsPrefVB(1)->setChecked(c.before1);
+        Win_Manage_Module::Pref_Control[3] = c.preference;
         open();
-        EXPECT_EQ(ticked(0), preference == 0);
-        EXPECT_EQ(ticked(1), preference != 0);
+        EXPECT_EQ(ticked(0), c.after0);
+        EXPECT_EQ(ticked(1), c.after1);
     }
 }
 

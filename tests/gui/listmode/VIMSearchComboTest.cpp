@@ -92,8 +92,9 @@ TEST_F(VIMSearchComboTest, ListsByModeAndLeavesOtherTextsHiddenAndEmpty)
 }
 
 // A typed text selects the first row it equals as a whole, whatever its letter case, and speaks;
-// a beginning selects nothing. A pick selects its row once and speaks it; Return selects the
-// chosen row again, without a word. The main window's browser marks the program.
+// a beginning selects nothing. A pick selects its row and speaks it, once for the pick and once
+// for the text it sets; picked again, it is selected again. Return selects the chosen row again,
+// without a word. The main window's browser marks the program.
 TEST_F(VIMSearchComboTest, WholeTextsAndPicksSelect)
 {
     openMain();
@@ -110,16 +111,28 @@ TEST_F(VIMSearchComboTest, WholeTextsAndPicksSelect)
     EXPECT_EQ(box().FindSelected(QString()), -1);
 
     takeSent();
-    box().setCurrentIndex(1);
-    emit box().activated(1);
-    EXPECT_EQ(changed.count(), 2);
+    box().setCurrentIndex(1);  // the pick's text
+    emit box().activated(1);  // and the pick
+    EXPECT_EQ(changed.count(), 3);
     EXPECT_EQ(Declaration_Module::CUR_Prg[0], 5);
     EXPECT_EQ(HMAIN().BANKSPRG->PRGGrid->GetValue(), 5);
     EXPECT_EQ(Speech_Module::SpeakText, "Warm Pad");
-    EXPECT_TRUE(sent(takeSent(), "F0 07 0F 00 20 00 00 05 F7"));
+    const auto changes = [](const QList<QByteArray> &out) {
+        return out.count(bytes("F0 07 0F 00 20 00 00 05 F7"));
+    };
+    EXPECT_EQ(changes(takeSent()), 2);
+
+    // The same row picked again after another program was chosen elsewhere.
+    Declaration_Module::CUR_Prg[0] = 1;
+    Speech_Module::SpeakText.clear();
+    emit box().activated(1);
+    EXPECT_EQ(changed.count(), 4);
+    EXPECT_EQ(Declaration_Module::CUR_Prg[0], 5);
+    EXPECT_EQ(Speech_Module::SpeakText, "Warm Pad");
+    EXPECT_EQ(changes(takeSent()), 1);
 
     Speech_Module::SpeakText.clear();
     QTest::keyClick(&box(), Qt::Key_Return);
-    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(changed.count(), 5);
     EXPECT_TRUE(Speech_Module::SpeakText.isEmpty());
 }

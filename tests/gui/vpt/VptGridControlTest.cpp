@@ -108,6 +108,38 @@ TEST(VptGridControl, KeysKeepToTheRowsAndTheWheelMovesOneRow)
     EXPECT_EQ(g.height(), 180);
 }
 
+// The grid area's outline runs round the pw x ph picture (900 - 24 by 391 - 1), its bottom and
+// right lines on the picture's last row and column; the lane's rounded outline is 16 x h, from
+// x0 = 900 - 18.
+TEST(VptGridControl, OutlinesLieOnTheGridPictureAndTheLane)
+{
+    Grid grid(20, 391);
+    VptGridControl &g = grid.g;
+    g.resize(900, 391);
+    const QImage shot = g.grab().toImage();
+    const QColor lane(56, 58, 65);
+    struct Case
+    {
+        const char *what;
+        int x, y;
+        QColor colour;
+    };
+    const Case cases[] = {
+        { "grid bottom outline", 10, 389, g.ColorGrid },
+        { "grid right outline", 875, 200, g.ColorGrid },
+        { "grid left outline", 0, 200, g.ColorGrid },
+        { "past the picture", 10, 390, g.Color_BackGrd },
+        { "lane right outline", 882 + 15, 200, lane },
+        { "lane's last line beside it", 882 + 16, 200, QColor(5, 5, 14) },
+        { "lane bottom outline", 882 + 8, 390, lane },
+        { "lane inside", 882 + 8, 389, QColor(29, 29, 38) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(shot.pixelColor(c.x, c.y), c.colour);
+    }
+}
+
 // The button faces a host draws with the grid's colour sets, on a picture of their own: set 2 is
 // (100, 50, 200), the face 40 x 30 at (5, 3). Components past 0-255 are held at the ends.
 TEST(VptGridControl, ButtonFacesShadeFromTheirColourSet)
