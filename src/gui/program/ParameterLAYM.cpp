@@ -85,3 +85,15 @@ void ParameterLAYM::PaintOverlay(QPainter &p)
         return;
     DrawFocusRing(p, *this);
 }
+
+bool ParameterLAYM::WheelLook(int index, const QPoint &at, qint64 step)
+{
+    // A turn with no vertical movement still looks at the value once: a level or a parameter
+    // number that has a text is put again (one report of the unchanged value), so the host's group
+    // edit runs for it.
+    if (step == 0 && (Domain == 0 || Domain == 99)) {
+        wheel(0);
+        return false;
+    }
+    return ParameterLAY::WheelLook(index, at, step);
+}

@@ -42,4 +42,5 @@ signals:
 
 protected:
     void PaintOverlay(QPainter &p) override;
+    bool WheelLook(int index, const QPoint &at, qint64 step) override;
 };

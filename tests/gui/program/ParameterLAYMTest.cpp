@@ -1,10 +1,13 @@
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <optional>
 
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
+#include "params/ParameterLAY.h"
 #include "controls/Button_Class.h"
 #include "controls/LEDClass.h"
 #include "program/LRARR.h"
@@ -143,6 +146,36 @@ TEST_F(OverviewKnob, DragsVerticallyAndRoundTheDial)
     control.SetValue(24);
     control.mValue = 24;
     EXPECT_EQ(drag(1, { 0, 66 }), std::nullopt);
+}
+
+// A wheel event with only horizontal movement puts the knob's value again, unchanged (one report),
+// where that value has a text; a layer control of the mixer takes no notice of it.
+TEST_F(OverviewKnob, AHorizontalOnlyWheelPutsTheValueAgain)
+{
+    const auto sideways = [](QWidget &w, QPoint at) {
+        QWheelEvent e(QPointF(at), QPointF(w.mapToGlobal(at)), QPoint(), QPoint(120, 0), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w, &e);
+    };
+    ASSERT_EQ(control.Domain, 0);
+    control.SetValue(-10);
+    control.mValue = -10;
+    QSignalSpy changed(&control, &CanvasParameter::ValueChanged);
+    sideways(control, QPoint(66, 40));
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0].at(0).toLongLong(), -10);
+    EXPECT_EQ(control.mValue, -10);
+
+    ParameterLAY mixer;
+    mixer.setGeometry(0, 0, 150, 78);
+    mixer.ParamType = 76;
+    mixer.Min = -96;
+    mixer.Max = 24;
+    mixer.CntType = 3;
+    mixer.mValue = -10;
+    QSignalSpy mixerChanged(&mixer, &CanvasParameter::ValueChanged);
+    sideways(mixer, QPoint(75, 40));
+    EXPECT_TRUE(mixerChanged.isEmpty());
 }
 
 TEST_F(OverviewKnob, FramesStayInsideTheFilmStrip)
