@@ -97,3 +97,12 @@ bool ParameterLAYM::WheelLook(int index, const QPoint &at, qint64 step)
     }
     return ParameterLAY::WheelLook(index, at, step);
 }
+
+QImage ParameterLAYM::bevel(qint64 w, qint64 h) const
+{
+    QImage picture = DrawBevel(w, h);
+    const QRect r = picture.rect();
+    for (const QPoint corner : { r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft() })
+        picture.setPixelColor(corner, Qt::white);
+    return picture;
+}

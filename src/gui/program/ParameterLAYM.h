@@ -43,4 +43,6 @@ signals:
 protected:
     void PaintOverlay(QPainter &p) override;
     bool WheelLook(int index, const QPoint &at, qint64 step) override;
+    // The bevel with its four corner pixels white.
+    QImage bevel(qint64 w, qint64 h) const override;
 };

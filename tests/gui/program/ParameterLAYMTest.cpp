@@ -104,6 +104,13 @@ TEST_F(OverviewKnob, OpensAsAKnobWithAFiftyPixelBox)
     EXPECT_TRUE(control.HasBevel);
     EXPECT_EQ(control.ValueLabWidth, 50);
     EXPECT_EQ(control.KnLeft, 41);
+    // The value box's bevel: dark top and left edges, light bottom and right ones, and its four
+    // corner pixels white.
+    ASSERT_EQ(control.LabP.size(), QSize(50, 14));
+    for (const QPoint corner : { QPoint(0, 0), QPoint(49, 0), QPoint(49, 13), QPoint(0, 13) })
+        EXPECT_EQ(control.LabP.pixelColor(corner), QColor(0xFFFFFF)) << corner.x() << "," << corner.y();
+    EXPECT_EQ(control.LabP.pixelColor(1, 0), QColor(0x463E40));
+    EXPECT_EQ(control.LabP.pixelColor(48, 13), QColor(0x76676B));
     // No row for 77: a vertical slider becomes a knob, the rest stays.
     ParameterLAYM other;
     other.ParamType = 77;
