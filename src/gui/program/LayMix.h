@@ -112,6 +112,9 @@ private:
         std::array<LayMixCell *, kColumns> cells {};
     };
 
+    // Where the form stands: the area below the menu bar, and its corner on the screen.
+    QWidget &area() const;
+    QPoint areaOnScreen() const;
     void buildForm();
     void buildRow(int r);
     void orderFocus();
