@@ -174,7 +174,7 @@ void LayMixWindow::buildForm()
         connect(h, &ParameterLAY::ShowMenu, this, [this, c] { LabP_ShowMenu(c); });
         connect(h, &ParameterLAY::ValueChanged, this, [this, c](qint64 v) { SetUpColumn(c, v); });
         connect(h, &LayMixCell::MouseEnter, this, [this, c] { ActCnt = 400 + c; });
-        connect(h, &ParameterLAY::Pop_Cnt, this, [this, h] { h->PopCnt(areaOnScreen().x(), areaOnScreen().y(), this); });
+        connect(h, &ParameterLAY::Pop_Cnt, this, [this, h] { h->PopCnt(*this); });
         headers_[size_t(c)] = h;
     }
     scroll_ = new QScrollBar(Qt::Vertical, this);
@@ -253,7 +253,7 @@ void LayMixWindow::buildRow(int r)
         connect(
             k, &ParameterLAY::ValueChanged, this, [this, r, slot](qint64 v) { putLayerValue(r, slot, v); });
         connect(k, &ParameterLAY::ShowMenu, this, [this, r, slot] { ParK_ShowMenu(r, slot); });
-        connect(k, &ParameterLAY::Pop_Cnt, this, [this, k] { k->PopCnt(areaOnScreen().x(), areaOnScreen().y(), this); });
+        connect(k, &ParameterLAY::Pop_Cnt, this, [this, k] { k->PopCnt(*this); });
     }
     for (int c = 0; c < kColumns; ++c) {
         LayMixCell *cell = row.cells[size_t(c)];
@@ -262,7 +262,7 @@ void LayMixWindow::buildRow(int r)
         connect(cell, &ParameterLAY::ShowMenu, this, [this, c, r] { ParV_ShowMenu(c, r); });
         connect(cell, &LayMixCell::MouseEnter, this,
             [this, c, r] { ActCnt = LayerMixerRules::ColumnCode(c, r); });
-        connect(cell, &ParameterLAY::Pop_Cnt, this, [this, cell] { cell->PopCnt(areaOnScreen().x(), areaOnScreen().y(), this); });
+        connect(cell, &ParameterLAY::Pop_Cnt, this, [this, cell] { cell->PopCnt(*this); });
     }
     rows_.push_back(row);
     placeRow(r, kKnobTop + qint64(r) * Spacer_Q);
@@ -367,11 +367,6 @@ void LayMixWindow::ShowMe(qint64 last)
 QWidget &LayMixWindow::area() const
 {
     return WindowMenuBar::Contents(const_cast<LayMixWindow &>(*this));
-}
-
-QPoint LayMixWindow::areaOnScreen() const
-{
-    return area().mapToGlobal(QPoint(0, 0));
 }
 
 void LayMixWindow::ResizeMe()

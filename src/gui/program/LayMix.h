@@ -112,9 +112,8 @@ private:
         std::array<LayMixCell *, kColumns> cells {};
     };
 
-    // Where the form stands: the area below the menu bar, and its corner on the screen.
+    // Where the form stands: the area below the menu bar.
     QWidget &area() const;
-    QPoint areaOnScreen() const;
     void buildForm();
     void buildRow(int r);
     void orderFocus();

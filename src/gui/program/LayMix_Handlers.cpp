@@ -225,7 +225,7 @@ bool LayMixWindow::Event_KeyDown(const QByteArray &key)
     case 3:
     case 13:
         if (control && control->CntType != 1)
-            control->PopCnt(areaOnScreen().x(), areaOnScreen().y(), this);
+            control->PopCnt(*this);
         return false;
     case 28:
     case 31:

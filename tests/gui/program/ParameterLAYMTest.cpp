@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include "EditorMenuBarCheck.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/ParameterLAY.h"
@@ -257,7 +258,8 @@ TEST(LayerOverviewWindowTest, FrameAndMasterFocus)
         EXPECT_TRUE(matrix.windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_TRUE(matrix.windowFlags() & Qt::WindowMinimizeButtonHint);
         EXPECT_FALSE(matrix.windowFlags() & Qt::WindowMaximizeButtonHint);
-        EXPECT_EQ(matrix.size(), QSize(423, 746));
+        // A fixed 423 x 746 window under the editor's menu bar, whose keys work there.
+        EXPECT_TRUE(CarriesTheEditorMenuBar(matrix, QSize(423, 746)));
         // The value controls and key-map boxes take the focus with a ring; the stereo switch and
         // the LEDs take none.
         for (int row : { 0, 31 }) {
@@ -282,7 +284,8 @@ TEST(LayerOverviewWindowTest, FrameAndMasterFocus)
     EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(w.size(), QSize(561, 505));
+    // A fixed 561 x 505 window under the editor's menu bar, whose keys work there.
+    EXPECT_TRUE(CarriesTheEditorMenuBar(w, QSize(561, 505)));
     ASSERT_NE(w.ParLM(0), nullptr);
     EXPECT_EQ(w.ParLM(0)->focusPolicy(), Qt::StrongFocus);
     EXPECT_TRUE(w.ParLM(0)->FocusRing);
