@@ -47,6 +47,20 @@ void LayMixWindow::SetUpColumn(int column, qint64 param)
     headers_[size_t(column)]->update();
 }
 
+void LayMixWindow::SetValues(ParameterLAY &cell, int layer, qint64 param)
+{
+    const VyxProgClass *p = CurrentProgram();
+    if (!p || layer < 0 || layer >= qint64(p->LAY_X.size()))
+        return;
+    const CellLoad load = LayerMixerRules::SetValues(p->LAY_X[size_t(layer)], param);
+    if (load.setRange)
+        cell.SetMinMax(load.min, load.max);
+    if (load.load)
+        cell.SetValue(load.value);
+    if (load.setRange || load.load)
+        cell.update();
+}
+
 void LayMixWindow::PrepareMix(qint64 channel, int row, qint64 param, int column)
 {
     LayMixCell *cell = ParL(column, row);
