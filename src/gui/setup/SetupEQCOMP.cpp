@@ -4,8 +4,8 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
-#include "controls/WindowMenuBar.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "params/QmSVirPRGCont.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupFXDefinitions.h"
