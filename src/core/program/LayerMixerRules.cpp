@@ -180,36 +180,6 @@ CellPlan PrepareCell(const LayerIntClass &layer, qint64 p)
     return plan;
 }
 
-CellLoad SetValues(const LayerIntClass &layer, qint64 p)
-{
-    // clang-format off
-    static constexpr Span kValueOnly[] = {
-        {0, 1}, {3, 76}, {79, 80}, {83, 90}, {96, 100}, {106, 107}, {275, 275}, {277, 277},
-        {280, 283}, {290, 293}, {320, 320}, {323, 323}, {325, 326},
-    };
-    // clang-format on
-    CellLoad load;
-    if (std::any_of(std::begin(kValueOnly), std::end(kValueOnly), [p](const Span &s) { return in(s, p); })) {
-        load.load = true;
-        load.value = value(layer, p);
-    } else if (p == kXPose) {
-        // Centred on the layer's Timbre Shift.
-        const qint64 t = value(layer, kTimbreShift);
-        load.setRange = true;
-        load.min = t - 128;
-        load.max = t + 127;
-        load.load = true;
-        load.value = value(layer, p);
-    } else if (p == 278 || p == 279) {
-        // The send's range by its type, dB or %, where the type is one of them; its value is left
-        // as it is shown.
-        load.max = -1;
-        sendRange(layer, p, load.min, load.max);
-        load.setRange = load.max >= 0;
-    }
-    return load;
-}
-
 OtherPlan UpdateOther(const LayerIntClass &layer, qint64 changed, qint64 shown)
 {
     OtherPlan plan;

@@ -59,18 +59,6 @@ struct CellPlan
 // layer's value, so showing them later never reveals a stale one.
 CellPlan PrepareCell(const LayerIntClass &layer, qint64 param);
 
-// What loading one cell for a layer's parameter does (SetValues): its range, its value, both or
-// neither, by the parameter's kind.
-struct CellLoad
-{
-    bool setRange = false;
-    qint64 min = 0;
-    qint64 max = 0;
-    bool load = false;
-    qint64 value = 0;
-};
-CellLoad SetValues(const LayerIntClass &layer, qint64 param);
-
 // What a cell of another column of the same row does after a change of `changed`.
 struct OtherPlan
 {

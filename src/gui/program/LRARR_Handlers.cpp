@@ -86,15 +86,8 @@ void LRARRWindow::SetParamet(qint64 param)
 
 void LRARRWindow::SetValues(LayMixCell *control, int layer, qint64 param)
 {
-    const VyxProgClass *p = program(Declaration_Module::CUR_CHANNEL);
-    if (!control || !p || layer < 0 || layer >= kRows)
-        return;
-    const LayerMatrixRules::ValuesPlan plan = LayerMatrixRules::SetValues(p->LAY_X[size_t(layer)], param);
-    if (plan.setsRange)
-        control->SetMinMax(plan.min, plan.max);
-    if (plan.load)
-        control->SetValue(plan.value);
-    control->update();
+    if (control)
+        LayerRoad::SetValues(*control, layer, param);
 }
 
 void LRARRWindow::showStored(int row)

@@ -49,16 +49,7 @@ void LayMixWindow::SetUpColumn(int column, qint64 param)
 
 void LayMixWindow::SetValues(ParameterLAY &cell, int layer, qint64 param)
 {
-    const VyxProgClass *p = CurrentProgram();
-    if (!p || layer < 0 || layer >= qint64(p->LAY_X.size()))
-        return;
-    const CellLoad load = LayerMixerRules::SetValues(p->LAY_X[size_t(layer)], param);
-    if (load.setRange)
-        cell.SetMinMax(load.min, load.max);
-    if (load.load)
-        cell.SetValue(load.value);
-    if (load.setRange || load.load)
-        cell.update();
+    LayerRoad::SetValues(cell, layer, param);
 }
 
 void LayMixWindow::PrepareMix(qint64 channel, int row, qint64 param, int column)

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <vector>
 
 #include "model/LayerIntClass.h"
 #include "params/GEN_StrLayer_Module.h"
@@ -95,53 +94,6 @@ TEST_F(LayerMixerRulesTest, CellRangesFollowTimbreShiftAndAuxType)
         EXPECT_EQ(plan.max, c.max);
     }
     EXPECT_FALSE(PrepareCell(layerWith({ { 150, 3 } }), 150).load);
-}
-
-// Loading one cell: a value-only parameter sets the value, XPose its range about Timbre Shift and
-// then its value, an aux send its range by its type and no value, any other parameter nothing.
-TEST_F(LayerMixerRulesTest, SetValuesLoadsOneCellByTheParametersKind)
-{
-    struct Case
-    {
-        const char *what;
-        std::vector<std::pair<int, qint64>> layer;
-        qint64 param;
-        bool setRange;
-        qint64 min, max;
-        bool load;
-        qint64 value;
-    };
-    const Case cases[] = {
-        { "XPose, Timbre Shift 60", { { 7, 60 }, { 2, 12 } }, 2, true, -68, 187, true, 12 },
-        { "XPose, Timbre Shift -60", { { 7, -60 }, { 2, -3 } }, 2, true, -188, 67, true, -3 },
-        { "Aux 1 Send in dB", { { 290, 0 }, { 278, 90 } }, 278, true, 0, 120, false, 0 },
-        { "Aux 1 Send in %", { { 290, 1 }, { 278, 90 } }, 278, true, 0, 100, false, 0 },
-        { "Aux 2 Send of another type", { { 291, 2 }, { 279, 90 } }, 279, false, 0, 0, false, 0 },
-        { "Level", { { 76, -12 } }, 76, false, 0, 0, true, -12 },
-        { "Layer FX Mode", { { 280, 2 } }, 280, false, 0, 0, true, 2 },
-        { "326", { { 326, 4 } }, 326, false, 0, 0, true, 4 },
-        { "Insert Chain", { { 277, 33 } }, 277, false, 0, 0, true, 33 },
-        { "Alg ID#", { { 300, 9 } }, 300, false, 0, 0, false, 0 },
-        { "301", { { 301, 9 } }, 301, false, 0, 0, false, 0 },
-        { "Pitch Coarse", { { 218, 9 } }, 218, false, 0, 0, false, 0 },
-        { "ASR 2 Trigger", { { 91, 1 } }, 91, false, 0, 0, false, 0 },
-        { "above 326", { { 327, 1 } }, 327, false, 0, 0, false, 0 },
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        LayerIntClass layer;
-        for (const auto &[slot, v] : c.layer)
-            layer.SetValue(slot, v);
-        const CellLoad load = LayerMixerRules::SetValues(layer, c.param);
-        EXPECT_EQ(load.setRange, c.setRange);
-        if (c.setRange) {
-            EXPECT_EQ(load.min, c.min);
-            EXPECT_EQ(load.max, c.max);
-        }
-        EXPECT_EQ(load.load, c.load);
-        if (c.load)
-            EXPECT_EQ(load.value, c.value);
-    }
 }
 
 TEST_F(LayerMixerRulesTest, FxModeDecidesWhichCellsShowAndAllLoadTheLayersValue)
