@@ -1,10 +1,12 @@
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 
 #include "EditorSession.h"
 #include "HexBytes.h"
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
+#include "controls/EnvASRClass.h"
 #include "controls/PopupMenu.h"
 #include "core/model/FXChainFixtures.h"
 #include "fx/FXALFO.h"
@@ -237,8 +239,22 @@ TEST_F(FXPages, ASRAndLFOWindow)
     EXPECT_EQ(uchar(chain.DAT_C[33]), 120);
     EXPECT_EQ(page->Control(33, 703)->mValue, 120);
 
+    // Closing destroys the window with its page, buffer and graphs; the next opening is a new
+    // window, made and set up afresh at the platform's place, not where the old one was moved.
+    w.move(321, 234);
+    const QPointer<FXALFOWindow> old = &w;
+    const QPointer<EnvASRClass> oldGraph = page->EnvASR(0);
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     EXPECT_FALSE(WindowOpen<FXALFOWindow>());
+    ASSERT_TRUE(pumpUntil([&] { return old.isNull(); }));
+    EXPECT_TRUE(oldGraph.isNull());
+    APL_FXLFO(chain.DAT_C);
+    FXALFOWindow &again = FXALFO();
+    again.ShowMeF();
+    EXPECT_TRUE(WindowOpen<FXALFOWindow>());
+    EXPECT_NE(again.pos(), QPoint(321, 234));
+    EXPECT_EQ(again.FXLFO()->Control(8, 703)->mValue, 12);
+    again.close();
 }
 
 // "FX Functions" keeps its size and asks nothing of the instrument on opening.

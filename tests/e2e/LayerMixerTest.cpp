@@ -16,6 +16,8 @@
 #include "model/VyxProgClass.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "program/LayMix.h"
+#include "EditorMenuBarCheck.h"
+#include "controls/WindowMenuBar.h"
 #include "program/LayMixCell.h"
 #include "program/Layer_Module.h"
 #include "protocol/M_REC_SM.h"
@@ -120,8 +122,9 @@ TEST_F(LayerMixer, OpensOnTheProgramWithItsFormAndRows)
     LayMixWindow *w = openMixer(3);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Layer Mixer"));
-    EXPECT_EQ(w->size(), QSize(1018, 555));
-    EXPECT_EQ(w->minimumSize(), QSize(1018, 64));
+    // A 1018 x 555 window, at least 1018 x 64, under the editor's menu bar, whose keys work there.
+    EXPECT_TRUE(CarriesTheEditorMenuBar(*w, QSize(1018, 555)));
+    EXPECT_EQ(w->minimumSize(), QSize(1018, 64 + WindowMenuBar::Height(*w)));
     // Opening asked for the program once more: its common block, then its layers.
     EXPECT_GT(requestsFor(0, 0), commonRequests);
 
@@ -167,7 +170,8 @@ TEST_F(LayerMixer, OpensOnTheProgramWithItsFormAndRows)
     EXPECT_EQ(w->ParL(0, 3)->y(), 18);
     EXPECT_EQ(w->MuteL(3)->y(), 64);
     EXPECT_EQ(w->ParK2(4)->y(), 162);
-    EXPECT_TRUE(w->RowPictureTops().isEmpty());  // the program has no layer 4 to paint
+    // The top row is always painted, also where the program has no layer 4; none below it.
+    EXPECT_EQ(w->RowPictureTops(), QList<int> { 20 });
     w->ScrollB()->setValue(0);
     EXPECT_EQ(w->ParL(2, 5)->y(), 18 + 90 * 5);
 }

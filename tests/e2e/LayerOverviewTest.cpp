@@ -8,6 +8,7 @@
 #include "LayerWindowsSession.h"
 #include "app/MenuCommands.h"
 #include "app/ViewRegistry.h"
+#include "controls/WindowMenuBar.h"
 #include "controls/Button_Class.h"
 #include "controls/LEDClass.h"
 #include "controls/PopupMenu.h"
@@ -87,7 +88,11 @@ protected:
 
     qint64 level(int layer) const { return parameters->layerValue(0, layer, 76); }
 
-    static int windowTop(QWidget *w) { return w->mapTo(w->window(), QPoint(0, 0)).y(); }
+    // A control's top in the window's contents, below its menu bar.
+    static int windowTop(QWidget *w)
+    {
+        return w->mapTo(&WindowMenuBar::Contents(*w->window()), QPoint(0, 0)).y();
+    }
 };
 
 }  // namespace
@@ -99,7 +104,7 @@ TEST_F(LayerOverview, MasterShiftsEveryLayerFromTheSnapshot)
 {
     LRMAKEWindow *w = openOverview(3);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->size(), QSize(561, 505));
+    EXPECT_EQ(WindowMenuBar::ContentsSize(*w), QSize(561, 505));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled"));
     const char *captions[] = { "Receive", "Write", "Keymaps", "Control" };
     for (int i = 0; i < 4; ++i)
@@ -165,7 +170,7 @@ TEST_F(LayerOverview, MatrixShowsOneParameterForEveryLayer)
     ASSERT_NE(overview, nullptr);
     LRARRWindow *m = openMatrix(*overview, 3);
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->size(), QSize(423, 746));
+    EXPECT_EQ(WindowMenuBar::ContentsSize(*m), QSize(423, 746));
     EXPECT_EQ(m->PageP()->currentIndex(), LRARRWindow::kControlsPage);
     EXPECT_EQ(m->ButC(0)->Caption, QStringLiteral("Keymaps"));
     EXPECT_EQ(m->ButC(1)->Caption, QStringLiteral("Level"));
@@ -269,7 +274,7 @@ TEST_F(LayerOverview, KeyMapPageSolosMutesAndKeepsItsRows)
     EXPECT_TRUE(m->findChildren<QScrollBar *>().isEmpty());
     EXPECT_EQ(windowTop(m->ParK1(25)) + m->ParK1(25)->height(), 730);
     EXPECT_EQ(windowTop(m->ParK1(26)), 732);
-    EXPECT_GE(windowTop(m->ParK1(27)), m->height());
+    EXPECT_GE(windowTop(m->ParK1(27)), WindowMenuBar::ContentsSize(*m).height());
 }
 
 // Keys: the arrows step the control the pointer entered last, Enter without one does nothing,

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDir>
 #include <algorithm>
 #include <QFontMetrics>
@@ -328,6 +329,8 @@ TEST_F(OrganWindow, TabsSwitchTheSlotPage)
         EXPECT_EQ(c.page->geometry(), slot);
         for (QWidget *other : pages)
             EXPECT_EQ(other->isVisible(), other == c.page);
+        // The pitch-and-amp panel's showing is noted while it lasts.
+        EXPECT_EQ(Declaration_Module::Mod_Win, c.page == w->Page(Panel::ModWin) ? 1 : 0);
         screenshot(*w, c.shot);
     }
     QTest::mouseClick(w->ButCT(1), Qt::LeftButton);
@@ -401,6 +404,34 @@ TEST_F(OrganWindow, TheMiscPanelShowsItsControlsWithoutTheSkinUnderThem)
         }
         EXPECT_GT(visible, 0);
         EXPECT_GT(telling, visible / 2);
+    }
+}
+
+// The miscellaneous and pitch-and-amp panels take no focus: Tab never stops on them and a press on
+// one of their controls leaves the focus where it was.
+TEST_F(OrganWindow, TheMiscAndPitchPanelsTakeNoFocus)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    for (const auto &[tab, panel] : { std::pair { 5, Panel::Misc }, std::pair { 0, Panel::ModWin } }) {
+        OrganPanel &page = *w->Page(panel);
+        SCOPED_TRACE(page.objectName().toStdString());
+        QTest::mouseClick(w->ButCT(tab), Qt::LeftButton);
+        ASSERT_TRUE(page.isVisible());
+        EXPECT_EQ(page.focusPolicy(), Qt::NoFocus);
+        w->setFocus();
+        QWidget *before = QApplication::focusWidget();
+        const QmSVirPRGCont &control = *page.At(0);
+        const QPoint on(int(control.Left + control.width / 2), int(control.Top + control.Height / 2));
+        QTest::mouseClick(&page, Qt::LeftButton, {}, on);
+        EXPECT_FALSE(page.hasFocus());
+        EXPECT_EQ(QApplication::focusWidget(), before);
+        for (int step = 0; step < 200; ++step) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Tab);
+            ASSERT_NE(QApplication::focusWidget(), &page) << "after " << step + 1 << " tabs";
+        }
     }
 }
 

@@ -12,6 +12,8 @@ namespace {
 constexpr qsizetype kNameRecord = 34;
 constexpr qsizetype kParameterRecord = 45;
 constexpr qsizetype kTag = 7;
+// The closing tag's search starts at the text's byte 15, counted from 1.
+constexpr qsizetype kCloseSearchFrom = 14;
 
 }  // namespace
 
@@ -68,9 +70,10 @@ QByteArray ParameterRecordIn(const QByteArray &table, qint64 id, qint64 index)
     const qsizetype open = table.indexOf("<FXP" + digits);
     if (open < 0)
         return {};
-    // The section ends at its own closing tag, wherever in the text the section begins.
-    const qsizetype close = table.indexOf(">FXP" + digits, open + kTag);
-    if (close < 0)
+    // The closing tag is looked for from the text's fifteenth byte, wherever the section opens:
+    // a closing tag before its opening one leaves the section empty, as one before that byte does.
+    const qsizetype close = table.indexOf(">FXP" + digits, kCloseSearchFrom);
+    if (close <= open)
         return {};
     if (index > table.size() / kParameterRecord)
         return {};

@@ -218,8 +218,13 @@ void SamplesGrid::Suv_Repaint(QPainter &g)
         g.setPen(QColor(53 - 3 * i, 53 - 3 * i, 62 - 3 * i));
         g.drawLine(w - 18 + i, top, w - 18 + i, h);
     }
+    // The outline, 16 wide and down to the bottom edge, with corners of 2 by 2 pixels: each
+    // corner pixel is left out and the edges meet across it.
     g.setPen(QColor(56, 58, 65));
-    g.setBrush(Qt::NoBrush);
-    g.drawRoundedRect(QRect(w - 18, top, 16, h - top), 2, 2);
+    const int left = w - 18, right = left + 15, bottom = h - 1;
+    g.drawLine(left + 1, top, right - 1, top);
+    g.drawLine(left + 1, bottom, right - 1, bottom);
+    g.drawLine(left, top + 1, left, bottom - 1);
+    g.drawLine(right, top + 1, right, bottom - 1);
     g.drawImage(w - 17, int(ThumbY()), SkinPictures::Get(QStringLiteral("SuvTmb")));
 }

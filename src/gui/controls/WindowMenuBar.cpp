@@ -110,6 +110,11 @@ QSize ContentsSize(const QWidget &window)
     return QSize(window.width(), qMax(0, window.height() - Height(window)));
 }
 
+QPoint ContentsOnScreen(QWidget &window)
+{
+    return Contents(window).mapToGlobal(QPoint(0, 0));
+}
+
 int Height(const QWidget &window)
 {
     return barHeight(Of(window));

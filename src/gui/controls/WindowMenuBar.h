@@ -1,4 +1,5 @@
 #pragma once
+#include <QPoint>
 #include <QSize>
 
 class QMenuBar;
@@ -22,6 +23,9 @@ QMenuBar *Of(const QWidget &window);
 QWidget &Contents(QWidget &window);
 // The size of that area: what a window lays its contents out in.
 QSize ContentsSize(const QWidget &window);
+// Where that area's top-left corner is on the screen: the window's place for what opens beside
+// its controls.
+QPoint ContentsOnScreen(QWidget &window);
 // The height the bar adds to the window: 0 without a bar or where the bar is the platform's own.
 int Height(const QWidget &window);
 

@@ -82,6 +82,10 @@ WriteFXDialog::WriteFXDialog(QWidget *parent)
 
 bool WriteFXDialog::ShowMe(qint64 id, qint64 mode, qint64 layer, const QString &name)
 {
+    // A dialog closed while its store waits is gone from the screen but not yet ended: it opens no
+    // more.
+    if (closing_)
+        return false;
     TypeX = mode;
     C_Layer = layer;
     PNX = id;
@@ -106,10 +110,16 @@ void WriteFXDialog::FXChain_Edit()
 
 void WriteFXDialog::WriteB_Action()
 {
-    // A press while a store waits for its answer would wait inside that wait, and the one answer
-    // could end only one of them: the other would report a store the instrument took as lost.
-    if (PNX < 1 || PNX > kChainRows || storing_)
+    if (PNX < 1 || PNX > kChainRows)
         return;
+    // A press while a store waits for its answer stores the chain again once that answer is in: a
+    // second wait inside the first could take the one answer meant for the other and report a
+    // store the instrument took as lost.
+    if (storing_) {
+        if (TypeX == kStore)
+            ++pressedWhileStoring_;
+        return;
+    }
     if (TypeX == kStore) {
         stat_->show();
         bar_->show();
@@ -122,21 +132,35 @@ void WriteFXDialog::WriteB_Action()
 
 void WriteFXDialog::StartAction()
 {
-    const QByteArray name = WriteDialog::WriteName(name_->text());
-    const qint64 target = PNX;
-    const qint64 context = ObjectModule::Cur_Chain;
-    Declaration_Module::Cur_FXChain = target;
-    // The read-back and the assignment follow only a store the instrument has taken. Write is off
-    // only while the store waits for that answer: during the read-back a further press stores the
-    // chain again and starts the read-back again. The answer echoes the chain context in its index.
-    if (!WriteFields::StoreTaken(
-            { write_ }, storing_, kFXChainType, target, 0,
-            [&] { Write_Module::Write_FXChain_Obj(name, target, context); }, context)) {
-        stat_->setText(QStringLiteral("Not stored: FX chain %1").arg(target));
-        return;
+    pressedWhileStoring_ = 0;
+    for (;;) {
+        const QByteArray name = WriteDialog::WriteName(name_->text());
+        const qint64 target = PNX;
+        const qint64 context = ObjectModule::Cur_Chain;
+        Declaration_Module::Cur_FXChain = target;
+        // The read-back and the assignment follow only a store the instrument has taken. Nothing
+        // is disabled meanwhile: the list, the fields and both buttons stay usable, and a further
+        // press stores the chain again and starts the read-back again. The answer echoes the chain
+        // context in its index.
+        const bool taken = WriteFields::StoreTaken(
+            {}, storing_, kFXChainType, target, 0,
+            [&] { Write_Module::Write_FXChain_Obj(name, target, context); }, context);
+        if (taken)
+            FX_Module::FXCHANGED = false;
+        if (closing_) {
+            // Closed while the store waited: the chain is stored, but neither read back nor assigned.
+            setAttribute(Qt::WA_DeleteOnClose);
+            done(closingResult_);
+            return;
+        }
+        if (taken)
+            timerReq_->start();
+        else
+            stat_->setText(QStringLiteral("Not stored: FX chain %1").arg(target));
+        if (pressedWhileStoring_ == 0)
+            return;
+        --pressedWhileStoring_;
     }
-    FX_Module::FXCHANGED = false;
-    timerReq_->start();
 }
 
 void WriteFXDialog::TimerReq_Action()
@@ -207,9 +231,16 @@ void WriteFXDialog::readBackFailed()
 
 void WriteFXDialog::done(int result)
 {
-    // A store waiting for its answer ends first: the wait runs inside this dialog's buttons.
-    if (storing_)
+    if (storing_) {
+        // The dialog leaves the screen at once. It ends once the store's answer is in, since the
+        // wait for it runs inside the Write button's press: it must not be deleted under it.
+        closing_ = true;
+        closingResult_ = result;
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        setResult(result);
+        hide();
         return;
+    }
     timerReq_->stop();
     timerClose_->stop();
     // A read-back still running ends with the dialog: nothing may show its progress in a window

@@ -54,6 +54,9 @@ private:
     QTimer *timerReq_ = nullptr;
     QTimer *timerClose_ = nullptr;
     bool storing_ = false;  // a store is waiting for the instrument's answer
+    int pressedWhileStoring_ = 0;  // Write presses that came during that wait: each stores again
+    bool closing_ = false;  // closed during that wait: the dialog ends once the answer is in
+    int closingResult_ = 0;
     bool readingBack_ = false;
     bool arrived_ = false;  // the read-back brought the chain into the store
     qint64 readBackId_ = 0;

@@ -130,7 +130,7 @@ FXALFOWindow::FXALFOWindow()
 {
     setWindowTitle(QStringLiteral("FX ASR and LFO"));
     setFixedSize(486, 405);
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_DeleteOnClose);
     page_ = new FXLFOCon(this);
     Place(*page_, kPlaces.page);
     exit_ = new Button_Class(page_);
@@ -175,6 +175,7 @@ void FXALFOWindow::closeEvent(QCloseEvent *event)
 {
     SingleWindows::MarkClosed(this);
     opened_ = false;
+    closed_ = true;
     QWidget::closeEvent(event);
 }
 

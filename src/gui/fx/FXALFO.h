@@ -35,7 +35,8 @@ private:
 };
 
 // The window "FX ASR and LFO" on the chain being edited (ObjectModule::Cur_Chain), with its "Close"
-// button. It counts as open (WindowOpen) while it is open.
+// button. It counts as open (WindowOpen) while it is open, and goes once closed: the next opening
+// is a new window with its page, buffer and graphs made afresh.
 class FXALFOWindow : public QWidget
 {
     Q_OBJECT
@@ -48,6 +49,8 @@ public:
 
     // Shows every setting from its page value and the window in front of the editor, which waits.
     void ShowMeF();
+    // Closed and about to be deleted.
+    bool Closed() const { return closed_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -59,7 +62,8 @@ private:
     FXLFOCon *page_ = nullptr;
     Button_Class *exit_ = nullptr;
     bool opened_ = false;
+    bool closed_ = false;
 };
 
-// The single instance, made hidden on first use.
+// The single instance, made hidden on first use and again after it closed.
 FXALFOWindow &FXALFO();

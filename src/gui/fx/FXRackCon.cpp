@@ -206,9 +206,9 @@ void FXRackCon::Select_FX(qint64 algorithm, qint64 count, const QString &categor
         emit Sized();
     }
     RACKID = algorithm;
-    lcd_->SetCaption(1,
-        category + QLatin1Char(' ')
-            + QString::fromLatin1(FX_Module::GETFXNAME(int(algorithm)).mid(1, 24)).trimmed());
+    // The record's 24 bytes from its second as they stand, blanks included.
+    lcd_->SetCaption(
+        1, category + QLatin1Char(' ') + QString::fromLatin1(FX_Module::GETFXNAME(int(algorithm)).mid(1, 24)));
     show();
     update();
 }

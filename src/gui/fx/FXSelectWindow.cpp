@@ -17,6 +17,7 @@
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "controls/WithinParent.h"
 #include "fx/FXC_Sort_Module.h"
 #include "fx/FXSelectRules.h"
@@ -165,6 +166,8 @@ FXSelectWindow::FXSelectWindow()
     connect(&NOTIFY(), &Notify::storeObjectsChanged, this, [repaint](int kind, int, int) { repaint(kind); });
     connect(&NOTIFY(), &Notify::storeKindReloaded, this, repaint);
 
+    // The editor's menu bar above the window's contents, which keep the form's size and places.
+    WindowMenuBar::Give(*this);
     SingleWindows::MarkOpen(this);
     GridShowType(GridMode);
     if (MacModule::MACX)
@@ -348,12 +351,13 @@ void FXSelectWindow::ShowLib(bool show)
 
 void FXSelectWindow::ResizeMe()
 {
+    const QSize area = WindowMenuBar::ContentsSize(*this);
     if (libPanel_->isVisible()) {
-        libPanel_->setGeometry(0, libPanel_->y(), width(), height());
+        libPanel_->setGeometry(0, libPanel_->y(), area.width(), area.height());
         libPanel_->ResizeMe();
         return;
     }
-    const FXSelectRules::Layout l = FXSelectRules::ResizeMe(height());
+    const FXSelectRules::Layout l = FXSelectRules::ResizeMe(area.height());
     grid_->resize(grid_->width(), l.listHeight);
     grid_->PaintMe();
     exit_->move(exit_->x(), l.exitTop);
@@ -366,6 +370,8 @@ void FXSelectWindow::paintEvent(QPaintEvent *)
     g.fillRect(rect(), kBack);
     if (libPanel_->isVisible())
         return;
+    // The form's drawing stands in the contents, below the menu bar.
+    g.translate(0, WindowMenuBar::Height(*this));
     if (knob_ && knob_->isVisible()) {
         g.setRenderHint(QPainter::Antialiasing);
         g.setPen(QColor(0xC0, 0xC0, 0xC0));

@@ -179,7 +179,8 @@ FXWinWindow::FXWinWindow()
         FX_menu_Module::ReceiveFX(0, 0, 0);
     };
     FXRackCon::EditMenu = [](FXRackCon &rack, const QPoint &at) {
-        FXBoxMenu::PopUpFXChainBev(rack.LCD()->nameCap, ObjectModule::Cur_Chain, rack.BoxNumber, at);
+        // The box is named in its menu as its rack's LCD shows it: the preset's ID and name.
+        FXBoxMenu::PopUpFXChainBev(rack.LCD()->Caption[0], ObjectModule::Cur_Chain, rack.BoxNumber, at);
     };
     ViewRegistry::Register<FX_menu_Module::BoxImportView>(*this);
 

@@ -1,6 +1,7 @@
 #include "MasterTab.h"
 
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "master/MasterControlContainer.h"
 #include "master/MasterDefinitions.h"
 
@@ -24,6 +25,8 @@ MasterTabWindow::MasterTabWindow(QWidget *parent)
         New_MasterModule::kMasterTablePage, { { 22, 20, "Master Table" } }, this);
     Place(*CMN_MSTtab_, kPage);
     addClose(CMN_MSTtab_, { 486, 274 });
+    // The editor's menu bar above the window's 558 x 318 contents.
+    WindowMenuBar::Give(*this);
 }
 
 void MasterTabWindow::DisplayTAB()

@@ -4,6 +4,7 @@
 
 #include "app/Notify.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "master/MasterRoutingDefinitions.h"
 #include "master/New_MasterModule.h"
 #include "params/MasterControlTables.h"
@@ -67,6 +68,8 @@ Master_AFXWindow::Master_AFXWindow(QWidget *parent)
     });
     SetVisibleM(3162, 3167);
     SetVisibleM(3164, 3169);
+    // The editor's menu bar above the window's 952 x 405 contents.
+    WindowMenuBar::Give(*this);
 }
 
 void Master_AFXWindow::SetVisibleM(int chain, int override)

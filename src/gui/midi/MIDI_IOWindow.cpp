@@ -21,6 +21,7 @@
 #include "controls/GuiState.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
@@ -270,6 +271,8 @@ MIDI_IOWindow::MIDI_IOWindow(QWidget *parent) : QDialog(parent)
     if (MacModule::MACX)
         StatC_->setText(
             QStringLiteral("Important: Some MIDI Interfaces require device connections in the Utilities/AudioMIDISetup"));
+    // The editor's menu bar above the window's 619 x 297 contents.
+    WindowMenuBar::Give(*this);
     M_Open();
     SetViews(0);
 }

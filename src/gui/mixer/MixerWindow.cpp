@@ -11,6 +11,7 @@
 #include "app/ViewRegistry.h"
 #include "controls/MixCatClass.h"
 #include "controls/SingleWindows.h"
+#include "controls/WindowMenuBar.h"
 #include "files/Orf_FileM_Module.h"
 #include "midi/MIDI_Module.h"
 #include "mixer/ChanButClass.h"
@@ -38,6 +39,8 @@ MixerPWindow::MixerPWindow(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     mix_ = new MixerVyxClass(this);
     mix_->setGeometry(0, 0, MixerVyxClass::kWidth, MixerVyxClass::kHeight);
+    // The editor's menu bar above the mixer, which keeps its size and places.
+    WindowMenuBar::Give(*this);
     // Event_Open
     LoadON = false;
     SingleWindows::MarkOpen(this);
@@ -50,7 +53,9 @@ void MixerPWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // The mixer's columns keep their places; the container shows as much of them as the window
     // holds (the sixteenth strip from 984 on), never reaching past the window's edge.
-    mix_->resize(std::min(width(), int(MixerVyxClass::kWidth)), std::min(height(), int(MixerVyxClass::kHeight)));
+    const QSize area = WindowMenuBar::ContentsSize(*this);
+    mix_->resize(std::min(area.width(), int(MixerVyxClass::kWidth)),
+        std::min(area.height(), int(MixerVyxClass::kHeight)));
 }
 
 MixerPWindow::~MixerPWindow()

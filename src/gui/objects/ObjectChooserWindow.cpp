@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "controls/Button_Class.h"
+#include "controls/WindowMenuBar.h"
 #include "objects/LibControl.h"
 #include "params/Win_Key_Down.h"
 #include "protocol/NRPN_Module.h"
@@ -23,7 +24,8 @@ void ObjectChooserWindow::ShowLibrary(bool show, qint64 kind)
 void ObjectChooserWindow::FitLibrary()
 {
     if (libPanel_->isVisible()) {
-        libPanel_->setGeometry(0, 0, width(), height());
+        const QSize area = WindowMenuBar::ContentsSize(*this);
+        libPanel_->setGeometry(0, 0, area.width(), area.height());
         libPanel_->ResizeMe();
     }
 }

@@ -40,7 +40,6 @@ PercWinWindow::PercWinWindow(QWidget *parent)
     setFixedSize(710, 351);
     perc_ = new QrnC_PercCon(this);
     Place(*perc_, kPlaces.percussion);
-    perc_->setFocusPolicy(Qt::NoFocus);
     exitC_ = new Button_Class(perc_);
     exitC_->Style = 5;
     exitC_->RC = exitC_->GC = exitC_->BC = 35;

@@ -448,6 +448,7 @@ void QrnWinWindow::HideMod(bool show)
 {
     if (!show) {
         park(modWin_, Panel::ModWin);
+        Declaration_Module::Mod_Win = 0;
         return;
     }
     if (misc_->isVisibleTo(this))
@@ -459,6 +460,7 @@ void QrnWinWindow::HideMod(bool show)
     showInSlot(modWin_);
     modWin_->Initialize();
     modWin_->show();
+    Declaration_Module::Mod_Win = 1;
 }
 
 void QrnWinWindow::HideFun(bool show)

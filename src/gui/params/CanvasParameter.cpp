@@ -53,7 +53,7 @@ void CanvasParameter::initCommon()
 
 void CanvasParameter::makeTextLabel()
 {
-    LabP = DrawBevel(ValueLabWidth, 18);
+    LabP = bevel(ValueLabWidth, 18);
     QPainter p(&LabP);
     p.drawImage(LabP.width() - 14, 5, SkinPictures::Get(QStringLiteral("SmallArr")));
 }
@@ -75,14 +75,14 @@ void CanvasParameter::placeKnob()
 {
     SetMinMaxBase(Min, Max);
     if (HasBevel)
-        LabP = DrawBevel(ValueLabWidth, 14);
+        LabP = bevel(ValueLabWidth, 14);
     KnLeft = (width() - kKnobSize) / 2;
 }
 
 void CanvasParameter::placeValueBox()
 {
     if (HasBevel) {
-        LabP = DrawBevel(ValueLabWidth, 14);
+        LabP = bevel(ValueLabWidth, 14);
     } else {
         LabP = QImage(int(qMax<qint64>(ValueLabWidth, 1)), 14, QImage::Format_ARGB32_Premultiplied);
         LabP.fill(Qt::black);

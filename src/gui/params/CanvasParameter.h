@@ -75,6 +75,8 @@ protected:
     // knob's range, label and place, the value box's label and place (Align 0 under the caption,
     // 1 right of it).
     void makeTextLabel();
+    // The value label's bevel picture of that size.
+    virtual QImage bevel(qint64 w, qint64 h) const { return DrawBevel(w, h); }
     void placeLed();
     void placeKnob();
     void placeValueBox();

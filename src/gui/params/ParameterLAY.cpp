@@ -6,6 +6,7 @@
 
 #include "controls/ControlInput.h"
 #include "controls/ValuePopup.h"
+#include "controls/WindowMenuBar.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/ValueListBuilders.h"
 #include "program/LayerOverviewRules.h"
@@ -141,6 +142,12 @@ void ParameterLAY::PopCnt(qint64 left, qint64 top, QWidget *window)
     owner.DB_ON = DB_ON;
     popValueList(&ValueListBuilders::MakeLMX, owner, ParamType,
         ValuePopup::canvasControlPlace(CntType, ValueLabWidth, left, top, x(), y()), window);
+}
+
+void ParameterLAY::PopCnt(QWidget &window)
+{
+    const QPoint at = WindowMenuBar::ContentsOnScreen(window);
+    PopCnt(at.x(), at.y(), &window);
 }
 
 void ParameterLAY::SetCaption(QPainter &g, const QString &text)

@@ -33,6 +33,9 @@ public:
     void SetMenus() {}
     // Opens the value picker beside the control; left and top are the owner window's screen place.
     void PopCnt(qint64 left, qint64 top, QWidget *window);
+    // The same, the owner window's place being where its contents stand on the screen (below its
+    // menu bar where it has one).
+    void PopCnt(QWidget &window);
     QString captionText() const override { return caption; }
 
 protected:

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "controls/ControlInput.h"
+#include "controls/FocusRing.h"
 #include "controls/SkinPictures.h"
 
 namespace {
@@ -122,6 +123,20 @@ void SMSlidVClass::PaintLook(QPainter &g, int)
     }
     p.end();
     g.drawImage(0, 0, picture);
+    if (FocusRing && hasFocus())
+        DrawFocusRing(g, *this);
+}
+
+void SMSlidVClass::focusInEvent(QFocusEvent *e)
+{
+    LookPage::focusInEvent(e);
+    update();
+}
+
+void SMSlidVClass::focusOutEvent(QFocusEvent *e)
+{
+    LookPage::focusOutEvent(e);
+    update();
 }
 
 // Any button: on the thumb the press is held for the drag, beside it it steps toward the press.

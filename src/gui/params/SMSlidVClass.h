@@ -28,6 +28,8 @@ public:
     qint64 HSMemX = 0;  // the slider's value at the press
     bool GroupON = false;
     qint64 Index = -1;  // place in the host's control array; -1 ignores the wheel
+    // The platform's focus ring around the slider while it holds the keyboard focus.
+    bool FocusRing = true;
 
     qint64 Value() const { return mValue; }
     void setValue(qint64 v);
@@ -46,6 +48,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
     void PaintLook(QPainter &p, int index) override;
     bool PressLook(int index, const QPoint &at, bool contextual) override;
     void DragLook(int index, const QPoint &at) override;

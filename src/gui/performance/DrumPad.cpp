@@ -7,6 +7,7 @@
 
 #include "controls/Button_Class.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "params/LastEditorWindow.h"
 #include "params/Win_Key_Down.h"
 #include "performance/DrumPadCont.h"
@@ -56,6 +57,8 @@ DrumPadWindow::DrumPadWindow()
     exitC_->TextColor = QColor(0xEF, 0xEF, 0xEF);
     exitC_->Style = 5;
     connect(exitC_, &Button_Class::Click, this, &QWidget::close);
+    // The editor's menu bar above the 910 x 203 panel.
+    WindowMenuBar::Give(*this);
 }
 
 void DrumPadWindow::changeEvent(QEvent *event)

@@ -332,6 +332,7 @@ void LAYRWindow::HideMod(bool show)
 {
     LayerPageSets::HideMod(sets_, show);
     applySets();
+    Declaration_Module::Mod_Win = sets_.modWin;
 }
 
 void LAYRWindow::ToggleP()

@@ -17,6 +17,7 @@
 #include "controls/LEDClass.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "program/LayerMatrixRules.h"
@@ -82,6 +83,8 @@ LRARRWindow::LRARRWindow(QWidget *parent)
     for (int n = 0; n < kRows; ++n)
         buildRow(n);
     orderTabs();
+    // The editor's menu bar above the form, whose size and places stay those of the contents.
+    WindowMenuBar::Give(*this);
     // Refreshes from elsewhere reach the window only once all 32 rows exist.
     SingleWindows::MarkOpen(this);
     ViewRegistry::Register<Layer_Module::LayerMatrixView>(*this);
@@ -127,7 +130,7 @@ void LRARRWindow::buildForm()
     connect(chooser_, &ParameterLAY::ShowMenu, this, &LRARRWindow::LabP_ShowMenu);
     connect(chooser_, &ParameterLAY::ValueChanged, this, &LRARRWindow::LabP_ValueChanged);
     connect(chooser_, &LayMixCell::MouseEnter, this, [this] { ActCnt = 400; });
-    connect(chooser_, &ParameterLAY::Pop_Cnt, this, [this] { chooser_->PopCnt(x(), y(), this); });
+    connect(chooser_, &ParameterLAY::Pop_Cnt, this, [this] { chooser_->PopCnt(*this); });
 
     st_ = new QLabel(QStringLiteral("0"), controls);
     Place(*st_, kStatusPlace);
@@ -197,7 +200,7 @@ void LRARRWindow::buildRow(int n)
     connect(row.value, &ParameterLAY::ValueChanged, this, [this, n](qint64 v) { ParV_ValueChanged(n, v); });
     connect(row.value, &ParameterLAY::ShowMenu, this, [this, n] { ParV_ShowMenu(n); });
     connect(row.value, &LayMixCell::MouseEnter, this, [this, n] { ActCnt = 1000 + n; });
-    connect(row.value, &ParameterLAY::Pop_Cnt, this, [this, c = row.value] { c->PopCnt(x(), y(), this); });
+    connect(row.value, &ParameterLAY::Pop_Cnt, this, [this, c = row.value] { c->PopCnt(*this); });
     connect(row.stereo, &LayMixCell::MouseEnter, this, [this, n] { ActCnt = 300 + n; });
     connect(
         row.stereo, &ParameterLAY::ValueChanged, this, [n](qint64 v) { LayerRoad::PutLayerValue(n, 6, v); });
@@ -209,7 +212,7 @@ void LRARRWindow::buildRow(int n)
         connect(k, &ParameterLAY::ValueChanged, this,
             [n, slot](qint64 v) { LayerRoad::PutLayerValue(n, slot, v); });
         connect(k, &ParameterLAY::ShowMenu, this, [this, n, slot] { ParK_ShowMenu(n, slot); });
-        connect(k, &ParameterLAY::Pop_Cnt, this, [this, k] { k->PopCnt(x(), y(), this); });
+        connect(k, &ParameterLAY::Pop_Cnt, this, [this, k] { k->PopCnt(*this); });
     }
     connect(row.mute, &LEDClass::Click, this,
         [n](qint64 s) { Layer_Module::MuteLayer(Declaration_Module::CUR_CHANNEL, n, s + 1); });

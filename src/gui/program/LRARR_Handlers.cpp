@@ -6,10 +6,13 @@
 #include <QStackedWidget>
 
 #include "LRARR.h"
+
+#include "controls/WindowMenuBar.h"
 #include "LayMixCell.h"
 #include "LayerRoad.h"
 #include "app/Declaration_Module.h"
 #include "controls/KeyText.h"
+#include "controls/WindowMenuBar.h"
 #include "keymaps/KeyMSel.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
@@ -83,15 +86,8 @@ void LRARRWindow::SetParamet(qint64 param)
 
 void LRARRWindow::SetValues(LayMixCell *control, int layer, qint64 param)
 {
-    const VyxProgClass *p = program(Declaration_Module::CUR_CHANNEL);
-    if (!control || !p || layer < 0 || layer >= kRows)
-        return;
-    const LayerMatrixRules::ValuesPlan plan = LayerMatrixRules::SetValues(p->LAY_X[size_t(layer)], param);
-    if (plan.setsRange)
-        control->SetMinMax(plan.min, plan.max);
-    if (plan.load)
-        control->SetValue(plan.value);
-    control->update();
+    if (control)
+        LayerRoad::SetValues(*control, layer, param);
 }
 
 void LRARRWindow::showStored(int row)
@@ -152,7 +148,7 @@ void LRARRWindow::LabP_ValueChanged(qint64 value)
 void LRARRWindow::ParK_ShowMenu(int row, qint64 slot)
 {
     LayMixCell *k = slot == 0 ? ParK1(row) : ParK2(row);
-    const QPoint at = mapToGlobal(QPoint(k->x() + k->width(), 50));
+    const QPoint at = WindowMenuBar::Contents(*this).mapToGlobal(QPoint(k->x() + k->width(), 50));
     if (KeyMSel::ShowMe)
         KeyMSel::ShowMe(row, false, slot, k->Value(), at.x(), at.y());
 }
@@ -186,7 +182,7 @@ bool LRARRWindow::Event_KeyDown(const QByteArray &key)
     case 3:
     case 13:
         if (control)
-            control->PopCnt(x(), y(), this);
+            control->PopCnt(*this);
         return false;
     case 27:
         close();

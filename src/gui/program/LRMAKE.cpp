@@ -17,6 +17,7 @@
 #include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/Win_Key_Down.h"
@@ -80,6 +81,8 @@ LRMAKEWindow::LRMAKEWindow(QWidget *parent)
     connect(master_, &ParameterLAY::ValueChanged, this, &LRMAKEWindow::ParLM_ValueChanged);
     connect(master_, &ParameterLAYM::GroupChanged, this, &LRMAKEWindow::ParLM_GroupChanged);
 
+    // The editor's menu bar above the form, whose size and places stay those of the contents.
+    WindowMenuBar::Give(*this);
     SingleWindows::MarkOpen(this);
     GEN_StrLayer_Module::LoadKLYRLabels();
     connect(&NOTIFY(), &Notify::layerChanged, this, [this](int channel, int layer) {

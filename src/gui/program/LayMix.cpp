@@ -15,6 +15,7 @@
 #include "controls/LEDClass.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "program/LFAVORG.h"
@@ -92,6 +93,8 @@ LayMixWindow::LayMixWindow(QWidget *parent)
         headers_[size_t(c)]->PutValue(GEN_StrLayer_Module::PARAMLAY[size_t(c)]);
     for (int r = 0; r < layerCount(); ++r)
         loadRow(r);
+    // The editor's menu bar above the form, whose size and places stay those of the contents.
+    WindowMenuBar::Give(*this);
     ResizeMe();
     ViewRegistry::Register<Layer_Module::LayerMixerView>(*this);
     connect(&NOTIFY(), &Notify::layerChanged, this, [this](int channel, int layer) {
@@ -171,7 +174,7 @@ void LayMixWindow::buildForm()
         connect(h, &ParameterLAY::ShowMenu, this, [this, c] { LabP_ShowMenu(c); });
         connect(h, &ParameterLAY::ValueChanged, this, [this, c](qint64 v) { SetUpColumn(c, v); });
         connect(h, &LayMixCell::MouseEnter, this, [this, c] { ActCnt = 400 + c; });
-        connect(h, &ParameterLAY::Pop_Cnt, this, [this, h] { h->PopCnt(x(), y(), this); });
+        connect(h, &ParameterLAY::Pop_Cnt, this, [this, h] { h->PopCnt(*this); });
         headers_[size_t(c)] = h;
     }
     scroll_ = new QScrollBar(Qt::Vertical, this);
@@ -250,7 +253,7 @@ void LayMixWindow::buildRow(int r)
         connect(
             k, &ParameterLAY::ValueChanged, this, [this, r, slot](qint64 v) { putLayerValue(r, slot, v); });
         connect(k, &ParameterLAY::ShowMenu, this, [this, r, slot] { ParK_ShowMenu(r, slot); });
-        connect(k, &ParameterLAY::Pop_Cnt, this, [this, k] { k->PopCnt(x(), y(), this); });
+        connect(k, &ParameterLAY::Pop_Cnt, this, [this, k] { k->PopCnt(*this); });
     }
     for (int c = 0; c < kColumns; ++c) {
         LayMixCell *cell = row.cells[size_t(c)];
@@ -259,7 +262,7 @@ void LayMixWindow::buildRow(int r)
         connect(cell, &ParameterLAY::ShowMenu, this, [this, c, r] { ParV_ShowMenu(c, r); });
         connect(cell, &LayMixCell::MouseEnter, this,
             [this, c, r] { ActCnt = LayerMixerRules::ColumnCode(c, r); });
-        connect(cell, &ParameterLAY::Pop_Cnt, this, [this, cell] { cell->PopCnt(x(), y(), this); });
+        connect(cell, &ParameterLAY::Pop_Cnt, this, [this, cell] { cell->PopCnt(*this); });
     }
     rows_.push_back(row);
     placeRow(r, kKnobTop + qint64(r) * Spacer_Q);
@@ -361,9 +364,15 @@ void LayMixWindow::ShowMe(qint64 last)
     raise();
 }
 
+QWidget &LayMixWindow::area() const
+{
+    return WindowMenuBar::Contents(const_cast<LayMixWindow &>(*this));
+}
+
 void LayMixWindow::ResizeMe()
 {
-    scroll_->setGeometry(width() - scroll_->width(), scroll_->y(), scroll_->width(), height());
+    const QSize size = WindowMenuBar::ContentsSize(*this);
+    scroll_->setGeometry(size.width() - scroll_->width(), scroll_->y(), scroll_->width(), size.height());
     // Laid a pixel below the top, as tall as the window: its last row lies past the bottom edge.
     DrawWithinParent(scroll_);
 }
@@ -373,13 +382,15 @@ void LayMixWindow::ScrollB_ValueChanged(int value)
     MostTop = value;
     for (int r = 0; r < kRows; ++r)
         placeRow(r, r < MostTop ? qint64(r) * Spacer_Q + kOutOfSight : (r - MostTop) * Spacer_Q + kKnobTop);
-    update(0, 0, scroll_->x(), height());
+    update();
 }
 
 void LayMixWindow::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     g.fillRect(rect(), QColor(0x141618));
+    // The rows stand in the contents, below the menu bar.
+    g.translate(0, WindowMenuBar::Height(*this));
     g.setPen(QColor(0x20BEDF));
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(11);
@@ -388,7 +399,9 @@ void LayMixWindow::paintEvent(QPaintEvent *)
     qint64 row = MostTop;
     for (int top : RowPictureTops()) {
         g.drawImage(0, top, GX);
-        const QString name = QString::fromLatin1(NameBeforeNul(p->LAY_X[size_t(row)].Layer_Name));
+        const bool held = p && row >= 0 && row < qint64(p->LAY_X.size());
+        const QString name
+            = held ? QString::fromLatin1(NameBeforeNul(p->LAY_X[size_t(row)].Layer_Name)) : QString();
         g.drawText(24, top + 16, QStringLiteral("L.%1:       %2").arg(row + 1).arg(name));
         ++row;
     }
@@ -396,11 +409,18 @@ void LayMixWindow::paintEvent(QPaintEvent *)
 
 QList<int> LayMixWindow::RowPictureTops() const
 {
+    // The top row is always painted, also when the program has fewer layers than the scroll
+    // position (the scroll range follows the program at the next activation); the rows below it
+    // end after the program's last layer or at the bottom edge.
     QList<int> tops;
     const int count = layerCount();
+    const int bottom = WindowMenuBar::ContentsSize(*this).height();
     qint64 row = MostTop;
-    for (qint64 y = 20; y <= height() && row < count; y += Spacer_Q, ++row)
+    for (qint64 y = 20; y <= bottom; y += Spacer_Q) {
         tops << int(y);
+        if (++row >= count)
+            break;
+    }
     return tops;
 }
 

@@ -74,6 +74,9 @@ public:
     void PrepareMix(qint64 channel, int row, qint64 param, int column);
     // After an edit of `param` in a column, the row's cells in the other columns that depend on it.
     void UpdateOther(int column, int row, qint64 param);
+    // Loads one cell from the current channel's edit buffer by the kind of its layer parameter:
+    // its value, its range, or nothing.
+    void SetValues(ParameterLAY &cell, int layer, qint64 param);
     // The value chooser of a cell's value box, at a screen place.
     void Showpopup(qint64 param, int row, qint64 x, qint64 y, qint64 value);
     // Where the rows' pictures are painted (the layer label's baseline lies 16 lower): from the
@@ -112,6 +115,8 @@ private:
         std::array<LayMixCell *, kColumns> cells {};
     };
 
+    // Where the form stands: the area below the menu bar.
+    QWidget &area() const;
     void buildForm();
     void buildRow(int r);
     void orderFocus();

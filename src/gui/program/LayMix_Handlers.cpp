@@ -47,6 +47,11 @@ void LayMixWindow::SetUpColumn(int column, qint64 param)
     headers_[size_t(column)]->update();
 }
 
+void LayMixWindow::SetValues(ParameterLAY &cell, int layer, qint64 param)
+{
+    LayerRoad::SetValues(cell, layer, param);
+}
+
 void LayMixWindow::PrepareMix(qint64 channel, int row, qint64 param, int column)
 {
     LayMixCell *cell = ParL(column, row);
@@ -126,7 +131,7 @@ void LayMixWindow::ParV_ShowMenu(int column, int row)
         putLayerValue(row, param, cell->Value() == 0 ? 1 : 0);
     } else {
         const QPoint at
-            = mapToGlobal(QPoint(cell->x() + cell->width() - int(cell->ValueLabWidth), cell->y()));
+            = area().mapToGlobal(QPoint(cell->x() + cell->width() - int(cell->ValueLabWidth), cell->y()));
         Showpopup(param, row, at.x(), at.y(), cell->Value());
     }
     UpdateOther(column, row, param);
@@ -140,7 +145,7 @@ void LayMixWindow::Showpopup(qint64 param, int row, qint64 x, qint64 y, qint64 v
 void LayMixWindow::LabP_ShowMenu(int column)
 {
     LayMixCell *h = headers_[size_t(column)];
-    const QPoint at = mapToGlobal(QPoint(h->x() + h->width() - int(h->ValueLabWidth), h->y()));
+    const QPoint at = area().mapToGlobal(QPoint(h->x() + h->width() - int(h->ValueLabWidth), h->y()));
     const qint64 chosen
         = GEN_StrLayer_Module::PopLayParNo(Declaration_Module::CUR_CHANNEL, column, at.x(), at.y());
     if (chosen == -1)
@@ -152,7 +157,7 @@ void LayMixWindow::ParK_ShowMenu(int row, qint64 slot)
 {
     LayMixCell *k = slot == 0 ? ParK1(row) : ParK2(row);
     // A layer's key map, whatever kind of program holds the layer.
-    const QPoint at = mapToGlobal(QPoint(k->x() + k->width(), 50));
+    const QPoint at = area().mapToGlobal(QPoint(k->x() + k->width(), 50));
     if (KeyMSel::ShowMe)
         KeyMSel::ShowMe(row, false, slot, k->Value(), at.x(), at.y());
 }
@@ -169,7 +174,7 @@ void LayMixWindow::ButC_Click(int index)
                 return;
             ReadWriteLayF_ON = true;
         }
-        const QPoint at = mapToGlobal(QPoint(
+        const QPoint at = area().mapToGlobal(QPoint(
             buttons_[size_t(index)]->x(), buttons_[size_t(index)]->y() + buttons_[size_t(index)]->height()));
         ApplyARR(GEN_StrLayer_Module::PopLayFav(at.x(), at.y()));
     }
@@ -225,7 +230,7 @@ bool LayMixWindow::Event_KeyDown(const QByteArray &key)
     case 3:
     case 13:
         if (control && control->CntType != 1)
-            control->PopCnt(x(), y(), this);
+            control->PopCnt(*this);
         return false;
     case 28:
     case 31:

@@ -5,9 +5,11 @@
 #include "fx/FXSelect.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
+#include "params/ParameterLAY.h"
 #include "params/Layer_Module_Menus.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
+#include "program/LayerMatrixRules.h"
 #include "program/LayerMixerRules.h"
 #include "program/LayerValueMenus.h"
 
@@ -41,6 +43,19 @@ qint64 StoredValue(int row, qint64 param)
     if (!p || row < 0 || row >= VyxProgClass::kLayerSlots || param < 0 || param >= LayerIntClass::kParameters)
         return 0;
     return p->LAY_X[size_t(row)].Value(int(param));
+}
+
+void SetValues(ParameterLAY &control, int row, qint64 param)
+{
+    const VyxProgClass *p = currentProgram();
+    if (!p || row < 0 || row >= LayerMatrixRules::kRows)
+        return;
+    const LayerMatrixRules::ValuesPlan plan = LayerMatrixRules::SetValues(p->LAY_X[size_t(row)], param);
+    if (plan.setsRange)
+        control.SetMinMax(plan.min, plan.max);
+    if (plan.load)
+        control.SetValue(plan.value);
+    control.update();
 }
 
 bool GlobalsOn()

@@ -85,3 +85,24 @@ void ParameterLAYM::PaintOverlay(QPainter &p)
         return;
     DrawFocusRing(p, *this);
 }
+
+bool ParameterLAYM::WheelLook(int index, const QPoint &at, qint64 step)
+{
+    // A turn with no vertical movement still looks at the value once: a level or a parameter
+    // number that has a text is put again (one report of the unchanged value), so the host's group
+    // edit runs for it.
+    if (step == 0 && (Domain == 0 || Domain == 99)) {
+        wheel(0);
+        return false;
+    }
+    return ParameterLAY::WheelLook(index, at, step);
+}
+
+QImage ParameterLAYM::bevel(qint64 w, qint64 h) const
+{
+    QImage picture = DrawBevel(w, h);
+    const QRect r = picture.rect();
+    for (const QPoint corner : { r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft() })
+        picture.setPixelColor(corner, Qt::white);
+    return picture;
+}

@@ -42,4 +42,7 @@ signals:
 
 protected:
     void PaintOverlay(QPainter &p) override;
+    bool WheelLook(int index, const QPoint &at, qint64 step) override;
+    // The bevel with its four corner pixels white.
+    QImage bevel(qint64 w, qint64 h) const override;
 };

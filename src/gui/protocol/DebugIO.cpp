@@ -16,6 +16,7 @@
 #include "app/Notify.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/IOClass.h"
@@ -164,6 +165,8 @@ DebugIOWindow::DebugIOWindow(QWidget *parent)
     connect(PushButton2, &QPushButton::clicked, this, &DebugIOWindow::PushButton2_Action);
     connect(PushButton3, &QPushButton::clicked, this, &DebugIOWindow::PushButton3_Action);
     connect(BevelButton4, &QPushButton::clicked, this, &DebugIOWindow::BevelButton4_Action);
+    // The editor's menu bar above the window's 800 x 464 contents.
+    WindowMenuBar::Give(*this);
 }
 
 void DebugIOWindow::BevelButton4_Action()

@@ -1,7 +1,12 @@
 #include "SetupEQCOMP.h"
 
+#include <QPainter>
+
+#include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
+#include "params/QmSVirPRGCont.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupFXDefinitions.h"
 
@@ -53,6 +58,8 @@ SetupEQCOMPWindow::SetupEQCOMPWindow(QWidget *parent)
     CMN_STPcomp_->PunchGroupSkin();
     CMN_STPeq_->PunchGroupSkin();
     addClose(this, { 793, 409 });
+    // The editor's menu bar above the window's 901 x 447 contents.
+    WindowMenuBar::Give(*this);
     // The panels stand where the mode puts them from the start: wholly in the window or wholly
     // out of it, never cut by its left edge while no setup FX block has come (off line).
     ShowMode();
@@ -75,9 +82,26 @@ void SetupEQCOMPWindow::ShowMode()
 void SetupEQCOMPWindow::UpdateSTPEQ()
 {
     CMN_STPeq_->Refresh();
+    Par_SetValueS(kMode);
     CMN_STPeqBar_->Refresh();
     ShowMode();
     CMN_STPcomp_->Refresh();
+}
+
+void SetupEQCOMPWindow::Par_SetValueS(int number)
+{
+    QmSVirPRGCont *c = CMN_STPeqBar_->Control(number);
+    if (!c)
+        return;
+    surface_ = c->ImageX(Declaration_Module::CUR_CHANNEL, 0);
+    surfaceAt_ = QPoint(int(c->Left), int(c->Top));
+    update(QRect(surfaceAt_ + QPoint(0, WindowMenuBar::Height(*this)), surface_.size()));
+}
+
+void SetupEQCOMPWindow::paintEvent(QPaintEvent *event)
+{
+    MasterWindow::paintEvent(event);
+    QPainter(this).drawImage(surfaceAt_ + QPoint(0, WindowMenuBar::Height(*this)), surface_);
 }
 
 SetupEQCOMPWindow &SetupEQCOMP()

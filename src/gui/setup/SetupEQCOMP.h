@@ -1,4 +1,7 @@
 #pragma once
+#include <QImage>
+#include <QPoint>
+
 #include "params/MasterWindow.h"
 
 // "Setup EQ and Compressor": the mode bar ("Mode", and "Order" and "Bypass" while the mode is
@@ -17,9 +20,16 @@ public:
 
     // Shows every EQ, compressor and bar setting again from the setup values.
     void UpdateSTPEQ();
+    // Draws one bar control on the window's own surface, at its place under the bar (only "Mode"
+    // is drawn there: the bar covers all of it but its lowest rows).
+    void Par_SetValueS(int number);
+    // What the window's own surface shows, and where in the contents.
+    const QImage &Surface() const { return surface_; }
+    QPoint SurfaceAt() const { return surfaceAt_; }
 
 protected:
     void Display() override { UpdateSTPEQ(); }
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // "SETUP" shows both panels with "Order" and "Bypass"; "MASTER" moves the panels out of the
@@ -29,6 +39,8 @@ private:
     DrawnControlContainer *CMN_STPeqBar_;
     DrawnControlContainer *CMN_STPeq_;
     DrawnControlContainer *CMN_STPcomp_;
+    QImage surface_;
+    QPoint surfaceAt_;
 };
 
 // The one "Setup EQ and Compressor" window, made hidden on first use.

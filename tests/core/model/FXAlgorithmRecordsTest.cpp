@@ -69,7 +69,14 @@ TEST(FXAlgorithmRecords, ParameterSectionsAndRecords)
         { "past the last", "<FXP007" + section7 + ">FXP007", 7, 3, {} },
         { "cut record", "<FXP007" + section7.left(100) + ">FXP007", 7, 2, section7.mid(90, 10) },
         { "closing tag early in the text", "<FXP001>FXP001", 1, 0, {} },
-        { "closing tag before byte 15", "<FXP001abcde>FXP001", 1, 0, "abcde" },
+        // The closing tag is searched from byte 15 of the text (counted from 1), not from the
+        // opening tag: one that starts before it is not found, one before the opening tag ends the
+        // section before it begins.
+        { "closing tag before byte 15", "<FXP001abcde>FXP001", 1, 0, {} },
+        { "closing tag at byte 15", "<FXP001abcdefg>FXP001", 1, 0, "abcdefg" },
+        { "closing tag before byte 15, another at 15", "<FXP001a>FXP001b>FXP001", 1, 0, "a>FXP001b" },
+        { "closing tag between byte 15 and the section", "..............>FXP007<FXP007" + section7 + ">FXP007",
+            7, 0, {} },
         { "section at the very start", "<FXP001" + section7.left(45) + ">FXP001", 1, 0, section7.left(45) },
         { "stray closing tag before", ">FXP007xx<FXP007" + section7 + ">FXP007", 7, 1, section7.mid(45, 45) },
         { "no closing tag", "<FXP007" + section7, 7, 0, {} },

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "model/LayerIntClass.h"
 #include "params/GEN_StrLayer_Module.h"
@@ -107,6 +108,33 @@ TEST_F(LayerMatrixRulesTest, SetValuesRangesFirstAndLeavesTheSendValue)
         const ValuesPlan none = SetValues(layerWith({}), p);
         EXPECT_FALSE(none.setsRange || none.load) << p;
     }
+}
+
+// The layer mixer loads one cell by the same rules: XPose about Timbre Shift 60 or -60, Aux 1 Send
+// 0 to 120 in dB with its value left, and 300, 301, 218 and 91 left untouched.
+TEST_F(LayerMatrixRulesTest, TheMixersOneCellLoadFollowsTheSameRules)
+{
+    for (const auto &[shift, min, max] : { std::tuple { 60, -68, 187 }, std::tuple { -60, -188, 67 } }) {
+        const ValuesPlan xpose = SetValues(layerWith({ { 7, shift }, { 2, 5 } }), 2);
+        EXPECT_TRUE(xpose.setsRange) << shift;
+        EXPECT_EQ(xpose.min, min) << shift;
+        EXPECT_EQ(xpose.max, max) << shift;
+        EXPECT_TRUE(xpose.load) << shift;
+        EXPECT_EQ(xpose.value, 5) << shift;
+    }
+    const ValuesPlan dB = SetValues(layerWith({ { 290, 0 }, { 278, 30 } }), 278);
+    EXPECT_TRUE(dB.setsRange);
+    EXPECT_EQ(dB.min, 0);
+    EXPECT_EQ(dB.max, 120);
+    EXPECT_FALSE(dB.load);
+    for (qint64 p : { 300, 301, 218, 91 }) {
+        const ValuesPlan none = SetValues(layerWith({ { int(p), 3 } }), p);
+        EXPECT_FALSE(none.setsRange || none.load) << p;
+    }
+    const ValuesPlan level = SetValues(layerWith({ { 76, -12 } }), 76);
+    EXPECT_FALSE(level.setsRange);
+    EXPECT_TRUE(level.load);
+    EXPECT_EQ(level.value, -12);
 }
 
 // The open layout, 26 pixels a row, the rows from 27 on below the window's 746 pixels; and the

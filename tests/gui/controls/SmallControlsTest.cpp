@@ -8,6 +8,7 @@
 #include "controls/LEDClass.h"
 #include "controls/LabelClass.h"
 #include "controls/NoteIndClass.h"
+#include "controls/SamplesGrid.h"
 #include "controls/Visual_Par_Module.h"
 #include "shell/Win_Manage_Module.h"
 
@@ -190,4 +191,27 @@ TEST(LabelClass, CentringEstimatesAndClicks)
     EXPECT_EQ(Pixel(bordered, 0, 0), 0x141618u);   // clipped corner
     label->ClearBack = true;                        // wins over the border
     EXPECT_EQ(Pixel(Rendered(*label), 0, 5), 0x141618u);
+}
+
+// The sample grid's scroll strip is outlined in RGB(56, 58, 65), 16 wide from W - 18 and down to
+// the bottom edge, with corners of 2 by 2 pixels: each corner pixel shows the strip, the outline
+// starts one pixel from it along both edges.
+TEST(SamplesGrid, TheScrollStripOutlineHasSmallCorners)
+{
+    SamplesGrid g;
+    g.resize(260, 200);
+    g.Initialize(40, 200, 2);
+    for (int id = 1; id <= 40; ++id)
+        g.AddRow(id, QStringLiteral("Sample %1").arg(id));
+    ASSERT_TRUE(g.ScrollStripShown());
+    const QImage shown = g.grab().toImage();
+    const int left = g.width() - 18, right = left + 15, top = int(g.HeadHeight), bottom = g.height() - 1;
+    const QColor outline(56, 58, 65);
+    for (const QPoint p : { QPoint(left + 1, top), QPoint(left, top + 1), QPoint(right - 1, top),
+             QPoint(right, top + 1), QPoint(left + 1, bottom), QPoint(left, bottom - 1),
+             QPoint(right - 1, bottom), QPoint(right, bottom - 1) })
+        EXPECT_EQ(shown.pixelColor(p), outline) << p.x() << "," << p.y();
+    for (const QPoint p : { QPoint(left, top), QPoint(right, top), QPoint(left, bottom), QPoint(right, bottom) })
+        EXPECT_NE(shown.pixelColor(p), outline) << p.x() << "," << p.y();
+    EXPECT_NE(shown.pixelColor(right + 1, top + 5), outline);
 }

@@ -30,6 +30,7 @@
 #include "gui/controls/ControlTestSupport.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/FXChainClass.h"
+#include "model/FXPresetNamesModule.h"
 #include "model/New_FXModule.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -133,6 +134,12 @@ protected:
         return rows;
     }
     std::string received() { return TakeReceived(*sim); }
+    // A box's preset as its rack's first LCD line shows it.
+    static QString rackName(int preset)
+    {
+        return QString::number(preset) + QStringLiteral("  ")
+            + QString::fromLatin1(FXPresetNamesModule::FXPresetName(preset));
+    }
 
     std::unique_ptr<SimFXChain> chains;
     RecordingUserInterface ui;
@@ -146,10 +153,11 @@ TEST_F(FXBoxOperationsTest, TheEditButtonOpensTheBoxMenu)
     inEditor([&](FXWinWindow &w) {
         const QStringList rows = choose(w, 0, QString());
         ASSERT_EQ(rows.size(), 8);
-        EXPECT_TRUE(rows[0].startsWith(QStringLiteral("Copy FX 1: ")));
+        // The box is named as its rack's LCD shows it: the preset's ID, two blanks, its name.
+        EXPECT_EQ(rows[0], QStringLiteral("Copy FX 1: ") + rackName(100));
         EXPECT_EQ(
             rows.mid(1, 3), (QStringList { "(Paste FX Box )", "Paste FX Box from other FX Chains", "-" }));
-        EXPECT_TRUE(rows[4].startsWith(QStringLiteral("Remove FX 1: ")));
+        EXPECT_EQ(rows[4], QStringLiteral("Remove FX 1: ") + rackName(100));
         EXPECT_EQ(rows.mid(5), (QStringList { "-", "(Move Up)", "Move Down" }));
     });
 }
@@ -160,7 +168,7 @@ TEST_F(FXBoxOperationsTest, RemoveSendsTheDeleteThenTwoRequests)
     chainOf(3);
     inEditor([&](FXWinWindow &w) {
         received();
-        choose(w, 1, QStringLiteral("Remove FX 2: ") + w.FXRack[1]->LCD()->nameCap);
+        choose(w, 1, QStringLiteral("Remove FX 2: ") + rackName(101));
         const std::string sent = received();
         EXPECT_EQ(sent.substr(0, 102),
             "F0 07 0F 00 24 00 22 01 F7 | F0 07 0F 00 0D 00 00 00 00 22 00 F7 | F0 07 0F 00 0D 00 00 00 00 "
@@ -202,7 +210,7 @@ TEST_F(FXBoxOperationsTest, PasteWritesTheClipboardBoxAndClearsTheSlotsOfTheBoxI
 {
     chainOf(6, { 4, 1, 4 });
     inEditor([&](FXWinWindow &w) {
-        choose(w, 1, QStringLiteral("Copy FX 2: ") + w.FXRack[1]->LCD()->nameCap);
+        choose(w, 1, QStringLiteral("Copy FX 2: ") + rackName(101));
         settled();
         ASSERT_TRUE(FX_menu_Module::Copy_FXBox);
         EXPECT_EQ(FX_menu_Module::Copy_FXBox->DATAX[0], box(1));
@@ -229,7 +237,7 @@ TEST_F(FXBoxOperationsTest, ARefusedPasteSaysSoAndLeavesTheChain)
 {
     chainOf(6, { 4 });
     inEditor([&](FXWinWindow &w) {
-        choose(w, 1, QStringLiteral("Copy FX 2: ") + w.FXRack[1]->LCD()->nameCap);
+        choose(w, 1, QStringLiteral("Copy FX 2: ") + rackName(101));
         settled();
         const QByteArray base = simChain().base;
         sim->faults.nackCode = 5;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "../program/LayerPageFixture.h"
+#include "EditorMenuBarCheck.h"
 #include "RecordingUserInterface.h"
 #include "Screenshots.h"
 #include "app/Declaration_Module.h"
@@ -22,6 +23,7 @@
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
 #include "controls/SkinPictures.h"
+#include "controls/WindowMenuBar.h"
 #include "core/model/FXChainFixtures.h"
 #include "dialogs/M_REC.h"
 #include "fx/FXBContainer.h"
@@ -123,7 +125,8 @@ TEST_F(FXSelectWindowTest, ViewsCategoriesAndLayout)
     FXSelectWindow &w = FXSelectW();
     EXPECT_TRUE(WindowOpen<FXSelectWindow>());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Layer: 5  Select FX Chain for Insert"));
-    EXPECT_EQ(w.size(), QSize(700, 464));
+    // 700 x 464 under the editor's menu bar, whose keys work there.
+    EXPECT_TRUE(CarriesTheEditorMenuBar(w, QSize(700, 464)));
     EXPECT_EQ(w.LCDfxc()->Caption[0], QStringLiteral("12   Big Hall"));
     EXPECT_EQ(heading(w), QStringLiteral("Found:"));
     EXPECT_EQ(w.FXGrid()->Rows, 2);  // not chain 6000: the stored views end at 5120
@@ -172,7 +175,7 @@ TEST_F(FXSelectWindowTest, ViewsCategoriesAndLayout)
         int h, list, exit;
     };
     for (const Case c : { Case { 470, 424, 434 }, Case { 469, 404, 433 }, Case { 464, 404, 428 } }) {
-        w.resize(700, c.h);
+        w.resize(700, c.h + WindowMenuBar::Height(w));
         EXPECT_EQ(w.FXGrid()->height(), c.list) << c.h;
         EXPECT_EQ(w.ExitC()->y(), c.exit) << c.h;
         EXPECT_EQ(w.FX_Usage()->height(), c.h) << c.h;
@@ -271,7 +274,8 @@ TEST_F(FXSelectWindowTest, UsageAndLibraryViews)
     storeProgram(40, "Forty", 12, { 30, 12, 12 });
     FXSelect::ShowMe(503, 0, 0, 12);
     FXSelectWindow &w = FXSelectW();
-    w.resize(650, 464);
+    // Sizes are those of the contents, below the menu bar.
+    w.resize(650, 464 + WindowMenuBar::Height(w));
     QTest::mouseClick(w.ButUSE(), Qt::LeftButton);
     EXPECT_TRUE(w.Usage);
     EXPECT_EQ(w.width(), 700);
@@ -280,11 +284,11 @@ TEST_F(FXSelectWindowTest, UsageAndLibraryViews)
     EXPECT_EQ(w.FX_Usage()->EditF()->toPlainText(),
         QStringLiteral("0040  Forty:  FX Insert\n0040  Forty:  Layer 2\n0040  Forty:  Layer 3\n"));
     screenshot(w, "fxselect_usage");
-    w.resize(700, 300);
+    w.resize(700, 300 + WindowMenuBar::Height(w));
     EXPECT_EQ(w.FX_Usage()->RefreshB()->y(), 264);
     EXPECT_EQ(w.FX_Usage()->pbAR()->y(), 246);
     EXPECT_EQ(w.FX_Usage()->EditF()->height(), 211);
-    w.resize(700, 464);
+    w.resize(700, 464 + WindowMenuBar::Height(w));
 
     QTest::mouseClick(w.ButLib(), Qt::LeftButton);
     EXPECT_FALSE(w.Usage);
@@ -295,7 +299,7 @@ TEST_F(FXSelectWindowTest, UsageAndLibraryViews)
     EXPECT_FALSE(w.FX_Usage()->isVisible());
     // A resize with the library open fits only the panel; closing it fits the list, "OK" and the
     // usage panel to the new height.
-    w.resize(700, 700);
+    w.resize(700, 700 + WindowMenuBar::Height(w));
     EXPECT_EQ(w.LibC()->height(), 700);
     QTest::mouseClick(w.ButLib(), Qt::LeftButton);
     EXPECT_EQ(w.FXGrid()->height(), 644);

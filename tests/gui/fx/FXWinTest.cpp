@@ -512,7 +512,11 @@ TEST_F(FXWinTest, TheRackLineKeepsTheAlgorithmNumberAndNameApart)
     {
         qint64 algorithm;
         const char *type, *line;
-    } cases[] = { { 1, "dely", "dely 0001 Stereo Delay" }, { 400, "Misc", "Misc 0400 Value Showcase" } };
+    } cases[] = {
+        // The category, a blank, then bytes 2 to 25 of the name record as they stand.
+        { 1, "dely", "dely 0001 Stereo Delay       " },
+        { 400, "Misc", "Misc 0400 Value Showcase     " },
+    };
     for (const auto &c : cases) {
         more.FXRack()->Select_FX(c.algorithm, 5, QLatin1String(c.type));
         EXPECT_EQ(more.FXRack()->LCD()->Caption[1], QLatin1String(c.line));

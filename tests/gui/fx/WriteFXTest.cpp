@@ -13,6 +13,7 @@
 #include "PumpEvents.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
+#include "controls/SingleWindows.h"
 #include "controls/VyxLoadCont.h"
 #include "dialogs/WriteFX.h"
 #include "fx/FX_Module.h"
@@ -109,33 +110,34 @@ TEST_F(WriteFXTest, StoresTheChainUnderTheTypedIdReadsItBackAndCloses)
     EXPECT_FALSE(FX_Module::FXCHANGED);
 }
 
-// Nothing is disabled while the chain is read back: a second Write press then stores the chain
-// again. Only while the store waits for the instrument's answer is Write off, and a press in that
-// time, by the pointer, by Return or however it comes, stores nothing.
-TEST_F(WriteFXTest, ASecondWriteDuringTheReadBackStoresAgain)
+// Nothing is disabled while the store and the read-back run: Write stays usable while the store
+// waits for the instrument's answer and while the chain is read back, and each further press
+// stores the chain again (one pressed during the wait goes out once the first answer is in).
+TEST_F(WriteFXTest, AFurtherWritePressStoresTheChainAgain)
 {
     sim->faults.delay_ms = 200;
-    bool offWhileWaiting = false, onWhileReading = false;
+    bool onWhileWaiting = false, cancelOnWhileWaiting = false, onWhileReading = false;
     const bool stored = run(9, WriteFXDialog::kStore, QStringLiteral("Twice"), [&](WriteFXDialog &d) {
-        QTimer::singleShot(50, &d, [&d, &offWhileWaiting] {
-            offWhileWaiting = !d.WriteB()->isEnabled();
+        QTimer::singleShot(50, &d, [&] {
+            onWhileWaiting = d.WriteB()->isEnabled() && d.BankList()->isEnabled() && d.NameText()->isEnabled();
+            cancelOnWhileWaiting = d.CancelB()->isEnabled();
             QTest::mouseClick(d.WriteB(), Qt::LeftButton);
-            QTest::keyClick(d.NameText(), Qt::Key_Return);
-            d.WriteB_Action();
         });
-        // Returns once the instrument has taken the store; the read-back follows 500 ms later.
+        // Returns once the instrument has taken both stores; the read-back follows 500 ms later.
         QTest::mouseClick(d.WriteB(), Qt::LeftButton);
         onWhileReading = d.WriteB()->isEnabled();
         QTest::mouseClick(d.WriteB(), Qt::LeftButton);
     });
     EXPECT_TRUE(stored);
-    EXPECT_TRUE(offWhileWaiting);
+    EXPECT_TRUE(onWhileWaiting);
+    EXPECT_TRUE(cancelOnWhileWaiting);
     EXPECT_TRUE(onWhileReading);
     qsizetype stores = 0;
     for (const QByteArray &m : sim->received)
         stores += m.size() == 30 && uchar(m[4]) == 0x0D && uchar(m[10]) == 0x11;
-    EXPECT_EQ(stores, 2);
+    EXPECT_EQ(stores, 3);
     EXPECT_TRUE(reads->opens.contains({ kFXChainKind, 9 }));
+    EXPECT_EQ(insertChain(), 9);
 }
 
 // A read-back the instrument refuses, or leaves unanswered until the user gives it up, leaves the
@@ -211,22 +213,35 @@ TEST_F(WriteFXTest, IdZeroWritesOneAfterARefusedStoreKeptTheDialogOpen)
     EXPECT_EQ(hex(writes->saved[{ kFXChainKind, 1 }].name), hex(QByteArray(18, '\0')));
 }
 
-// Cancel while the instrument has not yet answered the store does not pull the dialog away from
-// under the wait; the store goes on to its read-back.
-TEST_F(WriteFXTest, CancelWaitsForTheStoresAnswer)
+// Cancel and the close box close the dialog at once, also while the store waits for the
+// instrument's answer: the chain is stored on the instrument, but neither read back nor assigned.
+TEST_F(WriteFXTest, CancelAndTheCloseBoxCloseAtOnceWhileTheStoreWaits)
 {
-    sim->faults.delay_ms = 200;
-    bool openAfterCancel = false;
-    const bool stored = run(9, WriteFXDialog::kStore, QStringLiteral("Slow"), [&](WriteFXDialog &d) {
-        QTimer::singleShot(50, &d, [&d, &openAfterCancel] {
-            QTest::mouseClick(d.CancelB(), Qt::LeftButton);
-            openAfterCancel = d.isVisible();
+    for (bool closeBox : { false, true }) {
+        SCOPED_TRACE(closeBox ? "close box" : "Cancel");
+        sim->faults.delay_ms = 200;
+        reads->opens.clear();
+        const std::optional<qint64> chainBefore = insertChain();
+        bool goneAtOnce = false;
+        const bool stored = run(9, WriteFXDialog::kStore, QStringLiteral("Slow"), [&](WriteFXDialog &d) {
+            QTimer::singleShot(50, &d, [&d, &goneAtOnce, closeBox] {
+                if (closeBox)
+                    d.close();
+                else
+                    QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+                goneAtOnce = !d.isVisible();
+            });
+            QTest::mouseClick(d.WriteB(), Qt::LeftButton);
         });
-        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
-    });
-    EXPECT_TRUE(openAfterCancel);
-    EXPECT_TRUE(stored);
-    EXPECT_TRUE(writes->saved.contains({ kFXChainKind, 9 }));
+        EXPECT_TRUE(goneAtOnce);
+        EXPECT_FALSE(stored);
+        EXPECT_TRUE(writes->saved.contains({ kFXChainKind, 9 }));
+        // Past the 500 ms after which a read-back would have been asked for.
+        QTest::qWait(700);
+        EXPECT_FALSE(reads->opens.contains({ kFXChainKind, 9 }));
+        EXPECT_EQ(insertChain(), chainBefore);
+        EXPECT_EQ(ExistingWindow<WriteFXDialog>(), nullptr);
+    }
 }
 
 TEST_F(WriteFXTest, PickingForTheDataWindowHandsTheIdBackAndSendsNothing)

@@ -12,12 +12,14 @@
 #include <QWheelEvent>
 
 #include "../params/FreshPageModel.h"
+#include "EditorMenuBarCheck.h"
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "Screenshots.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
 #include "controls/SingleWindows.h"
+#include "controls/WindowMenuBar.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
 #include "master/MasterDomain.h"
@@ -287,7 +289,7 @@ TEST_F(MasterWindowsTest, MasterSettingsShowTheCommonSettings)
     QSignalSpy blocks(&NOTIFY(), &Notify::masterMidiChanged);
     MasterTabWindow &w = open(MasterTab());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Master Settings"));
-    EXPECT_EQ(w.size(), QSize(558, 318));
+    EXPECT_EQ(WindowMenuBar::ContentsSize(w), QSize(558, 318));
     EXPECT_EQ(w.CMN_MSTtab()->count(), 22);
     EXPECT_FALSE(w.CMN_MSTtab()->Control(18)->Visible);
     EXPECT_EQ(w.ExitC()->geometry(), QRect(486, 274, 52, 18));
@@ -351,13 +353,21 @@ TEST_F(MasterWindowsTest, EQAndCompressorShowTheFXBlock)
     EXPECT_EQ(received(), "");
 }
 
+// The master table and master FX windows carry the editor's menu bar over their contents, and its
+// keys work there.
+TEST_F(MasterWindowsTest, TheTableAndFXWindowsCarryTheEditorMenuBar)
+{
+    EXPECT_TRUE(CarriesTheEditorMenuBar(open(MasterTab()), QSize(558, 318)));
+    EXPECT_TRUE(CarriesTheEditorMenuBar(open(Master_AFX()), QSize(952, 405)));
+}
+
 // "Master FX": the allocation strip shows the instrument's third value, a click toggles and reads
 // the block back; the override chain follows its switch.
 TEST_F(MasterWindowsTest, MasterFXAllocationAndOverride)
 {
     Master_AFXWindow &w = open(Master_AFX());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Master FX"));
-    EXPECT_EQ(w.size(), QSize(952, 405));
+    EXPECT_EQ(WindowMenuBar::ContentsSize(w), QSize(952, 405));
     EXPECT_EQ(w.CMN_MSTfxalloc()->geometry(), QRect(4, 20, 944, 48));
     EXPECT_EQ(w.CMN_MSTfxalloc()->count(), 16);
     EXPECT_EQ(w.ExitC()->geometry(), QRect(858, 375, 52, 18));
@@ -442,8 +452,8 @@ TEST_F(MasterWindowsTest, MasterFXSendRowsAndRoutingButtons)
     Master_AFXWindow &w = open(Master_AFX());
     received();
     for (int i : { 0, 15 }) {
-        EXPECT_EQ(w.ParPA1(i)->mapTo(&w, QPoint()), QPoint(13 + 59 * i, 196)) << i;
-        EXPECT_EQ(w.ParPA2(i)->mapTo(&w, QPoint()), QPoint(13 + 59 * i, 344)) << i;
+        EXPECT_EQ(w.ParPA1(i)->mapTo(&WindowMenuBar::Contents(w), QPoint()), QPoint(13 + 59 * i, 196)) << i;
+        EXPECT_EQ(w.ParPA2(i)->mapTo(&WindowMenuBar::Contents(w), QPoint()), QPoint(13 + 59 * i, 344)) << i;
     }
     EXPECT_EQ(w.ParO(171)->geometry(), QRect(466, 77, 34, 11));
     EXPECT_EQ(w.ParO(173)->geometry(), QRect(466, 225, 34, 11));

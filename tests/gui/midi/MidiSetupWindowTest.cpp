@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "EditorMenuBarCheck.h"
 #include "HexBytes.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module.h"
@@ -16,6 +17,7 @@
 #include "app/Notify.h"
 #include "controls/GuiState.h"
 #include "controls/SkinPictures.h"
+#include "controls/WindowMenuBar.h"
 #include "midi/MChannelClass.h"
 #include "midi/MIDI_IOWindow.h"
 #include "midi/MIDI_Module.h"
@@ -86,13 +88,21 @@ protected:
     VirtualMidiPeer *keys = nullptr;
 };
 
+// The window carries the editor's menu bar over its 619 x 297 contents, and its keys work there.
+TEST_F(MidiSetupWindow, CarriesTheEditorMenuBar)
+{
+    MIDI_IOWindow *w = MIDI_IO();
+    EXPECT_TRUE(CarriesTheEditorMenuBar(*w, QSize(619, 297)));
+    w->hide();
+}
+
 TEST_F(MidiSetupWindow, IsMadeHiddenOnceWithItsTimers)
 {
     MIDI_IOWindow *w = MIDI_IO();
     EXPECT_EQ(MIDI_IO(), w);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "MIDI Setup");
-    EXPECT_EQ(w->size(), QSize(619, 297));
+    EXPECT_EQ(WindowMenuBar::ContentsSize(*w), QSize(619, 297));
     struct Timer { MidiTimer &timer; int period, mode; };
     const Timer timers[] = {{w->WinMIDITimer(), 100, 0}, {w->TimerNote(), 10, 0}, {w->TimerNT(), 1000, 0},
                             {w->TimerNTO(), 10, 0},      {w->SpeakTmr(), 10, 0},  {w->SearchForIF(), 1000, 0},

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "EditorMenuBarCheck.h"
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
@@ -21,6 +22,7 @@
 #include "controls/PopupMenu.h"
 #include "controls/SingleWindows.h"
 #include "controls/Visual_Par_Module.h"
+#include "controls/WindowMenuBar.h"
 #include "core/objects/ProgramImages.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
@@ -127,13 +129,19 @@ protected:
 
 }  // namespace
 
+// The mixer carries the editor's menu bar over its 984 x 688 contents, and its keys work there.
+TEST_F(MixerWindowTest, CarriesTheEditorMenuBar)
+{
+    EXPECT_TRUE(CarriesTheEditorMenuBar(open(), QSize(984, 688)));
+}
+
 // The form: the window's sizes, the sixteen columns and the toolbar; a picture for a person.
 TEST_F(MixerWindowTest, FormLaysOutSixteenColumnsUnderTheToolbar)
 {
     MixerPWindow &w = open();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Channel Mixer"));
-    EXPECT_EQ(w.size(), QSize(984, 688));
-    EXPECT_EQ(w.maximumSize(), QSize(1126, 688));
+    EXPECT_EQ(WindowMenuBar::ContentsSize(w), QSize(984, 688));
+    EXPECT_EQ(w.maximumSize(), QSize(1126, 688 + WindowMenuBar::Height(w)));
     EXPECT_TRUE(WindowOpen<MixerPWindow>());
     MixerVyxClass &mix = w.Mix();
     for (int i = 0; i < 16; ++i) {

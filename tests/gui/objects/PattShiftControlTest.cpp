@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -300,4 +301,27 @@ TEST(PattShiftControlKind, NoToolBeforeTheKindIsSet)
     EXPECT_TRUE(picker.shown.empty());
     QTest::mouseClick(e.ButF(PattShiftControl::kKeysButton), Qt::LeftButton);
     EXPECT_TRUE(e.AcceptArpKey);
+}
+
+// The length and scale sliders take the focus with the platform's focus ring: focused, each is
+// drawn with the ring around it; without the focus, without it.
+TEST_F(PattShiftControlTest, TheLengthAndScaleSlidersShowTheirFocusRing)
+{
+    e->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e.get()));
+    for (SMSlidVClass *slider : { e->ScrollL(), e->ScrollV() }) {
+        SCOPED_TRACE(slider->CntType ? "ScrollL" : "ScrollV");
+        EXPECT_NE(slider->focusPolicy() & Qt::TabFocus, 0);
+        EXPECT_TRUE(slider->FocusRing);
+        slider->clearFocus();
+        const QImage plain = slider->grab().toImage();
+        // Reached by Tab, as a keyboard user reaches it: the platform shows rings after a key
+        // moved the focus.
+        for (int tab = 0; tab < 60 && !slider->hasFocus(); ++tab)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : e.get(), Qt::Key_Tab);
+        ASSERT_TRUE(slider->hasFocus());
+        EXPECT_NE(slider->grab().toImage(), plain);
+        slider->clearFocus();
+        EXPECT_EQ(slider->grab().toImage(), plain);
+    }
 }

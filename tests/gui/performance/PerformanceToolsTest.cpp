@@ -3,10 +3,12 @@
 #include <QPointer>
 
 #include "../controls/PointerEvents.h"
+#include "EditorMenuBarCheck.h"
 #include "PerformanceFixture.h"
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
+#include "controls/WindowMenuBar.h"
 #include "params/ParameterANY.h"
 #include "midi/MIDI_Timers.h"
 #include "performance/DrumPadCont.h"
@@ -162,7 +164,7 @@ TEST_F(PerformanceTools, DrumPadsOpenFromTheHiddenButtonAndPlayByHeight)
     DrumPadWindow &w = DrumPad();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), " Drum Pads");
-    EXPECT_EQ(w.size(), QSize(910, 203));
+    EXPECT_EQ(WindowMenuBar::ContentsSize(w), QSize(910, 203));
     EXPECT_EQ(w.StaticText1()->text(), "Do not use - Under construction");
     DrumPadCont &panel = *w.DrumPadCont1();
     const int notes[] = { 36, 40, 47, 43, 55, 59, 62, 71 };
@@ -191,6 +193,9 @@ TEST_F(PerformanceTools, DrumPadsOpenFromTheHiddenButtonAndPlayByHeight)
     PointerEvents::Release(*panel.Pad(7), { 50, 10 });
     EXPECT_EQ(sent(), (QStringList { "90 47 71", "80 47 00" }));
 
+    // The editor's menu bar over the panel, its keys working in the window.
+    EXPECT_TRUE(CarriesTheEditorMenuBar(w, QSize(910, 203)));
+    sent();
     QTest::keyClick(&w, Qt::Key_Z);  // typed keys play
     EXPECT_EQ(sent(), (QStringList { "90 3C 64", "80 3C 64" }));
     QTest::keyClick(&w, Qt::Key_Escape);

@@ -1,10 +1,14 @@
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <optional>
 
+#include "EditorMenuBarCheck.h"
 #include "model/Program_Banks_Module.h"
 #include "params/GEN_StrLayer_Module.h"
+#include "params/ParameterLAY.h"
 #include "controls/Button_Class.h"
 #include "controls/LEDClass.h"
 #include "program/LRARR.h"
@@ -101,6 +105,13 @@ TEST_F(OverviewKnob, OpensAsAKnobWithAFiftyPixelBox)
     EXPECT_TRUE(control.HasBevel);
     EXPECT_EQ(control.ValueLabWidth, 50);
     EXPECT_EQ(control.KnLeft, 41);
+    // The value box's bevel: dark top and left edges, light bottom and right ones, and its four
+    // corner pixels white.
+    ASSERT_EQ(control.LabP.size(), QSize(50, 14));
+    for (const QPoint corner : { QPoint(0, 0), QPoint(49, 0), QPoint(49, 13), QPoint(0, 13) })
+        EXPECT_EQ(control.LabP.pixelColor(corner), QColor(0xFFFFFF)) << corner.x() << "," << corner.y();
+    EXPECT_EQ(control.LabP.pixelColor(1, 0), QColor(0x463E40));
+    EXPECT_EQ(control.LabP.pixelColor(48, 13), QColor(0x76676B));
     // No row for 77: a vertical slider becomes a knob, the rest stays.
     ParameterLAYM other;
     other.ParamType = 77;
@@ -143,6 +154,36 @@ TEST_F(OverviewKnob, DragsVerticallyAndRoundTheDial)
     control.SetValue(24);
     control.mValue = 24;
     EXPECT_EQ(drag(1, { 0, 66 }), std::nullopt);
+}
+
+// A wheel event with only horizontal movement puts the knob's value again, unchanged (one report),
+// where that value has a text; a layer control of the mixer takes no notice of it.
+TEST_F(OverviewKnob, AHorizontalOnlyWheelPutsTheValueAgain)
+{
+    const auto sideways = [](QWidget &w, QPoint at) {
+        QWheelEvent e(QPointF(at), QPointF(w.mapToGlobal(at)), QPoint(), QPoint(120, 0), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w, &e);
+    };
+    ASSERT_EQ(control.Domain, 0);
+    control.SetValue(-10);
+    control.mValue = -10;
+    QSignalSpy changed(&control, &CanvasParameter::ValueChanged);
+    sideways(control, QPoint(66, 40));
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0].at(0).toLongLong(), -10);
+    EXPECT_EQ(control.mValue, -10);
+
+    ParameterLAY mixer;
+    mixer.setGeometry(0, 0, 150, 78);
+    mixer.ParamType = 76;
+    mixer.Min = -96;
+    mixer.Max = 24;
+    mixer.CntType = 3;
+    mixer.mValue = -10;
+    QSignalSpy mixerChanged(&mixer, &CanvasParameter::ValueChanged);
+    sideways(mixer, QPoint(75, 40));
+    EXPECT_TRUE(mixerChanged.isEmpty());
 }
 
 TEST_F(OverviewKnob, FramesStayInsideTheFilmStrip)
@@ -217,7 +258,8 @@ TEST(LayerOverviewWindowTest, FrameAndMasterFocus)
         EXPECT_TRUE(matrix.windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_TRUE(matrix.windowFlags() & Qt::WindowMinimizeButtonHint);
         EXPECT_FALSE(matrix.windowFlags() & Qt::WindowMaximizeButtonHint);
-        EXPECT_EQ(matrix.size(), QSize(423, 746));
+        // A fixed 423 x 746 window under the editor's menu bar, whose keys work there.
+        EXPECT_TRUE(CarriesTheEditorMenuBar(matrix, QSize(423, 746)));
         // The value controls and key-map boxes take the focus with a ring; the stereo switch and
         // the LEDs take none.
         for (int row : { 0, 31 }) {
@@ -242,7 +284,8 @@ TEST(LayerOverviewWindowTest, FrameAndMasterFocus)
     EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(w.size(), QSize(561, 505));
+    // A fixed 561 x 505 window under the editor's menu bar, whose keys work there.
+    EXPECT_TRUE(CarriesTheEditorMenuBar(w, QSize(561, 505)));
     ASSERT_NE(w.ParLM(0), nullptr);
     EXPECT_EQ(w.ParLM(0)->focusPolicy(), Qt::StrongFocus);
     EXPECT_TRUE(w.ParLM(0)->FocusRing);

@@ -9,6 +9,8 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
+#include "controls/WindowMenuBar.h"
+#include "EditorMenuBarCheck.h"
 #include "HexBytes.h"
 #include "StoreStandIn.h"
 #include "algorithm/AlgControl.h"
@@ -71,7 +73,8 @@ TEST_F(ObjectIOWindow, OpenTestSendsTheRequestAndShowsItsBytes)
 TEST_F(ObjectIOWindow, FormHasItsButtonsAndTextSizes)
 {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Object IO"));
-    EXPECT_EQ(w.size(), QSize(800, 464));
+    // 800 x 464 under the editor's menu bar, whose keys work there.
+    EXPECT_TRUE(CarriesTheEditorMenuBar(w, QSize(800, 464)));
     const Qt::WindowFlags flags = w.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);

@@ -306,6 +306,18 @@ TEST_F(SetupArpRiffPages, TheRiffFormIsOneTabChainWithAFocusRing)
     EXPECT_EQ(QApplication::focusWidget(), page->ParSTOP(2));
     // The ring takes no press: a click on the focused box reaches the box.
     EXPECT_TRUE(page->FocusRing()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    // The page itself takes no focus and is no tab stop: from the last stop Tab comes round to the
+    // first, and a click on the page's own surface leaves the focus where it was.
+    EXPECT_EQ(page->focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), expected.back());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), expected.front());
+    const QPoint bare(2, 2);
+    ASSERT_EQ(page->childAt(bare), nullptr);
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, bare);
+    EXPECT_EQ(QApplication::focusWidget(), expected.front());
 }
 
 // The root note is learnt from one played note ("S463"); both ends of its strip show it.

@@ -11,6 +11,7 @@
 
 #include "../params/FreshPageModel.h"
 #include "../params/MenuPicker.h"
+#include "EditorMenuBarCheck.h"
 #include "HexBytes.h"
 #include "PaintsAnything.h"
 #include "PumpEvents.h"
@@ -23,6 +24,7 @@
 #include "controls/Button_Class.h"
 #include "controls/SingleWindows.h"
 #include "controls/SkinPictures.h"
+#include "controls/WindowMenuBar.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/setup/SetupFXFixture.h"
 #include "fx/FXSelect.h"
@@ -121,15 +123,24 @@ TEST_F(SetupFXWindowsTest, EQWindowFollowsTheMode)
     EXPECT_EQ(w.CMN_STPcomp()->x(), -906);
     open(w);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Setup EQ and Compressor"));
-    EXPECT_EQ(w.size(), QSize(901, 447));
+    EXPECT_EQ(WindowMenuBar::ContentsSize(w), QSize(901, 447));
     // The drawn closing button, created "OK", captions itself "Close" as it opens.
     EXPECT_EQ(w.ExitC()->Style, 5);
     EXPECT_EQ(w.ExitC()->Caption, QStringLiteral("Close"));
     EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
-    // The mode bar is 867 x 21: its controls start 3 down and their lowest three rows are not
-    // shown; nothing of the window lies there.
+    // The mode bar is 867 x 21: its controls start 3 down, and the lowest three rows of "Mode"
+    // (140, 3, 132 x 21) lie below it, where the window draws "Mode" on its own surface.
     EXPECT_EQ(w.CMN_STPeqBar()->geometry(), QRect(0, 0, 867, 21));
-    EXPECT_EQ(w.childAt(200, 22), nullptr);
+    ASSERT_TRUE(PumpEvents::until([&] { return !w.Surface().isNull(); }, 5000));
+    EXPECT_EQ(w.SurfaceAt(), QPoint(140, 3));
+    EXPECT_EQ(w.Surface().size(), QSize(132, 21));
+    const QImage shown = w.grab().toImage();
+    const int bar = WindowMenuBar::Height(w);
+    int differing = 0;
+    for (int y = 21; y <= 23; ++y)
+        for (int x = 0; x < 132; ++x)
+            differing += shown.pixel(140 + x, bar + y) != w.Surface().pixel(x, y - 3);
+    EXPECT_EQ(differing, 0);
     EXPECT_TRUE(WindowOpen<SetupEQCOMPWindow>());
     EXPECT_EQ(w.CMN_STPeq()->x(), -906);
     EXPECT_EQ(w.CMN_STPcomp()->x(), -906);
@@ -152,6 +163,8 @@ TEST_F(SetupFXWindowsTest, EQWindowFollowsTheMode)
     // The mode goes out with the block, 100 ms later.
     ASSERT_TRUE(PumpEvents::until([&] { return !setup->fxWritten.isEmpty(); }, 5000));
     EXPECT_EQ(uchar(setup->fxWritten.back()[284]), 1);
+    // The editor's menu bar over the contents, its keys working there.
+    EXPECT_TRUE(CarriesTheEditorMenuBar(w, QSize(901, 447)));
     w.close();
     EXPECT_FALSE(WindowOpen<SetupEQCOMPWindow>());
 }
