@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QMap>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 #include <gmock/gmock.h>
 
@@ -7,18 +9,23 @@
 #include "HexBytes.h"
 #include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
+#include "app/Notify.h"
 #include "controls/LCDClass.h"
 #include "core/model/FXChainFixtures.h"
 #include "fx/FX_menu_Module.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/New_FXModule.h"
 #include "model/Program_Banks_Module.h"
+#include "params/ParControlRow.h"
 #include "program/LAYR.h"
 #include "program/PrgCOMM.h"
+#include "protocol/EditReads.h"
 #include "protocol/Master_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "setup/New_SetupModule.h"
 #include "setup/SetupWin.h"
+#include "setup/Setup_AFX.h"
 #include "sim/SimSetup.h"
 
 // The windows that show an edit buffer read it from the instrument when they open. A read whose
@@ -265,4 +272,109 @@ TEST_F(UnansweredReads, TheChainRequestWaitsForTheRunningRead)
         EXPECT_EQ(toldBefore, c.told) << toldBefore.join(" | ").toStdString();
         EXPECT_EQ(ui.messages, c.told) << ui.messages.join(" | ").toStdString();
     }
+}
+
+// The Setup FX window asks for the setup's effects as it comes to the front. Once that request has
+// gone unanswered for the reply wait (still asked again, or given up), and after the instrument has
+// taken another setup, the buffer holds effects that need not be what the instrument's setup holds:
+// an AUX 1 Send edit by the mouse, the wheel or the keys is refused in the editor's words, the knob
+// stays where the values hold it and nothing goes out. Once the effects arrive the same edits go
+// out.
+TEST_F(UnansweredReads, ASendEditWhileTheSetupsEffectsAreUnansweredIsRefusedOnEveryRoad)
+{
+    const QString refusal = QStringLiteral(
+        "The setup's effects have not arrived from the instrument yet: the change was not made.");
+    const QByteArray askFX = bytes("F0 07 0F 00 0B 00 00 00 01 00 00 F7");
+    ASSERT_TRUE(goOnLine());
+    int blocks = 0;
+    const QMetaObject::Connection arrivals
+        = QObject::connect(&NOTIFY(), &Notify::setupFXChanged, [&blocks] { ++blocks; });
+    Setup_AFXWindow *w = &Setup_AFX();
+    w->show();
+    frontmost(w);
+    ASSERT_TRUE(pumpUntil([&] { return blocks > 0; }));  // the effects of an earlier read
+    settleLine();
+    ParControlRow *row = w->ParAux1();
+    const QPoint knob(26, 60);  // knob 0 of the row: channel 1
+    // One edit on each road: a drag on the knob, a wheel turn over it, an arrow key while it is
+    // the keys' target.
+    const auto editOnEveryRoad = [&] {
+        QTest::mousePress(row, Qt::LeftButton, {}, knob);
+        QTest::mouseMove(row, knob - QPoint(0, 20));
+        QTest::mouseRelease(row, Qt::LeftButton, {}, knob - QPoint(0, 20));
+        settle();
+        QWheelEvent turn(knob, row->mapToGlobal(knob), {}, { 0, 120 }, Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(row, &turn);
+        settle();
+        QMouseEvent rest(
+            QEvent::MouseMove, knob, row->mapToGlobal(knob), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(row, &rest);
+        QTest::keyClick(w, Qt::Key_Up);
+        settle();
+    };
+    // What went out besides the effects request and its repeats.
+    const auto sentBesides = [&] {
+        QStringList out;
+        for (const QByteArray &m : sim->received)
+            if (m != askFX)
+                out << QString::fromStdString(hex(m));
+        return out;
+    };
+    const auto refusedOnEveryRoad = [&] {
+        sim->received.clear();
+        ui.messages.clear();
+        const qint64 before = New_SetupModule::STP_PAR[0][3300];
+        editOnEveryRoad();
+        ui.messages.removeAll(noAnswer("the setup FX block"));
+        EXPECT_EQ(ui.messages, QStringList(3, refusal)) << ui.messages.join(" | ").toStdString();
+        EXPECT_EQ(New_SetupModule::STP_PAR[0][3300], before);
+        EXPECT_EQ(row->mValue[0], before);  // the knob stands where the values hold it
+        EXPECT_EQ(sentBesides(), QStringList {});
+    };
+    const auto takenOnEveryRoad = [&] {
+        const int before = blocks;
+        reactivate(*w);
+        ASSERT_TRUE(pumpUntil([&] { return blocks > before; }));
+        settleLine();
+        sim->received.clear();
+        ui.messages.clear();
+        editOnEveryRoad();
+        settleLine();
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+        // Each edit ends with the value's low part on controller 119.
+        const QStringList sent = sentBesides();
+        EXPECT_EQ(sent.filter(QStringLiteral("B0 77 ")).size(), 3) << sent.join(" | ").toStdString();
+        EXPECT_EQ(New_SetupModule::STP_PAR[0][3300], row->mValue[0]);
+    };
+
+    sim->faults.silent = true;
+    {
+        SCOPED_TRACE("the request asked again");
+        sim->received.clear();
+        reactivate(*w);
+        ASSERT_TRUE(pumpUntil([&] { return heard(askFX) >= 2; }));
+        ASSERT_TRUE(EditReads::Waiting());
+        refusedOnEveryRoad();
+    }
+    {
+        SCOPED_TRACE("the request given up");
+        ASSERT_TRUE(pumpUntil([] { return !EditReads::Waiting(); }));
+        refusedOnEveryRoad();
+    }
+    sim->faults.silent = false;
+    {
+        SCOPED_TRACE("the effects arrived");
+        takenOnEveryRoad();
+    }
+    {
+        SCOPED_TRACE("another setup taken");
+        Master_Module::COM_ChangeSetup(2);
+        settleLine();
+        refusedOnEveryRoad();
+        takenOnEveryRoad();
+    }
+    QObject::disconnect(arrivals);
+    w->close();
+    settle();
 }
