@@ -12,11 +12,19 @@
 #include "app/Notify.h"
 #include "controls/LCDClass.h"
 #include "core/model/FXChainFixtures.h"
+#include "fx/FXWin.h"
+#include "fx/FX_Module.h"
 #include "fx/FX_menu_Module.h"
+#include "fx/RecFX_Module.h"
+#include "gui/fx/RunInEditor.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/New_FXModule.h"
+#include "model/ObjFXChainClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParControlRow.h"
+#include "params/QmSVirPRGCont.h"
 #include "program/LAYR.h"
 #include "program/PrgCOMM.h"
 #include "protocol/EditReads.h"
@@ -26,6 +34,7 @@
 #include "setup/New_SetupModule.h"
 #include "setup/SetupWin.h"
 #include "setup/Setup_AFX.h"
+#include "sim/SimEditBuffers.h"
 #include "sim/SimSetup.h"
 
 // The windows that show an edit buffer read it from the instrument when they open. A read whose
@@ -377,4 +386,127 @@ TEST_F(UnansweredReads, ASendEditWhileTheSetupsEffectsAreUnansweredIsRefusedOnEv
     QObject::disconnect(arrivals);
     w->close();
     settle();
+}
+
+// Prog FX > Insert > EDIT while Program Common's read goes unanswered: the chain request waits for
+// that read and goes out when it is given up. Its answer lost as well, it is asked again after the
+// reply wait, as the edit-buffer reads are, and the window shows the chain the instrument holds.
+// A request that gets no answer at all is told, and the window shows the chain as the store holds
+// it, or an empty window that says so: never the chain an earlier read left, not even while it
+// waits.
+TEST_F(UnansweredReads, AnUnansweredChainRequestIsAskedAgainThenToldAndNoOtherChainIsShown)
+{
+    const QByteArray chainRequest = bytes("F0 07 0F 00 0D 00 00 00 00 22 00 F7");  // channel 1's insert
+    const QString abandoned = QStringLiteral(
+        "The instrument did not answer: FX box transfer abandoned (Requesting the FX Chain)");
+    // The instrument's insert chain of channel 1: boxes of the given presets.
+    const auto instrumentHolds = [this](const QByteArray &name, const QList<int> &presets) {
+        SimEditBuffers::Blocks &blocks = editBuffers->fxChain[0];
+        blocks.clear();
+        QByteArray base(240, '\0');
+        for (int n = 0; n < 15; ++n)
+            base.replace(50 + 10 * n, 4, QByteArray(4, char(0xFF)));
+        base[201] = char(presets.size());
+        for (int n = 0; n < presets.size(); ++n)
+            base[203 + 2 * n] = char(presets[n]);
+        blocks.insert({ 0, 34 }, FXChainFixtures::baseText(name, base));
+        for (int box = 0; box < presets.size(); ++box) {
+            QByteArray block(6 + 2 * 200, '\0');
+            block[2] = 1;
+            block[3] = char(0x90);
+            blocks.insert({ 16 + box, 34 }, MIDI_codec_Module::Data_Pack(block));
+        }
+    };
+    struct Shown
+    {
+        QString name, line;
+        std::vector<qint64> boxes, presets;  // the racks shown and the presets they hold
+        bool operator==(const Shown &) const = default;
+    };
+    // A rack shows values when a control of it stands where the pointer can take it.
+    const auto showsValues = [](FXRackCon &rack) {
+        for (int i = 0; i < rack.count(); ++i)
+            if (const QmSVirPRGCont *c = rack.At(i); c && c->Visible && c->width > 0
+                && rack.ControlAt(QPoint(int(c->Left + c->width / 2), int(c->Top + c->Height / 2))) >= 0)
+                return true;
+        return false;
+    };
+    const auto shownBy = [&](FXWinWindow &w) {
+        Shown s { w.LCD()->Caption[0], w.LCD()->Caption[1], ShownBoxes(w), {} };
+        for (qint64 box : s.boxes)
+            if (showsValues(*w.FXRack[size_t(box)]))
+                s.presets.push_back(w.FXRack[size_t(box)]->FXPresetNo);
+        return s;
+    };
+    const auto text = [](const Shown &s) {
+        QStringList presets;
+        for (qint64 p : s.presets)
+            presets << QString::number(p);
+        return (s.name + " | " + s.line + " | " + QString::number(s.boxes.size()) + " racks | "
+            + presets.join(' '))
+            .toStdString();
+    };
+
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(readProgram(1024));
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("PROGRAMEDITCommon")));
+    PrgCOMMWindow *common = frontmost(PrgCOMMOpen());
+    ASSERT_NE(common, nullptr);
+    settleLine();
+    // The chain an earlier read brought: its name, its one box.
+    instrumentHolds("Old Chain", { 101 });
+    EXPECT_TRUE(RunInEditor([&](FXWinWindow &w) {
+        EXPECT_TRUE(pumpUntil([&] { return shownBy(w).presets == std::vector<qint64> { 101 }; }));
+        settleLine();
+    }));
+    settle();
+    instrumentHolds("New Chain", { 102, 103 });
+
+    struct Case
+    {
+        const char *what;
+        int lost;  // chain requests whose answer is lost
+        bool stored;  // the store holds the program's insert chain
+        int asks;
+        Shown shown;
+        QStringList told;
+    };
+    const Case cases[] = {
+        { "one answer lost", 1, false, 2, { "New Chain", "", { 0, 1 }, { 102, 103 } },
+            { noAnswer("the program common block of channel 1") } },
+        { "never answered, stored", 4, true, 4, { "Stored Chain", "", { 0 }, { 104 } },
+            { noAnswer("the program common block of channel 1"), abandoned } },
+        { "never answered, nothing stored", 4, false, 4, { "", "Not received", {}, {} },
+            { noAnswer("the program common block of channel 1"), abandoned } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Declaration_Module::Cur_FXChain = 300;
+        Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(300) = ObjFXChainClass();
+        if (c.stored)
+            Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(300).CopyFrom(FXChainFixtures::image(
+                "Stored Chain", { { .presetId = 104, .algorithm = 400, .words = { 1, 2, 3 } } }));
+        sim->received.clear();
+        ui.messages.clear();
+        lose[kCommon] = 4;
+        lose[chainRequest] = c.lost;
+        reactivate(*common);
+        ASSERT_TRUE(pumpUntil([&] { return heard(kCommon) > 0; }));
+        Shown waiting, end;
+        EXPECT_TRUE(RunInEditor([&](FXWinWindow &w) {
+            ASSERT_TRUE(pumpUntil([] { return RecFX_Module::Waiting(); }));
+            waiting = shownBy(w);
+            ASSERT_TRUE(pumpUntil([&] { return heard(chainRequest) > 0; }));
+            ASSERT_TRUE(pumpUntil([] { return !New_FXModule::RecFX_ON; }));
+            settleLine();
+            end = shownBy(w);
+            FX_Module::FXCHANGED = false;
+        }));
+        settle();
+        EXPECT_TRUE(waiting.presets.empty()) << text(waiting);  // no rack shows values meanwhile
+        EXPECT_EQ(waiting.name, QString());
+        EXPECT_EQ(heard(chainRequest), c.asks);
+        EXPECT_EQ(end, c.shown) << text(end);
+        EXPECT_EQ(ui.messages, c.told) << ui.messages.join(" | ").toStdString();
+    }
 }

@@ -194,6 +194,8 @@ FXWinWindow::FXWinWindow()
             const QString name = QString::fromLatin1(chain->ChainName());
             lcd_->SetCaption(-1, name);
             lcd_->SetCaption(0, name);
+            // An emptied buffer: the instrument did not answer and the store holds no such chain.
+            lcd_->SetCaption(1, chain->Chain.isEmpty() ? QStringLiteral("Not received") : QString());
         }
     });
     connect(&n, &Notify::fxChainBoxChanged, this, [this](int context, int box) {
@@ -249,6 +251,9 @@ void FXWinWindow::OrganizeChain(int n)
         FXRackCon *rack = FXRack[size_t(i)];
         if (i < n) {
             rack->exists = true;
+            // A box the chain no longer holds (another chain's base, another preset) is not the
+            // one the rack's controls show.
+            rack->HoldsBox = rack->HoldsBox && chain && !chain->ChainBox[size_t(i)].isEmpty();
             rack->InitializeR();
             rack->Select_FXPR(chain ? chain->FXID[size_t(i)] : 0);
         } else {
