@@ -107,6 +107,36 @@ protected:
         return true;
     }
     int heard(const QByteArray &request) const { return int(sim->received.count(request)); }
+    // On line with channel 1's program read, and Program Common at the front; null when it did
+    // not open.
+    PrgCOMMWindow *commonOnLine()
+    {
+        if (!goOnLine() || !readProgram(1024) || !app->MenuCommand(QStringLiteral("PROGRAMEDITCommon")))
+            return nullptr;
+        PrgCOMMWindow *common = frontmost(PrgCOMMOpen());
+        settleLine();
+        return common;
+    }
+    // Channel 1's chain edit buffer of a chain context in the instrument: boxes of the given
+    // presets, all of one algorithm.
+    void instrumentHoldsChain(int context, const QByteArray &name, const QList<int> &presets)
+    {
+        SimEditBuffers::Blocks &blocks = editBuffers->fxChain[0];
+        blocks.clear();
+        QByteArray base(240, '\0');
+        for (int n = 0; n < 15; ++n)
+            base.replace(50 + 10 * n, 4, QByteArray(4, char(0xFF)));
+        base[201] = char(presets.size());
+        for (int n = 0; n < presets.size(); ++n)
+            base[203 + 2 * n] = char(presets[n]);
+        blocks.insert({ 0, context }, FXChainFixtures::baseText(name, base));
+        for (int box = 0; box < presets.size(); ++box) {
+            QByteArray block(6 + 2 * 200, '\0');
+            block[2] = 1;
+            block[3] = char(0x90);
+            blocks.insert({ 16 + box, context }, MIDI_codec_Module::Data_Pack(block));
+        }
+    }
     template <class W> static W *frontmost(W *w)
     {
         if (w) {
@@ -237,25 +267,11 @@ TEST_F(UnansweredReads, TheChainRequestWaitsForTheRunningRead)
         QStringList told;  // by the time the chain request leaves
     };
     const Case cases[] = { { 2, {} }, { 4, { noAnswer("the program common block of channel 1") } } };
-    // Layer 1's insert chain in the instrument: two boxes.
-    QByteArray base(240, '\0');
-    for (int n = 0; n < 15; ++n)
-        base.replace(50 + 10 * n, 4, QByteArray(4, char(0xFF)));
-    base[201] = 2;
-    editBuffers->fxChain[0].insert({ 0, 0 }, FXChainFixtures::baseText("Two Boxes", base));
-    for (int box = 0; box < 2; ++box) {
-        QByteArray block(6 + 2 * 200, '\0');
-        block[2] = 1;
-        block[3] = char(0x90);
-        editBuffers->fxChain[0].insert({ 16 + box, 0 }, MIDI_codec_Module::Data_Pack(block));
-    }
+    // Layer 1's chain in the instrument: two boxes.
+    instrumentHoldsChain(0, "Two Boxes", { 0, 0 });
     ObjectModule::Cur_Chain = 0;
-    ASSERT_TRUE(goOnLine());
-    ASSERT_TRUE(readProgram(1024));
-    ASSERT_TRUE(app->MenuCommand(QStringLiteral("PROGRAMEDITCommon")));
-    PrgCOMMWindow *common = frontmost(PrgCOMMOpen());
+    PrgCOMMWindow *common = commonOnLine();
     ASSERT_NE(common, nullptr);
-    settleLine();
     int asksBefore = -1;
     QStringList toldBefore;
     sim->addHandler([&](const QByteArray &m, SimInstrument &) {
@@ -399,24 +415,6 @@ TEST_F(UnansweredReads, AnUnansweredChainRequestIsAskedAgainThenToldAndNoOtherCh
     const QByteArray chainRequest = bytes("F0 07 0F 00 0D 00 00 00 00 22 00 F7");  // channel 1's insert
     const QString abandoned = QStringLiteral(
         "The instrument did not answer: FX box transfer abandoned (Requesting the FX Chain)");
-    // The instrument's insert chain of channel 1: boxes of the given presets.
-    const auto instrumentHolds = [this](const QByteArray &name, const QList<int> &presets) {
-        SimEditBuffers::Blocks &blocks = editBuffers->fxChain[0];
-        blocks.clear();
-        QByteArray base(240, '\0');
-        for (int n = 0; n < 15; ++n)
-            base.replace(50 + 10 * n, 4, QByteArray(4, char(0xFF)));
-        base[201] = char(presets.size());
-        for (int n = 0; n < presets.size(); ++n)
-            base[203 + 2 * n] = char(presets[n]);
-        blocks.insert({ 0, 34 }, FXChainFixtures::baseText(name, base));
-        for (int box = 0; box < presets.size(); ++box) {
-            QByteArray block(6 + 2 * 200, '\0');
-            block[2] = 1;
-            block[3] = char(0x90);
-            blocks.insert({ 16 + box, 34 }, MIDI_codec_Module::Data_Pack(block));
-        }
-    };
     struct Shown
     {
         QString name, line;
@@ -447,20 +445,16 @@ TEST_F(UnansweredReads, AnUnansweredChainRequestIsAskedAgainThenToldAndNoOtherCh
             .toStdString();
     };
 
-    ASSERT_TRUE(goOnLine());
-    ASSERT_TRUE(readProgram(1024));
-    ASSERT_TRUE(app->MenuCommand(QStringLiteral("PROGRAMEDITCommon")));
-    PrgCOMMWindow *common = frontmost(PrgCOMMOpen());
+    PrgCOMMWindow *common = commonOnLine();
     ASSERT_NE(common, nullptr);
-    settleLine();
     // The chain an earlier read brought: its name, its one box.
-    instrumentHolds("Old Chain", { 101 });
+    instrumentHoldsChain(34, "Old Chain", { 101 });
     EXPECT_TRUE(RunInEditor([&](FXWinWindow &w) {
         EXPECT_TRUE(pumpUntil([&] { return shownBy(w).presets == std::vector<qint64> { 101 }; }));
         settleLine();
     }));
     settle();
-    instrumentHolds("New Chain", { 102, 103 });
+    instrumentHoldsChain(34, "New Chain", { 102, 103 });
 
     struct Case
     {
