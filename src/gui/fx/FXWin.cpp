@@ -188,15 +188,21 @@ FXWinWindow::FXWinWindow()
         if (!WindowOpen<FXWinWindow>() || context != ObjectModule::Cur_Chain)
             return;
         OrganizeChain(boxCount);
-        if (VIEWS().IsOpen(OpenViews::FXMODWin))
-            return;
-        if (const FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain)) {
-            const QString name = QString::fromLatin1(chain->ChainName());
-            lcd_->SetCaption(-1, name);
-            lcd_->SetCaption(0, name);
-            // An emptied buffer: the instrument did not answer and the store holds no such chain.
-            lcd_->SetCaption(1, chain->Chain.isEmpty() ? QStringLiteral("Not received") : QString());
+        const FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain);
+        // An emptied buffer: the instrument did not answer and the store holds no such chain. The
+        // window shows what it shows on opening, the one empty rack, and says so.
+        const bool emptied = chain && chain->Chain.isEmpty();
+        if (emptied) {
+            FXRack[0]->exists = true;
+            FXRack[0]->HoldsBox = false;
+            ManageBoxes(0);
         }
+        if (VIEWS().IsOpen(OpenViews::FXMODWin) || !chain)
+            return;
+        const QString name = QString::fromLatin1(chain->ChainName());
+        lcd_->SetCaption(-1, name);
+        lcd_->SetCaption(0, name);
+        lcd_->SetCaption(1, emptied ? QStringLiteral("Not received") : QString());
     });
     connect(&n, &Notify::fxChainBoxChanged, this, [this](int context, int box) {
         if (WindowOpen<FXWinWindow>() && context == ObjectModule::Cur_Chain)
