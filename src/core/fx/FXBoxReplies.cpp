@@ -3,16 +3,13 @@
 #include "FXBoxSteps.h"
 #include "FX_menu_Module.h"
 #include "RecFX_Module.h"
-#include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
 #include "app/UserInterface.h"
 #include "model/FXChainClass.h"
 #include "model/New_FXModule.h"
-#include "protocol/DumpReq_Module.h"
 #include "protocol/Error_Handlers.h"
-#include "protocol/ObjectModule.h"
 
 namespace FXBoxReplies {
 
@@ -22,8 +19,7 @@ using FXBoxSteps::Header;
 
 void askBox(qint64 box)
 {
-    DumpReq_Module::ASK_FX_CHAINBOX(
-        0, Declaration_Module::CUR_CHANNEL, int(box), int(ObjectModule::Cur_Chain));
+    RecFX_Module::AskChainBox(box);
 }
 
 // The holder whose kept headers the running step compares: the move's, or the clipboard's.
@@ -174,6 +170,8 @@ void step(const FXBoxSteps::Input &input, const FXChainClass *chain = nullptr)
 
 void Receive_Edit_FX_Chain(const FXChainClass &chain)
 {
+    // The base answers the chain request whoever takes it: it is not asked again.
+    RecFX_Module::BaseAnswered();
     // The FX modulation window, when open, takes the base (through the buffer's change signal) and
     // nothing else happens: no status and no step of a box operation.
     if (VIEWS().IsOpen(OpenViews::FXMODWin) || !New_FXModule::RecFX_ON)
@@ -186,8 +184,13 @@ void Receive_Edit_FX_ChainBox(const FXChainClass &chain, int box)
 {
     if (!New_FXModule::RecFX_ON)
         return;
+    const bool awaited = RecFX_Module::BoxAnswered(box);
     RecFX_Module::SetStatus(QStringLiteral("Receiving FX Box: %1").arg(box + 1));
-    FXBoxSteps::Input in { .event = FXBoxSteps::Event::Box, .box = box, .lastBox = chain.NoOfBoxes() - 1 };
+    FXBoxSteps::Input in { .event = FXBoxSteps::Event::Box,
+        .box = box,
+        .lastBox = chain.NoOfBoxes() - 1,
+        .lastAwaited = awaited && !RecFX_Module::AwaitsBoxes(),
+        .othersAwaited = RecFX_Module::AwaitsBoxes() };
     // The move holds the second box before the step decides whether both are there.
     if (RecFX_Module::FlagX == 111 && waiting() == Header::None && box == RecFX_Module::Exchange_B) {
         FX_menu_Module::Exchange_FXBox->TakeBox(chain, 1, box);
@@ -222,7 +225,12 @@ void Handle_FX_Refusal(const QByteArray &reply)
 
 void Silence()
 {
+    // A read of the chain whose base never came leaves the buffer holding whatever an earlier
+    // read left there, perhaps another chain: the windows show the chain as the store holds it.
+    const bool unread = New_FXModule::RecFX_ON && RecFX_Module::FlagX == 0 && !RecFX_Module::BaseArrived();
     step({ .event = FXBoxSteps::Event::Silence });
+    if (unread)
+        FX_menu_Module::ShowStoredChain();
 }
 
 void Closed()

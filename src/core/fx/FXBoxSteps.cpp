@@ -103,9 +103,10 @@ Transition onBox(const State &s, const Input &in)
     default:
         break;
     }
-    // A plain re-read, or any box that ends the chain, closes the window; a write in flight waits
-    // for its acknowledgement instead.
-    if (in.box == in.lastBox && !writing(s))
+    // A plain re-read, or any box that ends the chain, closes the window once no box it asked for
+    // is still to come (the last to come may be an earlier box asked again); a write in flight
+    // waits for its acknowledgement instead.
+    if ((in.box == in.lastBox || in.lastAwaited) && !in.othersAwaited && !writing(s))
         return ended(s);
     return stay(s);
 }

@@ -29,6 +29,9 @@ struct Input
     int lastBox = -1;  // the chain's last box
     Header matched = Header::None;  // the kept header the reply answers
     bool bothHeld = true;  // a move holds both boxes
+    // The box answered the last box read the sequence awaited; other box reads are still awaited.
+    bool lastAwaited = false;
+    bool othersAwaited = false;
 };
 
 enum class Do {

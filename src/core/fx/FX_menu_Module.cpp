@@ -1,10 +1,13 @@
 #include "FX_menu_Module.h"
 
+#include <QScopedValueRollback>
+
 #include "FX_Module.h"
 #include "New_FXModuleSlots.h"
 #include "RecFX_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/Notify.h"
 #include "app/ViewRegistry.h"
 #include "model/FXChainClass.h"
 #include "model/FXChainLayout.h"
@@ -98,23 +101,61 @@ void ReceiveFX(qint64 action, qint64 a, qint64 b)
     RecFX_Module::ShowMe(action, a, b);
 }
 
+namespace {
+
+// The chain the store holds under the chosen chain ID into the buffer, as far as it can be read:
+// an image that is not whole still names its chain, and the buffer takes that name and the boxes
+// that are whole, as the chain list shows them. False when the store holds no such chain.
+bool loadStored(FXChainClass &buffer)
+{
+    const qint64 id = Declaration_Module::Cur_FXChain;
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
+    if (!store || id < 1 || id > Loader_declar::OBJrange_Fxc || !store->FXXChain(int(id)).OK())
+        return false;
+    ObjFXChainClass &stored = store->FXXChain(int(id));
+    if (buffer.LoadImage(stored))
+        return true;
+    ObjFXChainClass readable = readablePart(stored);
+    return buffer.LoadImage(readable);
+}
+
+bool showingHeld = false;
+
+void showHeld(FXChainClass &buffer)
+{
+    const QScopedValueRollback held(showingHeld, true);
+    buffer.ShowHeld();
+}
+
+}  // namespace
+
+bool ShowingHeld()
+{
+    return showingHeld;
+}
+
 void ShowHeldChain()
 {
     FXChainClass *buffer = New_FXModule::ChainAt(ObjectModule::Cur_Chain);
     if (!buffer)
         return;
-    const qint64 id = Declaration_Module::Cur_FXChain;
-    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
-    if (store && id >= 1 && id <= Loader_declar::OBJrange_Fxc && store->FXXChain(int(id)).OK()) {
-        ObjFXChainClass &stored = store->FXXChain(int(id));
-        // An image that is not whole still names its chain: the editor shows that name and the
-        // boxes that are whole, as the chain list does, not the chain it held before.
-        if (!buffer->LoadImage(stored)) {
-            ObjFXChainClass readable = readablePart(stored);
-            buffer->LoadImage(readable);
-        }
+    loadStored(*buffer);
+    showHeld(*buffer);
+}
+
+void ShowStoredChain()
+{
+    FXChainClass *buffer = New_FXModule::ChainAt(ObjectModule::Cur_Chain);
+    if (!buffer)
+        return;
+    if (loadStored(*buffer)) {
+        showHeld(*buffer);
+        return;
     }
-    buffer->ShowHeld();
+    Diagnostics::log(QStringLiteral("FX chain %1 not received and not stored: shown empty")
+                         .arg(Declaration_Module::Cur_FXChain));
+    buffer->Constructor();
+    emit NOTIFY().fxChainBaseChanged(int(ObjectModule::Cur_Chain), 0);
 }
 
 void CALL_FXBox_Copy(qint64 mode, qint64, qint64 box)

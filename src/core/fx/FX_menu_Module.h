@@ -21,6 +21,14 @@ void ReceiveFX(qint64 action, qint64 a, qint64 b);
 // the store holds under the chosen chain ID (when it holds one), and the windows are shown what
 // the buffer holds.
 void ShowHeldChain();
+// On line, when the instrument did not answer the read of the chain being edited: its buffer holds
+// what an earlier read left, perhaps another chain, so it takes the chain the store holds under
+// the chosen chain ID and the windows show that; with nothing stored the buffer is emptied and
+// the windows show an empty chain.
+void ShowStoredChain();
+// While one of the two above shows the windows what the buffer holds: the racks then ask the
+// instrument for none of its boxes, which would lay its boxes over the held chain.
+bool ShowingHeld();
 
 // Fetches one box of the FX chain being edited; the box receive handler then fills the FX box
 // clipboard (mode 0 only).

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 
 #include "FXBoxReplies.h"
@@ -15,7 +16,9 @@
 #include "model/New_FXModule.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/EditReads.h"
+#include "protocol/MessageSender.h"
 #include "protocol/ObjectModule.h"
+#include "protocol/SpoolClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace RecFX_Module {
@@ -35,9 +38,83 @@ QTimer &waiting()
     return *timer;
 }
 
+// The reads of the running operation not answered yet, and how often they went out again since
+// the instrument last answered one.
+struct Read
+{
+    QByteArray request;
+    bool box;  // of a box, not of the chain base
+};
+QList<Read> awaited;
+int repeats = 0;
+bool baseArrived = false;
+
+void forgetReads()
+{
+    awaited.clear();
+    repeats = 0;
+    baseArrived = false;
+}
+
+// How long one ask waits for its answer: the reply wait of the edit-buffer reads, within the
+// operation's own.
+int replyWait()
+{
+    const int wait = SpoolClass::ReplyTimeout_ms;
+    return wait > 0 ? qMin(wait, kTimeout_ms) : kTimeout_ms;
+}
+
+// The wait runs to the next ask while reads are awaited, else to the operation's end.
+void waitAgain()
+{
+    waiting().start(awaited.isEmpty() ? kTimeout_ms : replyWait());
+}
+
 void timedOut()
 {
+    if (!awaited.isEmpty() && repeats < SpoolClass::kRepeats) {
+        ++repeats;
+        Diagnostics::log(QStringLiteral("no answer to %1 FX chain read(s): asked again (%2)")
+                             .arg(awaited.size())
+                             .arg(repeats));
+        waiting().start(replyWait());
+        // The same requests again, byte for byte.
+        for (const Read &read : awaited)
+            MessageSender::Send(read.request);
+        return;
+    }
     FXBoxReplies::Silence();
+}
+
+bool answered(const QByteArray &request)
+{
+    if (!New_FXModule::RecFX_ON
+        || !awaited.removeIf([&request](const Read &read) { return read.request == request; }))
+        return false;
+    repeats = 0;
+    waitAgain();
+    return true;
+}
+
+void await(const QByteArray &request, bool box)
+{
+    if (!New_FXModule::RecFX_ON || request.isEmpty())
+        return;
+    if (std::none_of(
+            awaited.begin(), awaited.end(), [&request](const Read &read) { return read.request == request; }))
+        awaited.append({ request, box });
+    waitAgain();
+}
+
+QByteArray chainRequest()
+{
+    return DumpReq_Module::FXChainRequest(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
+}
+
+QByteArray boxRequest(qint64 box)
+{
+    return DumpReq_Module::FXChainBoxRequest(
+        0, Declaration_Module::CUR_CHANNEL, box, ObjectModule::Cur_Chain);
 }
 
 // The record type of a request sequence another window runs, or 0. Its replies would be lost to
@@ -129,7 +206,35 @@ void SetStatus(const QString &text)
     Stat = text;
     emit NOTIFY().statusText(text);
     if (New_FXModule::RecFX_ON)
-        waiting().start(kTimeout_ms);
+        waitAgain();
+}
+
+void BaseAnswered()
+{
+    if (New_FXModule::RecFX_ON)
+        baseArrived = true;
+    answered(chainRequest());
+}
+
+bool BoxAnswered(qint64 box)
+{
+    return answered(boxRequest(box));
+}
+
+bool AwaitsBoxes()
+{
+    return std::any_of(awaited.begin(), awaited.end(), [](const Read &read) { return read.box; });
+}
+
+bool BaseArrived()
+{
+    return baseArrived;
+}
+
+void AskChainBox(qint64 box)
+{
+    DumpReq_Module::ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, int(box), ObjectModule::Cur_Chain);
+    await(boxRequest(box), true);
 }
 
 bool ShowMe(qint64 code, qint64 a, qint64 b)
@@ -154,6 +259,7 @@ bool ShowMe(qint64 code, qint64 a, qint64 b)
         return true;
     }
     forgetWaiting();
+    forgetReads();
     Vyx_MIDI_Declarations_Module::Reset_FIFO();
     FlagX = code;
     if (code == 111)
@@ -185,10 +291,12 @@ bool ShowMe(qint64 code, qint64 a, qint64 b)
     default:
         break;
     }
-    if (code == 110)
-        DumpReq_Module::ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, int(a), ObjectModule::Cur_Chain);
-    else
+    if (code == 110) {
+        AskChainBox(a);
+    } else {
         DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
+        await(chainRequest(), false);
+    }
     return true;
 }
 
@@ -213,6 +321,7 @@ void Abandon()
 void Close()
 {
     waiting().stop();
+    forgetReads();
     New_FXModule::RecFX_ON = false;
     if (Vyx_MIDI_Declarations_Module::FIFO)
         Vyx_MIDI_Declarations_Module::FIFO->RecType = 0;

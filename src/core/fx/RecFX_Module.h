@@ -10,7 +10,9 @@ inline qint64 Exchange_A = 0;  // box A (for 117: the chain context)
 inline qint64 Exchange_B = 0;  // box B (for 117: the target box)
 inline QString Stat;  // the status line
 
-// How long the operation waits for the instrument's next answer before it gives up.
+// How long the operation waits for the instrument's next answer before it gives up. A read it
+// waits on is asked again within that time, as the edit-buffer reads are: after each reply wait
+// (never longer than this), three times.
 inline int kTimeout_ms = 4000;
 
 // Starts an operation: a fresh dispatcher, the step code, the boxes, the status text and the first
@@ -31,6 +33,19 @@ void Close();
 void Abandon();
 // A new status line; the operation is still alive, so its wait starts again.
 void SetStatus(const QString &text);
+
+// The reads of the running operation (the chain base, its boxes) are each awaited until the answer
+// comes, and asked again, byte for byte, while none comes. A read sent with no operation running
+// is not kept. An answer to the read of the chain base, or of box `box`, of the current chain: it
+// is awaited no more (for a box, true when the operation awaited it).
+void BaseAnswered();
+bool BoxAnswered(qint64 box);
+// Whether the operation still awaits the read of a box.
+bool AwaitsBoxes();
+// Whether the chain base has arrived since the operation began.
+bool BaseArrived();
+// Asks for box `box` of the current chain's edit buffer, awaited while an operation runs.
+void AskChainBox(qint64 box);
 
 // The window that shows the operation; the GUI registers it (ViewRegistry).
 class RecFXView

@@ -91,7 +91,34 @@ void VyxSetupClass::Set_Base(const QByteArray &name, const QByteArray &block)
     NoOfZones = std::min<qint64>(zones, kMaxZones);
 }
 
-void VyxSetupClass::Unpack_FX(const QByteArray &payload) { DAT_F = MIDI_codec_Module::Data_Unpack(payload); }
+void VyxSetupClass::Unpack_FX(const QByteArray &payload)
+{
+    DAT_F = MIDI_codec_Module::Data_Unpack(payload);
+    fxArrived();
+}
+
+void VyxSetupClass::FXAsked()
+{
+    // Asked again before an answer: the wait counts from the first request.
+    if (!fxAsked_.isValid())
+        fxAsked_.start();
+}
+
+void VyxSetupClass::FXSetupChanged()
+{
+    fxOtherSetup_ = true;
+}
+
+bool VyxSetupClass::FXUnsure(qint64 wait_ms) const
+{
+    return fxOtherSetup_ || (fxAsked_.isValid() && fxAsked_.elapsed() >= wait_ms);
+}
+
+void VyxSetupClass::fxArrived()
+{
+    fxAsked_.invalidate();
+    fxOtherSetup_ = false;
+}
 
 void VyxSetupClass::Unpack_Zone(int zone, const QByteArray &payload)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -46,7 +47,11 @@ public:
     void Unpack_FX(const QByteArray &payload);
     void Unpack_Zone(int zone, const QByteArray &payload);
     void Copy_Base(const QByteArray &block) { DAT_B = copy(block); }
-    void Copy_FX(const QByteArray &block) { DAT_F = copy(block); }
+    void Copy_FX(const QByteArray &block)
+    {
+        DAT_F = copy(block);
+        fxArrived();
+    }
     void Set_Zone(int zone, const QByteArray &block) { DAT_Z.at(zone) = copy(block); }
     void Copy_Zones(int zone, const QByteArray &block) { Set_Zone(zone, block); }
 
@@ -61,6 +66,16 @@ public:
     // The message UpdBase sends for the tempo (key 444) and its hundredths (445); none for a base key.
     static std::optional<ModelSender::Parameter> TempoMessage(int key, qint64 value);
     void UpdFX(int index, qint64 value);
+
+    // What the editor knows of DAT_F against the instrument's setup FX block. A block put into
+    // DAT_F (the instrument's answer, a stored setup brought in) is the setup's own. After the
+    // instrument has taken another setup it is that setup's no more, and once a request for the
+    // instrument's block has gone unanswered for the reply wait the instrument may hold another.
+    void FXAsked();
+    void FXSetupChanged();
+    // DAT_F cannot be taken for the instrument's block: another setup's, or asked for wait_ms ago
+    // or longer with no answer yet.
+    bool FXUnsure(qint64 wait_ms) const;
 
     // Sending
     std::vector<SpoolItem> SpoolItems(int id);
@@ -85,4 +100,8 @@ private:
     static QByteArray packed(const QByteArray &block);
     static QByteArray copy(const QByteArray &block) { return QByteArray(block.constData(), block.size()); }
     int zoneCount() const;
+    void fxArrived();
+
+    QElapsedTimer fxAsked_;  // running from the first request no block has answered yet
+    bool fxOtherSetup_ = false;
 };

@@ -9,9 +9,12 @@
 #include "app/Declaration_Module.h"
 #include "app/ProgressView.h"
 #include "app/WindowRequests.h"
+#include "midi/MIDI_Module.h"
 #include "model/FXChainClass.h"
 #include "model/Model_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/VyxSetupClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 
 namespace DumpReq_Module {
@@ -157,7 +160,14 @@ void ASK_FX_CHAINBOX(qint64 id, qint64 channel, qint64 box, qint64 chain)
 void ASK_FX_PRESET(qint64 id, qint64, qint64) { MessageSender::Send(FXPresetRequest(id)); }
 
 void ASK_SETUP_BASE(qint64 id) { sendRead(SetupBaseRequest(id)); }
-void ASK_SETUP_FX(qint64 id) { sendRead(SetupFXRequest(id)); }
+void ASK_SETUP_FX(qint64 id)
+{
+    // A request that stays unanswered leaves the editor unsure of the block it holds (see
+    // SetupDomain).
+    if (id == 0 && MIDI_Module::HasOutput() && Program_Banks_Module::VyxSET)
+        Program_Banks_Module::VyxSET->FXAsked();
+    sendRead(SetupFXRequest(id));
+}
 void ASK_SETUP_ZONE(qint64 id, qint64 zone) { sendRead(SetupZoneRequest(id, zone)); }
 void ASK_SUMMARY_SETUP(qint64 id)
 {

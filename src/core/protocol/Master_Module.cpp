@@ -7,10 +7,13 @@
 #include "Sent_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "midi/MIDI_Module.h"
 #include "model/Model_Module.h"
 #include "model/ObjSetupClass.h"
+#include "model/Program_Banks_Module.h"
 #include "model/Select_Prg_Program.h"
 #include "model/VyxClass.h"
+#include "model/VyxSetupClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 
 namespace Master_Module {
@@ -104,6 +107,10 @@ void COM_ChangeSetup(qint64 id)
 {
     Declaration_Module::CUR_SetNo = int(id);
     send(kChangeSetup, {DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id)});
+    // The effects the editor holds are the setup's that was there before; off line the stored
+    // setup brought in below replaces them.
+    if (MIDI_Module::HasOutput() && Program_Banks_Module::VyxSET)
+        Program_Banks_Module::VyxSET->FXSetupChanged();
     if (!Model_Module::OFF_LINE || !Vyx_Program_Setup_Module::VyxOBJ())
         return;
     if (id < 0 || id >= VyxClass::kStoreEntries) {

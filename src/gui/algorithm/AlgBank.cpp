@@ -102,7 +102,7 @@ AlgBankWindow::AlgBankWindow(QWidget *parent)
 
     exit_ = button(this, QStringLiteral("Close"), 5, 11, RectOf(kPlaces.close));
 
-    edit_ = new PlainTextArea(this);
+    edit_ = new PlainListing(this);
     Place(*edit_, kPlaces.usage);
     edit_->setFrameStyle(QFrame::NoFrame);
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

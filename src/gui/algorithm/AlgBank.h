@@ -3,7 +3,7 @@
 #include <QtGlobal>
 #include <functional>
 
-#include "controls/PasteCheckedText.h"
+#include "controls/ListingText.h"
 
 class AlgGridClass;
 class Button_Class;
@@ -36,7 +36,7 @@ public:
     Button_Class *ExitC() const { return exit_; }
     Button_Class *ButU() const { return usage_; }
     Button_Class *ResetB() const { return reset_; }
-    PlainTextArea *EditF() const { return edit_; }
+    PlainListing *EditF() const { return edit_; }
     QLabel *StatCap() const { return statCap_; }
     PBarClass *pbAR() const { return bar_; }
 
@@ -61,7 +61,7 @@ private:
     Button_Class *exit_ = nullptr;
     Button_Class *usage_ = nullptr;
     Button_Class *reset_ = nullptr;
-    PlainTextArea *edit_ = nullptr;
+    PlainListing *edit_ = nullptr;
     QLabel *statCap_ = nullptr;
     PBarClass *bar_ = nullptr;
 };

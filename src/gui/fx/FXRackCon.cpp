@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/Graphics_Module.h"
 #include "controls/GuiState.h"
@@ -12,6 +11,7 @@
 #include "controls/WidgetPlacement.h"
 #include "fx/FXRackDefinitions.h"
 #include "fx/FX_Module.h"
+#include "fx/FX_menu_Module.h"
 #include "fx/New_FXModuleSlots.h"
 #include "fx/New_FXModule_Controls.h"
 #include "fx/RecFX_Module.h"
@@ -20,7 +20,6 @@
 #include "model/FX_Module.h"
 #include "model/New_FXModule.h"
 #include "params/QmSVirPRGCont.h"
-#include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
 #include "protocol/ObjectModule.h"
 
@@ -154,10 +153,11 @@ void FXRackCon::Select_FXPR(qint64 id)
     const QString name = QString::fromLatin1(FXPresetNamesModule::FXPresetName(int(id)));
     lcd_->SetCaption(-1, name);
     lcd_->SetCaption(0, QString::number(id) + QStringLiteral("  ") + name);
-    // A running box copy, move, request or send asks for its boxes itself.
-    if (New_FXModule::RecFX_ON && RecFX_Module::FlagX >= 110)
+    // A running box copy, move, request or send asks for its boxes itself, and a chain the editor
+    // shows as it holds it has its boxes. A re-read of the chain awaits the box as one of its reads.
+    if ((New_FXModule::RecFX_ON && RecFX_Module::FlagX >= 110) || FX_menu_Module::ShowingHeld())
         return;
-    DumpReq_Module::ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, BoxNumber, ObjectModule::Cur_Chain);
+    RecFX_Module::AskChainBox(BoxNumber);
 }
 
 void FXRackCon::Select_FX(qint64 algorithm, qint64 count, const QString &category)
@@ -206,6 +206,7 @@ void FXRackCon::Select_FX(qint64 algorithm, qint64 count, const QString &categor
         emit Sized();
     }
     RACKID = algorithm;
+    HoldsBox = true;
     // The record's 24 bytes from its second as they stand, blanks included.
     lcd_->SetCaption(
         1, category + QLatin1Char(' ') + QString::fromLatin1(FX_Module::GETFXNAME(int(algorithm)).mid(1, 24)));
@@ -261,6 +262,16 @@ void FXRackCon::PaintFace(QPainter &g, QmSVirPRGCont &control)
     // Controls below the rack's drawing limit are not drawn, though they still take the pointer.
     if (control.Top < height() - kBottomStrip && Initalized && (MoreON || exists))
         ParamPageCanvas::PaintFace(g, control);
+}
+
+bool FXRackCon::Hittable(const QmSVirPRGCont &control) const
+{
+    return HoldsBox && ParamPageCanvas::Hittable(control);
+}
+
+bool FXRackCon::Drawn(const QmSVirPRGCont &control) const
+{
+    return HoldsBox && ParamPageCanvas::Drawn(control);
 }
 
 void FXRackCon::Pressed(int index, bool pressed)

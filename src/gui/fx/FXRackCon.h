@@ -26,6 +26,11 @@ public:
     qint64 Xlines = 0;
     qint64 FXPresetNo = 0;
     bool exists = false;
+    // The rack's controls hold its box as it arrived: false until the box has been applied
+    // (Select_FX), and again when the chain being edited no longer holds that box. The controls
+    // are shared by every rack of the same box number, so until then they hold whatever box was
+    // shown last, perhaps of another chain: such a rack shows no control and takes none.
+    bool HoldsBox = false;
     bool LEDP_ON = false;
     QString Cat;
 
@@ -66,6 +71,8 @@ signals:
 protected:
     void PaintBackdrop(QPainter &g) override;
     void PaintFace(QPainter &g, QmSVirPRGCont &control) override;
+    bool Hittable(const QmSVirPRGCont &control) const override;
+    bool Drawn(const QmSVirPRGCont &control) const override;
     void Pressed(int index, bool pressed) override;
     void Wheeled(int index) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -189,13 +189,21 @@ FXWinWindow::FXWinWindow()
         if (!WindowOpen<FXWinWindow>() || context != ObjectModule::Cur_Chain)
             return;
         OrganizeChain(boxCount);
-        if (VIEWS().IsOpen(OpenViews::FXMODWin))
-            return;
-        if (const FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain)) {
-            const QString name = QString::fromLatin1(chain->ChainName());
-            lcd_->SetCaption(-1, name);
-            lcd_->SetCaption(0, name);
+        const FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain);
+        // An emptied buffer: the instrument did not answer and the store holds no such chain. The
+        // window shows what it shows on opening, the one empty rack, and says so.
+        const bool emptied = chain && chain->Chain.isEmpty();
+        if (emptied) {
+            FXRack[0]->exists = true;
+            FXRack[0]->HoldsBox = false;
+            ManageBoxes(0);
         }
+        if (VIEWS().IsOpen(OpenViews::FXMODWin) || !chain)
+            return;
+        const QString name = QString::fromLatin1(chain->ChainName());
+        lcd_->SetCaption(-1, name);
+        lcd_->SetCaption(0, name);
+        lcd_->SetCaption(1, emptied ? QStringLiteral("Not received") : QString());
     });
     connect(&n, &Notify::fxChainBoxChanged, this, [this](int context, int box) {
         if (WindowOpen<FXWinWindow>() && context == ObjectModule::Cur_Chain)
@@ -264,6 +272,9 @@ void FXWinWindow::OrganizeChain(int n)
         FXRackCon *rack = FXRack[size_t(i)];
         if (i < n) {
             rack->exists = true;
+            // A box the chain no longer holds (another chain's base, another preset) is not the
+            // one the rack's controls show.
+            rack->HoldsBox = rack->HoldsBox && chain && !chain->ChainBox[size_t(i)].isEmpty();
             rack->InitializeR();
             rack->Select_FXPR(chain ? chain->FXID[size_t(i)] : 0);
         } else {

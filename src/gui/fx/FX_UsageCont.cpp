@@ -34,7 +34,7 @@ FX_UsageCont::FX_UsageCont(QWidget *parent)
     setObjectName(QStringLiteral("FX_Usage"));
     setFocusPolicy(Qt::NoFocus);
 
-    text_ = new StyledTextArea(this);
+    text_ = new StyledListing(this);
     text_->setObjectName(QStringLiteral("EditF"));
     Place(*text_, kPlaces.usage);
     text_->setFrameShape(QFrame::NoFrame);

@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 
-#include "controls/PasteCheckedText.h"
+#include "controls/ListingText.h"
 
 class Button_Class;
 class PBarClass;
@@ -24,7 +24,7 @@ public:
     void DisplayUsage(qint64 id);
     void RefreshB_Click();
 
-    StyledTextArea *EditF() const { return text_; }
+    StyledListing *EditF() const { return text_; }
     QLabel *StatCap() const { return caption_; }
     PBarClass *pbAR() const { return bar_; }
     Button_Class *RefreshB() const { return refresh_; }
@@ -37,7 +37,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    StyledTextArea *text_;
+    StyledListing *text_;
     QLabel *caption_;
     PBarClass *bar_;
     Button_Class *refresh_;

@@ -24,9 +24,9 @@ namespace {
 
 constexpr QColor kBack(0x00, 0x00, 0x17);
 
-PlainTextArea *textArea(QWidget *parent, const QString &name, const QRect &at, int size, const QColor &text)
+PlainListing *textArea(QWidget *parent, const QString &name, const QRect &at, int size, const QColor &text)
 {
-    auto *e = new PlainTextArea(parent);
+    auto *e = new PlainListing(parent);
     e->setObjectName(name);
     e->setGeometry(at);
     e->setFrameShape(QFrame::NoFrame);

@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 
-#include "controls/PasteCheckedText.h"
+#include "controls/ListingText.h"
 
 class Button_Class;
 class LCDClass;
@@ -30,8 +30,8 @@ public:
     void RenameProgHere();
 
     LCDClass *LCD() const { return lcd_; }
-    PlainTextArea *EditP() const { return editP_; }
-    PlainTextArea *EditF() const { return editF_; }
+    PlainListing *EditP() const { return editP_; }
+    PlainListing *EditF() const { return editF_; }
     QLabel *StatCap1() const { return statCap1_; }
     PBarClass *pbAR() const { return bar_; }
     Button_Class *ResetB() const { return resetB_; }
@@ -47,9 +47,9 @@ private:
     void followStore(qint64 id);
 
     LCDClass *lcd_;
-    PlainTextArea *editP_;
+    PlainListing *editP_;
     QLabel *statCap1_;
-    PlainTextArea *editF_;
+    PlainListing *editF_;
     PBarClass *bar_;
     Button_Class *resetB_;
     Button_Class *exitO_;

@@ -53,6 +53,9 @@ TEST(FXBoxSteps, ArrivalsAndAcknowledgementsTakeTheSequenceOn)
         { "copy: the box", { 110, Header::None, 5, 0 }, { Event::Box, 5, 7 }, 110, Header::None, Do::TakeClipboard, -1, false },
         { "copy: another box", { 110, Header::None, 5, 0 }, { Event::Box, 4, 7 }, 110, Header::None, Do::Nothing, -1, true },
         { "plain read: the last box", { 0, Header::None, 0, 0 }, { Event::Box, 3, 3 }, 0, Header::None, Do::Close, -1, false },
+        { "plain read: the last box, an earlier one asked again", { 0, Header::None, 0, 0 }, { Event::Box, 3, 3, Header::None, true, false, true }, 0, Header::None, Do::Nothing, -1, true },
+        { "plain read: the box asked again comes last", { 0, Header::None, 0, 0 }, { Event::Box, 1, 3, Header::None, true, true, false }, 0, Header::None, Do::Close, -1, false },
+        { "plain read: an earlier box, others awaited", { 0, Header::None, 0, 0 }, { Event::Box, 1, 3, Header::None, true, false, true }, 0, Header::None, Do::Nothing, -1, true },
         { "plain read: an acknowledgement", { 0, Header::None, 0, 0 }, { Event::Acknowledged, -1, -1, Header::BoxA }, 0, Header::None, Do::Nothing, -1, true },
     };
     // clang-format on

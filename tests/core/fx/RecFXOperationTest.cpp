@@ -10,6 +10,7 @@
 #include "model/New_FXModule.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/ObjectModule.h"
+#include "protocol/SpoolClass.h"
 
 namespace {
 
@@ -192,4 +193,39 @@ TEST_F(RecFXOperation, TimesOutWithAMessage)
     EXPECT_FALSE(New_FXModule::RecFX_ON);
     EXPECT_EQ(ui.messages,
         QStringList { "The instrument did not answer: FX box transfer abandoned (Requesting Box 2)" });
+}
+
+// A read the instrument leaves unanswered goes out again after each reply wait, the same request
+// three more times, before the operation gives up and tells the user. An answer to one read of the
+// operation starts its repeats again.
+TEST_F(RecFXOperation, AnUnansweredReadIsAskedAgainThreeTimesThenTold)
+{
+    const int replyWait = SpoolClass::ReplyTimeout_ms;
+    SpoolClass::ReplyTimeout_ms = 20;
+    ASSERT_TRUE(RecFX_Module::ShowMe(115, 1, 0));
+    EXPECT_EQ(requests(), QStringList { "00" });
+    ASSERT_TRUE(pumpUntil([] { return !New_FXModule::RecFX_ON; }));
+    EXPECT_EQ(requests(), QStringList(3, "00"));
+    EXPECT_EQ(ui.messages,
+        QStringList { "The instrument did not answer: FX box transfer abandoned (Requesting Box 2)" });
+
+    ui.messages.clear();
+    ASSERT_TRUE(RecFX_Module::ShowMe(0, 0, 0));
+    RecFX_Module::AskChainBox(0);
+    RecFX_Module::AskChainBox(1);
+    sent();
+    QStringList again;
+    ASSERT_TRUE(pumpUntil([&] {
+        again += requests();
+        return !again.isEmpty();
+    }));
+    EXPECT_EQ(again, (QStringList { "00", "10", "11" }));  // the first ask again, every read
+    RecFX_Module::BaseAnswered();
+    EXPECT_TRUE(RecFX_Module::BoxAnswered(0));
+    EXPECT_FALSE(RecFX_Module::BoxAnswered(0));  // no more awaited
+    EXPECT_TRUE(RecFX_Module::AwaitsBoxes());
+    sent();
+    ASSERT_TRUE(pumpUntil([] { return !New_FXModule::RecFX_ON; }));
+    EXPECT_EQ(requests(), QStringList(3, "11"));  // box 2, three more times after the answer
+    SpoolClass::ReplyTimeout_ms = replyWait;
 }
