@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "MusicianWork.h"
+#include "NoInstrument.h"
 #include "app/Folders.h"
 #include "gui/setup/ZonePageShown.h"
 #include "mainwindow/FunctionStpBarControl.h"
@@ -40,19 +41,9 @@ void clickLight(SetupZoneCon &page, int parameter)
     PumpEvents::settle();
 }
 
-// With no instrument on the ports.
-class SetupWindowOffLine : public MusicianWork
-{
-protected:
-    QPair<QString, QString> plugInInstrument() override
-    {
-        backend = &VirtualMidiBackend::install();
-        peer = &backend->addPeer(QStringLiteral("Something else"));
-        return { kInstrument, kInstrument };
-    }
-};
-
 }  // namespace
+
+using SetupWindowOffLine = NoInstrument<MusicianWork>;
 
 // Off line on a first start, the first factory setup picked in the setup browser and opened with
 // EDIT: the window names the setup and offers its two zones, and the zone page shows each drawn
@@ -110,6 +101,8 @@ TEST_F(SetupWindowOffLine, TheFactorySetupOpenedWithEditShowsWhatTheStoreHolds)
     EXPECT_TRUE(page.ButA()->isVisible());
     EXPECT_EQ(page.Control(22)->ValueLabel, QByteArray("ON"));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    w->close();
+    settle();
 }
 
 // On line, a setup of the instrument picked in the setup browser and opened with EDIT: the window
@@ -142,4 +135,6 @@ TEST_F(MusicianWork, TheInstrumentsSetupOpenedWithEditShowsWhatItHolds)
     EXPECT_FALSE(page.ButA()->isVisible());
     EXPECT_EQ(setup.unknown, 0);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    w->close();
+    settle();
 }
