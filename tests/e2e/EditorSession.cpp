@@ -17,6 +17,7 @@
 #include "protocol/Master_Module.h"
 #include "protocol/Sent_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "shell/Win_Manage_Module.h"
 #include "sim/SimCommands.h"
 
 void EditorSession::SetUp()
@@ -24,6 +25,10 @@ void EditorSession::SetUp()
     Diagnostics::clear();
     Global_Module::offline = false;
     CommandModule::Loaded_PN = false;  // no program taken yet, as at every start
+    // Program mode, with the Edit menu of no window yet, as at every start: a test that left the
+    // editor in setup mode would have the next one's Edit > Write open the setup write dialog.
+    Declaration_Module::Vyx_Mode = 0;
+    Win_Manage_Module::FRM_FunctionSet(0);
     const auto [input, output] = plugInInstrument();
     if (IsSkipped())
         return;

@@ -4,6 +4,7 @@
 
 #include "HexBytes.h"
 #include "MusicianWork.h"
+#include "NoInstrument.h"
 #include "PumpEvents.h"
 #include "app/App.h"
 #include "app/Folders.h"
@@ -128,16 +129,7 @@ TEST_F(WrittenProgram, WrittenOnLineBeforeAnyProgramIsPickedItSurvivesARestart)
 }
 
 // With no instrument on the ports the editor's own store takes the write.
-class WrittenProgramOffLine : public WrittenProgram
-{
-protected:
-    QPair<QString, QString> plugInInstrument() override
-    {
-        backend = &VirtualMidiBackend::install();
-        peer = &backend->addPeer(QStringLiteral("Something else"));
-        return { kInstrument, kInstrument };
-    }
-};
+using WrittenProgramOffLine = NoInstrument<WrittenProgram>;
 
 // Off line on a fresh start, before any program has been picked, the edit buffer holds no whole
 // program: a write of it is refused at once with the reason, the dialog stays open and the store

@@ -33,9 +33,15 @@ void ObjSetupClass::Bring_Setup_Obj(qint64) const
     buffer->Copy_FX(GET_FXData());
     buffer->Display_Base();
     buffer->Display_FX();
-    for (int i = 0; i < count; ++i)
-        buffer->Set_Zone(i, GET_ZONE(i));
     const int zone = Declaration_Module::CUR_Zone;
+    for (int i = 0; i < count; ++i) {
+        buffer->Set_Zone(i, GET_ZONE(i));
+        // Every zone's values are this setup's, not the current zone's alone: a zone made current
+        // later shows them, off line too, where no zone reply comes to bring them, instead of the
+        // values the zone had in the setup before.
+        if (i != zone)
+            buffer->Keep_Zone_Values(i);
+    }
     if (zone >= 0 && zone < VyxSetupClass::kZoneSlots)
         buffer->Display_Zone(zone);
 }

@@ -159,6 +159,12 @@ void VyxSetupClass::Display_Zone(int zone)
         emit NOTIFY().setupZoneChanged(zone);
 }
 
+bool VyxSetupClass::Keep_Zone_Values(int zone)
+{
+    auto *pages = ViewRegistry::Require<ModelHooks::SetupPages>("the setup zone values");
+    return pages && pages->APL_Setup_Zone(zone, DAT_Z.at(zone));
+}
+
 void VyxSetupClass::Display_FX()
 {
     // The windows are told only of a block whose values all arrived.

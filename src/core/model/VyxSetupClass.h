@@ -58,6 +58,9 @@ public:
     // Display and parameter updates
     void Display_Base();
     void Display_Zone(int zone);
+    // Puts a zone block's values into the setup values without showing them: the pages take
+    // them when the zone is made current. False when the block cannot be read whole.
+    bool Keep_Zone_Values(int zone);
     void Display_FX();
     // The three lines of the setup bank display: number and name, category, zone count.
     QStringList BaseCaptions() const;

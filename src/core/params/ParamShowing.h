@@ -30,4 +30,7 @@ struct ParamShowing
     bool monoGroup = false;
     // The control is one of an algorithm block's, reported to the block's handler.
     bool blockControl = false;
+    // A value below the control's range is shown as it is. Elsewhere such a value (an unset -999
+    // among them) leaves the control showing the value it showed last.
+    bool showsBelowRange = false;
 };

@@ -102,8 +102,12 @@ void SetupDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
 
 ParamShowing SetupDomain::Showing(int, int group, int) const
 {
+    // A setup page shows the zone's own stored value, also one below the control's range (a zone
+    // block may hold one): holding the value shown last would show an empty control on a new
+    // page, and another zone's value as this zone's once the zone changes.
     return { .text = group == -1 ? ParamShowing::Text::Number : ParamShowing::Text::Vocabulary,
-        .form = ParamShowing::Form::Plain };
+        .form = ParamShowing::Form::Plain,
+        .showsBelowRange = true };
 }
 
 ParamMenu SetupDomain::Menu(int group, int number) const

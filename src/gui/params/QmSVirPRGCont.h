@@ -120,7 +120,7 @@ private:
     void CEXE_ValueChanged(qint64 c1, qint64 c2, qint64 parameter, qint64 value);
     // How the control's domain shows its values; none for a domain the core does not keep.
     std::optional<ParamShowing> Showing() const;
-    bool BeginShow();
+    bool BeginShow(bool belowRange = false);
     bool PaintByType(const ParamShowing &showing);
     void MonoPortamentoRule();
     QByteArray DomainLabel(qint64 c1, qint64 c2, qint64 value) const;

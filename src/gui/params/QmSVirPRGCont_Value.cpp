@@ -48,7 +48,7 @@ void QmSVirPRGCont::SetValue(qint64 c1, qint64 c2, qint64 value)
         SetValueFXR();
         return;
     }
-    if (!BeginShow() || PaintByType(*showing))
+    if (!BeginShow(showing->showsBelowRange) || PaintByType(*showing))
         return;
     using Text = ParamShowing::Text;
     switch (showing->text) {
@@ -71,11 +71,11 @@ void QmSVirPRGCont::SetValue(qint64 c1, qint64 c2, qint64 value)
     }
 }
 
-// Shared first steps of the value setters: nothing to show for a value below the range or for
-// the value already shown.
-bool QmSVirPRGCont::BeginShow()
+// Shared first steps of the value setters: nothing to show for the value already shown, nor for
+// a value below the range unless the domain shows such values.
+bool QmSVirPRGCont::BeginShow(bool belowRange)
 {
-    if (mValue < Min || nValue == mValue)
+    if ((mValue < Min && !belowRange) || nValue == mValue)
         return false;
     nValue = mValue;
     return true;

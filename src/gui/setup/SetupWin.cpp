@@ -268,6 +268,11 @@ SetupWindow::SetupWindow(QWidget *parent)
     view_ = std::make_unique<SetupWindowView>(*this);
 
     connect(&NOTIFY(), &Notify::setupBaseChanged, this, &SetupWindow::showBase);
+    // The edit buffer already holds the setup picked (from the store, and from the instrument
+    // once it answered): the window names it and offers its zones from the start. Off line no
+    // base reply ever comes to do it.
+    if (Program_Banks_Module::VyxSET && !Program_Banks_Module::VyxSET->DAT_B.isEmpty())
+        showBase();
     // A zone removed elsewhere moves the current zone; its block arriving brings the buttons along.
     connect(&NOTIFY(), &Notify::setupZoneChanged, this, [this](int zone) {
         if (zone != CUR_Zone || zone < 0 || zone >= 16)

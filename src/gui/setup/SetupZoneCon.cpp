@@ -189,10 +189,12 @@ void SetupZoneCon::Punch(int w, int h)
     Pic.fill(QColor(0x14, 0x16, 0x18));
     Graphics_Module::PunchGroupSkin(Pic, 0, 0);
     // Every visible control takes the piece of the skin under it as its background, before the
-    // key-trigger frame is drawn: the controls look laid on the panel.
+    // key-trigger frame is drawn: the controls look laid on the panel. The glass covers the face
+    // the control drew for its value when the page was made, so each draws its value anew at the
+    // next refresh, whether or not that value has changed.
     for (int i = 0; i < count(); ++i)
         if (QmSVirPRGCont *c = At(i); c && c->Visible)
-            Global_Module::SetParamGlass(Pic, *c);
+            Global_Module::LayParamGlass(Pic, *c);
     QPainter p(&Pic);
     // The frame around the key-trigger group.
     SetupPageSkin::Frame(p, { 567, 86, 198, 78 });

@@ -15,6 +15,9 @@
 #include <QTimer>
 
 #include "../params/FreshPageModel.h"
+#include "StoreFill.h"
+#include "ZonePageShown.h"
+#include "core/model/ObjSetupTestImages.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
@@ -31,6 +34,7 @@
 #include "controls/ZoneSummaryClass.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "midi/Vyx_MIDI_Module.h"
+#include "model/Model_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Copy_Module.h"
 #include "objects/EditorCommands.h"
@@ -41,6 +45,7 @@
 #include "params/Vyx_Labels_Module.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/DumpReq_Module.h"
+#include "protocol/Master_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "setup/KeyTrigW.h"
 #include "setup/New_SetupModule.h"
@@ -721,6 +726,79 @@ TEST_F(SetupWinTest, MidiAndFileCommands)
     EXPECT_EQ(SetupWinIfOpen(), nullptr);
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_NE(w->objectName(), "SetupWin");
+}
+
+// The zone page shows each of its drawn controls with the value the zone holds: the control's
+// face drawn on the page and its value text. On line the zones are the instrument's, whatever the
+// store holds; off line they are the stored setup's, the one picked, every zone of it, and with
+// nothing stored a zone that holds nothing. Off line as on line the window names the setup, offers
+// its zones and shows "Arp Settings" on a zone whose arpeggiator is on.
+TEST_F(SetupWinTest, TheZonePageShowsWhatEachZoneHolds)
+{
+    using namespace ZonePageShown;
+    struct Case
+    {
+        const char *name;
+        bool onLine, fullStore;
+        const char *setupLine;  // the window's display
+        int zones;  // zone buttons offered
+    };
+    const Case cases[] = {
+        { "on line, full store", true, true, "0001   Stack", 2 },
+        { "on line, empty store", true, false, "0001   Stack", 2 },
+        { "off line, full store", false, true, "0001   Stage Split", 2 },
+        { "off line, empty store", false, false, "", 0 },
+    };
+    Model_Module::OFF_LINE = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        // A fresh start; or the values of another setup shown before, which every zone shown must
+        // leave behind.
+        for (auto &row : New_SetupModule::STP_PAR) {
+            row.fill(0);
+            if (c.fullStore)
+                for (const Field &f : kEveryField)
+                    row[size_t(f.parameter)] = f.value;
+        }
+        Declaration_Module::CUR_Zone = 0;
+        VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
+        if (c.fullStore) {
+            StoreFill::NamedPrograms(store);
+            // On line the instrument's zones are shown, not the stored ones.
+            const QList<QByteArray> zones = c.onLine ? QList { NothingSet(131), EveryFieldSet(132) }
+                                                     : QList { EveryFieldSet(129), NothingSet(130) };
+            store.Setup(1).CopyFrom(ObjSetupTestImages::setup(zones, "Stage Split"));
+        }
+        setup->zones = {};
+        setup->zones[0] = EveryFieldSet(129);
+        setup->zones[1] = NothingSet(130);
+        sim->faults.silent = !c.onLine;
+
+        Master_Module::COM_ChangeSetup(1);
+        SetupWindow &w = open();
+        received();
+        EXPECT_EQ(w.LCD()->Caption[0], QString::fromLatin1(c.setupLine));
+        for (int z = 0; z < 16; ++z)
+            EXPECT_EQ(w.ButZ(z)->isVisible(), z < c.zones) << z;
+        SetupZoneCon &page = *w.ZonePanel();
+        const QString program129 = c.fullStore ? QString::fromLatin1(store.Program(129).Name()) : QString();
+        if (c.onLine || c.fullStore) {
+            ExpectShown(page, EveryFieldShown());
+            EXPECT_EQ(page.LCD()->nameCap, program129);
+            EXPECT_TRUE(page.ButA()->isVisible());
+            screenshot(w, "SetupWinEveryField");
+            QTest::mouseClick(w.ButZ(1), Qt::LeftButton, {}, QPoint(10, 9));
+            received();
+            ASSERT_EQ(page.second(), 1);
+        }
+        ExpectShown(page, kNothingSet);
+        EXPECT_FALSE(page.ButA()->isVisible());
+        w.close();
+        PumpEvents::settle();
+    }
+    sim->faults.silent = false;
+    Model_Module::OFF_LINE = false;
 }
 
 // A zone appended from the Edit menu becomes the current zone as the setup commands make a zone
