@@ -209,6 +209,7 @@ QmsGridControl *Prg_LIBWindow::makeGrid(const QString &name, int left, int width
     grid->ColorHeadFore = QColor(0xD1D1D1);
     grid->ColorForeCatS = QColor(0xD2D2D2);
     grid->setFocusPolicy(Qt::StrongFocus);
+    grid->AcceptTabs = true;
     grid->setAcceptDrops(true);
     grid->installEventFilter(this);
     return grid;
