@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
@@ -6,6 +7,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -351,6 +353,63 @@ TEST_F(Prg_LIBTest, BankDropsOnACategoryFileThereAndOtherTextsAreIgnored)
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG[7][0].CatM(), 7);
     EXPECT_EQ(w().CatNu(7)->text(), QStringLiteral("(2)"));
     EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
+}
+
+// The drop targets take only the type the grids drag with: "Panel" data on macOS, plain text
+// elsewhere. Any other drag over a category label leaves it as it was and shows no drop.
+TEST_F(Prg_LIBTest, ACategoryLabelTakesOnlyTheGridsDragType)
+{
+    const bool macx = MacModule::MACX;
+    w().Show_Me();
+    QMimeData file, text, panel;
+    file.setUrls({ QUrl::fromLocalFile(QStringLiteral("/tmp/a.vprg")) });
+    text.setText(QStringLiteral("Bank Preset"));
+    panel.setData(QStringLiteral("Panel"), QByteArray("Bank Preset"));
+    const auto enter = [](QWidget *target, QMimeData &data) {
+        QDragEnterEvent e(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &e);
+        return e.isAccepted();
+    };
+    const struct
+    {
+        bool macx;
+        QMimeData *taken, *refused;
+    } cases[] = { { true, &panel, &text }, { false, &text, &panel } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.macx ? "macOS" : "elsewhere");
+        MacModule::MACX = c.macx;
+        for (QMimeData *foreign : { &file, c.refused }) {
+            EXPECT_FALSE(enter(w().CatN(3), *foreign));
+            EXPECT_EQ(w().CatN(3)->palette().color(QPalette::WindowText), QColor(0xE2E2E2));
+            EXPECT_FALSE(enter(w().CatNu(3), *foreign));
+            EXPECT_FALSE(enter(w().PRGGrid(), *foreign));
+            EXPECT_FALSE(enter(w().LIBGrid(), *foreign));
+        }
+        EXPECT_TRUE(enter(w().CatN(3), *c.taken));
+        EXPECT_EQ(w().CatN(3)->palette().color(QPalette::WindowText), QColor(0xFFFFFF));
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(w().CatN(3), &leave);
+        EXPECT_TRUE(enter(w().LIBGrid(), *c.taken));
+    }
+    MacModule::MACX = macx;
+}
+
+// The grids take the keyboard focus and keep it on Tab: the key goes to the grid itself.
+TEST_F(Prg_LIBTest, TheGridsKeepTheFocusOnTab)
+{
+    w().Show_Me();
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    for (QmsGridControl *grid : { w().PRGGrid(), w().LIBGrid() }) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        EXPECT_EQ(grid->focusPolicy(), Qt::StrongFocus);
+        grid->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+        QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+    }
 }
 
 // Delete and Clear Category in the library and Delete in the bank act at once and ask nothing;
