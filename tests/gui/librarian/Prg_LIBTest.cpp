@@ -288,6 +288,24 @@ TEST_F(Prg_LIBTest, MovingLibraryProgramsToTheBankStoresOnlyWhatTheInstrumentToo
     EXPECT_EQ(ui.questions.last(), QStringLiteral("Write/Replace Program:  Grand  in the Bank?"));
     EXPECT_EQ(store().Program(1).Name(), QByteArray("Grand"));
     EXPECT_EQ(ui.messages.size(), 1);
+
+    // Each program is its own transfer: one refused, the next selected programs are still sent.
+    writes->saves.clear();
+    ui.messages.clear();
+    writes->refuseId = 2;
+    select(w().LIBGrid(), 2, 4);
+    select(w().PRGGrid(), 0, 0);
+    ui.choices = { 1 };
+    w().Move_LibToBank();
+    PumpEvents::settle();
+    EXPECT_EQ(ui.questions.last(), QStringLiteral("Write/Replace Programs:  Grand...  in the Bank?"));
+    EXPECT_EQ(writes->saves.value({ 138, 1 }), 1);
+    EXPECT_EQ(writes->saves.value({ 138, 2 }), 0);
+    EXPECT_EQ(writes->saves.value({ 138, 3 }), 1);
+    EXPECT_EQ(store().Program(1).Name(), QByteArray("L3"));
+    EXPECT_EQ(store().Program(2).Name(), QByteArray("Warm Pad"));
+    EXPECT_EQ(store().Program(3).Name(), QByteArray("L5"));
+    EXPECT_EQ(ui.messages.size(), 1);
 }
 
 TEST_F(Prg_LIBTest, PastingIntoTheBankNeverRunsPastItsEnd)
