@@ -54,14 +54,19 @@ ProgCont::ProgCont(QWidget *parent)
     view_->hide();
     lcd_ = new LCDClass(this);
     Place(*lcd_, kPlaces.lcd);
-    lcd_->Add_Label(0, 0, 280, 20, false, 14, true, QColor(0x00, 0x00, 0x00));
-    lcd_->Add_Label(3, 21, 87, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
-    lcd_->Add_Label(93, 21, 107, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
-    lcd_->Add_Label(206, 21, 81, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
+    AddProgramLines(*lcd_);
     connect(view_, &QTableWidget::cellClicked, this, &ProgCont::DepList_CellClick);
     connect(view_, &DependencyListView::checkToggled, this, &ProgCont::DepList_CellAction);
     // The factory set the rows are compared with.
     ROM_Obj_Module::Initialize_ROM_Obj();
+}
+
+void ProgCont::AddProgramLines(LCDClass &lcd)
+{
+    lcd.Add_Label(0, 0, 280, 20, false, 14, true, QColor(0x00, 0x00, 0x00));
+    lcd.Add_Label(3, 21, 87, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
+    lcd.Add_Label(93, 21, 107, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
+    lcd.Add_Label(206, 21, 81, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
 }
 
 ProgCont::~ProgCont()

@@ -27,6 +27,8 @@ public:
 
     DependencyListView *DepList() const { return view_; }
     LCDClass *LCD() const { return lcd_; }
+    // The four lines of a program's display, 293 x 38: its name, bold, over three small lines.
+    static void AddProgramLines(LCDClass &lcd);
     // The arrangement's rows as the engine keeps them.
     DependencyList &Rows() { return rows_; }
 
