@@ -106,7 +106,15 @@ TEST_F(ProgramLoaderTest, TheWindowIsLaidOutAndItsContainerFollowsTheHeight)
     }
     EXPECT_EQ(w.ArrPrgC()->pos(), QPoint(7, 28));
     EXPECT_TRUE(w.ButtonO()->isHidden());
+    EXPECT_EQ(w.ArrPrgC()->size(), QSize(890, 351));
+    // Shown, the container keeps its design height down to the window's bottom edge: the first
+    // showing is no resize.
     w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(w.Content()->height(), 379);
+    EXPECT_EQ(w.ArrPrgC()->size(), QSize(890, 351));
+    EXPECT_EQ(w.ArrPrgC()->DepList()->height(), 345);
+    // Resized, it ends 20 pixels above the bottom.
     w.Content()->resize(903, 500);
     EXPECT_EQ(w.ArrPrgC()->height(), 452);
     EXPECT_EQ(w.ArrPrgC()->DepList()->height(), 446);
