@@ -27,6 +27,7 @@
 #include "controls/GridLinesDelegate.h"
 #include "controls/LCDClass.h"
 #include "controls/MenuBars.h"
+#include "controls/OpeningResize.h"
 #include "controls/PBarClass.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
@@ -300,7 +301,8 @@ QPoint Vyx_LoaderWin::OptionsMenuAt() const
 void Vyx_LoaderWin::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    ResizeMe();
+    if (LaysOutOnResize(*event))
+        ResizeMe();
 }
 
 void Vyx_LoaderWin::paintEvent(QPaintEvent *)

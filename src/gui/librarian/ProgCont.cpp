@@ -11,6 +11,7 @@
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
+#include "controls/OpeningResize.h"
 #include "controls/WidgetPlacement.h"
 #include "dialogs/WritePRG.h"
 #include "files/Orf_FileM_Module.h"
@@ -91,7 +92,8 @@ const ObjProgramClass *ProgCont::Program() const
 void ProgCont::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    ResizeMe();
+    if (LaysOutOnResize(*event))
+        ResizeMe();
 }
 
 void ProgCont::ResizeMe()

@@ -513,6 +513,27 @@ TEST_F(VyxLoader, TheBodyFollowsTheWindowsFullWidth)
     }
 }
 
+// Off macOS the window's opening does not fit the body: it keeps its design 960 x 340 and its
+// lists their design heights until the window is resized.
+TEST_F(VyxLoader, OffMacOSTheBodyKeepsItsDesignSizeUntilAResize)
+{
+    MacModule::MACX = false;
+    Vyx_LoaderWin &w = Vyx_Loader();
+    QWidget *body = w.Area()->findChild<QWidget *>(QStringLiteral("VyxPrgC"));
+    ASSERT_NE(body, nullptr);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(w.Area()->size(), QSize(960, 368));
+    EXPECT_EQ(body->geometry(), QRect(4, 20, 960, 340));
+    EXPECT_EQ(w.DependList()->height(), 266);
+    EXPECT_EQ(w.ListObj()->height(), 302);
+    w.resize(1200, 600 + (w.height() - w.Area()->height()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(body->geometry(), QRect(4, 20, 1200, 560));
+    EXPECT_EQ(w.DependList()->y() + w.DependList()->height(), 560);
+    MacModule::MACX = true;
+}
+
 // Program 1024 uses every kind of dependency: insert chain 7, aux chains 8 and 9 (9 is not in the
 // file), its first layer's own chain 10 and algorithm 1300. 1025 is an organ program, and setup
 // 1030 plays 1024.

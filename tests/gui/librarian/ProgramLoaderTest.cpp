@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "RecordingWindowRequests.h"
+#include "PumpEvents.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "controls/MenuBars.h"
@@ -149,6 +151,26 @@ TEST_F(ProgramLoaderTest, TheLoadCaptionNamesTheFilesProgramID)
     EXPECT_EQ(ProgramLoaderWindow::LoadCaption("xxProg*Dat*>0138Prog*Comm>", "Lead"),
         QStringLiteral("Lead     ( Org ID 138 )"));
     EXPECT_EQ(ProgramLoaderWindow::LoadCaption("no program here", "Lead"), QStringLiteral("Lead     (0)"));
+}
+
+// The container lays its list out as it opens only on macOS; elsewhere the list keeps its design
+// height until the first resize. (On macOS the opening ends it 5 pixels above the bottom.)
+TEST_F(ProgramLoaderTest, TheListFollowsTheContainerFromTheOpeningOnlyOnMacOS)
+{
+    const bool macx = MacModule::MACX;
+    for (const bool mac : { true, false }) {
+        SCOPED_TRACE(mac ? "macOS" : "elsewhere");
+        MacModule::MACX = mac;
+        ProgramLoaderWindow &w = ProgramLoader();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_EQ(w.ArrPrgC()->DepList()->height(), mac ? 345 : 326);
+        w.Content()->resize(903, 500);
+        EXPECT_EQ(w.ArrPrgC()->DepList()->height(), 446);
+        w.close();
+        PumpEvents::settle();
+    }
+    MacModule::MACX = macx;
 }
 
 TEST_F(ProgramLoaderTest, ShowMeXListsTheProgramsDependentsFromTheStore)
