@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 #include "DependencyListView.h"
@@ -56,7 +57,7 @@ ProgCont::ProgCont(QWidget *parent)
     lcd_ = new LCDClass(this);
     Place(*lcd_, kPlaces.lcd);
     AddProgramLines(*lcd_);
-    connect(view_, &QTableWidget::cellClicked, this, &ProgCont::DepList_CellClick);
+    view_->viewport()->installEventFilter(this);
     connect(view_, &DependencyListView::checkToggled, this, &ProgCont::DepList_CellAction);
     // The factory set the rows are compared with.
     ROM_Obj_Module::Initialize_ROM_Obj();
@@ -87,6 +88,20 @@ const ObjProgramClass *ProgCont::Program() const
         return nullptr;
     const ObjProgramClass &p = SA.ObjPrg[size_t(SA.mCHAN)];
     return p.OK() ? &p : nullptr;
+}
+
+bool ProgCont::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (press->button() == Qt::LeftButton) {
+            // Taken before the list's own handling, which then goes on as usual.
+            const QModelIndex cell = view_->indexAt(press->position().toPoint());
+            if (cell.isValid())
+                DepList_CellClick(cell.row(), cell.column());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ProgCont::resizeEvent(QResizeEvent *event)

@@ -48,7 +48,8 @@ public:
     // The arrangement's program, when it holds one.
     const ObjProgramClass *Program() const;
 
-    // The list's events.
+    // The list's events. A cell click is the mouse going down in the cell, handled before the
+    // list's own handling of the press (its selection, its check box).
     void DepList_CellClick(int row, int column);
     void DepList_CellAction(int row, bool on);
 
@@ -56,6 +57,7 @@ public:
     static bool InUserBank(qint64 id);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

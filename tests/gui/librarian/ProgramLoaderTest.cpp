@@ -208,10 +208,14 @@ TEST_F(ProgramLoaderTest, ShowMeXListsTheProgramsDependentsFromTheStore)
     EXPECT_FALSE(c.SA.okIDP_Aux1[0]);
     EXPECT_TRUE(c.SA.okIDP_Ins[0]);
 
-    // A "Data - Reload" click asks for that chain and lists the store again.
+    // A "Data - Reload" click asks for that chain and lists the store again, as the mouse goes
+    // down in the cell.
     windows.calls.clear();
-    c.DepList_CellClick(0, 5);
+    const QRect reload = v->visualRect(v->model()->index(0, 5));
+    QTest::mousePress(v->viewport(), Qt::LeftButton, {}, reload.center());
     ASSERT_EQ(windows.calls.size(), 1);
+    QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, reload.center());
+    EXPECT_EQ(windows.calls.size(), 1);
     EXPECT_TRUE(windows.calls.first().endsWith(QStringLiteral(" 300")));
     EXPECT_TRUE(c.SA.okIDP_Aux1[0]);
     // In instrument mode a "New ID" click opens nothing.
@@ -259,7 +263,8 @@ TEST_F(ProgramLoaderTest, AFileSavedLoadedAndSavedAgainIsTheSame)
         d.EFT()->setText(QStringLiteral("12"));
         QTest::mouseClick(d.SelP(), Qt::LeftButton);
     });
-    c.DepList_CellClick(0, 3);
+    const QRect newId = c.DepList()->visualRect(c.DepList()->model()->index(0, 3));
+    QTest::mousePress(c.DepList()->viewport(), Qt::LeftButton, {}, newId.center());
     EXPECT_EQ(preset, QStringLiteral("300"));
     EXPECT_EQ(cell(c.DepList(), 0, 3), QStringLiteral("0012"));
     EXPECT_EQ(c.SA.nIDP_Ins[0], 12);
