@@ -8,6 +8,8 @@
 #include "LibrarianWork.h"
 #include "WhenShown.h"
 #include "app/MenuCommands.h"
+#include "controls/Button_Class.h"
+#include "controls/LCDClass.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "dialogs/WritePRG.h"
 #include "files/FileKinds.h"
@@ -108,7 +110,7 @@ TEST_F(DataFile, AProgramOfASavedFileGoesToANewIdWithItsChainAndAlgorithmRenumbe
 
     w->SelectObj()->setCurrentIndex(1);
     ASSERT_TRUE(clickListRow(w->ListObj(), QStringLiteral("1100")));
-    EXPECT_EQ(w->LCDp(0)->text(), "Round Trip");
+    EXPECT_EQ(w->LCDp()->Caption[0], "Round Trip");
     ASSERT_TRUE(w->DependList()->isVisible());
     pickFromNextPopup(QStringLiteral("Assign IDs to Empty Locations"));
     QTest::mouseClick(w->ButtonO(), Qt::LeftButton);

@@ -95,6 +95,9 @@ signals:
     void channelSelected(int oldChannel, int channel, const QString &heading);
     // Many objects of one kind changed at once (a bank emptied or loaded): one signal for the batch.
     void storeObjectsChanged(int kind, int firstId, int lastId);
+    // An arrangement went to the instrument: the main window's browser lists the user bank of the
+    // editor's mode, its user programs (mode 0) or its user setups (mode 1).
+    void userBankListRequested(int mode);
     // Incoming notes for the windows that follow them (each sent only while that window is open):
     // the key-range and velocity-range learn windows, the virtual piano (its keys and its
     // modulation (wheel 0) and pitch (wheel 1) sliders), the shift-pattern editor.

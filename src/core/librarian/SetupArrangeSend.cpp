@@ -163,10 +163,6 @@ void SetupArrangeClass::ReloadObj(qint64 kind, qint64 id)
 void SetupArrangeClass::UpdateUserLists()
 {
     // The list follows the editor's mode, not the kind that was sent.
-    if (Declaration_Module::Vyx_Mode == 0)
-        emit NOTIFY().storeObjectsChanged(ObjProgramClass::kObjectKind, Loader_declar::Bank_USER_Prg_start(),
-            Loader_declar::Bank_USER_Prg_end());
-    else if (Declaration_Module::Vyx_Mode == 1)
-        emit NOTIFY().storeObjectsChanged(ObjSetupClass::kObjectKind, Loader_declar::Bank_USER_Mlt_start(),
-            Loader_declar::Bank_USER_Mlt_end());
+    if (Declaration_Module::Vyx_Mode == 0 || Declaration_Module::Vyx_Mode == 1)
+        emit NOTIFY().userBankListRequested(int(Declaration_Module::Vyx_Mode));
 }

@@ -24,6 +24,9 @@ public:
     QColor ColorBack, ColorSel, ColorFore, ColorGrid, ColorFixBack, ColorFixFore, ColorHeadFore,
         ColorForeCatM, ColorForeSel, ColorHead, ColorForeCatS;
     std::array<std::array<qint64, 3>, 6> RGB_C {};
+    // The grid takes the Tab key itself, into its own key handling, where the focus would
+    // otherwise move on to the next control.
+    bool AcceptTabs = false;
 
     // Host answers: cell text, the pictures of a display-type-1 cell, the text a row drag carries.
     std::function<QString(qint64 value, qint64 column)> GetCaption;
@@ -52,6 +55,7 @@ signals:
     void Double_Click();
 
 protected:
+    bool event(QEvent *event) override;
     void applyHeight(qint64 h) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

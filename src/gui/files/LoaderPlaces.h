@@ -8,8 +8,7 @@ namespace LoaderPlaces {
 // clang-format off
 struct LoaderWindow
 {
-    WidgetPlace path, progress, body, kindDisplay;
-    WidgetPlace displayLines[4];  // the object's name, then its kind, ID and size
+    WidgetPlace path, progress, body, setupDisplay, programDisplay;
     WidgetPlace dependList, sendSelected, objects, dependCaption, options, kind, listing;
 };
 inline constexpr LoaderWindow kLoaderWindow{
@@ -17,13 +16,8 @@ inline constexpr LoaderWindow kLoaderWindow{
     .progress =    {.left = 533, .top = 6, .width = 335, .height = 6},  // on the path line
     // Inset from the left yet as wide as the window: it runs 4 pixels past the right edge.
     .body =        {.left = 4, .top = 20, .width = 960, .height = 340},
-    .kindDisplay = {.left = 296, .top = 0, .width = 220, .height = 20},
-    .displayLines = {
-        {.left = 296, .top = 2, .width = 280, .height = 20},
-        {.left = 299, .top = 23, .width = 87, .height = 15},
-        {.left = 389, .top = 23, .width = 107, .height = 15},
-        {.left = 502, .top = 23, .width = 81, .height = 15},
-    },
+    .setupDisplay =   {.left = 296, .top = 0, .width = 220, .height = 20},
+    .programDisplay = {.left = 296, .top = 2, .width = 293, .height = 38},
     .dependList =    {.left = 280, .top = 58, .width = 678, .height = 266},
     .sendSelected =  {.left = 610, .top = 11, .width = 122, .height = 18},
     .objects =       {.left = 8, .top = 25, .width = 261, .height = 302},

@@ -42,10 +42,10 @@ void ObjListCells::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const QColor text = PaintBackground(*painter, option, index);
     cell.palette.setColor(QPalette::Text, text);
     cell.palette.setColor(QPalette::HighlightedText, text);
-    QStyledItemDelegate::paint(painter, cell, index);
+    GridLinesDelegate::paint(painter, cell, index);
 }
 
 QSize ObjListCells::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    return { QStyledItemDelegate::sizeHint(option, index).width(), 20 };
+    return { GridLinesDelegate::sizeHint(option, index).width(), 20 };
 }

@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -24,7 +23,11 @@
 #include "app/Diagnostics.h"
 #include "app/ProgressView.h"
 #include "app/UserInterface.h"
+#include "controls/Button_Class.h"
+#include "controls/GridLinesDelegate.h"
+#include "controls/LCDClass.h"
 #include "controls/MenuBars.h"
+#include "controls/OpeningResize.h"
 #include "controls/PBarClass.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
@@ -33,6 +36,7 @@
 #include "files/Orf_FileM_Module.h"
 #include "files/ROM_Obj_Module.h"
 #include "files/Vyx_File_Module.h"
+#include "librarian/ProgCont.h"
 #include "model/Loader_declar.h"
 #include "objects/Write_Module.h"
 
@@ -75,16 +79,32 @@ void setFontSize(QWidget *w, int points, bool bold = false)
     w->setFont(font);
 }
 
-// Every row of the window's lists is 20 pixels high, whatever its font asks for.
-class RowHeight20 : public QStyledItemDelegate
+// The dependency lists' cells: rows 20 pixels high, whatever the font asks for, and thin dotted
+// lines between the columns, none between the rows.
+class DependencyCells : public GridLinesDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit DependencyCells(QObject *parent)
+        : GridLinesDelegate(parent)
+    {
+    }
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return { QStyledItemDelegate::sizeHint(option, index).width(), 20 };
+        return { GridLinesDelegate::sizeHint(option, index).width(), 20 };
     }
 };
+
+// A shaded push button of style 0 on its base tint, its caption light grey in 10 points.
+Button_Class *loaderButton(QWidget *parent, const char *name, const char *caption, const WidgetPlace &place,
+    int red, int green, int blue)
+{
+    Button_Class *b = Button_Class::Make(parent, QLatin1String(caption), RectOf(place), 0, 10, QColor(0xDDDDDD));
+    b->setObjectName(QLatin1String(name));
+    b->RC = red;
+    b->GC = green;
+    b->BC = blue;
+    return b;
+}
 
 // The object and dependency lists scroll only up and down; the listing table both ways.
 void setUpList(QTreeView *list, const char *name, bool headed, bool sideways)
@@ -97,7 +117,7 @@ void setUpList(QTreeView *list, const char *name, bool headed, bool sideways)
     list->header()->setSectionsMovable(false);
     list->setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setItemDelegate(new RowHeight20(list));
+    list->setItemDelegate(new DependencyCells(list));
     list->setUniformRowHeights(true);
 }
 
@@ -156,20 +176,14 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     body_ = new QWidget(area_);
     body_->setObjectName(QStringLiteral("VyxPrgC"));
     Place(*body_, kPlaces.body);
-    lcdS_ = new QLabel(body_);
+    lcdS_ = new LCDClass(body_);
     lcdS_->setObjectName(QStringLiteral("LCDs"));
-    Place(*lcdS_, kPlaces.kindDisplay);
-    // The displays read as lit panels on the dark window.
-    const QString lcd = QStringLiteral("background: #B9C6B0; color: black");
-    lcdS_->setStyleSheet(lcd);
-    setFontSize(lcdS_, 13, true);
-    for (int i = 0; i < 4; ++i) {
-        lcdP_[i] = new QLabel(body_);
-        lcdP_[i]->setObjectName(QStringLiteral("LCDp%1").arg(i));
-        Place(*lcdP_[i], kPlaces.displayLines[i]);
-        lcdP_[i]->setStyleSheet(i == 0 ? lcd : QStringLiteral("background: #B9C6B0; color: #4A4A4A"));
-        setFontSize(lcdP_[i], i == 0 ? 14 : 11, i == 0);
-    }
+    Place(*lcdS_, kPlaces.setupDisplay);
+    lcdS_->Add_Label(0, 0, 280, 20, false, 13, true, QColor(0x00, 0x00, 0x00));
+    lcdP_ = new LCDClass(body_);
+    lcdP_->setObjectName(QStringLiteral("LCDp"));
+    Place(*lcdP_, kPlaces.programDisplay);
+    ProgCont::AddProgramLines(*lcdP_);
     dependList_ = makeList(body_, "DependList",
         { QStringLiteral("Send "), QStringLiteral("Kind"), QStringLiteral("Curr ID"),
             QStringLiteral("New ID"), QStringLiteral("Object"), QStringLiteral(" ") },
@@ -185,12 +199,8 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
         if (column == 0 && !filling_)
             dependencyChanged(dependList_->indexOfTopLevelItem(item));
     });
-    buttonC_ = new QPushButton(QStringLiteral("Send Selected"), body_);
-    buttonC_->setObjectName(QStringLiteral("ButtonC"));
-    Place(*buttonC_, kPlaces.sendSelected);
-    buttonC_->setStyleSheet(QStringLiteral("color: #DDDDDD; background: rgb(100, 20, 50)"));
-    setFontSize(buttonC_, 10);
-    connect(buttonC_, &QPushButton::clicked, this, &Vyx_LoaderWin::SendSelected);
+    buttonC_ = loaderButton(body_, "ButtonC", "Send Selected", kPlaces.sendSelected, 100, 20, 50);
+    connect(buttonC_, &Button_Class::Click, this, &Vyx_LoaderWin::SendSelected);
     // A view over the objects themselves: a kind holds up to 7000 of them.
     listObj_ = new QTreeView(body_);
     setUpList(listObj_, "ListObj", false, false);
@@ -222,12 +232,8 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     Place(*setLab_, kPlaces.dependCaption);
     setLab_->setStyleSheet(QStringLiteral("color: #E6E6E6"));
     setFontSize(setLab_, 11);
-    buttonO_ = new QPushButton(QStringLiteral("Options"), body_);
-    buttonO_->setObjectName(QStringLiteral("ButtonO"));
-    Place(*buttonO_, kPlaces.options);
-    buttonO_->setStyleSheet(QStringLiteral("color: #DDDDDD; background: rgb(35, 35, 35)"));
-    setFontSize(buttonO_, 10);
-    connect(buttonO_, &QPushButton::clicked, this, [this] {
+    buttonO_ = loaderButton(body_, "ButtonO", "Options", kPlaces.options, 35, 35, 35);
+    connect(buttonO_, &Button_Class::Click, this, [this] {
         QMenu menu(this);
         const struct
         {
@@ -295,7 +301,8 @@ QPoint Vyx_LoaderWin::OptionsMenuAt() const
 void Vyx_LoaderWin::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    ResizeMe();
+    if (LaysOutOnResize(*event))
+        ResizeMe();
 }
 
 void Vyx_LoaderWin::paintEvent(QPaintEvent *)
@@ -388,8 +395,7 @@ void Vyx_LoaderWin::DisplayObj(qint64 index)
     for (QWidget *w :
         std::initializer_list<QWidget *> { dependList_, disList_, buttonO_, lcdS_, buttonC_, setLab_ })
         w->hide();
-    for (QLabel *line : lcdP_)
-        line->hide();
+    lcdP_->hide();
     VyxClass *set = VyxPrgC().VyxmOBJ.get();
     objModel_->setObjects(set ? Loader_Functions::UserObjects(*set, Loader_Functions::KindAt(index))
                               : QList<QPair<int, QString>>());
@@ -411,8 +417,7 @@ void Vyx_LoaderWin::LoadObject(qint64 id)
     case 1:
         content.mPrgID = id;
         Internal_Load_PROGRAM();
-        for (QLabel *line : lcdP_)
-            line->show();
+        lcdP_->show();
         buttonC_->move(608, 10);
         break;
     case 2:

@@ -5,10 +5,11 @@
 
 #include "controls/VyxLoadCont.h"
 
+class Button_Class;
+class LCDClass;
 class QComboBox;
 class QLabel;
 class QMenuBar;
-class QPushButton;
 class QTreeView;
 class QTreeWidget;
 class DisListModel;
@@ -62,11 +63,12 @@ public:
     QTreeView *ListObj() const { return listObj_; }
     QTreeWidget *DependList() const { return dependList_; }
     QTreeView *DisList() const { return disList_; }
-    QPushButton *ButtonC() const { return buttonC_; }
-    QPushButton *ButtonO() const { return buttonO_; }
+    Button_Class *ButtonC() const { return buttonC_; }
+    Button_Class *ButtonO() const { return buttonO_; }
     QLabel *SetLab() const { return setLab_; }
-    QLabel *LCDs() const { return lcdS_; }
-    QLabel *LCDp(int line) const { return lcdP_[line]; }
+    // The setup's display (its name), and the program's (name, category, and layers or "Qrn").
+    LCDClass *LCDs() const { return lcdS_; }
+    LCDClass *LCDp() const { return lcdP_; }
     qint64 ModeP = 0;
     qint64 mFXcID = 0;
 
@@ -96,11 +98,11 @@ private:
     QTreeWidget *dependList_;
     QTreeView *disList_;
     DisListModel *disModel_;
-    QPushButton *buttonC_;
-    QPushButton *buttonO_;
+    Button_Class *buttonC_;
+    Button_Class *buttonO_;
     QLabel *setLab_;
-    QLabel *lcdS_;
-    QLabel *lcdP_[4];
+    LCDClass *lcdS_;
+    LCDClass *lcdP_;
     bool filling_ = false;
     bool closed_ = false;
 };

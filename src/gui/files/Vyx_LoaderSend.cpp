@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -12,6 +11,8 @@
 #include "Vyx_Loader.h"
 #include "algorithm/WriteAlg.h"
 #include "app/Declaration_Module.h"
+#include "controls/Button_Class.h"
+#include "controls/LCDClass.h"
 #include "dialogs/WriteFX.h"
 #include "dialogs/WritePRG.h"
 #include "dialogs/WriteSTP.h"
@@ -50,7 +51,7 @@ void Vyx_LoaderWin::Internal_Load_SETUP()
     c.SAX.ObjSet.CopyFrom(source.DATA);
     // A setup without data leaves the display as the last choice left it.
     if (c.SAX.ObjSet.OK()) {
-        lcdS_->setText(QString::fromLatin1(source.Name()));
+        lcdS_->SetCaption(0, QString::fromLatin1(source.Name()));
         const qint64 zones = qMin<qint64>(c.SAX.ObjSet.FUN_Zone_Count() - 1, SetupArrangeClass::kSlots - 1);
         for (qint64 z = 0; z <= zones; ++z) {
             c.SAX.Ad__Zone(*c.VyxmOBJ, z, c.SAX.ObjSet.FUN_Zone_Program(z));
@@ -77,14 +78,12 @@ void Vyx_LoaderWin::Internal_Load_PROGRAM()
     copy.ROM = source.ROM;
     // A program without data leaves the display as the last choice left it.
     if (copy.OK()) {
-        for (QLabel *line : lcdP_)
-            line->clear();
-        lcdP_[0]->setText(QString::fromLatin1(copy.Name()));
         const qint64 cat = copy.CatM();
-        if (cat >= 0 && cat < Program_Banks_Module::kCategoryNames)
-            lcdP_[1]->setText(Program_Banks_Module::CategoryPrg_M[size_t(cat)]);
-        lcdP_[3]->setText(
-            copy.Qrnon() ? QStringLiteral("Qrn") : QStringLiteral("Layers:%1").arg(copy.FUN_Layer_Count()));
+        lcdP_->SetCaptions({ QString::fromLatin1(copy.Name()),
+            cat >= 0 && cat < Program_Banks_Module::kCategoryNames ? Program_Banks_Module::CategoryPrg_M[size_t(cat)]
+                                                                    : QString(),
+            QString(),
+            copy.Qrnon() ? QStringLiteral("Qrn") : QStringLiteral("Layers:%1").arg(copy.FUN_Layer_Count()) });
         c.SAX.Ad__ProgramEdit(*c.VyxmOBJ, c.SAX.mCHAN);
         c.SAX.EditSelectAll(true);
     }
@@ -320,8 +319,7 @@ void Vyx_LoaderWin::DisplayDependencies(bool setups)
     }
     for (QWidget *w : std::initializer_list<QWidget *> { dependList_, lcdS_, buttonC_, buttonO_ })
         w->hide();
-    for (QLabel *line : lcdP_)
-        line->hide();
+    lcdP_->hide();
     disList_->show();
     unsetCursor();
 }

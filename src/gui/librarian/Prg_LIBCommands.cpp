@@ -23,7 +23,6 @@
 #include "files/Vyx_File_Module.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "midi/MIDI_Module.h"
-#include "model/ModelSender.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -60,20 +59,17 @@ ObjProgramClass *libEntry(qint64 row)
     return &Lib_Prg_Module::LIB_PRG[size_t(c)][size_t(row)];
 }
 
-// Writes programs into stored IDs on one send queue, one object write each, in order. The store
-// takes each image only once the instrument has acknowledged its write, so a refused write leaves
-// the slot as it was (the queue reports the refusal).
+// Writes programs into stored IDs one after another, each as its own transfer (its own send queue
+// and small transfer window): the next goes once the last has ended, also when the instrument
+// refused it. The store takes each image only once the instrument has acknowledged its write, so
+// a refused write leaves the slot as it was (its queue reports the refusal).
 void sendPrograms(const std::vector<std::pair<qint64, QByteArray>> &writes)
 {
-    if (writes.empty())
-        return;
-    SENDER().NewSpool();
     for (const auto &[id, image] : writes) {
         ObjProgramClass p;
         p.CopyFrom(image);
-        p.Spool_Object(id, false, false);
+        p.Send_ROM(id, true);
     }
-    SENDER().StartSpool();
 }
 
 }  // namespace

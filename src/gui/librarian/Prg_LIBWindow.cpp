@@ -123,6 +123,16 @@ constexpr LibrarianPlaces kPlaces{
 };
 // clang-format on
 
+// The grids drag their text as data of type "Panel" on macOS and as plain text elsewhere; every
+// drop target of the window takes only that type.
+bool carriesDragType(const QMimeData *data)
+{
+    if (!data)
+        return false;
+    // Plain text itself: Qt also calls a drag of files text.
+    return data->hasFormat(MacModule::MACX ? QStringLiteral("Panel") : QStringLiteral("text/plain"));
+}
+
 }  // namespace
 
 QMenuBar *MenuBank()
@@ -209,6 +219,7 @@ QmsGridControl *Prg_LIBWindow::makeGrid(const QString &name, int left, int width
     grid->ColorHeadFore = QColor(0xD1D1D1);
     grid->ColorForeCatS = QColor(0xD2D2D2);
     grid->setFocusPolicy(Qt::StrongFocus);
+    grid->AcceptTabs = true;
     grid->setAcceptDrops(true);
     grid->installEventFilter(this);
     return grid;
@@ -376,13 +387,9 @@ void Prg_LIBWindow::moveMarkerTo(qint64 y)
 
 QString Prg_LIBWindow::dragText(const QMimeData *data) const
 {
-    if (!data)
+    if (!carriesDragType(data))
         return QString();
-    if (MacModule::MACX)
-        return data->hasFormat(QStringLiteral("Panel"))
-            ? QString::fromUtf8(data->data(QStringLiteral("Panel")))
-            : QString();
-    return data->hasText() ? data->text() : QString();
+    return MacModule::MACX ? QString::fromUtf8(data->data(QStringLiteral("Panel"))) : data->text();
 }
 
 // A press in the SEND column sends, also on a row that is selected already (the one just sent,
@@ -440,7 +447,13 @@ bool Prg_LIBWindow::eventFilter(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
     }
     if (type == QEvent::DragEnter || type == QEvent::DragMove) {
-        static_cast<QDropEvent *>(event)->acceptProposedAction();
+        auto *drag = static_cast<QDropEvent *>(event);
+        // A drag of another type finds no target here: no highlight, no drop.
+        if (!carriesDragType(drag->mimeData())) {
+            drag->ignore();
+            return true;
+        }
+        drag->acceptProposedAction();
         // Only the hover highlight waits for the rename panel; a drag always shows its target.
         if (type == QEvent::DragEnter)
             for (QLabel *l : catN_)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 #include "DependencyListView.h"
@@ -11,6 +12,7 @@
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
+#include "controls/OpeningResize.h"
 #include "controls/WidgetPlacement.h"
 #include "dialogs/WritePRG.h"
 #include "files/Orf_FileM_Module.h"
@@ -54,14 +56,19 @@ ProgCont::ProgCont(QWidget *parent)
     view_->hide();
     lcd_ = new LCDClass(this);
     Place(*lcd_, kPlaces.lcd);
-    lcd_->Add_Label(0, 0, 280, 20, false, 14, true, QColor(0x00, 0x00, 0x00));
-    lcd_->Add_Label(3, 21, 87, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
-    lcd_->Add_Label(93, 21, 107, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
-    lcd_->Add_Label(206, 21, 81, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
-    connect(view_, &QTableWidget::cellClicked, this, &ProgCont::DepList_CellClick);
+    AddProgramLines(*lcd_);
+    view_->viewport()->installEventFilter(this);
     connect(view_, &DependencyListView::checkToggled, this, &ProgCont::DepList_CellAction);
     // The factory set the rows are compared with.
     ROM_Obj_Module::Initialize_ROM_Obj();
+}
+
+void ProgCont::AddProgramLines(LCDClass &lcd)
+{
+    lcd.Add_Label(0, 0, 280, 20, false, 14, true, QColor(0x00, 0x00, 0x00));
+    lcd.Add_Label(3, 21, 87, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
+    lcd.Add_Label(93, 21, 107, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
+    lcd.Add_Label(206, 21, 81, 15, false, 11, false, QColor(0x4A, 0x4A, 0x4A));
 }
 
 ProgCont::~ProgCont()
@@ -83,10 +90,25 @@ const ObjProgramClass *ProgCont::Program() const
     return p.OK() ? &p : nullptr;
 }
 
+bool ProgCont::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (press->button() == Qt::LeftButton) {
+            // Taken before the list's own handling, which then goes on as usual.
+            const QModelIndex cell = view_->indexAt(press->position().toPoint());
+            if (cell.isValid())
+                DepList_CellClick(cell.row(), cell.column());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void ProgCont::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    ResizeMe();
+    if (LaysOutOnResize(*event))
+        ResizeMe();
 }
 
 void ProgCont::ResizeMe()

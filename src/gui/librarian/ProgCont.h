@@ -27,6 +27,8 @@ public:
 
     DependencyListView *DepList() const { return view_; }
     LCDClass *LCD() const { return lcd_; }
+    // The four lines of a program's display, 293 x 38: its name, bold, over three small lines.
+    static void AddProgramLines(LCDClass &lcd);
     // The arrangement's rows as the engine keeps them.
     DependencyList &Rows() { return rows_; }
 
@@ -46,7 +48,8 @@ public:
     // The arrangement's program, when it holds one.
     const ObjProgramClass *Program() const;
 
-    // The list's events.
+    // The list's events. A cell click is the mouse going down in the cell, handled before the
+    // list's own handling of the press (its selection, its check box).
     void DepList_CellClick(int row, int column);
     void DepList_CellAction(int row, bool on);
 
@@ -54,6 +57,7 @@ public:
     static bool InUserBank(qint64 id);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QMessageBox>
 
 #include "MenuBarPrgLoad.h"
@@ -246,7 +247,10 @@ bool ProgramLoaderWindow::MenuHandler(const QString &itemName)
 
 bool ProgramLoaderWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == centralWidget() && event->type() == QEvent::Resize)
+    // The container keeps its design height until the window is resized; the resize Qt sends as
+    // the window is first shown (no earlier size) is none.
+    if (watched == centralWidget() && event->type() == QEvent::Resize
+        && static_cast<QResizeEvent *>(event)->oldSize().isValid())
         contentResized();
     return QMainWindow::eventFilter(watched, event);
 }

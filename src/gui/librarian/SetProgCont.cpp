@@ -9,6 +9,7 @@
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
 #include "controls/LCDClass.h"
+#include "controls/OpeningResize.h"
 #include "controls/WidgetPlacement.h"
 #include "controls/ZoneSumClass.h"
 #include "dialogs/WriteDialog.h"
@@ -79,9 +80,10 @@ SetProgCont::SetProgCont(QWidget *parent)
     lcd_->Add_Label(0, 0, 220, 20, false, 13, true, Qt::black);
 }
 
-void SetProgCont::resizeEvent(QResizeEvent *)
+void SetProgCont::resizeEvent(QResizeEvent *event)
 {
-    ResizeMe();
+    if (LaysOutOnResize(*event))
+        ResizeMe();
 }
 
 void SetProgCont::ResizeMe()

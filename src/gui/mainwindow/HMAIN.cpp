@@ -116,6 +116,12 @@ HMAINWindow &HMAIN()
 HMAINWindow::HMAINWindow()
 {
     Layout();
+    connect(&NOTIFY(), &Notify::userBankListRequested, this, [this](int mode) {
+        if (mode == 0)
+            Org_User_Prg();
+        else
+            Org_User_Mlt();
+    });
 }
 
 HMAINWindow::~HMAINWindow()

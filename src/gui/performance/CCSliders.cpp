@@ -94,6 +94,12 @@ CCSlidersWindow::CCSlidersWindow()
             [this, slider](qint64 v) { ParS_ValueChanged(slider, v); });
         pars_[size_t(i)] = slider;
     }
+    // The value labels stand on one flat black picture, shared by the nine, in place of the
+    // bevel the sliders draw for themselves.
+    QImage valueLabel(pars_[0]->LabP.size(), QImage::Format_ARGB32_Premultiplied);
+    valueLabel.fill(Qt::black);
+    for (ParS *slider : pars_)
+        slider->LabP = valueLabel;
     timCC_.setSingleShot(true);
     timCC_.setInterval(10);
     connect(&timCC_, &QTimer::timeout, this, &CCSlidersWindow::TimCC_Action);

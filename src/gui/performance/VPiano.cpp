@@ -363,7 +363,11 @@ void VPianoWindow::showEvent(QShowEvent *event)
 
 void VPianoWindow::hideEvent(QHideEvent *event)
 {
-    SingleWindows::MarkClosed(this);
+    // Minimised (the window system hides it), the piano is still open: incoming notes light its
+    // keys and the computer keyboard's sustain shows on its button. Hidden by the editor (closed,
+    // Escape), it is closed until shown again.
+    if (!event->spontaneous())
+        SingleWindows::MarkClosed(this);
     QWidget::hideEvent(event);
 }
 

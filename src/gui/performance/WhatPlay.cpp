@@ -5,12 +5,10 @@
 #include <QPainter>
 #include <utility>
 
-#include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/SingleWindows.h"
 #include "controls/SkinPictures.h"
 #include "params/Win_Key_Down.h"
-#include "performance/NoteMonitorLayers.h"
 #include "performance/NoteMonitorMarks.h"
 
 const QColor WhatPlayWindow::kBack(0x0F, 0x22, 0x37);
@@ -82,7 +80,12 @@ void WhatPlayWindow::SetKeyNoteSm(qint64, qint64 note)
     if (note < 0 || note > 127)
         return;
     pendingMarks_[size_t(note)] = true;
-    latest_ = note;
+    // The layers as the summary shows them when the note arrives.
+    QList<bool> lit;
+    if (LayerSummary)
+        for (const Range &r : LayerSummary())
+            lit.append(NoteMonitorMarks::LayerLit(r.keyL, r.keyR, note));
+    pendingBars_ = std::move(lit);
     update();
     timerNT_.start();
 }
@@ -95,18 +98,16 @@ const QImage &WhatPlayWindow::GGG()
 
 void WhatPlayWindow::drawPending()
 {
-    if (latest_ < 0)
+    if (!pendingBars_)
         return;
     QPainter g(&ggg_);
     for (int n = 0; n < 128; ++n)
         if (std::exchange(pendingMarks_[size_t(n)], false))
             g.fillRect(NoteMonitorMarks::MarkX(n), 0, 2, 5, kMark);
-    const qint64 note = std::exchange(latest_, -1);
-    const QList<NoteMonitorLayers::Range> ranges = NoteMonitorLayers::Ranges(Declaration_Module::CUR_CHANNEL);
-    for (int i = 0; i < ranges.size() && i < kSlots; ++i) {
-        const bool lit = NoteMonitorMarks::LayerLit(ranges[i].keyL, ranges[i].keyR, note);
-        g.fillRect(CL[size_t(i)], CT[size_t(i)], kBarWidth, kBarHeight, lit ? kLit : kBack);
-    }
+    // Slots above the summary's last layer keep their colour.
+    const QList<bool> lit = *std::exchange(pendingBars_, std::nullopt);
+    for (int i = 0; i < lit.size() && i < kSlots; ++i)
+        g.fillRect(CL[size_t(i)], CT[size_t(i)], kBarWidth, kBarHeight, lit[i] ? kLit : kBack);
 }
 
 void WhatPlayWindow::TimerNT_Action()

@@ -1,11 +1,14 @@
 #pragma once
 #include <QImage>
+#include <QList>
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
 
 // "Layer Monitor": marks every incoming note-on above a keyboard strip and lights, for each layer
-// of the program being edited on the current channel, a bar when the note lies in the layer's key
+// the program-common window's layer summary shows, a bar when the note lies in the layer's key
 // range. Marks and bars go dark 1000 ms after the latest note. Sends nothing; destroyed when
 // closed.
 class WhatPlayWindow : public QWidget
@@ -14,6 +17,16 @@ class WhatPlayWindow : public QWidget
 public:
     static constexpr int kSlots = 32;
     static const QColor kBack, kLit, kMark, kCleared;
+
+    // A layer's key range, low and high key.
+    struct Range
+    {
+        qint64 keyL;
+        qint64 keyR;
+    };
+    // The key ranges of the layers of the layer summary, layer 1 first, read at each note. The
+    // program-common window installs it; it makes that window when there is none.
+    static inline std::function<QList<Range>()> LayerSummary;
 
     WhatPlayWindow();
     ~WhatPlayWindow() override;
@@ -44,6 +57,7 @@ private:
     std::array<int, kSlots> CT {};
     QTimer timerNT_;
     std::array<bool, 128> pendingMarks_ {};
-    qint64 latest_ = -1;
+    // Whether each layer's bar lights for the latest note, not drawn yet (none: nothing to draw).
+    std::optional<QList<bool>> pendingBars_;
     bool closed_ = false;
 };

@@ -106,6 +106,19 @@ void LayerSumCon::ShowSoloMute(qint64 channel)
     }
 }
 
+void LayerSumCon::ShowEditBuffer(qint64 channel)
+{
+    if (channel != Declaration_Module::CUR_CHANNEL || channel < 0
+        || channel >= qint64(Program_Banks_Module::VyxEDIT.size()))
+        return;
+    const auto &b = Program_Banks_Module::VyxEDIT[size_t(channel)];
+    if (!b || b->Qrnon)
+        return;
+    Set_BLayers(b->UsedLayers() - 1);
+    for (int layer = 0; layer < b->UsedLayers() && layer < kButtons; ++layer)
+        showSummary(*buttons_[size_t(layer)], b->Summary(layer));
+}
+
 void LayerSumCon::Set_KeyMap(int layer, int slot, qint64 id)
 {
     if (ButtonLayerClass *b = LYR(layer); b && (slot == 0 || slot == 1))

@@ -42,6 +42,9 @@ public:
     void ResizeMe(qint64 width, qint64 height);
     // The solo and mute lights of every button as the editor keeps them for the channel.
     void ShowSoloMute(qint64 channel);
+    // The layers of the normal program in the edit buffer of the channel, when it is the current
+    // one: for a strip made after the program was shown, which has shown none of it yet.
+    void ShowEditBuffer(qint64 channel);
 
     // What the core shows on a layer's button; a layer the strip has no button for is ignored.
     void Set_KeyMap(int layer, int slot, qint64 id) override;

@@ -6,6 +6,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "controls/ButtonLayerClass.h"
 #include "controls/PopupMenu.h"
 #include "fx/FXSelect.h"
 #include "organ/Qrn_Module.h"
@@ -14,6 +15,9 @@
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "params/SongSelect.h"
+#include "performance/WhatPlay.h"
+#include "program/LayerSumCon.h"
+#include "program/PrgCOMM.h"
 #include "program/Qrn_Module_Menus.h"
 #include "vpt/VP_Module.h"
 
@@ -220,6 +224,19 @@ void InstallProgramCommonHandlers()
     ParamDomains::Register(701, &common);
     ParamDomains::Register(707, &organ);
     ParamDomains::Register(799, &virtualParameters);
+    // The note monitor lights the layers the layer summary shows. Read through the accessor: a
+    // note that finds no program-common window makes one, which shows the program being edited.
+    WhatPlayWindow::LayerSummary = [] {
+        const bool madeNow = PrgCOMMOpen() == nullptr;
+        LayerSumCon &strip = *PrgCOMM().LSUM();
+        if (madeNow)
+            strip.ShowEditBuffer(Declaration_Module::CUR_CHANNEL);
+        QList<WhatPlayWindow::Range> ranges;
+        for (qint64 i = 0; i <= strip.L_Count; ++i)
+            if (const ButtonLayerClass *button = strip.LYR(i))
+                ranges.append({ button->KeyL, button->KeyR });
+        return ranges;
+    };
 }
 
 }  // namespace New_ProgramModule

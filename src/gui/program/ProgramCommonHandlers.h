@@ -40,7 +40,7 @@ int ChainContext(qint64 parameter);
 // The organ controls' value menu: a switch flips, every other control pops its values.
 void QrnL_ShowMenu(qint64 channel, qint64 parameter, qint64 dx, qint64 dy);
 
-// Registers the three handlers.
+// Registers the three handlers, and the layer summary the note monitor reads.
 void InstallProgramCommonHandlers();
 
 }  // namespace New_ProgramModule

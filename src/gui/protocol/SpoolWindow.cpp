@@ -49,14 +49,15 @@ void SpoolWindow::setValue(int value)
 void SpoolWindow::closeAfter(int milliseconds)
 {
     QPointer<SpoolWindow> self(this);
-    QTimer::singleShot(milliseconds, this, [self] {
-        if (self && self->isVisible())
+    QTimer::singleShot(milliseconds, this, [self, showing = showings_] {
+        if (self && self->isVisible() && self->showings_ == showing)
             self->reject();
     });
 }
 
 void SpoolWindow::showModal(bool)
 {
+    ++showings_;
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();

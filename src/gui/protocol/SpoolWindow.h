@@ -33,6 +33,9 @@ protected:
 private:
     QLabel *stat_ = nullptr;
     StillProgressBar *bar_ = nullptr;
+    // Counts the showings: a close asked for by a queue that has ended does not close the window
+    // the next queue shows itself in.
+    int showings_ = 0;
 };
 
 namespace SpoolWindows {

@@ -1,6 +1,9 @@
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include "ArrangeFixture.h"
+#include "app/Declaration_Module.h"
+#include "app/Notify.h"
 #include "core/protocol/ObjectTransferFixture.h"
 
 namespace {
@@ -130,6 +133,33 @@ TEST_F(SetupArrangeSend, AProgramArrangementGoesToTheUserBankOnly)
         EXPECT_EQ(saves, c.saves);
         EXPECT_EQ(sa->IDP_PN[5], c.setNo);
     }
+}
+
+// A send that queued something has the browser list the user bank of the editor's mode; one
+// that queued nothing lists nothing.
+TEST_F(SetupArrangeSend, ASendListsTheUserBankOfTheEditorsMode)
+{
+    stage();
+    collectProgram(5, 1100);
+    QSignalSpy listed(&NOTIFY(), &Notify::userBankListRequested);
+    const struct
+    {
+        qint64 mode;
+        qint64 setNo;
+        QList<int> modes;
+    } cases[] = { { 0, 1024, { 0 } }, { 1, 1025, { 1 } }, { 2, 1026, {} }, { 0, 0, {} } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.setNo);
+        Declaration_Module::Vyx_Mode = c.mode;
+        listed.clear();
+        sa->SetNo = c.setNo;
+        sa->SendProgramArr(false);
+        QList<int> modes;
+        for (const QList<QVariant> &call : listed)
+            modes << call.value(0).toInt();
+        EXPECT_EQ(modes, c.modes);
+    }
+    Declaration_Module::Vyx_Mode = 0;
 }
 
 TEST_F(SetupArrangeSend, ARefusedSaveLeavesTheStoreAndIsReported)

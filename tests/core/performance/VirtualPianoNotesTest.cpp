@@ -2,7 +2,6 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "performance/ChordClass.h"
-#include "performance/NoteMonitorLayers.h"
 #include "performance/VPianoNotes.h"
 
 // The virtual piano's keys against the simulated instrument, which records every message it gets.
@@ -69,24 +68,3 @@ TEST_F(VirtualPianoNotes, AKeyPlayedTwiceInOneGestureEndsBothNotes)
     EXPECT_EQ(sent(), (QStringList { "80 24 00", "81 24 00" }));
 }
 
-TEST(NoteMonitorLayerRanges, ComeFromTheChannelsEditBuffer)
-{
-    Vyx_Program_Setup_Module::InitializeVyxClass();
-    VyxProgClass &b = *Program_Banks_Module::VyxEDIT[2];
-    b.ProgramLayerNo = 2;
-    b.LAY_X[0].SetValue(106, 36);
-    b.LAY_X[0].SetValue(107, 60);
-    b.LAY_X[1].SetValue(106, 61);
-    b.LAY_X[1].SetValue(107, 127);
-    const QList<NoteMonitorLayers::Range> ranges = NoteMonitorLayers::Ranges(2);
-    ASSERT_EQ(ranges.size(), 2);
-    EXPECT_EQ(ranges[0].keyL, 36);
-    EXPECT_EQ(ranges[0].keyR, 60);
-    EXPECT_EQ(ranges[1].keyL, 61);
-    EXPECT_EQ(ranges[1].keyR, 127);
-    b.Qrnon = true;  // an organ program lights no layer
-    EXPECT_TRUE(NoteMonitorLayers::Ranges(2).isEmpty());
-    EXPECT_TRUE(NoteMonitorLayers::Ranges(-1).isEmpty());
-    EXPECT_TRUE(NoteMonitorLayers::Ranges(99).isEmpty());
-    Vyx_Program_Setup_Module::InitializeVyxClass();
-}

@@ -29,6 +29,8 @@
 #include "app/MacModule.h"
 #include "app/MessageBoxUserInterface.h"
 #include "app/WindowRequests.h"
+#include "controls/Button_Class.h"
+#include "controls/LCDClass.h"
 #include "controls/PBarClass.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
@@ -349,6 +351,136 @@ TEST_F(VyxLoader, TheListsScrollAndKeepTheirColumnsAsLaidOut)
     }
 }
 
+// "Send Selected" and "Options" are the shared shaded buttons, style 0, on their own base tints
+// (until the style's scheme takes over as they open); the two displays are LCD panels with their
+// text lines.
+TEST_F(VyxLoader, TheButtonsAndDisplaysAreTheSharedControls)
+{
+    Vyx_LoaderWin &w = Vyx_Loader();  // made hidden: nothing has opened yet
+    const struct
+    {
+        Button_Class *button;
+        const char *caption;
+        QRect at;
+        qint64 rc, gc, bc;
+    } buttons[] = { { w.ButtonC(), "Send Selected", { 610, 11, 122, 18 }, 100, 20, 50 },
+        { w.ButtonO(), "Options", { 667, 39, 65, 18 }, 35, 35, 35 } };
+    for (const auto &b : buttons) {
+        SCOPED_TRACE(b.caption);
+        EXPECT_EQ(b.button->Caption, QLatin1String(b.caption));
+        EXPECT_EQ(b.button->geometry(), b.at);
+        EXPECT_EQ(b.button->Style, 0);
+        EXPECT_EQ(b.button->FontSize, 10);
+        EXPECT_FALSE(b.button->Bold);
+        EXPECT_FALSE(b.button->NotCentered);
+        EXPECT_FALSE(b.button->HasPicture);
+        EXPECT_EQ(b.button->TextColor, QColor(0xDDDDDD));
+        EXPECT_EQ((QList<qint64> { b.button->RC, b.button->GC, b.button->BC }), (QList<qint64> { b.rc, b.gc, b.bc }));
+    }
+
+    LCDClass *setup = w.LCDs();
+    EXPECT_EQ(setup->geometry(), QRect(296, 0, 220, 20));
+    ASSERT_EQ(setup->Count, 1);
+    EXPECT_EQ(QRect(setup->CapLeft[0], setup->capTop[0], setup->CapWidth[0], setup->CapHeight[0]), QRect(0, 0, 280, 20));
+    EXPECT_FALSE(setup->Centered[0]);
+    EXPECT_EQ(setup->FontSize[0], 13);
+    EXPECT_TRUE(setup->Bold[0]);
+    EXPECT_EQ(setup->TextColors[0], QColor(0, 0, 0));
+
+    LCDClass *program = w.LCDp();
+    EXPECT_EQ(program->geometry(), QRect(296, 2, 293, 38));
+    ASSERT_EQ(program->Count, 4);
+    const struct
+    {
+        QRect at;
+        qint64 size;
+        bool bold;
+        QColor colour;
+    } lines[] = { { { 0, 0, 280, 20 }, 14, true, QColor(0, 0, 0) }, { { 3, 21, 87, 15 }, 11, false, QColor(0x4A4A4A) },
+        { { 93, 21, 107, 15 }, 11, false, QColor(0x4A4A4A) }, { { 206, 21, 81, 15 }, 11, false, QColor(0x4A4A4A) } };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(QRect(program->CapLeft[i], program->capTop[i], program->CapWidth[i], program->CapHeight[i]), lines[i].at);
+        EXPECT_FALSE(program->Centered[i]);
+        EXPECT_EQ(program->FontSize[i], lines[i].size);
+        EXPECT_EQ(program->Bold[i], lines[i].bold);
+        EXPECT_EQ(program->TextColors[i], lines[i].colour);
+    }
+
+    // Clicked, the send button sends what is chosen: with nothing chosen, nothing goes out.
+    w.show();
+    QTest::mouseClick(w.ButtonC(), Qt::LeftButton);
+    EXPECT_TRUE(steps.isEmpty());
+}
+
+// Thin dotted lines: between the columns of the dependency list and the listing table, between
+// the columns and between the rows of the object list.
+TEST_F(VyxLoader, TheListsDrawTheirDottedGridLines)
+{
+    program(1024, 1, "Lined");
+    ObjProgramClass &p = source.Program(1024);
+    p.Change_Insert(7);
+    chain(7, "Ins");
+    file({}, { 1024 }, { 7 }, {});
+    Vyx_LoaderWin &w = Vyx_Loader();
+    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+    w.show();
+    w.DisplayObj(1);
+    pick(w.ListObj(), 0);
+    ASSERT_GT(w.DependList()->topLevelItemCount(), 0);
+    // One cell of a list, drawn by the list's own cell painter, 60 x 20 on white.
+    const auto drawn = [](QTreeView *list, int column) {
+        const QModelIndex index = list->model()->index(0, column);
+        QStyleOptionViewItem option;
+        option.initFrom(list->viewport());
+        option.rect = QRect(0, 0, 60, 20);
+        option.widget = list;
+        QImage image(60, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter g(&image);
+        list->itemDelegate(index)->paint(&g, option, index);
+        return image;
+    };
+    // Pixels of a run that differ from the cell's own background beside it.
+    const auto inkDown = [](const QImage &img, int x) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            n += img.pixel(x, y) != img.pixel(x - 2, y);
+        return n;
+    };
+    const auto inkAcross = [](const QImage &img, int y) {
+        int n = 0;
+        for (int x = 40; x < 56; ++x)
+            n += img.pixel(x, y) != img.pixel(x, y - 2);
+        return n;
+    };
+    struct Case
+    {
+        QTreeView *list;
+        int column;
+        bool rowLines;
+    };
+    std::vector<Case> cases = { { w.DependList(), 1, false }, { w.ListObj(), 0, true } };
+    w.DisplayDependencies(false);
+    ASSERT_GT(w.DisList()->model()->rowCount(), 0);
+    cases.push_back({ w.DisList(), 0, false });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.list->objectName().toStdString());
+        const QImage img = drawn(c.list, c.column);
+        // Dotted: some pixels of the right edge are ink, not all.
+        const int right = inkDown(img, 59);
+        EXPECT_GT(right, 0);
+        EXPECT_LT(right, 20);
+        const int bottom = inkAcross(img, 19);
+        if (c.rowLines) {
+            EXPECT_GT(bottom, 0);
+            EXPECT_LT(bottom, 16);
+        } else {
+            EXPECT_EQ(bottom, 0);
+        }
+    }
+}
+
 // The body is as wide as the window and ends 20 pixels above its bottom; its lists end 5 pixels
 // short of the body's right edge and reach its bottom.
 TEST_F(VyxLoader, TheBodyFollowsTheWindowsFullWidth)
@@ -379,6 +511,27 @@ TEST_F(VyxLoader, TheBodyFollowsTheWindowsFullWidth)
             EXPECT_EQ(list->y() + list->height(), c.body.height());
         }
     }
+}
+
+// Off macOS the window's opening does not fit the body: it keeps its design 960 x 340 and its
+// lists their design heights until the window is resized.
+TEST_F(VyxLoader, OffMacOSTheBodyKeepsItsDesignSizeUntilAResize)
+{
+    MacModule::MACX = false;
+    Vyx_LoaderWin &w = Vyx_Loader();
+    QWidget *body = w.Area()->findChild<QWidget *>(QStringLiteral("VyxPrgC"));
+    ASSERT_NE(body, nullptr);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(w.Area()->size(), QSize(960, 368));
+    EXPECT_EQ(body->geometry(), QRect(4, 20, 960, 340));
+    EXPECT_EQ(w.DependList()->height(), 266);
+    EXPECT_EQ(w.ListObj()->height(), 302);
+    w.resize(1200, 600 + (w.height() - w.Area()->height()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(body->geometry(), QRect(4, 20, 1200, 560));
+    EXPECT_EQ(w.DependList()->y() + w.DependList()->height(), 560);
+    MacModule::MACX = true;
 }
 
 // Program 1024 uses every kind of dependency: insert chain 7, aux chains 8 and 9 (9 is not in the
@@ -427,12 +580,12 @@ TEST_F(VyxLoader, AProgramShowsWhatItDependsOnAndTheListingsFillTheTable)
     w.DisplayObj(1);
     EXPECT_EQ(column(w.ListObj(), 0), (QStringList { "1024", "1025" }));
     pick(w.ListObj(), 1);
-    EXPECT_EQ(w.LCDp(0)->text(), "Organ");
-    EXPECT_EQ(w.LCDp(3)->text(), "Qrn");
+    EXPECT_EQ(w.LCDp()->Caption[0], "Organ");
+    EXPECT_EQ(w.LCDp()->Caption[3], "Qrn");
     w.ListObj()->clearSelection();
     pick(w.ListObj(), 0);
-    EXPECT_EQ(w.LCDp(0)->text(), "Three");
-    EXPECT_EQ(w.LCDp(3)->text(), "Layers:3");
+    EXPECT_EQ(w.LCDp()->Caption[0], "Three");
+    EXPECT_EQ(w.LCDp()->Caption[3], "Layers:3");
     ASSERT_TRUE(w.DependList()->isVisible());
     EXPECT_EQ(column(w.DependList(), 1), (QStringList { "INSRT", "AUX1", "AUX2", "Lr INS 1", "Lr ALG 1" }));
     ASSERT_TRUE(column(w.DependList(), 5).contains("!"));
@@ -578,10 +731,10 @@ TEST_F(VyxLoader, AChosenObjectShowsItsListEvenEmptyAndAnEmptyOneKeepsTheDisplay
     } cases[] = {
         { 1,
             [&] {
-                return QStringList { w.LCDp(0)->text(), w.LCDp(2)->text(), w.LCDp(3)->text() };
+                return QStringList { w.LCDp()->Caption[0], w.LCDp()->Caption[2], w.LCDp()->Caption[3] };
             },
             { "Bare", "", "Layers:1" }, 1 },
-        { 0, [&] { return QStringList { w.LCDs()->text() }; }, { "NoZones" }, 0 },
+        { 0, [&] { return QStringList { w.LCDs()->Caption[0] }; }, { "NoZones" }, 0 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.kind);

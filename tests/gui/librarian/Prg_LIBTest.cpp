@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -288,6 +290,24 @@ TEST_F(Prg_LIBTest, MovingLibraryProgramsToTheBankStoresOnlyWhatTheInstrumentToo
     EXPECT_EQ(ui.questions.last(), QStringLiteral("Write/Replace Program:  Grand  in the Bank?"));
     EXPECT_EQ(store().Program(1).Name(), QByteArray("Grand"));
     EXPECT_EQ(ui.messages.size(), 1);
+
+    // Each program is its own transfer: one refused, the next selected programs are still sent.
+    writes->saves.clear();
+    ui.messages.clear();
+    writes->refuseId = 2;
+    select(w().LIBGrid(), 2, 4);
+    select(w().PRGGrid(), 0, 0);
+    ui.choices = { 1 };
+    w().Move_LibToBank();
+    PumpEvents::settle();
+    EXPECT_EQ(ui.questions.last(), QStringLiteral("Write/Replace Programs:  Grand...  in the Bank?"));
+    EXPECT_EQ(writes->saves.value({ 138, 1 }), 1);
+    EXPECT_EQ(writes->saves.value({ 138, 2 }), 0);
+    EXPECT_EQ(writes->saves.value({ 138, 3 }), 1);
+    EXPECT_EQ(store().Program(1).Name(), QByteArray("L3"));
+    EXPECT_EQ(store().Program(2).Name(), QByteArray("Warm Pad"));
+    EXPECT_EQ(store().Program(3).Name(), QByteArray("L5"));
+    EXPECT_EQ(ui.messages.size(), 1);
 }
 
 TEST_F(Prg_LIBTest, PastingIntoTheBankNeverRunsPastItsEnd)
@@ -353,6 +373,63 @@ TEST_F(Prg_LIBTest, BankDropsOnACategoryFileThereAndOtherTextsAreIgnored)
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG[7][0].CatM(), 7);
     EXPECT_EQ(w().CatNu(7)->text(), QStringLiteral("(2)"));
     EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
+}
+
+// The drop targets take only the type the grids drag with: "Panel" data on macOS, plain text
+// elsewhere. Any other drag over a category label leaves it as it was and shows no drop.
+TEST_F(Prg_LIBTest, ACategoryLabelTakesOnlyTheGridsDragType)
+{
+    const bool macx = MacModule::MACX;
+    w().Show_Me();
+    QMimeData file, text, panel;
+    file.setUrls({ QUrl::fromLocalFile(QStringLiteral("/tmp/a.vprg")) });
+    text.setText(QStringLiteral("Bank Preset"));
+    panel.setData(QStringLiteral("Panel"), QByteArray("Bank Preset"));
+    const auto enter = [](QWidget *target, QMimeData &data) {
+        QDragEnterEvent e(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &e);
+        return e.isAccepted();
+    };
+    const struct
+    {
+        bool macx;
+        QMimeData *taken, *refused;
+    } cases[] = { { true, &panel, &text }, { false, &text, &panel } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.macx ? "macOS" : "elsewhere");
+        MacModule::MACX = c.macx;
+        for (QMimeData *foreign : { &file, c.refused }) {
+            EXPECT_FALSE(enter(w().CatN(3), *foreign));
+            EXPECT_EQ(w().CatN(3)->palette().color(QPalette::WindowText), QColor(0xE2E2E2));
+            EXPECT_FALSE(enter(w().CatNu(3), *foreign));
+            EXPECT_FALSE(enter(w().PRGGrid(), *foreign));
+            EXPECT_FALSE(enter(w().LIBGrid(), *foreign));
+        }
+        EXPECT_TRUE(enter(w().CatN(3), *c.taken));
+        EXPECT_EQ(w().CatN(3)->palette().color(QPalette::WindowText), QColor(0xFFFFFF));
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(w().CatN(3), &leave);
+        EXPECT_TRUE(enter(w().LIBGrid(), *c.taken));
+    }
+    MacModule::MACX = macx;
+}
+
+// The grids take the keyboard focus and keep it on Tab: the key goes to the grid itself.
+TEST_F(Prg_LIBTest, TheGridsKeepTheFocusOnTab)
+{
+    w().Show_Me();
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    for (QmsGridControl *grid : { w().PRGGrid(), w().LIBGrid() }) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        EXPECT_EQ(grid->focusPolicy(), Qt::StrongFocus);
+        grid->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+        QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+    }
 }
 
 // Delete and Clear Category in the library and Delete in the bank act at once and ask nothing;

@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "RecordingWindowRequests.h"
+#include "PumpEvents.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "controls/MenuBars.h"
@@ -106,7 +108,15 @@ TEST_F(ProgramLoaderTest, TheWindowIsLaidOutAndItsContainerFollowsTheHeight)
     }
     EXPECT_EQ(w.ArrPrgC()->pos(), QPoint(7, 28));
     EXPECT_TRUE(w.ButtonO()->isHidden());
+    EXPECT_EQ(w.ArrPrgC()->size(), QSize(890, 351));
+    // Shown, the container keeps its design height down to the window's bottom edge: the first
+    // showing is no resize.
     w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(w.Content()->height(), 379);
+    EXPECT_EQ(w.ArrPrgC()->size(), QSize(890, 351));
+    EXPECT_EQ(w.ArrPrgC()->DepList()->height(), 345);
+    // Resized, it ends 20 pixels above the bottom.
     w.Content()->resize(903, 500);
     EXPECT_EQ(w.ArrPrgC()->height(), 452);
     EXPECT_EQ(w.ArrPrgC()->DepList()->height(), 446);
@@ -141,6 +151,26 @@ TEST_F(ProgramLoaderTest, TheLoadCaptionNamesTheFilesProgramID)
     EXPECT_EQ(ProgramLoaderWindow::LoadCaption("xxProg*Dat*>0138Prog*Comm>", "Lead"),
         QStringLiteral("Lead     ( Org ID 138 )"));
     EXPECT_EQ(ProgramLoaderWindow::LoadCaption("no program here", "Lead"), QStringLiteral("Lead     (0)"));
+}
+
+// The container lays its list out as it opens only on macOS; elsewhere the list keeps its design
+// height until the first resize. (On macOS the opening ends it 5 pixels above the bottom.)
+TEST_F(ProgramLoaderTest, TheListFollowsTheContainerFromTheOpeningOnlyOnMacOS)
+{
+    const bool macx = MacModule::MACX;
+    for (const bool mac : { true, false }) {
+        SCOPED_TRACE(mac ? "macOS" : "elsewhere");
+        MacModule::MACX = mac;
+        ProgramLoaderWindow &w = ProgramLoader();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_EQ(w.ArrPrgC()->DepList()->height(), mac ? 345 : 326);
+        w.Content()->resize(903, 500);
+        EXPECT_EQ(w.ArrPrgC()->DepList()->height(), 446);
+        w.close();
+        PumpEvents::settle();
+    }
+    MacModule::MACX = macx;
 }
 
 TEST_F(ProgramLoaderTest, ShowMeXListsTheProgramsDependentsFromTheStore)
@@ -178,10 +208,14 @@ TEST_F(ProgramLoaderTest, ShowMeXListsTheProgramsDependentsFromTheStore)
     EXPECT_FALSE(c.SA.okIDP_Aux1[0]);
     EXPECT_TRUE(c.SA.okIDP_Ins[0]);
 
-    // A "Data - Reload" click asks for that chain and lists the store again.
+    // A "Data - Reload" click asks for that chain and lists the store again, as the mouse goes
+    // down in the cell.
     windows.calls.clear();
-    c.DepList_CellClick(0, 5);
+    const QRect reload = v->visualRect(v->model()->index(0, 5));
+    QTest::mousePress(v->viewport(), Qt::LeftButton, {}, reload.center());
     ASSERT_EQ(windows.calls.size(), 1);
+    QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, reload.center());
+    EXPECT_EQ(windows.calls.size(), 1);
     EXPECT_TRUE(windows.calls.first().endsWith(QStringLiteral(" 300")));
     EXPECT_TRUE(c.SA.okIDP_Aux1[0]);
     // In instrument mode a "New ID" click opens nothing.
@@ -229,7 +263,8 @@ TEST_F(ProgramLoaderTest, AFileSavedLoadedAndSavedAgainIsTheSame)
         d.EFT()->setText(QStringLiteral("12"));
         QTest::mouseClick(d.SelP(), Qt::LeftButton);
     });
-    c.DepList_CellClick(0, 3);
+    const QRect newId = c.DepList()->visualRect(c.DepList()->model()->index(0, 3));
+    QTest::mousePress(c.DepList()->viewport(), Qt::LeftButton, {}, newId.center());
     EXPECT_EQ(preset, QStringLiteral("300"));
     EXPECT_EQ(cell(c.DepList(), 0, 3), QStringLiteral("0012"));
     EXPECT_EQ(c.SA.nIDP_Ins[0], 12);

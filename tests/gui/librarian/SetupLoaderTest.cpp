@@ -16,6 +16,7 @@
 #include "controls/MenuBars.h"
 #include "controls/SingleWindows.h"
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "app/WindowRequests.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
@@ -240,6 +241,27 @@ TEST_F(SetupLoader, ActivationTakesTheFocusFromTheButtons)
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&w, &activate);
     EXPECT_EQ(w.focusWidget(), &w);
+}
+
+// The container lays its list out as it opens only on macOS; elsewhere the list keeps its design
+// height until the first resize.
+TEST_F(SetupLoader, TheListFollowsTheContainerFromTheOpeningOnlyOnMacOS)
+{
+    const bool macx = MacModule::MACX;
+    for (const bool mac : { true, false }) {
+        SCOPED_TRACE(mac ? "macOS" : "elsewhere");
+        MacModule::MACX = mac;
+        SetupLoaderWindow &w = ::SetupLoader();
+        w.show();
+        PumpEvents::settle();
+        EXPECT_EQ(w.SetPrgC()->DepList()->height(), mac ? 345 : 329);
+        w.resize(600, 500 + w.menuWidget()->sizeHint().height());
+        PumpEvents::settle();
+        EXPECT_EQ(w.SetPrgC()->DepList()->height(), 446);
+        w.MenuHandler(QStringLiteral("FileQuit"));
+        PumpEvents::settle();
+    }
+    MacModule::MACX = macx;
 }
 
 TEST_F(SetupLoader, SaveSetupAsksForTheSetupListsItsObjectsAndWritesAFile)

@@ -814,3 +814,31 @@ TEST_F(MainWindow, ADeleteAskedOverAnotherWindowSkipsTheMainWindowsNextActivatio
     Master_Module::COM_Delete_OBJ(163, 0);
     EXPECT_FALSE(main.NoDump);
 }
+
+// After an arrangement went out, the browser of the editor's mode lists its user bank: the user
+// programs (1024-2047) with the search box put away, or the user setups.
+TEST_F(MainWindow, ASentArrangementListsTheUserBank)
+{
+    using namespace ObjSetupTestImages;
+    StoreProgram(5, "Base", 1);
+    StoreProgram(1030, "Mine", 1);
+    StoreProgram(2047, "Last", 1);
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(4).CopyFrom(setup({ zone({ {}, 0, 1, 0 }) }, "Factory"));
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(1100).CopyFrom(setup({ zone({ {}, 0, 1, 0 }) }, "Own"));
+    HMAINWindow &main = openMain();
+    ProgBankCon &programs = *main.BANKSPRG;
+    programs.SearchBox->show();
+    emit NOTIFY().userBankListRequested(0);
+    EXPECT_FALSE(programs.SearchBox->isVisible());
+    QList<qint64> listed;
+    for (qint64 r = 0; r < programs.PRGGrid->getRows(); ++r)
+        listed << programs.PRGGrid->RowValue(r);
+    EXPECT_EQ(listed, (QList<qint64> { 1030, 2047 }));
+
+    emit NOTIFY().userBankListRequested(1);
+    QmsGridControl &setups = *main.SetupBank->SpGrid;
+    listed.clear();
+    for (qint64 r = 0; r < setups.getRows(); ++r)
+        listed << setups.RowValue(r);
+    EXPECT_EQ(listed, QList<qint64> { 1100 });
+}

@@ -15,6 +15,7 @@
 #include "performance/NoteMonitorMarks.h"
 #include "performance/PerformanceWindows.h"
 #include "performance/StatWin.h"
+#include "program/LayerSumCon.h"
 #include "program/PrgCOMM.h"
 #include "protocol/NRPN_Module.h"
 #include "controls/SingleWindows.h"
@@ -101,6 +102,13 @@ TEST_F(NoteMonitor, OpensFromTheProgramWindowsButtonAndMarksIncomingNotes)
 {
     PrgCOMMWindow &common = PrgCOMM();
     common.show();
+    // The layer summary shows two layers, 36-60 and 61-127; the edit buffer says otherwise, and
+    // the summary is what the bars follow.
+    LayerSumCon &strip = *common.LSUM();
+    strip.Set_BLayers(1);
+    strip.Set_KeyZone(0, 36, 60);
+    strip.Set_KeyZone(1, 61, 127);
+    Program_Banks_Module::VyxEDIT[0]->LAY_X[0].SetValue(107, 70);
     common.ButC_Click(11);
     WhatPlayWindow &w = WhatPlay();
     EXPECT_TRUE(w.isVisible());
@@ -114,6 +122,9 @@ TEST_F(NoteMonitor, OpensFromTheProgramWindowsButtonAndMarksIncomingNotes)
     EXPECT_EQ(bar(w, 0), WhatPlayWindow::kLit);  // 60 is layer 1's upper bound
     EXPECT_EQ(bar(w, 1), WhatPlayWindow::kBack);
     EXPECT_EQ(bar(w, 2), WhatPlayWindow::kBack);
+    arrive(0, 65);  // inside the buffer's layer 1, outside the summary's
+    EXPECT_EQ(bar(w, 0), WhatPlayWindow::kBack);
+    EXPECT_EQ(bar(w, 1), WhatPlayWindow::kLit);
     arrive(0, 127);
     EXPECT_EQ(w.GGG().pixelColor(265, 0), WhatPlayWindow::kMark);
     EXPECT_EQ(w.GGG().pixelColor(NoteMonitorMarks::MarkX(60), 0), WhatPlayWindow::kMark);  // marks stay
@@ -129,23 +140,37 @@ TEST_F(NoteMonitor, OpensFromTheProgramWindowsButtonAndMarksIncomingNotes)
     for (int slot : { 0, 1, 31 })
         EXPECT_EQ(bar(w, slot), WhatPlayWindow::kCleared) << slot;
 
+    // With one layer in the summary only slot 1's bar changes.
+    strip.Set_BLayers(0);
+    arrive(0, 40);
+    EXPECT_EQ(bar(w, 0), WhatPlayWindow::kLit);
+    EXPECT_EQ(bar(w, 1), WhatPlayWindow::kCleared);
+
     common.close();  // the program window takes the monitor with it
     EXPECT_FALSE(WindowOpen<WhatPlayWindow>());
 }
 
-// The layers come from the edit buffer: a note never makes the program window.
-TEST_F(NoteMonitor, ReadsTheEditBufferWithoutTheProgramWindow)
+// The layers come from the program-common window's summary: a note that finds no such window
+// makes it, and it shows the program being edited.
+TEST_F(NoteMonitor, ANoteWithoutTheProgramWindowMakesItAndReadsItsSummary)
 {
     WhatPlayWindow &w = WhatPlay();
     w.show();
+    ASSERT_EQ(PrgCOMMOpen(), nullptr);
     // A burst in one drain: every note is marked, the bars follow the latest.
     Vyx_MIDI_Module::SysexFilter(shortMessage(0x93, 100, 0x40));
     arrive(3, 40);
-    EXPECT_EQ(PrgCOMMOpen(), nullptr);
+    ASSERT_NE(PrgCOMMOpen(), nullptr);
+    EXPECT_EQ(PrgCOMMOpen()->LSUM()->L_Count, 1);
     EXPECT_EQ(w.GGG().pixelColor(NoteMonitorMarks::MarkX(100), 0), WhatPlayWindow::kMark);
     EXPECT_EQ(w.GGG().pixelColor(NoteMonitorMarks::MarkX(40), 0), WhatPlayWindow::kMark);
     EXPECT_EQ(bar(w, 0), WhatPlayWindow::kLit);
     EXPECT_EQ(bar(w, 1), WhatPlayWindow::kBack);
+    // From now on the window's summary counts, not the buffer.
+    PrgCOMMOpen()->LSUM()->Set_KeyZone(1, 0, 50);
+    arrive(3, 45);
+    EXPECT_EQ(bar(w, 0), WhatPlayWindow::kLit);
+    EXPECT_EQ(bar(w, 1), WhatPlayWindow::kLit);
     Vyx_MIDI_Module::SysexFilter(shortMessage(0x80, 40, 0x40));  // note-offs are not queued
     EXPECT_EQ(Vyx_MIDI_Module::PRMC->Count, 0);
     w.close();
@@ -262,6 +287,51 @@ TEST_F(ControllerSliders, SlidersSendTheirControllerOnTheLabelsChannel)
     EXPECT_EQ(w.MIDIbox()->text(), "Chn. 16");
     EXPECT_EQ(w.Slider(0)->Channel, 15);
     EXPECT_EQ(w.windowTitle(), "Controller Sliders");
+}
+
+// The value labels stand on one flat black picture the size of the slider's own label, not on
+// the bevel a slider draws for itself.
+TEST_F(ControllerSliders, TheValueLabelsShareOneBlackPicture)
+{
+    CCSlidersWindow &w = open(0);
+    const QImage &label = w.Slider(0)->LabP;
+    EXPECT_EQ(label.size(), QSize(40, 14));
+    for (int i = 0; i < 9; ++i) {
+        const QImage &own = w.Slider(i)->LabP;
+        EXPECT_EQ(own.cacheKey(), label.cacheKey()) << i;
+        EXPECT_EQ(own.pixelColor(0, 0), QColor(0, 0, 0)) << i;
+        EXPECT_EQ(own.pixelColor(39, 13), QColor(0, 0, 0)) << i;
+    }
+    // Drawn: the label's corners are black, as its middle around the value's text.
+    const QImage drawn = w.Slider(3)->grab().toImage();
+    const int left = (w.Slider(3)->width() - 40) / 2, top = w.Slider(3)->height() - 14;
+    for (const QPoint at : { QPoint(left, top), QPoint(left + 39, top), QPoint(left, top + 13),
+             QPoint(left + 39, top + 13) })
+        EXPECT_EQ(drawn.pixelColor(at), QColor(0, 0, 0)) << at.x() << "," << at.y();
+}
+
+// A note sounds as long as its key is held: the release ends it whatever Shift did to the key's
+// text in between, and a key whose press played nothing ends nothing.
+TEST_F(ControllerSliders, AHeldNoteEndsWithItsKeyWhateverShiftDid)
+{
+    CCSlidersWindow &w = open(0);
+    QLineEdit *field = w.CloseField();
+    // The key's text as the keyboard gives it, with or without Shift.
+    const auto key = [field](QTest::KeyAction action, Qt::Key k, const char *text, bool shift) {
+        QTest::sendKeyEvent(action, field, k, QString::fromLatin1(text), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    };
+    key(QTest::Press, Qt::Key_Z, "z", false);
+    EXPECT_EQ(sent(), QStringList { "90 3C 64" });
+    key(QTest::Press, Qt::Key_Shift, "", true);
+    key(QTest::Release, Qt::Key_Z, "Z", true);
+    EXPECT_EQ(sent(), QStringList { "80 3C 64" });
+    key(QTest::Press, Qt::Key_X, "X", true);  // plays nothing
+    key(QTest::Release, Qt::Key_Shift, "", false);
+    key(QTest::Release, Qt::Key_X, "x", false);  // no note of its own to end
+    EXPECT_EQ(sent(), QStringList());
+    key(QTest::Press, Qt::Key_X, "x", false);
+    key(QTest::Release, Qt::Key_X, "x", false);
+    EXPECT_EQ(sent(), (QStringList { "90 3E 64", "80 3E 64" }));
 }
 
 TEST_F(ControllerSliders, SlidersFollowControllersOnTheirChannel)

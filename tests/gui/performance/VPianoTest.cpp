@@ -1,10 +1,13 @@
+#include <QApplication>
 #include <QLabel>
 #include <QSlider>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "../controls/PointerEvents.h"
 #include "PerformanceFixture.h"
 #include "controls/GuiState.h"
 #include "app/Notify.h"
+#include "app/OpenViews.h"
 #include "controls/Button_Class.h"
 #include "controls/LabelClass.h"
 #include "controls/SingleWindows.h"
@@ -224,6 +227,25 @@ TEST_F(VPianoTest, ValueLabelsWheelSustainAndTypedKeys)
     EXPECT_EQ(sent(), QStringList { "BE 40 7F" });
     QTest::keyClick(&w, Qt::Key_Tab);  // a control character does nothing
     EXPECT_TRUE(sent().isEmpty());
+}
+
+// Minimised, the piano stays open: incoming notes light its keys and the computer keyboard's
+// sustain shows on its button. Hidden by the editor it is closed.
+TEST_F(VPianoTest, AMinimisedPianoStaysOpen)
+{
+    VPianoWindow &w = open();
+    QHideEvent minimised;
+    QSpontaneKeyEvent::setSpontaneous(&minimised);
+    QApplication::instance()->notify(&w, &minimised);
+    EXPECT_TRUE(WindowOpen<VPianoWindow>());
+    EXPECT_TRUE(VIEWS().IsOpen(OpenViews::VPiano));
+    Key_Piano_Module::PlayNoteON("'");
+    EXPECT_TRUE(w.SusBut()->mValue);
+    EXPECT_EQ(sent(), QStringList { "B0 40 7F" });
+
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(WindowOpen<VPianoWindow>());
+    EXPECT_FALSE(VIEWS().IsOpen(OpenViews::VPiano));
 }
 
 TEST_F(VPianoTest, TheSpotSetsTheWindowsTransparencyAndRemembersIt)

@@ -72,6 +72,23 @@ TEST_F(SpoolWindowTest, TheSmallWindowFollowsTheQueueAndClosesAfterTheLastAcknow
     QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
 }
 
+// Queues run back to back in the small window: the close the first one asked for as it ended
+// does not end the next one's wait, which runs through all its messages.
+TEST_F(SpoolWindowTest, TheNextQueueKeepsTheSmallWindowTheLastOneClosed)
+{
+    SpoolWindow &window = SpoolWindows::M_BAR_PN_Spool();
+    Write_Module::SendSpool->Start(1);
+    EXPECT_EQ(sim->writes.size(), 3);
+    Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    for (int i = 0; i < 3; ++i)
+        Write_Module::SendSpool->Add(Model_Module::Dump_Print(0, 2, 0, 4, i, QByteArray::fromHex("00000004F7"), 1),
+                                     QStringLiteral("Again %1").arg(i + 1), 0);
+    Write_Module::SendSpool->Start(1);
+    EXPECT_EQ(sim->writes.size(), 6);
+    EXPECT_EQ(window.Stat()->text(), QStringLiteral("Again 3"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
+}
+
 TEST_F(SpoolWindowTest, EscapeInTheSmallWindowEndsAQueueTheInstrumentDoesNotAnswer)
 {
     sim->faults.silent = true;

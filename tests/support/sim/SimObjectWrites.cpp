@@ -66,7 +66,8 @@ bool SimObjectWrites::onMessage(const QByteArray &m, SimInstrument &sim)
     const QPair<int, int> key { int(septets(m, 7, 2)), int(septets(m, 9, 2)) };
     QByteArray answer = m.left(11);
     answer[5] = 0x02;
-    int refusal = command != refuseCommand ? 0 : kNackBadChecksum;
+    const bool refused = command == refuseCommand && (refuseId < 0 || key.second == refuseId);
+    int refusal = refused ? kNackBadChecksum : 0;
     const bool writesOpenObject = command == 0x01 || command == 0x21;
     if (writesOpenObject && refusal == 0 && (!open_ || pendingKey_ != key))
         refusal = kNackNotPrepared;

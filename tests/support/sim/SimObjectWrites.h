@@ -27,6 +27,7 @@ public:
     QMap<QPair<int, int>, int> saves;     // (kind, ID) -> how often the object protocol saved it
 
     int refuseCommand = -1;  // object-protocol command (06h, 01h, 21h) answered with a NACK
+    int refuseId = -1;       // refuse that command only for the object of this ID (-1: any)
     int refuseStore = 0;  // error code the edit-protocol stores are answered with (0: taken)
 
     // What the edit buffers hold when a store saves them: the object's bytes after its name.
