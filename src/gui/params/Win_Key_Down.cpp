@@ -11,13 +11,8 @@
 
 namespace Win_Manage_Module {
 
-namespace {
-
-// The toolkit's Control modifier is the Command key on macOS.
-bool keyDown(QWidget *window, qint64 first, qint64 second, const QByteArray &key, Qt::KeyboardModifiers held)
+bool Win_Key_ByCode(QWidget *window, qint64 first, qint64 second, const QByteArray &key)
 {
-    if (Win_Key_CommandCloses(key, held & Qt::ControlModifier) && window)
-        window->close();
     switch (Win_Key_Decide(key)) {
     case KeyAction::CloseWindow:
         if (window)
@@ -32,6 +27,16 @@ bool keyDown(QWidget *window, qint64 first, qint64 second, const QByteArray &key
     return true;
 }
 
+namespace {
+
+// The toolkit's Control modifier is the Command key on macOS.
+bool keyDown(QWidget *window, qint64 first, qint64 second, const QByteArray &key, Qt::KeyboardModifiers held)
+{
+    if (Win_Key_CommandCloses(key, held & Qt::ControlModifier) && window)
+        window->close();
+    return Win_Key_ByCode(window, first, second, key);
+}
+
 }  // namespace
 
 bool Win_Key_Down(QWidget *window, qint64 first, qint64 second, const QByteArray &key)
@@ -42,6 +47,11 @@ bool Win_Key_Down(QWidget *window, qint64 first, qint64 second, const QByteArray
 bool Win_Key_Down(QWidget *window, qint64 first, qint64 second, const QKeyEvent *event)
 {
     return keyDown(window, first, second, KeyText(event->key(), event->text()), event->modifiers());
+}
+
+bool Win_Key_ByCode(QWidget *window, qint64 first, qint64 second, const QKeyEvent *event)
+{
+    return Win_Key_ByCode(window, first, second, KeyText(event->key(), event->text()));
 }
 
 }  // namespace Win_Manage_Module

@@ -17,4 +17,10 @@ bool Win_Key_Down(QWidget *window, qint64 first, qint64 second, const QByteArray
 // text, reach the control in every window. Every window's key event comes this way.
 bool Win_Key_Down(QWidget *window, qint64 first, qint64 second, const QKeyEvent *event);
 
+// The same keys without the Command+W close: Escape closes, Enter, Return and the arrows go to
+// the control under the pointer, every other key plays the piano. For the windows whose own key
+// table closes on Escape alone (the "Controls" window).
+bool Win_Key_ByCode(QWidget *window, qint64 first, qint64 second, const QByteArray &key);
+bool Win_Key_ByCode(QWidget *window, qint64 first, qint64 second, const QKeyEvent *event);
+
 }  // namespace Win_Manage_Module

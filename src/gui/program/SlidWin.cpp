@@ -114,7 +114,8 @@ void SlidWinWindow::hideEvent(QHideEvent *event)
 
 void SlidWinWindow::keyPressEvent(QKeyEvent *event)
 {
-    Win_Manage_Module::Win_Key_Down(
+    // Escape alone closes this window; Command+W plays its key like any other.
+    Win_Manage_Module::Win_Key_ByCode(
         this, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, event);
 }
 

@@ -11,11 +11,13 @@
 #include "CommonPageClicks.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "app/Notify.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "controls/Global_Module_Theme.h"
 #include "fx/FXSelect.h"
 #include "params/ParamArtwork.h"
+#include "performance/Key_Piano_Module.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/CommonPageRules.h"
@@ -292,9 +294,17 @@ TEST_F(CommonPagesTest, ControlsWindow)
     EXPECT_EQ(takeParameters(), QStringList { "2 1 0 1 0 7 0" });
     Win_Manage_Module::Pref_Control = preferences;
 
-    // A letter plays the computer keyboard; Esc closes.
+    // A letter plays the computer keyboard, and so does Command+W even on macOS: Esc alone closes.
+    const bool macx = MacModule::MACX;
+    MacModule::MACX = true;
+    const qint64 played = Key_Piano_Module::KeysPlayed;
     QTest::keyClick(&w, Qt::Key_A);
+    QKeyEvent commandW(QEvent::KeyPress, Qt::Key_W, Qt::ControlModifier, QStringLiteral("w"));
+    QCoreApplication::sendEvent(&w, &commandW);
+    EXPECT_EQ(Key_Piano_Module::KeysPlayed, played + 2);
+    MacModule::MACX = macx;
     EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(WindowOpen<SlidWinWindow>());
     QTest::keyClick(&w, Qt::Key_Escape);
     PumpEvents::until([] { return !WindowOpen<SlidWinWindow>(); }, 2000);
     EXPECT_FALSE(WindowOpen<SlidWinWindow>());
