@@ -145,7 +145,22 @@ qint64 portNumber(const QString &line)
 {
     if (line.startsWith(QLatin1Char(' ')) || line.startsWith(QLatin1Char('+')))
         return 0;
-    return LeadingNumber(line);
+    return LeadingLongNumber(line);
+}
+
+// A name line as the file held it, with the text it was read as: a name nobody has changed
+// since is written back in the file's own bytes, also where those are not UTF-8 (a file from
+// another program or another platform), so the next run still finds that port by its name.
+struct NameLine
+{
+    QByteArray bytes;
+    QString text;
+};
+NameLine InName, KbdName, OutName;
+
+QByteArray nameBytes(const QString &name, const NameLine &read)
+{
+    return name == read.text ? read.bytes : name.toUtf8();
 }
 
 }  // namespace
@@ -156,7 +171,7 @@ void ResetOptions()
         *option = false;
 }
 
-int LeadingNumber(const QString &line)
+qint64 LeadingLongNumber(const QString &line)
 {
     int i = 0;
     while (i < line.size() && line[i] == QLatin1Char(' '))
@@ -164,11 +179,20 @@ int LeadingNumber(const QString &line)
     bool negative = false;
     if (i < line.size() && (line[i] == QLatin1Char('-') || line[i] == QLatin1Char('+')))
         negative = line[i++] == QLatin1Char('-');
+    // Digits beyond what 64 bits hold leave the largest number: a runaway line never wraps round.
+    constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
     qint64 value = 0;
-    for (; i < line.size() && line[i].isDigit() && line[i].unicode() < 128; ++i)
-        value = std::min<qint64>(value * 10 + (line[i].unicode() - '0'), qint64(1) << 31);
-    value = negative ? -value : value;
-    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    for (; i < line.size() && line[i].isDigit() && line[i].unicode() < 128; ++i) {
+        const int digit = line[i].unicode() - '0';
+        value = value > (kLargest - digit) / 10 ? kLargest : value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+int LeadingNumber(const QString &line)
+{
+    return int(std::clamp<qint64>(LeadingLongNumber(line), std::numeric_limits<int>::min(),
+        std::numeric_limits<int>::max()));
 }
 
 void ReadWriteMIDI(const QString &mode)
@@ -184,17 +208,21 @@ void ReadWriteMIDI(const QString &mode)
         }
         if (content.endsWith('\n'))
             content.chop(1);  // a final line end does not open another line
-        QStringList lines;
+        QList<QByteArray> raw;
         if (!content.isEmpty())
             for (QByteArray line : content.split('\n')) {
-                if (lines.size() == kReadLines)
+                if (raw.size() == kReadLines)
                     break;
                 if (line.endsWith('\r'))
                     line.chop(1);
-                lines << QString::fromUtf8(line);
+                raw << line;
             }
-        while (lines.size() < kLines)
-            lines << QString();
+        while (raw.size() < kLines)
+            raw << QByteArray();
+        // Names are compared as the platform's port names are, which reach the editor as UTF-8.
+        QStringList lines;
+        for (const QByteArray &line : raw)
+            lines << QString::fromUtf8(line);
 
         MIDI_IN_NUMBER = portNumber(lines[0]);
         MIDI_OUT_NUMBER = portNumber(lines[1]);
@@ -202,6 +230,9 @@ void ReadWriteMIDI(const QString &mode)
         MIDI_IN_STRING = lines[3];
         MIDI_KBD_STRING = lines[4];
         MIDI_OUT_STRING = lines[5];
+        InName = {raw[3], lines[3]};
+        KbdName = {raw[4], lines[4]};
+        OutName = {raw[5], lines[5]};
         if (isWord(lines[6], "on"))
             MI_ClockOn = true;
         MI_Update = !isWord(lines[7], "off");
@@ -213,8 +244,9 @@ void ReadWriteMIDI(const QString &mode)
         QByteArray out;
         for (qint64 n : {MIDI_IN_NUMBER, MIDI_OUT_NUMBER, MIDI_KBD_NUMBER})
             out += QByteArray::number(n) + '\n';
-        for (const QString *name : {&MIDI_IN_STRING, &MIDI_KBD_STRING, &MIDI_OUT_STRING})
-            out += name->toUtf8() + '\n';
+        out += nameBytes(MIDI_IN_STRING, InName) + '\n';
+        out += nameBytes(MIDI_KBD_STRING, KbdName) + '\n';
+        out += nameBytes(MIDI_OUT_STRING, OutName) + '\n';
         for (const bool *option : kOptions)
             out += (*option ? "on" : "off") + QByteArray("\n");
         Folders::ensure();

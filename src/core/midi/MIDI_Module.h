@@ -88,7 +88,10 @@ int ShortMessageLength(int status);
 
 // Reads ("R") or writes ("W") the MIDI settings file "hvyxmed.ini" in the preferences folder.
 void ReadWriteMIDI(const QString &mode);
-// The leading decimal number of a settings line, 0 when there is none ("2.9" gives 2).
+// The leading decimal number of a settings line, 0 when there is none ("2.9" gives 2), in 64
+// bits (more digits than those hold give the largest number).
+qint64 LeadingLongNumber(const QString &line);
+// The same, held to what an int holds.
 int LeadingNumber(const QString &line);
 
 }  // namespace MIDI_Module

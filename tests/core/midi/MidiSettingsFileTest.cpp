@@ -1,4 +1,5 @@
 #include <QFile>
+#include <limits>
 
 #include "MidiTestFixture.h"
 #include "app/Folders.h"
@@ -129,8 +130,10 @@ TEST_F(MidiSettingsFile, MissingShortAndOddFilesGiveTheDefaults)
 
 TEST_F(MidiSettingsFile, PortNumbersAreTheLeadingDecimalNumber)
 {
-    struct Case { const char *line; int number; };
-    const Case cases[] = {{"3abc", 3}, {"abc", 0}, {"2.9", 2}, {"-1", -1}, {"", 0}, {"99999999999999999999", 2147483647},
+    // The numbers are 64-bit: one too long even for those stays the largest, never wraps round.
+    struct Case { const char *line; qint64 number; };
+    const Case cases[] = {{"3abc", 3}, {"abc", 0}, {"2.9", 2}, {"-1", -1}, {"", 0}, {"5000000000", 5000000000},
+                         {"-5000000000x", -5000000000}, {"99999999999999999999", std::numeric_limits<qint64>::max()},
                          {" 5", 0}, {"+5", 0}, {"\t5", 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
@@ -138,6 +141,34 @@ TEST_F(MidiSettingsFile, PortNumbersAreTheLeadingDecimalNumber)
         MIDI_Module::ReadWriteMIDI("R");
         EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, c.number);
     }
+}
+
+// A name line is the line's bytes as they stand: one that is not UTF-8 (a file from another
+// program or platform) still finds the port of that name and is written back byte for byte.
+TEST_F(MidiSettingsFile, PortNamesKeepTheirBytes)
+{
+    using namespace MIDI_Module;
+    const QByteArray odd("Ger\xE4t \xFF\xC3(");
+    const QByteArray utf8 = QString::fromUtf8("Gerät ä").toUtf8();
+    auto &midi = VirtualMidiBackend::install();
+    midi.addPeer(QString::fromUtf8(odd));
+    midi.addPeer(QString::fromUtf8(utf8), true, false);
+    QByteArray file = "0\n0\n1\n" + odd + "\n" + utf8 + "\n" + odd + "\n";
+    for (int line = 7; line <= 24; ++line)
+        file += "off\n";
+    writeIni(file);
+    ReadWriteMIDI("R");
+    MIDI_OSX_Module::Open_Ports();
+    EXPECT_EQ(MIDI_IN_NUMBER, 0);
+    EXPECT_EQ(MIDI_KBD_NUMBER, 1);
+    EXPECT_EQ(MIDI_OUT_NUMBER, 0);
+    ReadWriteMIDI("W");
+    EXPECT_EQ(readIni(), file);
+
+    // A name changed since is written as its text.
+    MIDI_OUT_STRING = "Out";
+    EXPECT_EQ(writtenLine(6), "Out");
+    EXPECT_EQ(writtenLine(4), odd);
 }
 
 TEST_F(MidiSettingsFile, ItsKeptSysexEchoLinePlaysNoPartInSending)
