@@ -175,6 +175,7 @@ void App::FRM_FunctionSet(qint64 code) { Win_Manage_Module::FRM_FunctionSet(code
 
 void App::QuitLater()
 {
+    quitting = true;
     QMetaObject::invokeMethod(this, [] { QApplication::exit(0); }, Qt::QueuedConnection);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QObject>
 #include <QHash>
@@ -56,6 +57,11 @@ public:
     bool cancelquit = false;
     bool Restarting() const override { return cancelquit; }
     void QuitLater() override;
+
+    // True while the editor quits: "Exit" sets it while it closes the windows, and the end of the
+    // run from the main window's close keeps it.
+    bool quitting = false;
+    bool Quitting() const override { return quitting || QCoreApplication::closingDown(); }
 
     // Opening and closing the MIDI ports: the last step of start-up and the first of shut-down.
     std::function<void()> OpenMidi;

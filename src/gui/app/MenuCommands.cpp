@@ -93,9 +93,16 @@ bool _FileExit_Action()
             const bool mainWindowAsks = std::any_of(windows.begin(), windows.end(), [](QWidget *w) {
                 return w->isVisible() && qobject_cast<HMAINWindow *>(w);
             });
+            // The windows close as the editor quits; where the main window's question waits, its
+            // No keeps the editor running and its Yes quits again.
+            App *app = App::instance();
+            if (app)
+                app->quitting = true;
             QApplication::closeAllWindows();
             if (!mainWindowAsks)
                 QApplication::exit(0);
+            else if (app)
+                app->quitting = false;
         },
         Qt::QueuedConnection);
     return false;

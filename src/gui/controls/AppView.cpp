@@ -1,5 +1,7 @@
 #include "AppView.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // No application object: windows made on their own.
@@ -10,6 +12,7 @@ public:
     bool Restarting() const override { return false; }
     void FRM_FunctionSet(qint64) override {}
     void QuitLater() override {}
+    bool Quitting() const override { return QCoreApplication::closingDown(); }
 };
 
 NoApp none;

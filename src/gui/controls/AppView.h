@@ -17,6 +17,9 @@ public:
     virtual void FRM_FunctionSet(qint64 code) = 0;
     // Ends the run once the events already waiting have been handled.
     virtual void QuitLater() = 0;
+    // True while the editor quits ("Exit" closing the windows, the run ending): a window that
+    // would only hide at a close then closes, so nothing stops the quit.
+    virtual bool Quitting() const = 0;
 
     // The installed application; never null (one that does nothing answers until App installs).
     static AppView &current();

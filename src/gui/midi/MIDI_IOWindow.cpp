@@ -1,6 +1,5 @@
 #include "MIDI_IOWindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -18,6 +17,7 @@
 #include "app/HeldEdits.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
+#include "controls/AppView.h"
 #include "controls/GuiState.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
@@ -74,14 +74,21 @@ constexpr MidiSetupPlaces kPlaces{
 };
 // clang-format on
 
+// The form's text is the system font at 12 points unless a control says otherwise; its sizes are
+// in the window's own units.
+void setTextSize(QWidget &control, int points = 12)
+{
+    QFont f = control.font();
+    f.setPixelSize(points);
+    control.setFont(f);
+}
+
 QLabel *label(
     QWidget *parent, const QString &text, const WidgetPlace &geometry, int points = 12, bool centred = false)
 {
     auto *l = new QLabel(text, parent);
     Place(*l, geometry);
-    QFont f = l->font();
-    f.setPixelSize(points);  // the form's sizes are in the window's own units
-    l->setFont(f);
+    setTextSize(*l, points);
     l->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
     if (centred)
         l->setAlignment(Qt::AlignCenter);
@@ -92,6 +99,7 @@ QTreeWidget *portList(QWidget *parent, const WidgetPlace &geometry)
 {
     auto *list = new QTreeWidget(parent);
     Place(*list, geometry);
+    setTextSize(*list);
     list->setColumnCount(2);
     list->setHeaderHidden(true);
     list->setRootIsDecorated(false);
@@ -194,6 +202,7 @@ MIDI_IOWindow::MIDI_IOWindow(QWidget *parent) : QDialog(parent)
 
     Welcl_ = new QPushButton(QStringLiteral("Done"), this);
     Place(*Welcl_, kPlaces.done);
+    setTextSize(*Welcl_);
     Welcl_->setDefault(true);
     connect(Welcl_, &QPushButton::clicked, this, &MIDI_IOWindow::Welcl_Action);
 
@@ -213,6 +222,8 @@ MIDI_IOWindow::MIDI_IOWindow(QWidget *parent) : QDialog(parent)
     cbk_ = portList(this, kPlaces.controllerPorts);
     cbi_ = portList(this, kPlaces.inPorts);
     Cbo_ = portList(this, kPlaces.outPorts);
+    for (QTreeWidget *list : {cbk_, cbi_, Cbo_})
+        list->installEventFilter(this);
     connect(cbk_, &QTreeWidget::itemSelectionChanged, this, &MIDI_IOWindow::cbk_Change);
     connect(cbi_, &QTreeWidget::itemSelectionChanged, this, &MIDI_IOWindow::cbi_Change);
     connect(Cbo_, &QTreeWidget::itemSelectionChanged, this, &MIDI_IOWindow::Cbo_Change);
@@ -513,6 +524,32 @@ bool MIDI_IOWindow::event(QEvent *event)
     return QDialog::event(event);
 }
 
+bool MIDI_IOWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A focused port list keeps the keys that walk its rows (and Return, which presses "Done");
+    // every other key is the window's, so a note key plays, not picks a port by its first letter.
+    if (event->type() == QEvent::KeyPress && (watched == cbk_ || watched == cbi_ || watched == Cbo_)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            break;
+        default:
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void MIDI_IOWindow::keyPressEvent(QKeyEvent *event)
 {
     // Return and Enter press "Done"; every other key is handled as in the editor's other windows.
@@ -526,7 +563,7 @@ void MIDI_IOWindow::keyPressEvent(QKeyEvent *event)
 void MIDI_IOWindow::closeEvent(QCloseEvent *event)
 {
     // Off macOS the window only hides, keeping its state; on macOS it goes and is made anew.
-    if (!MacModule::MACX && !QApplication::closingDown()) {
+    if (!MacModule::MACX && !AppView::current().Quitting()) {
         hide();
         event->ignore();
         return;

@@ -12,6 +12,7 @@
 #include "app/MacModule.h"
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"
+#include "controls/AppView.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlInput.h"
 #include "controls/LabelClass.h"
@@ -373,7 +374,7 @@ void VPianoWindow::hideEvent(QHideEvent *event)
 
 void VPianoWindow::closeEvent(QCloseEvent *event)
 {
-    if (QCoreApplication::closingDown()) {
+    if (AppView::current().Quitting()) {
         event->accept();
         return;
     }

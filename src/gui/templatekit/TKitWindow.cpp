@@ -11,6 +11,7 @@
 #include "MenuBarKit.h"
 #include "TKitCon.h"
 #include "TKitProp.h"
+#include "controls/AppView.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/MenuBars.h"
 #include "controls/SingleWindows.h"
@@ -166,7 +167,7 @@ bool TKitWindow::_ViewHidePanel_Action()
 
 void TKitWindow::closeEvent(QCloseEvent *event)
 {
-    if (QApplication::closingDown()) {
+    if (AppView::current().Quitting()) {
         event->accept();
         return;
     }

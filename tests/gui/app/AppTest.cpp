@@ -618,6 +618,28 @@ TEST_F(AppFixture, ExitQuitsOnlyAfterTheMainWindowsQuestion)
     EXPECT_EQ(ui.questions.size(), 2);
 }
 
+// "Exit" quits: off macOS the MIDI settings window, which a close only hides, and the virtual
+// piano close on it and do not stop the quit before the main window's question; that question's
+// No keeps the editor running, and the next close of the MIDI window hides it again.
+TEST_F(AppFixture, ExitClosesTheWindowsThatOtherwiseOnlyHide)
+{
+    openEditor();
+    MacModule::MACX = false;
+    HMAIN().showMe();
+    MIDI_IO()->show();
+    VPiano().show();
+    ui.answers = {false};
+    EXPECT_FALSE(app.Quitting());
+    app.MenuCommand("FileExit");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !ui.questions.isEmpty(); }, 2000));
+    EXPECT_EQ(ui.questions, QStringList{"Are you sure you want to exit?"});
+    EXPECT_TRUE(HMAIN().isVisible());
+    EXPECT_FALSE(app.Quitting());
+    MIDI_IO()->show();
+    EXPECT_FALSE(MIDI_IO()->close());
+    MacModule::MACX = true;
+}
+
 // The window manager's close box (or a second Exit) may close the main window while its exit
 // question waits for an answer. That close is refused: the question is asked once, and its No
 // leaves the window on the screen and the editor running.

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "app/Global_Module.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
+#include "controls/AppView.h"
 #include "controls/GuiState.h"
 #include "controls/SkinPictures.h"
 #include "controls/WindowMenuBar.h"
@@ -383,6 +385,86 @@ TEST_F(MidiSetupWindow, ReturnPressesDoneAndTheWindowStaysReachable)
     QTest::keyClick(w, Qt::Key_Return);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(MIDI_IO(), w);
+    MacModule::MACX = true;
+}
+
+// All text in the system font at 12 points but the two 11-point captions, also where the platform
+// gives push buttons and lists fonts of their own; the chunk-size boxes keep the system's default
+// text size.
+TEST_F(MidiSetupWindow, TextIsTwelvePointsUnlessTheFormSaysOtherwise)
+{
+    const QFont standard = QApplication::font();
+    QFont platforms = standard;
+    platforms.setPixelSize(15);
+    QApplication::setFont(platforms, "QPushButton");
+    QApplication::setFont(platforms, "QAbstractItemView");
+    MIDI_IOWindow *w = MIDI_IO();
+    struct Case { const char *name; QWidget *control; int points; };
+    const Case cases[] = {{"Done", w->Welcl(), 12}, {"cbk", w->cbk(), 12}, {"cbi", w->cbi(), 12},
+                          {"Cbo", w->Cbo(), 12}, {"LabVol", w->LabVol(), 12}, {"mSChanCap", w->mSChanCap(), 12},
+                          {"StatC", w->StatC(), 12}, {"cbk_LB", w->cbk_LB(), 12}, {"ChKbd_LB", w->ChKbd_LB(), 12},
+                          {"Captions", w->Captions(6), 11}, {"BUFF_Cap_in", w->BUFF_Cap_in(), 11},
+                          {"BUFF_Cap_out", w->BUFF_Cap_out(), 11}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.control->font().pixelSize(), c.points);
+        EXPECT_EQ(c.control->font().family(), QApplication::font().family());
+    }
+    EXPECT_EQ(w->ChunkIN()->font(), QApplication::font(w->ChunkIN()));
+    QApplication::setFont(standard, "QPushButton");
+    QApplication::setFont(standard, "QAbstractItemView");
+}
+
+// Keys go to the editor's shared handling also from a focused port list: a note letter plays
+// and picks no port; the arrows still walk the list's rows, and Escape closes the window.
+TEST_F(MidiSetupWindow, AFocusedPortListHandsItsKeysToTheWindow)
+{
+    MIDI_IOWindow *w = MIDI_IO();
+    w->show();
+    w->M_Activate();
+    ASSERT_EQ(rows(w->cbi()), (QStringList{"1 VyxK", "2 Keys"}));
+    w->cbi()->setFocus();
+    vyx->clearReceived();
+    const qint64 played = Key_Piano_Module::KeysPlayed;
+    QTest::keyClick(w->cbi(), Qt::Key_K);  // "k", the first letter of the other port
+    QTest::keyClick(w->cbi(), Qt::Key_A);
+    EXPECT_EQ(Key_Piano_Module::KeysPlayed, played + 2);
+    EXPECT_EQ(selected(w->cbi()), 0);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "VyxK");
+    EXPECT_TRUE(vyx->takeReceived().isEmpty());
+
+    QTest::keyClick(w->cbi(), Qt::Key_Down);
+    EXPECT_EQ(selected(w->cbi()), 1);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Keys");
+    QTest::keyClick(w->cbi(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+}
+
+// Off macOS a close only hides the window, but not while the editor quits: then it closes, so
+// nothing stops the quit.
+TEST_F(MidiSetupWindow, OffMacOSAClosingHidesUnlessTheEditorQuits)
+{
+    class QuittingApp : public AppView
+    {
+    public:
+        bool MenuCommand(const QString &) override { return false; }
+        bool Restarting() const override { return false; }
+        void FRM_FunctionSet(qint64) override {}
+        void QuitLater() override {}
+        bool Quitting() const override { return quitting; }
+        bool quitting = false;
+    } app;
+    AppView::install(&app);
+    MacModule::MACX = false;
+    MIDI_IOWindow *w = MIDI_IO();
+    w->show();
+    EXPECT_FALSE(w->close());
+    EXPECT_FALSE(w->isVisible());
+    w->show();
+    app.quitting = true;
+    EXPECT_TRUE(w->close());
+    EXPECT_FALSE(w->isVisible());
+    AppView::install(nullptr);
     MacModule::MACX = true;
 }
 
