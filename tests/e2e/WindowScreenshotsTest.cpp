@@ -13,7 +13,7 @@
 #include "mainwindow/ProgSelect.h"
 #include "model/Program_Banks_Module.h"
 #include "program/LayMix.h"
-#include "protocol/SpoolWindow.h"
+#include "protocol/SpoolWindows.h"
 #include "protocol/VinfoP_Module.h"
 #include "setup/KeyTrigW.h"
 #include "setup/SetupFXWindows.h"
@@ -70,7 +70,7 @@ TEST_F(MusicianWork, EveryWindowIsPhotographedUnderItsName)
     QTimer modal;
     QObject::connect(&modal, &QTimer::timeout, [&] {
         if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            d && !qobject_cast<SpoolWindow *>(d)) {
+            d && !SpoolWindows::ShowsSendQueue(d)) {
             QApplication::processEvents();
             take(*d, windowName(*d));
             d->reject();

@@ -8,7 +8,7 @@
 #include "controls/PopupMenu.h"
 #include "params/ParamPageCanvas.h"
 #include "params/QmSVirPRGCont.h"
-#include "protocol/SpoolWindow.h"
+#include "protocol/SpoolWindows.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ void WindowWalk::modalTick()
     // queue's last message (or the queue has given up); cancelling it would cut the queue short
     // and leave the instrument with half of what the editor sent (a layer removed on the editor's
     // side only), depending on how soon this timer came round.
-    if (qobject_cast<SpoolWindow *>(w))
+    if (SpoolWindows::ShowsSendQueue(w))
         return;
     if (answerModal && answerModal(*w))
         return;

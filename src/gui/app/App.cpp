@@ -60,7 +60,7 @@
 #include "program/LayerDomainHandler.h"
 #include "program/ProgramCommonHandlers.h"
 #include "protocol/ObjectModule.h"
-#include "protocol/SpoolWindow.h"
+#include "protocol/SpoolWindows.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "setup/NoteCatch.h"
 #include "setup/SetupControlTables.h"

@@ -71,7 +71,6 @@
 #include "protocol/DebugIO.h"
 #include "protocol/M_BAR_PN.h"
 #include "protocol/M_REC_SM.h"
-#include "protocol/SpoolWindow.h"
 #include "setup/KeyTrigW.h"
 #include "setup/NoteCatch.h"
 #include "setup/SetupEQCOMP.h"
@@ -130,7 +129,6 @@ const std::vector<Accessor> &accessors()
         { "LRMAKE", [] { return &LRMAKE(); } },
         { "LayMix", [] { return &LayMix(); } },
         { "M_BAR_PN", [] { return &M_BAR_PN(); } },
-        { "M_BAR_PN_Spool", [] { return &SpoolWindows::M_BAR_PN_Spool(); } },
         { "M_REC", [] { return &M_REC(); } },
         { "M_REC_SM", [] { return &M_REC_SM(); } },
         { "M_TRN", [] { return &M_TRN(); } },

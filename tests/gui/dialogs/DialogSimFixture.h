@@ -14,7 +14,7 @@
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
-#include "protocol/SpoolWindow.h"
+#include "protocol/SpoolWindows.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectReads.h"

@@ -31,7 +31,6 @@
 #include "protocol/M_REC_SM.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
-#include "protocol/SpoolWindow.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectReads.h"
@@ -307,7 +306,6 @@ TEST_F(RangeDialogs, TheSmallProgressWindowsPaintAMovedBarInTheNextPaintPassNotA
 {
     M_BAR_PNWindow objectBar;
     M_REC_SMWindow receiveBar;
-    SpoolWindow sendBar;
     struct Case
     {
         const char *what;
@@ -325,11 +323,6 @@ TEST_F(RangeDialogs, TheSmallProgressWindowsPaintAMovedBarInTheNextPaintPassNotA
             [&](int m, int v) {
                 receiveBar.setMaximum(m);
                 receiveBar.setValue(v);
-            } },
-        { "send queue window", &sendBar, sendBar.PBar(),
-            [&](int m, int v) {
-                sendBar.setMaximum(m);
-                sendBar.setValue(v);
             } },
     };
     for (const Case &c : cases) {

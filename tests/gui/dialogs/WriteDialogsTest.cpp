@@ -42,7 +42,7 @@
 #include "protocol/ObjectModule.h"
 #include "protocol/Opcode_Module.h"
 #include "protocol/SpoolClass.h"
-#include "protocol/SpoolWindow.h"
+#include "protocol/SpoolWindows.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimInstrument.h"

@@ -46,7 +46,7 @@
 #include "protocol/IOClass.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Off_Line_Module.h"
-#include "protocol/SpoolWindow.h"
+#include "protocol/SpoolWindows.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupWin.h"
 #include "setup/SetupZoneCon.h"

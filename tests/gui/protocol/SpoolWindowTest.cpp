@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -13,8 +14,9 @@
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
 #include "model/Model_Module.h"
+#include "protocol/M_BAR_PN.h"
 #include "protocol/SpoolClass.h"
-#include "protocol/SpoolWindow.h"
+#include "protocol/SpoolWindows.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
 #include "Screenshots.h"
@@ -61,22 +63,57 @@ protected:
 
 }  // namespace
 
+// A small queue runs in the transfer progress window, the frameless 300 x 36 one the object reads
+// show: the second message's description at once, the bar counting the messages sent, and the
+// window closing after the last acknowledgement.
 TEST_F(SpoolWindowTest, TheSmallWindowFollowsTheQueueAndClosesAfterTheLastAcknowledgement)
 {
-    SpoolWindow &window = SpoolWindows::M_BAR_PN_Spool();
+    QPointer<M_BAR_PNWindow> window = &M_BAR_PN();
+    // What the window shows as it comes up, before any acknowledgement.
+    struct AtShow : QObject
+    {
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && !shown) {
+                auto *w = static_cast<M_BAR_PNWindow *>(watched);
+                shown = true;
+                text = w->Stat()->text();
+                size = w->size();
+                frameless = w->windowFlags() & Qt::FramelessWindowHint;
+                barShown = w->PBar()->isVisibleTo(w);
+                modal = w->windowModality() == Qt::ApplicationModal;
+            }
+            return false;
+        }
+        bool shown = false, frameless = false, barShown = false, modal = false;
+        QString text;
+        QSize size;
+    } atShow;
+    window->installEventFilter(&atShow);
     Write_Module::SendSpool->Start(1);
+    const QString atOnce = atShow.text;
+    const QSize size = atShow.size;
+    const bool frameless = atShow.frameless, barShown = atShow.barShown, modal = atShow.modal;
+    EXPECT_EQ(atOnce, QStringLiteral("Info 2"));
+    EXPECT_EQ(size, QSize(300, 36));
+    EXPECT_TRUE(frameless);
+    EXPECT_TRUE(barShown);
+    EXPECT_TRUE(modal);
     EXPECT_EQ(sim->writes.size(), 3);
-    EXPECT_EQ(window.PBar()->maximum(), 3);
-    EXPECT_EQ(window.PBar()->value(), 2);
-    EXPECT_EQ(window.Stat()->text(), QStringLiteral("Info 3"));
-    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->PBar()->maximum(), 3);
+    EXPECT_EQ(window->PBar()->value(), 2);
+    EXPECT_EQ(window->Stat()->text(), QStringLiteral("Info 3"));
+    EXPECT_TRUE(SpoolWindows::ShowsSendQueue(window));
+    QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 5000);
+    EXPECT_FALSE(SpoolWindows::ShowsSendQueue(window));
 }
 
 // Queues run back to back in the small window: the close the first one asked for as it ended
 // does not end the next one's wait, which runs through all its messages.
 TEST_F(SpoolWindowTest, TheNextQueueKeepsTheSmallWindowTheLastOneClosed)
 {
-    SpoolWindow &window = SpoolWindows::M_BAR_PN_Spool();
+    QPointer<M_BAR_PNWindow> window = &M_BAR_PN();
     Write_Module::SendSpool->Start(1);
     EXPECT_EQ(sim->writes.size(), 3);
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
@@ -85,19 +122,35 @@ TEST_F(SpoolWindowTest, TheNextQueueKeepsTheSmallWindowTheLastOneClosed)
                                      QStringLiteral("Again %1").arg(i + 1), 0);
     Write_Module::SendSpool->Start(1);
     EXPECT_EQ(sim->writes.size(), 6);
-    EXPECT_EQ(window.Stat()->text(), QStringLiteral("Again 3"));
-    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Stat()->text(), QStringLiteral("Again 3"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 5000);
 }
 
-TEST_F(SpoolWindowTest, EscapeInTheSmallWindowEndsAQueueTheInstrumentDoesNotAnswer)
+// Escape, or a click on the status line, ends a queue the instrument does not answer; the next
+// queue gets a fresh window.
+TEST_F(SpoolWindowTest, EscapeOrAClickInTheSmallWindowEndsAQueueTheInstrumentDoesNotAnswer)
 {
     sim->faults.silent = true;
-    SpoolWindow &window = SpoolWindows::M_BAR_PN_Spool();
-    whenShown(window, [&window] { QTest::keyClick(&window, Qt::Key_Escape); });
-    Write_Module::SendSpool->Start(1);
-    EXPECT_EQ(sim->writes.size(), 1);
-    EXPECT_FALSE(Write_Module::SendSpoolON);
-    EXPECT_FALSE(window.isVisible());
+    for (bool escape : {true, false}) {
+        SCOPED_TRACE(escape);
+        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+        Write_Module::SendSpool->Add(Model_Module::Dump_Print(0, 2, 0, 4, 0, QByteArray::fromHex("00000004F7"), 1),
+                                     QStringLiteral("Info"), 0);
+        sim->writes.clear();
+        QPointer<M_BAR_PNWindow> window = &M_BAR_PN();
+        whenShown(*window, [window, escape] {
+            if (escape)
+                QTest::keyClick(window.data(), Qt::Key_Escape);
+            else
+                QTest::mouseClick(window->Stat(), Qt::LeftButton);
+        });
+        Write_Module::SendSpool->Start(1);
+        EXPECT_EQ(sim->writes.size(), 1);
+        EXPECT_FALSE(Write_Module::SendSpoolON);
+        EXPECT_TRUE(!window || !window->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 5000);  // a closed window is gone
+    }
 }
 
 TEST_F(SpoolWindowTest, TheTransferWindowShowsAnErrorUntilTheUserCancels)
