@@ -70,9 +70,9 @@ signals:
     // A layer summary (unpacked records of 52 bytes, count of them) of a channel's program, or of
     // a stored program (channel -1); read the records with LayerSummaryRecord.
     void layerSummaryReceived(int channel, int count, const QByteArray &payload);
-    // A zone summary (unpacked records of 5 bytes, count of them) of the setup edit buffer or a
-    // stored setup; read the records with ZoneSummaryRecord.
-    void setupSummaryReceived(bool editBuffer, int count, const QByteArray &payload);
+    // A zone summary (unpacked records of 5 bytes, count of them) of the setup edit buffer or of
+    // the stored setup setupId (0 for the edit buffer); read the records with ZoneSummaryRecord.
+    void setupSummaryReceived(bool editBuffer, int count, const QByteArray &payload, qint64 setupId);
     // A stored program arrived outside a sequence: the program browser redraws its grid; when it is
     // the current program of the current channel (channel >= 0) its display panel shows nameCap and
     // the four lines, and the channel's button takes channelCaption.

@@ -511,11 +511,8 @@ void VimClass::ADD_LAYERS(int channel, const QString &programName, const QString
         kEditProgram, PRG_PROGRAMCOM(), Kind::ProgramContent, programName, "Layer", layerNames, kLayerSlots);
 }
 
-void VimClass::ADD_ZONES(qint64 setupId, const QString &setupName, const QStringList &zoneNames)
+void VimClass::ADD_ZONES(const QString &setupName, const QStringList &zoneNames)
 {
-    // The summary of a stored setup is not the one being edited.
-    if (setupId != 0)
-        return;
     rebuildContent(kEditSetup, STP_SETUP(), Kind::SetupContent, setupName, "Zone", zoneNames, kZoneSlots - 1);
 }
 

@@ -61,7 +61,7 @@ public:
     void CHANGE_MODE(const QString &mode);
     // The layer or zone rows of the program or setup being edited, from its summary.
     void ADD_LAYERS(int channel, const QString &programName, const QStringList &layerNames);
-    void ADD_ZONES(qint64 setupId, const QString &setupName, const QStringList &zoneNames);
+    void ADD_ZONES(const QString &setupName, const QStringList &zoneNames);
     // Rewrite one row of every list showing the edited program's (setup's) content: the row of
     // layer (zone) index + 1, or the name row from the edit buffer.
     void ADD_upLAYER(const QString &name, int index);

@@ -401,5 +401,5 @@ void FIFOClass::Receive_Edit_SetupSumary(const QByteArray &data)
     // no zone, so it gets 0.
     Declaration_Module::MSC_channel = count < 16 ? count + 1 : 0;
     Off_Line_Module::Show_Summary(qMin(count, 16), payload);
-    emit NOTIFY().setupSummaryReceived(true, qMin(count, 16), payload);
+    emit NOTIFY().setupSummaryReceived(true, qMin(count, 16), payload, 0);
 }

@@ -252,7 +252,7 @@ void FIFOClass::Receive_Rom_LayerSumary(qint64, const QByteArray &data)
         emit NOTIFY().layerSummaryReceived(-1, count, payload);
 }
 
-void FIFOClass::Receive_ROM_SetupSumary(qint64, const QByteArray &data)
+void FIFOClass::Receive_ROM_SetupSumary(qint64 id, const QByteArray &data)
 {
     if (data.isEmpty())
         return;
@@ -263,14 +263,16 @@ void FIFOClass::Receive_ROM_SetupSumary(qint64, const QByteArray &data)
         return;
     }
     Off_Line_Module::Show_Summary(shown, payload);
-    emit NOTIFY().setupSummaryReceived(false, shown, payload);
+    emit NOTIFY().setupSummaryReceived(false, shown, payload, id);
 }
 
 void FIFOClass::Receive_ROM_Prog_Comm_Cur(qint64 id, const QByteArray &)
 {
     const int channel = Declaration_Module::CUR_CHANNEL;
     auto gridOnly = [id] { emit NOTIFY().storedProgramShown(int(id), -1, {}, {}, {}); };
-    if (!Vyx_Program_Setup_Module::VyxOBJ() || id < 1 || id > Loader_declar::OBJrange_Prg || channel < 0
+    // Any program the store holds may be a channel's current one, the General MIDI and board
+    // banks above 2048 too.
+    if (!Vyx_Program_Setup_Module::VyxOBJ() || id < 0 || id >= VyxClass::kStoreEntries || channel < 0
         || channel > 15 || id != Declaration_Module::CUR_Prg[channel]) {
         gridOnly();
         return;

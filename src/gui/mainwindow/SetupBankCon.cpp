@@ -86,7 +86,7 @@ SetupBankCon::SetupBankCon(QWidget *parent)
     connect(&n, &Notify::setupZoneStripsChanged, this, &SetupBankCon::showStrips);
     connect(&n, &Notify::setupBaseChanged, this, &SetupBankCon::showBase);
     // The instrument's summary says how many zones the setup has, whatever the editor's copy holds.
-    connect(&n, &Notify::setupSummaryReceived, this, [this](bool, int count, const QByteArray &) {
+    connect(&n, &Notify::setupSummaryReceived, this, [this](bool, int count, const QByteArray &, qint64) {
         constexpr int kZonesLine = 2;
         LCD->SetCaption(kZonesLine, QStringLiteral("Zones: %1").arg(count));
     });

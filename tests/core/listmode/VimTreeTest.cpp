@@ -11,6 +11,7 @@
 #include "listmode/VimClass.h"
 #include "listmode/VimHandlers.h"
 #include "model/Program_Banks_Module.h"
+#include "protocol/Off_Line_Module.h"
 #include "protocol/SummaryRecords.h"
 
 namespace {
@@ -292,7 +293,7 @@ TEST_F(VimTree, AChannelRowWithoutDigitsSelectsNothing)
 
     vim.CHANGE_MODE(QStringLiteral("Setup Mode"));
     chooseText(1, "Edit Setup");
-    vim.ADD_ZONES(0, QStringLiteral("Channel"), { "Channel" });
+    vim.ADD_ZONES(QStringLiteral("Channel"), { "Channel" });
     choose(2, 0);
     EXPECT_FALSE(lists[3].visible);
     chooseText(2, "Zone 1 Channel");
@@ -318,8 +319,16 @@ TEST_F(VimTree, SetupContentAndZones)
     EXPECT_EQ(lists[2].rows.at(0), "0007  Grand Split");
     EXPECT_EQ(lists[2].Mode, "Edit Setup");
 
-    vim.ADD_ZONES(12, QString(), { "Stored" });
+    // A stored setup's summary fills the zone rows with the names its strips show when that setup
+    // is the one chosen to be edited; another's (the copy dialog's source) leaves them.
+    Off_Line_Module::ZoneSum[0].mProgName = "Stored";
+    Off_Line_Module::ZoneSum[1].mProgName = "Other";
+    asTheEditors([] { emit NOTIFY().setupSummaryReceived(false, 2, QByteArray(10, 0), 12); });
     EXPECT_EQ(lists[2].rows.at(4), "");
+    asTheEditors([] { emit NOTIFY().setupSummaryReceived(false, 2, QByteArray(10, 0), 7); });
+    EXPECT_EQ(lists[2].rows.at(0), "0007  Grand Split");
+    EXPECT_EQ(lists[2].rows.mid(4, 3), (QStringList { "Zone 1 Stored", "Zone 2 Other", "" }));
+    Off_Line_Module::ZoneSum = {};
     // The setup browser's strips of the edit buffer give the bare setup name and the zones.
     asTheEditors([] {
         emit NOTIFY().setupEditZonesShown(QStringLiteral("Grand Split"), { "Bass", "Keys" });
@@ -327,7 +336,7 @@ TEST_F(VimTree, SetupContentAndZones)
     EXPECT_EQ(lists[2].rows.mid(0, 6),
         (QStringList { "Grand Split", "Setup Common", "Setup FX", "Setup EQ and Compressor", "Zone 1 Bass",
             "Zone 2 Keys" }));
-    vim.ADD_ZONES(0, QString(), { "Bass", "Piano", "Pad" });
+    vim.ADD_ZONES(QString(), { "Bass", "Piano", "Pad" });
     EXPECT_EQ(lists[2].rows.at(0), "0007  Grand Split");
     EXPECT_EQ(lists[2].rows.at(5), "Zone 2 Piano");
     calls.clear();
@@ -377,7 +386,7 @@ TEST_F(VimTree, AZoneStepKeepsThePath)
     Program_Banks_Module::VyxSET->NoOfZones = 3;
     vim.CHANGE_MODE(QStringLiteral("Setup Mode"));
     chooseText(1, "Edit Setup");
-    vim.ADD_ZONES(0, QString(), { "Bass", "Piano", "Pad" });
+    vim.ADD_ZONES(QString(), { "Bass", "Piano", "Pad" });
     choose(2, 5);
     chooseText(3, "Edit Zone");
     chooseText(4, "Zone Sliders");
@@ -418,13 +427,13 @@ TEST_F(VimTree, TheJumpToContentSelectsTheNameRow)
     EXPECT_TRUE(lists[2].spoken.isEmpty());
     EXPECT_EQ(lists[2].focused, 1);
     EXPECT_TRUE(vim.SetListIndex);
-    vim.ADD_ZONES(0, QStringLiteral("Split"), { "Bass" });
+    vim.ADD_ZONES(QStringLiteral("Split"), { "Bass" });
     EXPECT_EQ(lists[2].rows.at(0), "Split");
     EXPECT_EQ(lists[2].spoken, QStringList { "Split" });
 
     // A later choice clears the pending request: the rows still arrive, the focus stays.
     chooseText(2, "Setup Common");
-    vim.ADD_ZONES(0, QString(), { "Bass" });
+    vim.ADD_ZONES(QString(), { "Bass" });
     EXPECT_EQ(lists[2].focused, 2);
 }
 

@@ -253,10 +253,19 @@ TEST_F(FIFOClassSequence, AStoredProgramCommonShowsTheStoresCopyOfTheCurrentProg
     image.replace(0, 5, "Tonew");
     image[157] = 0x78;
     Vyx_Program_Setup_Module::VyxOBJ()->Program(897).DATA = image;
+    image.replace(0, 5, "GMPno");
+    image[157] = 0;
+    image[60] = 1;
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(4100).DATA = image;
+    image.replace(0, 5, "Board");
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(3200).DATA = image;
     struct Case { int channel; int id; const char *line0; const char *line3; const char *caption; };
     const Case cases[] = {
         {0, 129, "BS2: 001   Grand", "Layers: 3", "01:  BS2: 001   Grand"},
         {15, 897, "Qrn: 001   Tonew", "-Qrn-", "16:  Qrn: 001   Tonew     -Qrn-"},
+        // The programs above 2048 are shown too: the General MIDI bank and the boards' banks.
+        {4, 4100, "GM: 004   GMPno", "Layers: 1", "05:  GM: 004   GMPno"},
+        {2, 3200, "VL1: 000   Board", "Layers: 1", "03:  VL1: 000   Board"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
@@ -317,6 +326,8 @@ TEST_F(FIFOClassSequence, SummariesReachTheStripsAndTheNextZonesChannel)
     fifo().Receive(editMessageWith(11, 3, 0x20, 3, 0, 1, QByteArray(1, 20) + MIDI_codec_Module::Data_Pack(QByteArray(100, 1)).chopped(1)));
     ASSERT_EQ(zones.size(), 2);
     EXPECT_EQ(zones[1][1].toInt(), 16);
+    EXPECT_FALSE(zones[1][0].toBool());
+    EXPECT_EQ(zones[1][3].toLongLong(), 3);
     EXPECT_EQ(Declaration_Module::MSC_channel, 4);
 
     // A count of 0 counts as one zone; a full setup of 16 zones gives 0.
