@@ -2,6 +2,7 @@
 
 #include "Copy_Module.h"
 #include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
@@ -14,6 +15,7 @@
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "params/ParamDomain.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/Master_Module.h"
 #include "protocol/NRPN_Module.h"
@@ -37,8 +39,8 @@ constexpr qint64 kSubVPS = 5;
 constexpr qint64 kOpFirst = 1;
 constexpr qint64 kOpFurther = 3;
 constexpr qint64 kOpStore = 17;
-constexpr qint64 kAlgParameter = 300;
-constexpr qint64 kAlgLast = 5120;
+constexpr int kAlgParameter = 300;
+constexpr int kLayerDomain = 709;
 constexpr qint64 kAlgRecord = 201;
 
 QByteArray nameField(const QByteArray &name)
@@ -161,12 +163,12 @@ void Write_Alg_As(qint64 channel, qint64 layer, qint64 id)
     if (refuseId(id))
         return;
     Master_Module::COM_ALGSave(channel, layer, id);
-    if (id <= kAlgLast && channel >= 0 && channel <= 15 && layer >= 0 && layer < VyxProgClass::kLayerSlots
-        && Program_Banks_Module::VyxEDIT[size_t(channel)]) {
-        Program_Banks_Module::VyxEDIT[size_t(channel)]->LAY_X[size_t(layer)].SetValue(kAlgParameter, id);
-        NRPN_Module::Send_NRPN_Layer(channel, layer, kAlgParameter, id);
-        emit NOTIFY().layerChanged(int(channel), int(layer));
-    }
+    // The layer takes the algorithm as a change of its "Alg ID": stored, sent, and the layer and
+    // its algorithm asked for again, as when the user picks it; one outside the range is not taken.
+    if (ParamDomain *layers = ParamDomain::Find(kLayerDomain))
+        layers->Change({ .channel = int(channel), .layer = int(layer) }, kAlgParameter, id);
+    else
+        Diagnostics::log(QStringLiteral("no layer parameters: algorithm %1 not given to the layer").arg(id));
     if (FIFOClass *fifo = Vyx_MIDI_Declarations_Module::FIFO.get())
         fifo->RequestOne(kAlgRecord, id);
 }

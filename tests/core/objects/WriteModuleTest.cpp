@@ -8,6 +8,7 @@
 #include "model/ObjSetupClass.h"
 #include "model/VyxProgClass.h"
 #include "objects/Write_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 
 namespace {
 
@@ -69,14 +70,35 @@ TEST_F(WriteStore, IdZeroIsRefusedAndAnEmptyCommonIsIgnored)
     EXPECT_EQ(ui.messages, QStringList(4, QStringLiteral("Cannot save object with ID# 0!")));
 }
 
+// The algorithm save, then the layer's "Alg ID" set as a chosen value is: stored, sent, and the
+// stored algorithm, the layer and its algorithm asked for; then the stored algorithm once more.
 TEST_F(WriteStore, AnAlgorithmStoredAsAnIdBecomesTheLayersAlgorithm)
 {
+    Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    vyx->clearReceived();
+    // What leaves, in order: parameter messages as read back, requests as hex.
+    const auto wire = [this] {
+        QStringList out;
+        for (const QByteArray &m : vyx->takeReceived())
+            if (!m.isEmpty() && uchar(m[0]) == 0xF0)
+                out << QString::fromStdString(hex(m));
+            else
+                out << parameters_.read({ m });
+        return out;
+    };
     Write_Module::Write_Alg_As(2, 1, 1500);
     EXPECT_EQ(edit(2).LAY_X[1].Value(300), 1500);
-    EXPECT_FALSE(takeParameters().isEmpty());
-    // Beyond the layer's range the algorithm is still saved, the layer keeps its own.
+    const QStringList sent = wire();
+    ASSERT_EQ(sent.size(), 6) << sent.join(" | ").toStdString();
+    EXPECT_EQ(sent[0], "2 11 1 0 0 7 1500");  // the save: domain 11, page 7, the ID
+    EXPECT_TRUE(sent[1].startsWith("2 2 1 ") && sent[1].endsWith(" 1500")) << sent[1].toStdString();
+    EXPECT_EQ(sent.mid(2), (QStringList { "F0 07 0F 00 05 0B 5C 20 00 00 00 F7", "F0 07 0F 00 02 00 00 02 01 01 00 F7",
+                               "F0 07 0F 00 05 00 00 02 01 01 00 F7", "F0 07 0F 00 05 0B 5C 20 00 00 00 F7" }));
+
+    // Beyond the control's range the algorithm is still saved and read; the layer keeps its own.
     Write_Module::Write_Alg_As(2, 1, 6000);
     EXPECT_EQ(edit(2).LAY_X[1].Value(300), 1500);
+    EXPECT_EQ(wire(), (QStringList { "2 11 1 0 0 7 6000", "F0 07 0F 00 05 2E 70 20 00 00 00 F7" }));
 }
 
 TEST_F(WriteStore, RenamesOfTheEditBuffers)
