@@ -121,10 +121,6 @@ LayerPageCanvas::LayerPageCanvas(LayerPageId id, QWidget *parent)
     // A skin file's tiles may be see-through: the page is then drawn as one picture and shown
     // over its host (see BackdropOpaque).
     SetOffscreen(true);
-    // The host window hands its keys to the control under the pointer: the page takes no focus,
-    // by tab or by a press.
-    setFocusPolicy(Qt::NoFocus);
-    SetPressFocuses(false);
     SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
     // Both forms' controls are held; the one the program's switch does not name stays hidden
     // (applied as the controls are made).
