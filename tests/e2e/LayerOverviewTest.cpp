@@ -12,6 +12,7 @@
 #include "controls/Button_Class.h"
 #include "controls/LEDClass.h"
 #include "controls/PopupMenu.h"
+#include "controls/ValuePopup.h"
 #include "keymaps/KeyMSel.h"
 #include "model/Program_Banks_Module.h"
 #include "program/LRARR.h"
@@ -192,6 +193,14 @@ TEST_F(LayerOverview, MatrixShowsOneParameterForEveryLayer)
     EXPECT_EQ(m->ParV(0)->ValueLabWidth, 50);
     EXPECT_EQ(m->ParV(2)->Value(), parameters->layerValue(0, 2, 76));
     screenshot(*m, "layer_matrix_controls");
+
+    // A row's value pop-up opens on its control, whose place is the window's (its page stands 24
+    // down the window): Left 170 + 90 - 50, Top 35 + 2 x 20.
+    m->ParV(2)->PopCnt(*m);
+    ValuePopup &popup = ValuePopup::CntCnt();
+    ASSERT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.geometry().topLeft(), WindowMenuBar::ContentsOnScreen(*m) + QPoint(210, 75));
+    popup.hide();
 
     // Layer FX Mode 3 on layer 2: its own FX settings and "Use FX From Layer" show, the sends do not.
     VyxProgClass &buffer = *Program_Banks_Module::VyxEDIT[0];

@@ -1,5 +1,7 @@
 #include "LayerIntClass.h"
 
+#include <limits>
+
 #include "Alg_Fun_Aliases.h"
 #include "app/Diagnostics.h"
 #include "MIDI_codec_Module.h"
@@ -308,6 +310,15 @@ void LayerIntClass::SetValue(int slot, qint64 value)
         writeSlot(MLbL, slot, value);
     else
         loose_[size_t(slot)] = value;
+}
+
+std::pair<qint64, qint64> LayerIntClass::RelativeRoom(int slot, qint64 shift)
+{
+    if (slot == kXPose)
+        return { shift - 128, shift + 127 };
+    if (slot == kPitchCoarse)
+        return { -128 - shift, 127 - shift };
+    return { std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max() };
 }
 
 std::array<qint64, LayerIntClass::kParameters> LayerIntClass::Values() const

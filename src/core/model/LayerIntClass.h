@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <array>
+#include <utility>
 
 #include "LayerMap.h"
 
@@ -42,6 +43,10 @@ public:
     void SetValue(int slot, qint64 value);
     // Every parameter value, by slot.
     std::array<qint64, kParameters> Values() const;
+    // The values "XPose" (2) or "Pitch Coarse" (218) can take with a "Timbre Shift" (7): the image
+    // holds each in one signed byte relative to the shift (XPose less it, the shift plus Pitch
+    // Coarse). Any other slot: the whole range of the 64-bit value.
+    static std::pair<qint64, qint64> RelativeRoom(int slot, qint64 shift);
 
     // Encodes the layer and returns its image in 7-bit form ending in F7.
     QByteArray PackLayer(int n);

@@ -1,6 +1,7 @@
 #include "LayerDomain.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "LayerDefinitions.h"
 #include "LayerHandlers.h"
@@ -104,6 +105,18 @@ bool LayerDomain::Accepts(const ParamAt &at, int param, const ParamDef &def, qin
         Log(param, QStringLiteral("value %1 outside %2 to %3: not changed").arg(value).arg(min).arg(max));
         return false;
     }
+    // A range that waits for the layer to be stored again may still take a value that the
+    // layer's bytes cannot hold with its "Timbre Shift" now: kept, it would read back wrapped.
+    const auto [lowest, highest] = LayerByteRoom(at.channel, at.layer, param);
+    if (value < lowest || value > highest) {
+        Log(param,
+            QStringLiteral("value %1 not held by the layer with Timbre Shift %2 (%3 to %4): not changed")
+                .arg(value)
+                .arg(LayerValue(at.channel, at.layer, 7))
+                .arg(lowest)
+                .arg(highest));
+        return false;
+    }
     return true;
 }
 
@@ -133,14 +146,9 @@ bool LayerDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
     if (!ProgramBuffer(*this, at.channel, def.number))
         return false;
     // Into the value's one home, the edit buffer's layer (the organ's XPose in its stored form),
-    // as it stands: the send levels' ranges wait for the layer to be stored again. "Timbre Shift"
-    // alone takes the whole store: the layer's bytes hold "Pitch Coarse" relative to it, so the
-    // coarse value is kept within what its byte can carry, and its range follows, or it would wrap
-    // to a wrong value.
-    if (def.number == 7)
-        New_ProgramModule::PRG_LAY_SET(at.channel, at.layer, def.number, value);
-    else
-        New_ProgramModule::StoreLayerValue(at.channel, at.layer, def.number, value);
+    // as it stands: the ranges that follow "Timbre Shift" and the send types wait for the layer to
+    // be stored again.
+    New_ProgramModule::StoreLayerValue(at.channel, at.layer, def.number, value);
     return true;
 }
 
@@ -304,18 +312,30 @@ bool organXPose(qint64 channel, qint64 layer, int slot)
     return slot == kXPose && layer == 0 && Declaration_Module::Qrn_MODE[size_t(channel)];
 }
 
-// On an organ program "Pitch Coarse" keeps -128..127 whatever "Timbre Shift" is, while the byte
-// holds it relative to the shift: read back within that range, a value stored before a new shift
-// is the value stored.
-qint64 organCoarse(qint64 value)
+// The values a page may give "XPose" or "Pitch Coarse" with a "Timbre Shift": what the layer's
+// bytes can hold of it (an organ program's first layer shows XPose 40 lower than it keeps it).
+std::pair<qint64, qint64> shownRoom(qint64 channel, qint64 layer, int slot, qint64 shift)
 {
-    return ((value + 128) % 256 + 256) % 256 - 128;
+    const auto [min, max] = LayerIntClass::RelativeRoom(slot, shift);
+    const qint64 offset = organXPose(channel, layer, slot) ? kOrganXPoseOffset : 0;
+    return { min - offset, max - offset };
 }
+
+}  // namespace
+
+std::pair<qint64, qint64> LayerByteRoom(qint64 channel, qint64 layer, int parameter)
+{
+    if (!LayerSlotExists(channel, layer, parameter) || (parameter != kXPose && parameter != kPitchCoarse))
+        return LayerIntClass::RelativeRoom(parameter, 0);
+    return shownRoom(channel, layer, parameter, LayerValue(channel, layer, kTimbreShift));
+}
+
+namespace {
 
 void followTimbreShift(size_t c, size_t l, qint64 shift)
 {
-    PRG_LAY_MIN_2[c][l] = -128 - shift;
-    PRG_LAY_MAX_2[c][l] = 127 - shift;
+    // XPose's range is what its byte can hold: the byte keeps XPose less the shift.
+    std::tie(PRG_LAY_MIN_2[c][l], PRG_LAY_MAX_2[c][l]) = shownRoom(qint64(c), qint64(l), kXPose, shift);
     const bool organ = Declaration_Module::Qrn_MODE[c];
     PRG_LAY_MIN_218[c][l] = organ ? -128 : -128 - shift;
     PRG_LAY_MAX_218[c][l] = organ ? 127 : 127 - shift;
@@ -330,20 +350,19 @@ void followSendType(size_t c, size_t l, qint64 parameter, qint64 type)
         table[c][l] = 100;
 }
 
-// 7 on a normal program: "Pitch Coarse" keeps its value where the new shift leaves room for it,
-// else the nearest value that fits.
-void writeTimbreShift(LayerIntClass &target, qint64 channel, qint64 shift)
+// 7: "XPose" and "Pitch Coarse", which the layer's bytes hold relative to the shift, keep their
+// values where the new shift leaves room for them, else take the nearest value that fits; a value
+// out of that room would be kept wrapped, as another value.
+void writeTimbreShift(LayerIntClass &target, qint64 shift)
 {
-    if (Declaration_Module::Qrn_MODE[size_t(channel)]) {
-        target.SetValue(kTimbreShift, shift);
-        return;
-    }
-    qint64 coarse = target.Value(kPitchCoarse);
+    const auto within = [shift](int slot, qint64 value) {
+        const auto [min, max] = LayerIntClass::RelativeRoom(slot, shift);
+        return std::clamp(value, min, max);
+    };
+    const qint64 xpose = within(kXPose, target.Value(kXPose));
+    const qint64 coarse = within(kPitchCoarse, target.Value(kPitchCoarse));
     target.SetValue(kTimbreShift, shift);
-    if (shift + coarse > 127)
-        coarse = 127 - shift;
-    if (shift + coarse < -128)
-        coarse = -128 - shift;
+    target.SetValue(kXPose, xpose);
     target.SetValue(kPitchCoarse, coarse);
 }
 
@@ -366,8 +385,6 @@ qint64 LayerValue(qint64 channel, qint64 layer, qint64 number)
         return 0;
     const int slot = slotOf(number);
     const qint64 value = target->Value(slot);
-    if (slot == kPitchCoarse && Declaration_Module::Qrn_MODE[size_t(channel)])
-        return organCoarse(value);
     return organXPose(channel, layer, slot) ? value - kOrganXPoseOffset : value;
 }
 
@@ -397,22 +414,20 @@ void StoreLayerValue(qint64 channel, qint64 layer, qint64 parameter, qint64 valu
         return;
     }
     const int slot = int(parameter);
-    target->SetValue(slot, organXPose(channel, layer, slot) ? value + kOrganXPoseOffset : value);
+    if (slot == kTimbreShift)
+        writeTimbreShift(*target, value);
+    else
+        target->SetValue(slot, organXPose(channel, layer, slot) ? value + kOrganXPoseOffset : value);
 }
 
 void PRG_LAY_SET(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
 {
     if (LayerSlotExists(channel, layer, parameter)) {
         const auto c = size_t(channel), l = size_t(layer);
-        if (parameter == kTimbreShift) {
+        if (parameter == kTimbreShift)
             followTimbreShift(c, l, value);
-            if (LayerIntClass *target = bufferLayer(channel, layer)) {
-                writeTimbreShift(*target, channel, value);
-                return;
-            }
-        } else if (parameter == kSendType1 || parameter == kSendType2) {
+        else if (parameter == kSendType1 || parameter == kSendType2)
             followSendType(c, l, parameter, value);
-        }
     }
     StoreLayerValue(channel, layer, parameter, value);
 }

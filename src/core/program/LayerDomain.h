@@ -29,9 +29,8 @@ protected:
     bool Accepts(const ParamAt &at, int param, const ParamDef &def, qint64 value) const override;
     // The other numbers of the parameter are announced, and the windows that show the layer follow.
     void Changed(const ParamAt &at, int param, qint64 value) override;
-    // Into the edit buffer's layer as it stands (StoreLayerValue): a page edit leaves the send
-    // levels' ranges as they were until the layer is stored again. "Timbre Shift" goes through
-    // PRG_LAY_SET, which keeps "Pitch Coarse" within what the layer's bytes can hold.
+    // Into the edit buffer's layer as it stands (StoreLayerValue): a page edit leaves the ranges
+    // that follow "Timbre Shift" and the send types as they were until the layer is stored again.
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;
     // The parameter message (or, for a parameter without one, a request for the layer's algorithm
     // 100 ms later) and the rebuilt image of the layer; held while the MIDI window sets its lists.
@@ -52,9 +51,11 @@ inline constexpr int kFirstDspValue = 400;
 
 using LayerRangeTable = std::array<std::array<qint64, kLayerCount>, kLayerChannels>;
 
-// Range of 2 ("XPose") that keeps XPose plus "Timbre Shift" within -128..127.
+// Range of 2 ("XPose"): what the layer's byte can hold of it with the "Timbre Shift" last stored,
+// XPose less the shift within -128..127.
 inline LayerRangeTable PRG_LAY_MIN_2 {}, PRG_LAY_MAX_2 {};
-// Range of 218 ("Pitch Coarse"), likewise.
+// Range of 218 ("Pitch Coarse"): the shift plus Pitch Coarse within -128..127; -128..127 on an
+// organ program.
 inline LayerRangeTable PRG_LAY_MIN_218 {}, PRG_LAY_MAX_218 {};
 // Highest send level of 278 and 279: 120 in dB, 100 in percent.
 inline LayerRangeTable PRG_LAY_MAX_278 {}, PRG_LAY_MAX_279 {};
@@ -62,24 +63,24 @@ inline LayerRangeTable PRG_LAY_MAX_278 {}, PRG_LAY_MAX_279 {};
 // True for a channel 0-15, layer 0-32 and slot 0-1000.
 bool LayerSlotExists(qint64 channel, qint64 layer, qint64 slot);
 
-// The value a layer control shows: the edit buffer's layer value (302 is 76; an organ program's
-// first layer shows XPose 40 lower than the buffer keeps it, its layers Pitch Coarse within
-// -128..127), or the
-// DSP store's for 400 and up.
-// 0 for a place outside the store or a channel without an edit buffer.
+// The value a layer control shows: the edit buffer's layer value as the layer holds it (302 is
+// 76; an organ program's first layer shows XPose 40 lower than the buffer keeps it), or the DSP
+// store's for 400 and up. 0 for a place outside the store or a channel without an edit buffer.
 qint64 LayerValue(qint64 channel, qint64 layer, qint64 number);
 
-// Stores a value and keeps the dependent ranges in step: into the edit buffer's layer (302 itself
-// changes nothing; an organ program's first layer keeps XPose 40 higher) or the DSP store; 7 sets
-// the ranges of 2
-// and 218 and, on a normal program, brings 218 back within range; 290 and 291 set the highest
-// send level of 278 and 279. Sends and redraws nothing. A place outside the store is logged.
+// Stores a value and keeps the dependent ranges in step: as StoreLayerValue, and 7 sets the
+// ranges of 2 and 218, 290 and 291 the highest send level of 278 and 279. Sends and redraws
+// nothing.
 void PRG_LAY_SET(qint64 channel, qint64 layer, qint64 parameter, qint64 value);
-// Stores a value as it stands, into the same place (302 itself changes nothing; an organ
-// program's first layer keeps XPose 40 higher): the ranges that follow 7, 290 and 291 stay as they
-// are, and 218 is not brought back within range. A layer page edit stores so, but for 7. A place
+// Stores a value as it stands, into the edit buffer's layer (302 itself changes nothing; an organ
+// program's first layer keeps XPose 40 higher) or the DSP store: the ranges that follow 7, 290 and
+// 291 stay as they are. A new 7 keeps 2 and 218 where the layer's bytes can hold them with it (the
+// nearest value that fits where it leaves them no room). A layer page edit stores so. A place
 // outside the store is logged.
 void StoreLayerValue(qint64 channel, qint64 layer, qint64 parameter, qint64 value);
+// What the layer's bytes can hold of 2 ("XPose", as the page shows it) or 218 ("Pitch Coarse")
+// with the layer's "Timbre Shift" now; any value for another parameter.
+std::pair<qint64, qint64> LayerByteRoom(qint64 channel, qint64 layer, int parameter);
 
 // A received layer is in the edit buffer already: brings the range tables in line with its 7,
 // 290 and 291.

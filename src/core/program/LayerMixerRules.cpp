@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 #include "model/LayerIntClass.h"
 #include "params/GEN_StrLayer_Module.h"
@@ -156,12 +157,8 @@ CellPlan PrepareCell(const LayerIntClass &layer, qint64 p)
     plan.shown = true;
     const qint64 mode = value(layer, kLayerFxMode);
     const qint64 ts = value(layer, kTimbreShift);
-    if (p == kXPose) {
-        plan.min = ts - 128;
-        plan.max = ts + 127;
-    } else if (p == kPitchCoarse) {
-        plan.min = -128 - ts;
-        plan.max = 127 - ts;
+    if (p == kXPose || p == kPitchCoarse) {
+        std::tie(plan.min, plan.max) = LayerIntClass::RelativeRoom(int(p), ts);
     } else if (p == kUseFxFromLayer) {
         plan.shown = mode == 2;
     } else if (p == 278 || p == 279) {
@@ -184,15 +181,9 @@ OtherPlan UpdateOther(const LayerIntClass &layer, qint64 changed, qint64 shown)
 {
     OtherPlan plan;
     if (changed == kTimbreShift) {
-        const qint64 t = value(layer, kTimbreShift);
-        if (shown == kXPose) {
+        if (shown == kXPose || shown == kPitchCoarse) {
             plan.setRange = true;
-            plan.min = t - 128;
-            plan.max = t + 127;
-        } else if (shown == kPitchCoarse) {
-            plan.setRange = true;
-            plan.min = -t - 128;
-            plan.max = 127 - t;
+            std::tie(plan.min, plan.max) = LayerIntClass::RelativeRoom(int(shown), value(layer, kTimbreShift));
         }
         return plan;
     }

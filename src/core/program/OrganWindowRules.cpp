@@ -38,12 +38,12 @@ constexpr Slot kPerc[] = {
 };
 
 const PanelSpec kSpecs[] = {
-    {Panel::ToneWheel, "QrnC_ToneWhCon", "TONE WHEEL", 327, 210, kToneWheel, true, true, true},
-    {Panel::EQ, "QrnC_EQCon", "", 611, 210, kEQ, false, false, true},
-    {Panel::Misc, "QrnC_MiscCon", "MISCELLANEOUS", 611, 210, kMisc, true, false, false},
-    {Panel::DrawBar, "QrnC_DrawBarCon", "", 938, 280, kDrawBar, false, false, true},
-    {Panel::ModWin, "QrnC_ModWinCon", "Pitch and Amp", 611, 210, kModWin, false, false, false},
-    {Panel::Perc, "QrnC_PercCon", "", 710, 351, kPerc, false, true, false},
+    {Panel::ToneWheel, "QrnC_ToneWhCon", "TONE WHEEL", 327, 210, kToneWheel, true, true},
+    {Panel::EQ, "QrnC_EQCon", "", 611, 210, kEQ, false, false},
+    {Panel::Misc, "QrnC_MiscCon", "MISCELLANEOUS", 611, 210, kMisc, true, false},
+    {Panel::DrawBar, "QrnC_DrawBarCon", "", 938, 280, kDrawBar, false, false},
+    {Panel::ModWin, "QrnC_ModWinCon", "Pitch and Amp", 611, 210, kModWin, false, false},
+    {Panel::Perc, "QrnC_PercCon", "", 710, 351, kPerc, false, true},
 };
 
 constexpr int kKB[] = {

@@ -32,9 +32,6 @@ struct PanelSpec
     bool wheelTaken;
     // A single refresh of a hidden organ control draws nothing.
     bool refreshSkipsHidden;
-    // The panel takes the keyboard focus and a tab stop (the keys reach a panel without it through
-    // its window, which hands them to the control last hovered).
-    bool takesFocus;
 };
 
 const PanelSpec &Spec(Panel panel);

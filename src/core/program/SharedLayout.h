@@ -14,6 +14,14 @@ inline bool Initialize_QMSLAY_Qrn_OK = false;
 inline bool KeyMap1Narrowed = false;
 inline constexpr qint64 kNarrowedKeyMap1Max = 999;
 
+// Whether the normal layout stands as a layout laid it, over the organ one. The start-up table is
+// the normal layout too, and the first normal program lays nothing anew: until an organ program
+// has come and gone, the pedals the organ window shares keep their start-up places.
+inline bool NormalLayoutLaid()
+{
+    return Initialize_QMSLAY_STD_OK && KeyMap1Narrowed;
+}
+
 // What a new layout changes on the drawn controls; the GUI's control tables register it with the
 // ViewRegistry as they are made. Without drawn controls a layout changes only the flags above.
 class SharedControlsView

@@ -68,8 +68,8 @@ inline constexpr SharedRow kOrganLayoutRows[] = {
 };
 
 // The layer controls a normal program places elsewhere than the tables' start: the pedals the
-// organ window shares stand a column left of the other LEDs of the LAYER page once a normal
-// program has come, and stay at the start-up places only until then; the level leaves the level
+// organ window shares stand a column left of the other LEDs of the LAYER page once the normal
+// layout has been laid over the organ one, and stay at the start-up places until then; the level leaves the level
 // page's tall fader for a value box in the last row of the DSP page's level column.
 inline constexpr ParamPlace kNormalLayoutPlaces[] = {
     {.number = 22, .left = 412, .top = 58, .width = 84, .height = 16},

@@ -34,10 +34,6 @@ public:
         : ParamPageCanvas(def, parent)
         , background_(background)
     {
-        // The page takes no focus, as the container around it: its host's keys reach the control
-        // under the pointer.
-        setFocusPolicy(Qt::NoFocus);
-        SetPressFocuses(false);
     }
 
 protected:

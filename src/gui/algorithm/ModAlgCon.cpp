@@ -69,10 +69,6 @@ ModAlgCon::ModAlgCon(QWidget *parent)
 {
     setObjectName(QString::fromLatin1(AlgPages::kDspControlPageDef.name));
     resize(AlgPages::kDspControlPageDef.width, AlgPages::kDspControlPageDef.height);
-    // The page takes no keyboard focus: the window hands keys to the control last hovered, and only
-    // while the pointer is still over a control.
-    setFocusPolicy(Qt::NoFocus);
-    SetPressFocuses(false);
     SetPointerRules({ .strictFirst = true,
         .wheelAtLastMove = true,
         .clearActiveOffControls = true,

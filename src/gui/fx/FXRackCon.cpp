@@ -95,8 +95,6 @@ FXRackCon::FXRackCon(QWidget *parent)
         .clearActiveOffControls = true,
         .contextualPress = false,
         .releaseReachesControl = false });
-    SetPressFocuses(false);
-    setFocusPolicy(Qt::NoFocus);
     resize(990, 100);
     lcd_ = new LCDClass(this);
     Place(*lcd_, kPlaces.display);

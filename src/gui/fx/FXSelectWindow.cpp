@@ -206,8 +206,14 @@ void FXSelectWindow::showKnob(int parameter)
     if (!control)
         return;
     delete knob_;
-    knob_ = new ParamPageCanvas(701, { [parameter] { return commonControl(parameter); } }, this);
+    // Among the form's controls, below the menu bar.
+    knob_ = new ParamPageCanvas(
+        701, { [parameter] { return commonControl(parameter); } }, &WindowMenuBar::Contents(*this));
     knob_->setObjectName(QStringLiteral("DbCnt"));
+    // The canvas hands the knob the pointer and the wheel (at the last pointer move) and nothing
+    // else: it takes no focus and a pointer resting on it does not make the knob the keyboard's
+    // target.
+    knob_->SetPointerRules({ .wheelAtLastMove = true, .hoverTargets = false });
     // The shared control keeps the place its own page gave it: the canvas is laid so that this
     // place falls on the knob's spot, and only that spot shows and takes the pointer.
     const QRect own(int(control->Left), int(control->Top), int(control->width), int(control->Height));
@@ -215,7 +221,8 @@ void FXSelectWindow::showKnob(int parameter)
         kPlaces.knob.x() - own.left(), kPlaces.knob.y() - own.top(), own.right() + 1, own.bottom() + 1);
     knob_->setMask(QRegion(own));
     knob_->SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
-    knob_->stackUnder(exit_);
+    // Made after the usage button and before the box column.
+    knob_->stackUnder(boxes_.front());
     knob_->show();
     update();
 }

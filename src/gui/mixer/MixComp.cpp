@@ -80,8 +80,6 @@ MixComp::MixComp(QWidget *parent)
         .contextualPress = false,
         .takesWheel = false,
         .takesKeys = false });
-    SetPressFocuses(false);
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void MixComp::ControlsMade()

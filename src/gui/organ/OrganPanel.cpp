@@ -40,10 +40,6 @@ OrganPanel::OrganPanel(Panel panel, QWidget *parent)
                 = OrganWindowRules::BorrowedDefinition(places[size_t(i)].domain, places[size_t(i)].number))
                 ParamControlDefinition::Define(*At(i), places[size_t(i)].domain, *def, places[size_t(i)]);
     resize(spec_.width, spec_.height);
-    if (!spec_.takesFocus) {
-        setFocusPolicy(Qt::NoFocus);
-        SetPressFocuses(false);
-    }
     SetPointerRules({ .strictFirst = true,
         .wheelAtLastMove = true,
         .clearActiveOffControls = true,

@@ -13,10 +13,6 @@ DrawnControlContainer::DrawnControlContainer(
     , captions_(captions)
 {
     SetPointerRules({ .strictFirst = true, .wheelAtLastMove = true, .clearActiveOffControls = true });
-    // The container never takes the focus: the keys stay with its window, which hands them to
-    // the control the pointer last rested on.
-    setFocusPolicy(Qt::NoFocus);
-    SetPressFocuses(false);
 }
 
 void DrawnControlContainer::Par_SetVisibleS(int number, bool visible)

@@ -73,9 +73,7 @@ LookPage::LookPage(QWidget *parent, int count)
         }(),
         parent)
 {
-    setFocusPolicy(Qt::NoFocus);
     setMouseTracking(false);
-    SetPressFocuses(false);
     SetPointerRules(kLookRules);
     for (int i = 0; i < count; ++i)
         static_cast<Look *>(At(i))->page = this;

@@ -24,7 +24,7 @@ ParamPageCanvas::ParamPageCanvas(int domain, std::span<const ParamPlace> places,
     , domain_(domain)
 {
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::NoFocus);
     build(places);
     followNotify();
     Refresh();
@@ -38,7 +38,7 @@ ParamPageCanvas::ParamPageCanvas(int domain, std::span<const ParamPlace> places,
     , places_(places.begin(), places.end())
 {
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::NoFocus);
     followNotify();
 }
 
@@ -75,7 +75,7 @@ ParamPageCanvas::ParamPageCanvas(int domain, std::vector<Kept> kept, QWidget *pa
     , domain_(domain)
 {
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::NoFocus);
     entries_.reserve(kept.size());
     for (Kept &k : kept)
         entries_.push_back({ nullptr, std::move(k), domain });
@@ -87,7 +87,7 @@ ParamPageCanvas::ParamPageCanvas(std::vector<std::unique_ptr<QmSVirPRGCont>> con
     , domain_(0)
 {
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::NoFocus);
     entries_.reserve(controls.size());
     for (std::unique_ptr<QmSVirPRGCont> &c : controls)
         entries_.push_back({ std::move(c), {}, 0 });
@@ -336,16 +336,11 @@ void ParamPageCanvas::SetFocusIndex(int index)
 {
     if (index == focus_ || (index != -1 && !focusable(index)))
         return;
-    if (QmSVirPRGCont *old = Focused())
-        old->EH_LostFocus(first_, second_);
     focus_ = index;
-    if (QmSVirPRGCont *c = Focused()) {
-        // The keyboard target of the drawn controls is the focused one.
-        if (rules_.keyboardTarget) {
-            New_ProgramModule::QMSACT = c;
-            New_ProgramModule::ACT_READY = true;
-        }
-        c->EH_GotFocus(first_, second_);  // speaks the control when speech is on
+    // The keyboard target of the drawn controls is the focused one.
+    if (QmSVirPRGCont *c = Focused(); c && rules_.keyboardTarget) {
+        New_ProgramModule::QMSACT = c;
+        New_ProgramModule::ACT_READY = true;
     }
     update();
 }
@@ -366,25 +361,14 @@ bool ParamPageCanvas::focusNextPrevChild(bool next)
 void ParamPageCanvas::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    int to = focus_;
+    // Only a page that is a tab stop walks its controls by Tab: a page given the focus some other
+    // way hands its keys on to its window.
+    if (!(focusPolicy() & Qt::TabFocus))
+        return;
     if (event->reason() == Qt::BacktabFocusReason)
-        to = step(count(), -1);
+        SetFocusIndex(step(count(), -1));
     else if (event->reason() == Qt::TabFocusReason || focus_ < 0)
-        to = step(-1, 1);
-    if (to != focus_)
-        SetFocusIndex(to);
-    else if (QmSVirPRGCont *c = Focused())
-        c->EH_GotFocus(first_, second_);  // the frame and the speech again
-    update();
-}
-
-void ParamPageCanvas::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    // The page keeps its focused control for when it gets the focus back, without the frame.
-    if (QmSVirPRGCont *c = Focused())
-        c->EH_LostFocus(first_, second_);
-    update();
+        SetFocusIndex(step(-1, 1));
 }
 
 // --- pointer, wheel and keys
@@ -429,8 +413,6 @@ void ParamPageCanvas::mousePressEvent(QMouseEvent *event)
         event->setAccepted(!rules_.pressPassesUntaken);
         return;
     }
-    if (pressFocuses_)
-        SetFocusIndex(i);
     const bool contextual = rules_.contextualPress
         && (event->button() == Qt::RightButton || (event->modifiers() & Qt::MetaModifier));
     const qint64 before = At(i)->mValue;
@@ -478,6 +460,8 @@ void ParamPageCanvas::mouseMoveEvent(QMouseEvent *event)
 
 void ParamPageCanvas::hover(const QPoint &at)
 {
+    if (!rules_.hoverTargets)
+        return;
     if (!rules_.takesKeys) {
         New_ProgramModule::ACT_READY = false;
         return;
@@ -506,12 +490,11 @@ void ParamPageCanvas::mouseReleaseEvent(QMouseEvent *event)
     if (!c)
         return;
     const QPoint at = event->position().toPoint();
-    const qint64 before = c->mValue;
     const unsigned since = refreshes_;
     c->Host = this;
     if (rules_.releaseReachesControl)
         c->EH_MouseUp(first_, second_, at.x(), at.y());
-    afterInput(std::exchange(pressed_, -1), before, since);
+    afterInput(std::exchange(pressed_, -1), since);
 }
 
 void ParamPageCanvas::wheelEvent(QWheelEvent *event)
@@ -528,11 +511,10 @@ void ParamPageCanvas::wheelEvent(QWheelEvent *event)
     Wheeled(i);
     bool taken = false;
     if (QmSVirPRGCont *c = At(i)) {
-        const qint64 before = c->mValue;
         const unsigned since = refreshes_;
         // The controls count a turn down (toward the user) as positive; Qt the other way round.
         taken = c->EH_MouseWheel(first_, second_, at.x(), at.y(), -qint64(event->angleDelta().y()));
-        afterInput(i, before, since);
+        afterInput(i, since);
     }
     event->setAccepted(taken || !rules_.wheelPassesUntaken);
 }
@@ -549,22 +531,18 @@ void ParamPageCanvas::keyPressEvent(QKeyEvent *event)
         New_ProgramModule::QMSACT = c;
         New_ProgramModule::ACT_READY = true;
     }
-    const qint64 before = c->mValue;
     const unsigned since = refreshes_;
     c->Host = this;
     const bool taken = c->EH_KeyDown(first_, second_, KeyText(event->key(), event->text()));
-    afterInput(focus_, before, since);
+    afterInput(focus_, since);
     event->setAccepted(taken || !rules_.keysPassUntaken);
 }
 
-void ParamPageCanvas::afterInput(int index, qint64 before, unsigned since)
+void ParamPageCanvas::afterInput(int index, unsigned since)
 {
     Entry &e = entries_[size_t(index)];
     // An announced change has refreshed the control already; a refused one or one no domain
     // announces (the virtual parameters) takes its value here.
     refreshUnlessSince(e, since);
-    // A new value of the focused control is spoken as the control is.
-    if (QmSVirPRGCont *c = e.control(); c && index == focus_ && c->mValue != before && hasFocus())
-        c->EH_GotFocus(first_, second_);
     update();
 }

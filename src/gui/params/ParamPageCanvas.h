@@ -13,10 +13,15 @@ class QPainter;
 
 // One editor page of drawn parameter controls, built from the page's placement table: one control
 // per placement row, defined from its domain's definition row. The canvas paints the controls,
-// hit-tests the pointer, keeps the focus order (the table's order; Tab and Backtab move through
-// it, arrows and the wheel step the focused or pointed control), speaks the focused control, and
-// shows again what the core announces (Notify: one parameter changed, or a whole block arrived).
-// Values are the core domains'; a page with menus of its own registers its ParamDomainHandler.
+// hit-tests the pointer, hands the control under it the presses, drags, releases and wheel turns,
+// makes the control the pointer rests on the keyboard's target (New_ProgramModule::QMSACT, which
+// the windows hand their keys to), and shows again what the core announces (Notify: one parameter
+// changed, or a whole block arrived). A page of drawn parameter controls takes no keyboard focus
+// and never focuses a control: the keys stay with the window. Values are the core domains'; a
+// page with menus of its own registers its ParamDomainHandler.
+//
+// A page of looks (LookPage) that is a tab stop keeps a focused look, which the keys the page is
+// given reach; Tab and Backtab move through its looks in order.
 //
 // The pages the editor names (the layer window's drawn pages, the setup and master pages, the
 // program-common containers) are this class under their own names. This class owns the only
@@ -90,6 +95,9 @@ public:
         // Whether the page's controls take keys: a page without key handling makes none of them
         // the keyboard target, and the pointer resting on it leaves no control the target.
         bool takesKeys = true;
+        // Whether the pointer resting on the page changes the keyboard target at all; a canvas
+        // that hosts one control for the pointer and the wheel only leaves it as it was.
+        bool hoverTargets = true;
         // Whether the release of a press reaches the pressed control's own release handling; a
         // page that keeps it ends the press without it.
         bool releaseReachesControl = true;
@@ -101,9 +109,6 @@ public:
     // Painting through a picture of the page's size (cleared for every paint, then shown): for
     // pages whose backdrop has see-through parts that must not mix with what is under the page.
     void SetOffscreen(bool offscreen) { offscreen_ = offscreen; }
-    // Whether a press gives the pressed control the page's focus (and makes it the keyboard's
-    // target); pages that never take the focus leave that to the window.
-    void SetPressFocuses(bool focuses) { pressFocuses_ = focuses; }
     // The index of the control under a point by the page's rules, or -1.
     int ControlAt(const QPoint &at) const { return hit(at); }
     // The index of the control that took the press being held, or -1.
@@ -196,7 +201,6 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -225,7 +229,7 @@ private:
     void refreshUnlessSince(Entry &entry, unsigned since);
     // After an input event handed to the control at index, begun at the refresh count `since`:
     // its value from the domain again, once.
-    void afterInput(int index, qint64 before, unsigned since);
+    void afterInput(int index, unsigned since);
     int hit(const QPoint &at) const;
     // A pointer resting at a page point with no button held: the control there becomes the
     // keyboard target, or the page's rules say what a point beyond the controls does.
@@ -242,7 +246,6 @@ private:
     PointerRules rules_;
     bool offscreen_ = false;
     QRect paintArea_;
-    bool pressFocuses_ = true;
     mutable bool pending_ = false;
     unsigned refreshes_ = 0;
     mutable bool unbuilt_ = false;

@@ -140,8 +140,11 @@ void ParameterLAY::PopCnt(qint64 left, qint64 top, QWidget *window)
 {
     ValueListBuilders::Owner owner = listOwner();
     owner.DB_ON = DB_ON;
+    // The control's place in the window, also where it stands on a page inside it.
+    QWidget *contents = window ? &WindowMenuBar::Contents(*window) : nullptr;
+    const QPoint at = contents && contents->isAncestorOf(this) ? mapTo(contents, QPoint(0, 0)) : pos();
     popValueList(&ValueListBuilders::MakeLMX, owner, ParamType,
-        ValuePopup::canvasControlPlace(CntType, ValueLabWidth, left, top, x(), y()), window);
+        ValuePopup::canvasControlPlace(CntType, ValueLabWidth, left, top, at.x(), at.y()), window);
 }
 
 void ParameterLAY::PopCnt(QWidget &window)

@@ -31,7 +31,8 @@ public:
     qint64 ValueQ() const { return mValue; }
     void setValueQ(qint64 v);
     void SetMenus() {}
-    // Opens the value picker beside the control; left and top are the owner window's screen place.
+    // Opens the value picker beside the control, at the control's place in the owner window (a
+    // page of it included); left and top are the owner window's screen place.
     void PopCnt(qint64 left, qint64 top, QWidget *window);
     // The same, the owner window's place being where its contents stand on the screen (below its
     // menu bar where it has one).

@@ -225,17 +225,17 @@ void QmSVirPRGCont::DrawText(double x, double y, const QByteArray &text, qint64 
 double QmSVirPRGCont::ValueRoom() const
 {
     constexpr double kArrowRoom = 16;  // the arrow and its gap at the box's right end
-    constexpr double kMargin = 4;
-    return double(LabP.width()) - (arrow_ ? kArrowRoom : kMargin);
+    return double(LabP.width()) - (arrow_ ? kArrowRoom : 0);
 }
 
 std::pair<double, double> QmSVirPRGCont::fitValue(double box)
 {
     ValueLabSize = 11;
     double w = TextWidth(ValueLabel, ValueLabSize);
-    // Centred on the whole box a value may run under the arrow or past the edge: it is centred
-    // beside the arrow then, and drawn smaller where even that room is too narrow.
-    if ((box + w) / 2 <= ValueRoom())
+    // Centred on the whole box a value may run under the arrow: it is centred beside the arrow
+    // then, and drawn smaller where even that room is too narrow. A field without an arrow draws
+    // its value at size 11, centred on the box, whatever its length.
+    if (!arrow_ || (box + w) / 2 <= ValueRoom())
         return { w, box };
     ValueLabSize = FittingSize(ValueLabel, ValueLabSize, ValueRoom());
     w = TextWidth(ValueLabel, ValueLabSize);

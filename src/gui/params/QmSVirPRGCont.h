@@ -96,7 +96,7 @@ public:
     // user's preference.
     qint64 KnobDragMode = -1;
     // The pixel size a value field last drew its value with: 11, or smaller where the value would
-    // not fit its box (beside the arrow), so no value is cut.
+    // run under the field's arrow, so no value is hidden by it.
     qint64 ValueLabSize = 11;
     // Where that value ended, from the box's left edge.
     double ValueLabEnd = 0;

@@ -96,6 +96,8 @@ DrumPadCont::DrumPadCont(QWidget *parent)
         labN_[size_t(i)] = label;
 
         dKey_[size_t(i)] = valueBox(this, QRect(kPadLefts[i] + 24, 135, 53, 18), 127);
+        // The note fields are one set, each at its pad's index: the wheel steps them.
+        dKey_[size_t(i)]->Index = i;
         dKey_[size_t(i)]->SetValue(DrumPadVelocity::kNotes[i]);
     }
     parD_ = valueBox(this, QRect(20, 165, 187, 18), 100);

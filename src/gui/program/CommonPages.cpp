@@ -52,10 +52,6 @@ CommonPageCanvas::CommonPageCanvas(const ParamPage &page, QWidget *parent)
         .wheelAtLastMove = true,
         .clearActiveOffControls = true,
         .pressRepaints = false });
-    // The keys belong to the host window, which hands them to the control under the pointer: the
-    // containers take no focus, by tab or by a press.
-    setFocusPolicy(Qt::NoFocus);
-    SetPressFocuses(false);
 }
 
 void CommonPageCanvas::Pressed(int index, bool pressed)

@@ -25,8 +25,6 @@ LRC_LevelCon::LRC_LevelCon(QWidget *parent)
     : ParamPageCanvas(709, { [] { return control(kFader); } }, parent)
 {
     resize(110, 210);
-    setFocusPolicy(Qt::NoFocus);
-    SetPressFocuses(false);
     SetOffscreen(true);
     SetPointerRules({ .strictFirst = true,
         .wheelAtLastMove = true,

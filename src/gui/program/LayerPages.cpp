@@ -82,13 +82,13 @@ ParamPlace placedForNormal(ParamPlace p)
     return p;
 }
 
-// A page's controls where it shows them: once a normal program has come, the pedals the organ
-// window shares stand where the normal layout puts them. A page made before then moves them as
-// the layout comes (LayerPageCanvas::Follow).
+// A page's controls where it shows them: once the normal layout has been laid over the organ one,
+// the pedals the organ window shares stand where the normal layout puts them. A page made before
+// then moves them as the layout comes (LayerPageCanvas::Follow).
 std::vector<ParamPlace> entriesOf(LayerPageId id)
 {
     std::vector<ParamPlace> entries = New_ProgramModule::PageEntries(New_ProgramModule::LayerPage(id));
-    if (!New_ProgramModule::Initialize_QMSLAY_STD_OK)
+    if (!New_ProgramModule::NormalLayoutLaid())
         return entries;
     for (ParamPlace &p : entries)
         if (movedForNormal(p))
@@ -99,7 +99,7 @@ std::vector<ParamPlace> entriesOf(LayerPageId id)
 // Whether a page made now waits for the normal layout to move some of its controls.
 bool waitsForNormal(LayerPageId id)
 {
-    if (New_ProgramModule::Initialize_QMSLAY_STD_OK)
+    if (New_ProgramModule::NormalLayoutLaid())
         return false;
     const std::vector<ParamPlace> entries = New_ProgramModule::PageEntries(New_ProgramModule::LayerPage(id));
     return std::any_of(entries.begin(), entries.end(), movedForNormal);
@@ -121,10 +121,6 @@ LayerPageCanvas::LayerPageCanvas(LayerPageId id, QWidget *parent)
     // A skin file's tiles may be see-through: the page is then drawn as one picture and shown
     // over its host (see BackdropOpaque).
     SetOffscreen(true);
-    // The host window hands its keys to the control under the pointer: the page takes no focus,
-    // by tab or by a press.
-    setFocusPolicy(Qt::NoFocus);
-    SetPressFocuses(false);
     SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
     // Both forms' controls are held; the one the program's switch does not name stays hidden
     // (applied as the controls are made).
@@ -203,7 +199,7 @@ const QImage &LayerPageCanvas::Background() const
 
 void LayerPageCanvas::Follow()
 {
-    if (waitsForNormal_ && New_ProgramModule::Initialize_QMSLAY_STD_OK)
+    if (waitsForNormal_ && New_ProgramModule::NormalLayoutLaid())
         placeForNormal();
     followLayoutRanges();
     const int channel = Declaration_Module::CUR_CHANNEL, layer = Declaration_Module::CUR_LAYER;

@@ -56,8 +56,6 @@ public:
         : ParamPageCanvas(kSetupDomain, std::span<const ParamPlace> {}, parent)
     {
         setObjectName(QStringLiteral("KeyTrigPage"));
-        setFocusPolicy(Qt::NoFocus);
-        SetPressFocuses(false);
         // A turn the fields leave goes on to the window, as it did before the page was there. The
         // pointer in this window rests on no control the keys step, so a control of another
         // window it hovered before is no longer the keys' target.

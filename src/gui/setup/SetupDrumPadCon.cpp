@@ -33,8 +33,6 @@ SetupDrumPadCon::SetupDrumPadCon(QWidget *parent)
     : ParamPageCanvas(kSetupDomain, startingPlaces(), parent)
 {
     setObjectName(QStringLiteral("SetupDrumPadCon"));
-    setFocusPolicy(Qt::NoFocus);
-    SetPressFocuses(false);
     // The wheel turns the field under the pointer where it turns, also when the page came up
     // under a pointer that has not moved since.
     SetPointerRules({ .strictFirst = true, .clearActiveOffControls = true });

@@ -60,10 +60,6 @@ void showValue(SetupRiffCon::Box *b, qint64 value)
 SetupRiffCon::SetupRiffCon(const ParamPage &page, QWidget *parent)
     : SetupPageCon(page, parent)
 {
-    // The page itself is no stop of the tab chain and takes no focus from a click: the keys reach
-    // its drawn controls through the window, which hands them to the control last hovered.
-    setFocusPolicy(Qt::NoFocus);
-    SetPressFocuses(false);
     // Any shown riff control redraws when asked; a hidden one waits until it is shown.
     SetRedrawsHidden(false);
     using namespace SetupWidgetPlaces;

@@ -9,6 +9,7 @@
 #include "TestOpenViews.h"
 #include "app/Notify.h"
 #include "core/protocol/EditProtocolFixture.h"
+#include "model/LayerMap.h"
 #include "params/ParamDomain.h"
 #include "program/LayerHandlers.h"
 #include "program/LayerPageTables.h"
@@ -145,35 +146,51 @@ TEST(LayerPageTables, DefineEveryControlOnceWithItsPlace)
     EXPECT_EQ(LayerPageDefinition(277)->max, 2560);
 }
 
-// "Timbre Shift" moves the ranges of XPose and Pitch Coarse and keeps Pitch Coarse within reach.
-// An organ program keeps Pitch Coarse as it is.
+// Storing "Timbre Shift" v moves the ranges: "Pitch Coarse" -128 - v..127 - v (-128..127 on an organ
+// program), "XPose" what its byte holds, XPose less v within -128..127: v - 128..v + 127 (an organ
+// program's first layer shows it 40 lower). A normal program's Pitch Coarse comes back within
+// range (120 with v 10 gives 117; -135 stays; -125 with v -10 gives -118). Both keep their values
+// wherever the layer's bytes can hold them with the new shift, and take the nearest that fits
+// elsewhere, on an organ program too: 120 with v 10 would be kept as -136.
 TEST_F(LayerPage, TimbreShiftSetsTheRangesItMoves)
 {
     struct Case
     {
         bool organ;
-        qint64 shiftBefore, coarse, shift;
-        qint64 min2, max2, min218, max218, coarseAfter;
+        qint64 layer, shiftBefore, coarse, xpose, shift;
+        qint64 min2, max2, min218, max218, coarseAfter, xposeAfter;
     };
     const Case cases[] = {
-        { false, 0, 120, 10, -138, 117, -138, 117, 117 },
-        { false, 10, -135, 10, -138, 117, -138, 117, -135 },
-        { false, 10, -125, -10, -118, 137, -118, 137, -118 },
-        { true, -10, 120, 10, -138, 117, -128, 127, 120 },
-        { true, 0, -128, -10, -118, 137, -128, 127, -128 },
+        { false, 1, 0, 120, 0, 10, -118, 137, -138, 117, 117, 0 },
+        { false, 1, 10, -135, 0, 10, -118, 137, -138, 117, -135, 0 },
+        { false, 1, 10, -125, 0, -10, -138, 117, -118, 137, -118, 0 },
+        { false, 1, 0, 0, -128, 10, -118, 137, -138, 117, 0, -118 },
+        { false, 1, 0, 0, 127, -10, -138, 117, -118, 137, 0, 117 },
+        { true, 1, -10, 100, 0, 10, -118, 137, -128, 127, 100, 0 },
+        { true, 1, -10, 120, 0, 10, -118, 137, -128, 127, 117, 0 },
+        { true, 1, 0, -128, 0, -10, -138, 117, -128, 127, -118, 0 },
+        { true, 0, 0, 0, -168, 10, -158, 97, -128, 127, 0, -158 },
+        { true, 0, 0, 0, 87, -10, -178, 77, -128, 127, 0, 77 },
     };
+    edit(3).Set_Layer(0, QByteArray(LayerIntClass::kImageSize, '\0'));
     edit(3).Set_Layer(1, QByteArray(LayerIntClass::kImageSize, '\0'));
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.coarse << " " << c.shift << (c.organ ? " organ" : ""));
+        SCOPED_TRACE(testing::Message() << "layer " << c.layer << " coarse " << c.coarse << " xpose " << c.xpose
+                                        << " shift " << c.shift << (c.organ ? " organ" : ""));
         Declaration_Module::Qrn_MODE[3] = c.organ;
-        PRG_LAY_SET(3, 1, 7, c.shiftBefore);
-        PRG_LAY_SET(3, 1, 218, c.coarse);
-        ASSERT_EQ(slot(3, 1, 218), c.coarse);
-        PRG_LAY_SET(3, 1, 7, c.shift);
-        EXPECT_EQ(LayerRange(3, 1, 2, -128, 127), std::make_pair(c.min2, c.max2));
-        EXPECT_EQ(LayerRange(3, 1, 218, 0, 127), std::make_pair(c.min218, c.max218));
-        EXPECT_EQ(slot(3, 1, 218), c.coarseAfter);
+        PRG_LAY_SET(3, c.layer, 7, c.shiftBefore);
+        PRG_LAY_SET(3, c.layer, 218, c.coarse);
+        PRG_LAY_SET(3, c.layer, 2, c.xpose);
+        ASSERT_EQ(slot(3, c.layer, 218), c.coarse);
+        ASSERT_EQ(slot(3, c.layer, 2), c.xpose);
+        PRG_LAY_SET(3, c.layer, 7, c.shift);
+        EXPECT_EQ(slot(3, c.layer, 7), c.shift);
+        EXPECT_EQ(LayerRange(3, c.layer, 2, -128, 127), std::make_pair(c.min2, c.max2));
+        EXPECT_EQ(LayerRange(3, c.layer, 218, 0, 127), std::make_pair(c.min218, c.max218));
+        EXPECT_EQ(slot(3, c.layer, 218), c.coarseAfter);
+        EXPECT_EQ(slot(3, c.layer, 2), c.xposeAfter);
     }
+    Declaration_Module::Qrn_MODE[3] = false;
 }
 
 // The send types cap the send levels; storing 76 shows under 302 too; nothing else moves.
@@ -232,21 +249,37 @@ TEST_F(LayerPage, ReceivedLayerIsShownWithItsRanges)
         EXPECT_EQ(slot(1, 0, 300), 12);
         EXPECT_EQ(slot(1, 0, 405), 77);
         EXPECT_EQ(slot(1, 0, 145), 5);
-        EXPECT_EQ(LayerRange(1, 0, 2, -128, 127), std::make_pair(qint64(-138), qint64(117)));
+        // XPose holds what its byte can with Timbre Shift 10: -118..137, shown 40 lower on an organ
+        // program's first layer.
+        EXPECT_EQ(LayerRange(1, 0, 2, -128, 127),
+            organ ? std::make_pair(qint64(-158), qint64(97)) : std::make_pair(qint64(-118), qint64(137)));
         EXPECT_EQ(LayerRange(1, 0, 218, 0, 127),
             organ ? std::make_pair(qint64(-128), qint64(127)) : std::make_pair(qint64(-138), qint64(117)));
         EXPECT_EQ(LayerRange(1, 0, 278, 0, 120).second, 100);
+
+        // Received values are shown as they came, whatever the ranges: a Pitch Coarse byte of -128
+        // with Timbre Shift 10 is -138, on an organ program too.
+        QByteArray bytes(LayerIntClass::kImageSize, '\0');
+        bytes[LayerMap::RowOf(7)->byte] = char(10);
+        bytes[LayerMap::RowOf(218)->byte] = char(0x80);
+        bytes[LayerMap::RowOf(2)->byte] = char(0x7F);
+        edit(1).Set_Layer(0, bytes);
+        APL_StdLayer(1, 0);
+        EXPECT_EQ(slot(1, 0, 218), -138);
+        EXPECT_EQ(slot(1, 0, 2), organ ? 97 : 137);
     }
+    Declaration_Module::Qrn_MODE[1] = false;
     Diagnostics::clear();
     APL_StdLayer(1, 33);
     EXPECT_EQ(Diagnostics::lines(), QStringList { "layer 33 of channel 1 not shown: no such layer" });
 }
 
-// Page edits keep the ranges in step: they are stored the way received layers are.
-// A page edit is stored as it stands: the send levels' ranges stay as the layer last stored left
-// them. "Timbre Shift" alone moves the ranges of "XPose" and "Pitch Coarse" and brings "Pitch
-// Coarse" back within reach: the layer's bytes hold it relative to the shift, and would wrap it.
-TEST_F(LayerPage, EditsLeaveTheSendRangesAndTimbreShiftKeepsPitchCoarseInReach)
+// A page edit is stored as it stands: the ranges that follow "Timbre Shift" and the send types stay
+// as the layer last stored left them, until it is stored again. "XPose" and "Pitch Coarse" keep
+// their values where the layer's bytes can hold them with a new shift (the nearest value that fits
+// elsewhere), and a value the range still takes but the bytes cannot hold is refused: kept, it
+// would read back wrapped (Pitch Coarse 117 with the shift 20 as -139).
+TEST_F(LayerPage, EditsLeaveTheRangesUntilTheLayerIsStoredAgain)
 {
     SimInstrument sim(*vyx);
     SimParameters buffers(sim);
@@ -258,10 +291,24 @@ TEST_F(LayerPage, EditsLeaveTheSendRangesAndTimbreShiftKeepsPitchCoarseInReach)
     EXPECT_TRUE(layers().Change(at, 7, 20));
     EXPECT_EQ(slot(0, 1, 7), 20);
     EXPECT_EQ(slot(0, 1, 218), 107);
+    // The ranges of Timbre Shift 10.
+    EXPECT_EQ(LayerRange(0, 1, 2, -128, 127), (std::pair<qint64, qint64> { -118, 137 }));
+    EXPECT_EQ(LayerRange(0, 1, 218, 0, 127), (std::pair<qint64, qint64> { -138, 117 }));
+    EXPECT_TRUE(layers().Change(at, 2, 137));
+    EXPECT_FALSE(layers().Change(at, 2, 138));  // outside the range
+    EXPECT_FALSE(layers().Change(at, 2, -118));  // its byte would hold -138
+    EXPECT_TRUE(layers().Change(at, 2, -108));
+    EXPECT_FALSE(layers().Change(at, 218, 117));  // its byte would hold 137
+    EXPECT_TRUE(layers().Change(at, 218, 107));
+    EXPECT_TRUE(layers().Change(at, 218, -138));
+    EXPECT_EQ(slot(0, 1, 2), -108);
+    EXPECT_EQ(slot(0, 1, 218), -138);
+    // Stored again, the ranges follow Timbre Shift 20.
+    APL_StdLayer(0, 1);
+    EXPECT_EQ(LayerRange(0, 1, 2, -128, 127), (std::pair<qint64, qint64> { -108, 147 }));
     EXPECT_EQ(LayerRange(0, 1, 218, 0, 127), (std::pair<qint64, qint64> { -148, 107 }));
-    EXPECT_TRUE(layers().Change(at, 2, -148));
-    EXPECT_FALSE(layers().Change(at, 2, -149));
-    EXPECT_FALSE(layers().Change(at, 2, 108));
+    EXPECT_TRUE(layers().Change(at, 2, 147));
+    EXPECT_EQ(slot(0, 1, 2), 147);
     EXPECT_TRUE(layers().Change(at, 290, 1));
     EXPECT_TRUE(layers().Change(at, 278, 101));
     EXPECT_FALSE(layers().Change(at, 278, 121));

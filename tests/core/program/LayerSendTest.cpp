@@ -135,7 +135,8 @@ TEST_F(LayerSend, RefreshesTheWindowsThatShowTheParameter)
 }
 
 // 7 keeps 218 within reach of the new shift; an organ's first layer keeps XPose 40 higher and
-// goes to the organ sender with the value given, windows untouched.
+// goes to the organ sender with the value given, windows untouched. XPose takes the range of the
+// layers as they arrived.
 TEST_F(LayerSend, DependentValuesAndTheOrganRoad)
 {
     edit(0).Set_Layer(1, QByteArray(LayerIntClass::kImageSize, '\0'));
@@ -146,7 +147,9 @@ TEST_F(LayerSend, DependentValuesAndTheOrganRoad)
     EXPECT_EQ(New_ProgramModule::LayerValue(0, 1, 218), 124);
 
     Declaration_Module::Qrn_MODE[0] = true;
-    New_ProgramModule::APL_StdLayer(0, 0);  // the layer has arrived: its ranges follow its values
+    // The layers have arrived: their ranges follow their values.
+    New_ProgramModule::APL_StdLayer(0, 0);
+    New_ProgramModule::APL_StdLayer(0, 1);
     takeParameters();
     change(0, 0, 2, 5);
     EXPECT_EQ(dat(0, 0, 2), 45);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -6,6 +7,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "../program/LayerPageFixture.h"
@@ -39,9 +41,11 @@
 #include "fx/RecFX.h"
 #include "fx/RecFX_Module.h"
 #include "librarian/Property_Module.h"
+#include "listmode/Speech_Module.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/FX_Module.h"
 #include "model/New_FXModule.h"
+#include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/VyxSetupClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -264,6 +268,51 @@ TEST_F(FXSelectWindowTest, ClicksAndContextualClicksAssign)
     EXPECT_TRUE(FXSelectW().DbCnt()->isVisible());
     FXSelect::ShowMe(503, 3, 0, 0);
     EXPECT_FALSE(FXSelectW().DbCnt()->isVisible());
+}
+
+// The send knob of a program aux stands at its place among the form's controls, under the menu
+// bar, above its frame; its canvas hands it the pointer and the wheel (at the last pointer move)
+// and nothing else: it takes no focus, speaks nothing, and a pointer resting on it leaves the
+// keyboard's target as it was.
+TEST_F(FXSelectWindowTest, TheSendKnobTakesThePointerAndTheWheelOnly)
+{
+    Declaration_Module::CUR_CHANNEL = 3;
+    FXSelect::ShowMe(501, 3, 0, 0);
+    FXSelectWindow &w = FXSelectW();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ParamPageCanvas *knob = w.DbCnt();
+    ASSERT_TRUE(knob);
+    QmSVirPRGCont &send = *New_ProgramModule::QMSCOM[86];
+    EXPECT_EQ(knob->parentWidget(), &WindowMenuBar::Contents(w));
+    const QPoint corner(int(send.Left), int(send.Top));
+    EXPECT_EQ(knob->mapTo(&w, corner), QPoint(336, 13 + WindowMenuBar::Height(w)));
+    EXPECT_EQ(knob->mapTo(&WindowMenuBar::Contents(w), corner), QPoint(336, 13));
+    EXPECT_EQ(knob->focusPolicy(), Qt::NoFocus);
+
+    Speech_Module::SpeachON = true;
+    Speech_Module::SpeakText.clear();
+    QmSVirPRGCont elsewhere;
+    New_ProgramModule::QMSACT = &elsewhere;
+    New_ProgramModule::ACT_READY = true;
+    const QPoint face = corner + QPoint(int(send.width) / 2, 30);
+    QTest::mouseMove(knob, face);
+    EXPECT_EQ(New_ProgramModule::QMSACT, &elsewhere);
+    EXPECT_TRUE(New_ProgramModule::ACT_READY);
+    QTest::mouseClick(knob, Qt::LeftButton, {}, face);
+    EXPECT_FALSE(knob->hasFocus());
+    EXPECT_EQ(Speech_Module::SpeakText, QByteArray());
+    EXPECT_NE(QColor(send.ImageQ.pixel(0, 0)), QColor(0, 255, 255));
+
+    const qint64 level = Program_Banks_Module::VyxEDIT[3]->CMN_E[86];
+    QWheelEvent down(QPointF(face), QPointF(knob->mapToGlobal(face)), {}, { 0, -120 }, Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(knob, &down);
+    EXPECT_TRUE(down.isAccepted());
+    EXPECT_EQ(Program_Banks_Module::VyxEDIT[3]->CMN_E[86], level + 1);
+    New_ProgramModule::QMSACT = nullptr;
+    New_ProgramModule::ACT_READY = false;
+    Speech_Module::SpeachON = false;
+    Declaration_Module::CUR_CHANNEL = 0;
 }
 
 // "Usage" shows the programs that use the chain in place of the categories (widening a narrow

@@ -8,6 +8,7 @@
 #include "params/ParamArtwork.h"
 #include "params/ParamControlMaths.h"
 #include "params/ParamPageCanvas.h"
+#include "params/Win_Key_Down.h"
 #include "Screenshots.h"
 
 namespace M = ParamControlMaths;
@@ -57,7 +58,7 @@ TEST_F(ParamControlTest, KnobFollowsDragWheelAndArrowsWithinItsRange)
     const QPoint at(100, 50);
     ASSERT_EQ(knob.mValue, 64);
 
-    // keys go to the focused control: nothing is focused before a press
+    // the page takes no keys: they are its window's, which hands them to the control last hovered
     QTest::keyClick(&canvas, Qt::Key_Up);
     EXPECT_TRUE(layer.calls.isEmpty());
 
@@ -82,19 +83,21 @@ TEST_F(ParamControlTest, KnobFollowsDragWheelAndArrowsWithinItsRange)
     Wheel(canvas, -120, at + QPoint(10, 10));
     EXPECT_EQ(layer.calls, (QStringList { "changed 2 3 20 64", "changed 2 3 20 65", "changed 2 3 20 64" }));
 
-    // the pointer resting on the control makes it the keyboard's target; arrows step it
+    // the pointer resting on the control makes it the keyboard's target; the window's arrows
+    // step it, with the window's context numbers
     layer.calls.clear();
     QTest::mouseMove(&canvas, at + QPoint(20, 20));
     EXPECT_EQ(New_ProgramModule::QMSACT, &knob);
-    QTest::keyClick(&canvas, Qt::Key_Up);
-    QTest::keyClick(&canvas, Qt::Key_Left);
+    const auto windowKey = [](char code) { Win_Manage_Module::Win_Key_Down(nullptr, 2, 3, QByteArray(1, code)); };
+    windowKey(30);  // up
+    windowKey(28);  // left
     EXPECT_EQ(layer.calls, (QStringList { "changed 2 3 20 65", "changed 2 3 20 64" }));
 
     // at the top of the range a step does nothing
     layer.values[20] = 127;
     canvas.Refresh();
     layer.calls.clear();
-    QTest::keyClick(&canvas, Qt::Key_Right);
+    windowKey(29);  // right
     Win_Manage_Module::Pref_Control[0] = 1;
     Wheel(canvas, -120, at + QPoint(10, 10));
     EXPECT_TRUE(layer.calls.isEmpty());

@@ -1,5 +1,8 @@
 #include "ParamControlFixture.h"
 
+#include <cmath>
+
+#include "params/ControlText.h"
 #include "params/ParamControlMaths.h"
 #include "params/ProgramControlTables.h"
 #include "params/RoutingButtons.h"
@@ -143,6 +146,44 @@ TEST_F(ParamControlTest, ValueTextFormsByDomain)
         control.InitApear(c.type, 40, 0, true, true, 120);
         domains[c.domain].values[40] = c.value;
         EXPECT_EQ(control.ValueText(0, 0), c.text);
+    }
+}
+
+// A value field without an arrow (the layer and organ pages, as the FX pages) draws its value at size 11,
+// centred on its box, however near the box's edge it ends or however far past it it runs: no text
+// is shortened. One with an arrow (program common) draws a value that would run under the arrow
+// smaller beside it.
+TEST_F(ParamControlTest, ValueFieldsWithoutArrowDrawTheirValueAtSizeEleven)
+{
+    const QByteArray text = "Ribbon Position";
+    const double w = ControlText::Width(QString::fromLatin1(text), 11, false);
+    struct Case { const char *name; qint64 domain, labelWidth; bool arrow; };
+    const qint64 nearEdge = qint64(std::ceil(w)) + 2;  // ends 1 to 2 pixels inside the box
+    const Case cases[] = {
+        {"layer, ending near the edge", 709, nearEdge, false},
+        {"layer, wider than its box", 709, nearEdge - 10, false},
+        {"organ, ending near the edge", 707, nearEdge, false},
+        {"program common, under the arrow", 701, nearEdge, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        domains[c.domain].label = [&text](qint64) { return text; };
+        domains[c.domain].values[40] = 1;
+        for (qint64 align : {0, 1}) {
+            SCOPED_TRACE(align);
+            QmSVirPRGCont field;
+            Define(field, c.domain, 40, M::kValueField, 0, 10, 200, 40, c.labelWidth, align);
+            field.ImageX(0, 0);
+            ASSERT_EQ(field.ValueLabel, text);
+            const double box = double(c.labelWidth);
+            if (!c.arrow) {
+                EXPECT_EQ(field.ValueLabSize, 11);
+                EXPECT_DOUBLE_EQ(field.ValueLabEnd, (box + w) / 2);
+            } else {
+                EXPECT_LT(field.ValueLabSize, 11);
+                EXPECT_LE(field.ValueLabEnd, box - 16 + 0.01);
+            }
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "params/ParamDomainHandler.h"
 #include "params/ParamPageCanvas.h"
 #include "params/ProgramControlTables.h"
+#include "params/Win_Key_Down.h"
 #include "program/CommonPages.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupControlTables.h"
@@ -23,49 +24,41 @@
 
 #include "PageCanvasFixture.h"
 
-// The zone page from its table: Tab walks the shown controls in table order, arrows and the
-// wheel change values through the setup domain, one announced change each, and the focused
-// control is spoken.
+// The zone page from its table: it takes no keyboard focus, by Tab or by a press; the window's
+// arrows and the wheel change the value of the control the pointer rests on through the setup
+// domain, one announced change each, and nothing is spoken.
 TEST_F(PageCanvas, ZonePageFromItsTable)
 {
     SetupZoneCon page(New_SetupModule::kZonePageDef);
     page.SetContext(0, 3);  // zone 4
     EXPECT_EQ(page.count(), 23);
     EXPECT_EQ(page.size(), QSize(850, 200));
+    EXPECT_EQ(page.focusPolicy(), Qt::NoFocus);
     page.show();
     page.activateWindow();
-    page.setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-
-    QList<int> order { int(page.Focused()->xIndex) };
-    for (int i = 0; i < 17; ++i) {
-        QTest::keyClick(&page, Qt::Key_Tab);
-        order << int(page.Focused()->xIndex);
-    }
-    EXPECT_EQ(order, (QList<int> { 3, 4, 40, 11, 12, 14, 13, 2, 26, 27, 28, 29, 21, 19, 31, 33, 36, 22 }));
-    QTest::keyClick(&page, Qt::Key_Backtab);
-    EXPECT_EQ(page.Focused()->xIndex, 36);
-
     Speech_Module::SpeachON = true;
-    for (int i = 0; i < 4; ++i)
-        QTest::keyClick(&page, Qt::Key_Backtab);  // back over 33, 31, 19 to "Transpose"
-    ASSERT_EQ(page.Focused()->xIndex, 21);
-    EXPECT_EQ(Speech_Module::SpeakText, "Transpose 0 ST");
 
+    // The window's arrows reach the control the pointer rests on, with the window's zone.
+    QmSVirPRGCont &transpose = *page.Control(21);
+    QTest::mouseMove(&page, centre(transpose));
+    ASSERT_EQ(New_ProgramModule::QMSACT, &transpose);
     QSignalSpy changed(&NOTIFY(), &Notify::parameterChanged);
-    QTest::keyClick(&page, Qt::Key_Up);
+    const auto windowKey = [](char code) { Win_Manage_Module::Win_Key_Down(nullptr, 0, 3, QByteArray(1, code)); };
+    windowKey(30);  // up
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.takeFirst(), (QList<QVariant> { 713, 0, 3, 21 }));
     EXPECT_EQ(New_SetupModule::STP_PAR[3][21], 1);
-    EXPECT_EQ(Speech_Module::SpeakText, "Transpose 1 ST");  // the new value is spoken
-    QTest::keyClick(&page, Qt::Key_Down);
-    QTest::keyClick(&page, Qt::Key_Left);
+    windowKey(31);  // down
+    windowKey(28);  // left
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(New_SetupModule::STP_PAR[3][21], -1);
     EXPECT_EQ(New_SetupModule::STP_PAR[0][21], 0);  // another zone is untouched
+    // Keys given to the page itself are its window's: none reaches a control.
+    QTest::keyClick(&page, Qt::Key_Up);
+    EXPECT_EQ(New_SetupModule::STP_PAR[3][21], -1);
 
-    // The wheel steps the control under the pointer (as the last move left it), whichever has
-    // the focus.
+    // The wheel steps the control under the pointer (as the last move left it).
     QmSVirPRGCont &curve = *page.Control(36);
     QTest::mouseMove(&page, centre(curve));
     wheel(page, centre(curve), -120);
@@ -75,16 +68,19 @@ TEST_F(PageCanvas, ZonePageFromItsTable)
     EXPECT_EQ(New_SetupModule::STP_PAR[3][36], 2);
     wheel(page, centre(curve), 120);
     EXPECT_EQ(New_SetupModule::STP_PAR[3][36], 1);
-    EXPECT_EQ(page.Focused()->xIndex, 21);
 
-    // A click on a switch's light toggles it and takes the focus.
+    // A click on a switch's light toggles it, and takes neither the focus nor the keys; nothing
+    // is spoken and no focus frame is drawn.
     const QmSVirPRGCont &entry = *page.Control(13);
     const QPoint light(int(entry.Left + entry.KnLeft + 5), int(entry.Top + entry.KnTop + 5));
+    Speech_Module::SpeakText.clear();
     QTest::mouseClick(&page, Qt::LeftButton, {}, light);
     EXPECT_EQ(changed.count(), 6);
     EXPECT_EQ(New_SetupModule::STP_PAR[3][13], 1);
-    EXPECT_EQ(page.Focused()->xIndex, 13);
-    EXPECT_EQ(Speech_Module::SpeakText, "Entry Prog Chg ON");
+    EXPECT_FALSE(page.hasFocus());
+    EXPECT_EQ(page.FocusIndex(), -1);
+    EXPECT_EQ(Speech_Module::SpeakText, QByteArray());
+    EXPECT_NE(QColor(entry.ImageQ.pixel(0, 0)), QColor(0, 255, 255));
 
     // A change made elsewhere (a menu, another page) shows here.
     ParamDomain::Find(713)->Change({ .zone = 3 }, 22, 1);
@@ -117,11 +113,10 @@ TEST_F(PageCanvas, PlacementsArePerPage)
     EXPECT_EQ(other.Control(58)->CntType, 5);  // this page's look
 
     other.show();
-    other.activateWindow();
-    other.setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
-    ASSERT_EQ(other.Focused(), &gainThere);
-    QTest::keyClick(&other, Qt::Key_Up);
+    QTest::mouseMove(&other, centre(gainThere));
+    ASSERT_EQ(New_ProgramModule::QMSACT, &gainThere);
+    Win_Manage_Module::Win_Key_Down(nullptr, 2, 0, QByteArray(1, 30));  // up
     EXPECT_EQ(Program_Banks_Module::VyxEDIT[2]->CMN_E[55], 1);
     EXPECT_EQ(gainHere.mValue, 1);
 }

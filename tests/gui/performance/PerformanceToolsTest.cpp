@@ -200,6 +200,19 @@ TEST_F(PerformanceTools, DrumPadsOpenFromTheHiddenButtonAndPlayByHeight)
     }
     EXPECT_EQ(panel.ParD()->GetCaption(), "0%");
 
+    // The note fields are a set, each at its pad's index: the wheel steps them, and a turn down
+    // raises by default. The offset field is no set member: the wheel leaves it.
+    for (int i : { 0, 7 }) {
+        EXPECT_EQ(panel.DKey(i)->Index, i);
+        PointerEvents::Wheel(*panel.DKey(i), { 26, 9 }, -120);
+        EXPECT_EQ(panel.DKey(i)->mValue, notes[i] + 1) << i;
+        PointerEvents::Wheel(*panel.DKey(i), { 26, 9 }, 120);
+        EXPECT_EQ(panel.DKey(i)->mValue, notes[i]) << i;
+    }
+    EXPECT_EQ(panel.ParD()->Index, -1);
+    PointerEvents::Wheel(*panel.ParD(), { 160, 9 }, -120);
+    EXPECT_EQ(panel.ParD()->mValue, 0);
+
     // Loud at the top, soft low down, never silent; the release ends the note where it went.
     const std::pair<int, const char *> presses[] = { { 0, "7F" }, { 45, "3F" }, { 89, "01" }, { 99, "01" } };
     for (const auto &[y, velocity] : presses) {

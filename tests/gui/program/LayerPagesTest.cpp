@@ -451,46 +451,61 @@ TEST_F(LayerPages, PushesOnlyRedrawShownControls)
     EXPECT_EQ(alg->FindControl(200, 20), 301);
 }
 
-// Until a program comes the pedals stand in the LEDs' column; after a normal program, also one
-// after an organ program, they stand 22 pixels left, on a page made for it and on one open as it
-// came; once a layout is applied, the normal one alone too, "Key Map 1" takes key maps up to 999
-// only, "Key Map 2" up to 5120.
+// From start-up the table is in the normal layout: the first normal program lays nothing anew and
+// "Sus Pedal" and "Sos Pedal" stand at 434 (Top 58 and 80) beside the other switches, and "Key Map 1"
+// keeps 5120. Once an organ program has laid the organ layout, a normal one lays the normal layout
+// anew: the two pedals stand at 412, "Opaque" keeps its column, "Key Map 1" takes up to 999.
 TEST_F(LayerPages, NormalLayoutMovesThePedalsLeft)
 {
-    Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = false;
+    ASSERT_TRUE(Initialize_QMSLAY_STD_OK);  // as start-up leaves it
+    ASSERT_FALSE(Initialize_QMSLAY_Qrn_OK);
     auto keysAtStart = open<LRC_KeyMap>();
+    auto atStart = open<LRC_LayerCom>();
+    const auto pedalsAt = [](LRC_LayerCom &page, int left) {
+        EXPECT_EQ(page.Control(22)->Left, left);
+        EXPECT_EQ(page.Control(23)->Left, left);
+        EXPECT_EQ(page.Control(22)->Top, 58);
+        EXPECT_EQ(page.Control(23)->Top, 80);
+        EXPECT_EQ(page.FindControl(left + 8, 65), 22);
+        EXPECT_EQ(page.FindControl(left + 8, 87), 23);
+        EXPECT_EQ(page.FindControl(440, 30), 21);  // "Opaque" keeps its column
+    };
+    pedalsAt(*atStart, 434);
+    EXPECT_EQ(atStart->FindControl(420, 65), -1);
     EXPECT_EQ(keysAtStart->Control(0)->Max, 5120);
-    auto before = open<LRC_LayerCom>();
-    EXPECT_EQ(before->FindControl(420, 65), -1);
-    EXPECT_EQ(before->FindControl(440, 65), 22);
+
+    // The first normal program.
     Initialize_QMSLAY_STD();
     emit NOTIFY().programCommonChanged(Declaration_Module::CUR_CHANNEL);
-    EXPECT_EQ(keysAtStart->Control(0)->Max, 999);
-    EXPECT_EQ(keysAtStart->Control(1)->Max, 5120);
-    EXPECT_EQ(before->FindControl(420, 65), 22);
-    EXPECT_EQ(before->FindControl(420, 87), 23);
-    EXPECT_EQ(before->FindControl(500, 65), -1);
-    EXPECT_EQ(before->Control(22)->Left, 412);
-    EXPECT_EQ(before->Control(23)->Top, 80);
-    auto normal = open<LRC_LayerCom>();
-    EXPECT_EQ(normal->FindControl(420, 65), 22);
-    EXPECT_EQ(normal->FindControl(420, 87), 23);
-    EXPECT_EQ(normal->FindControl(500, 65), -1);
-    EXPECT_EQ(normal->FindControl(440, 30), 21);  // "Opaque" keeps its column
+    pedalsAt(*atStart, 434);
+    pedalsAt(*open<LRC_LayerCom>(), 434);
+    EXPECT_EQ(keysAtStart->Control(0)->Max, 5120);
+
+    // An organ program, then a normal one.
     Initialize_QMSLAY_Qrn();
+    emit NOTIFY().programCommonChanged(Declaration_Module::CUR_CHANNEL);
+    EXPECT_EQ(keysAtStart->Control(0)->Max, 999);
+    auto duringOrgan = open<LRC_LayerCom>();
+    pedalsAt(*duringOrgan, 434);
     Initialize_QMSLAY_STD();
-    auto again = open<LRC_LayerCom>();
-    EXPECT_EQ(again->FindControl(420, 65), 22);
-    EXPECT_EQ(again->Control(23)->Left, 412);
+    emit NOTIFY().programCommonChanged(Declaration_Module::CUR_CHANNEL);
+    for (LRC_LayerCom *page : { atStart.get(), duringOrgan.get() }) {
+        pedalsAt(*page, 412);
+        EXPECT_EQ(page->FindControl(500, 65), -1);
+    }
+    auto normal = open<LRC_LayerCom>();
+    pedalsAt(*normal, 412);
+    EXPECT_EQ(normal->Control(23)->width, 84);
+    EXPECT_EQ(normal->Control(23)->Height, 16);
+    EXPECT_EQ(keysAtStart->Control(0)->Max, 999);
     auto keys = open<LRC_KeyMap>();
     EXPECT_EQ(keys->Control(0)->Min, 0);
     EXPECT_EQ(keys->Control(0)->Max, 999);
     EXPECT_EQ(keys->Control(0)->caption, "Key Map 1");
     EXPECT_EQ(keys->Control(0)->Group, 355);
     EXPECT_EQ(keys->Control(1)->Max, 5120);
-    emit NOTIFY().programCommonChanged(Declaration_Module::CUR_CHANNEL);
-    EXPECT_EQ(keysAtStart->Control(0)->Max, 999);
-    Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = KeyMap1Narrowed = false;
+    Initialize_QMSLAY_STD_OK = true;  // as start-up leaves them
+    Initialize_QMSLAY_Qrn_OK = KeyMap1Narrowed = false;
 }
 
 // The LFO rates below zero are tempo-related note values; the header bar's velocities are

@@ -415,8 +415,7 @@ TEST_F(SetupZonePageTest, EachControlLiesOnTheSkinUnderIt)
     int checked = 0;
     for (int i = 0; i < page->count(); ++i) {
         const QmSVirPRGCont *c = page->At(i);
-        // The focused control wears its focus ring at its edge.
-        if (!c || !c->Visible || c == page->Focused())
+        if (!c || !c->Visible)
             continue;
         SCOPED_TRACE(c->xIndex);
         EXPECT_EQ(c->ImageQ.pixel(0, 0), skin.pixel(int(c->Left), int(c->Top)));
