@@ -267,9 +267,61 @@ TEST_F(SetupFXWindowsTest, AuxFXWindowShowsTheBlock)
     EXPECT_TRUE(w.Buses()->Control(3162)->Visible);
     ASSERT_TRUE(ParamDomain::Find(713)->Change({}, 3167, 0));
     EXPECT_FALSE(w.Buses()->Control(3162)->Visible);
+    // Column 15's frame is a 57 x 30 outline from x 889 and y 17: its right line at 945, its
+    // bottom line at 46, and the background beyond them.
+    const QImage page = w.Buses()->grab().toImage();
+    const struct
+    {
+        int x, y;
+        QRgb colour;
+    } frame[] = {
+        { 889, 17, 0x5B5B5B }, { 945, 17, 0x5B5B5B }, { 946, 17, 0x141618 }, { 945, 46, 0x5B5B5B },
+        { 945, 47, 0x141618 }, { 889, 46, 0x5B5B5B }, { 900, 46, 0x5B5B5B }, { 900, 47, 0x141618 },
+    };
+    for (const auto &f : frame)
+        EXPECT_EQ(page.pixel(f.x, f.y) & 0xFFFFFF, f.colour) << f.x << ", " << f.y;
     screenshot(w, "Setup_AFX.png");
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     EXPECT_FALSE(WindowOpen<Setup_AFXWindow>());
+}
+
+// The "Chain" controls show until a refresh of their override hides them: a first window whose
+// request goes unanswered shows both and opens the selector on a click, whatever the stored
+// overrides hold; a window opened later shows them as the last refresh left them.
+TEST_F(SetupFXWindowsTest, ChainsShowUntilARefreshOfTheirOverrideHidesThem)
+{
+    sim->faults.silent = true;
+    SetupMenuHandler::Install();
+    STP_PAR[0][3167] = 0;
+    STP_PAR[0][3169] = 0;
+    Setup_AFXWindow &w = Setup_AFX();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (int chain : { 3162, 3164 })
+        EXPECT_TRUE(w.Buses()->Control(chain)->Visible) << chain;
+    QList<QList<qint64>> opened;
+    FXSelect::ShowMe = [&](qint64 context, qint64 channel, qint64 layer, qint64 chain) {
+        opened << QList<qint64> { context, channel, layer, chain };
+    };
+    for (int chain : { 3162, 3164 }) {
+        const QmSVirPRGCont *c = w.Buses()->Control(chain);
+        QTest::mouseClick(w.Buses(), Qt::LeftButton, {}, QPoint(int(c->Left) + 100, int(c->Top) + 12));
+    }
+    FXSelect::ShowMe = nullptr;
+    EXPECT_EQ(opened, (QList<QList<qint64>> { { 601, 0, 0, 0 }, { 602, 0, 0, 0 } }));
+
+    // The refresh hides the chain whose override is off; the overrides then change with no
+    // refresh (the window closed), and the window shown again keeps what the refresh left.
+    w.UpdateAFX();
+    EXPECT_FALSE(w.Buses()->Control(3162)->Visible);
+    EXPECT_FALSE(w.Buses()->Control(3164)->Visible);
+    w.close();
+    SingleWindows::Reset();
+    PumpEvents::settle();
+    STP_PAR[0][3167] = 1;
+    Setup_AFXWindow &again = Setup_AFX();
+    EXPECT_FALSE(again.Buses()->Control(3162)->Visible);
+    EXPECT_FALSE(again.Buses()->Control(3164)->Visible);
 }
 
 // While the setup's effects have not arrived (the instrument does not answer), an effect edit is
