@@ -441,6 +441,38 @@ TEST_F(MasterWindowsTest, MasterFXAllocationAndOverride)
     EXPECT_FALSE(WindowOpen<Master_AFXWindow>());
 }
 
+// The "Chain" controls show until a refresh of their override hides them: a first window whose
+// request goes unanswered shows both with the overrides at 0 and opens the selector on a click;
+// a window opened later shows them as the last refresh left them.
+TEST_F(MasterWindowsTest, ChainsShowUntilARefreshOfTheirOverrideHidesThem)
+{
+    sim->faults.silent = true;
+    Master_AFXWindow &w = open(Master_AFX());
+    for (int chain : { 3162, 3164 })
+        EXPECT_TRUE(w.Buses()->Control(chain)->Visible) << chain;
+    QList<QList<qint64>> opened;
+    FXSelect::ShowMe = [&](qint64 context, qint64 channel, qint64 layer, qint64 chain) {
+        opened << QList<qint64> { context, channel, layer, chain };
+    };
+    for (int chain : { 3162, 3164 }) {
+        const QmSVirPRGCont *c = w.Buses()->Control(chain);
+        QTest::mouseClick(w.Buses(), Qt::LeftButton, {}, QPoint(int(c->Left) + 100, int(c->Top) + 12));
+    }
+    FXSelect::ShowMe = nullptr;
+    EXPECT_EQ(opened, (QList<QList<qint64>> { { 701, 0, 0, 0 }, { 702, 0, 0, 0 } }));
+
+    w.UpdateAFX();
+    EXPECT_FALSE(w.Buses()->Control(3162)->Visible);
+    EXPECT_FALSE(w.Buses()->Control(3164)->Visible);
+    w.close();
+    SingleWindows::Reset();
+    PumpEvents::settle();
+    MST_PAR[3167] = 1;
+    Master_AFXWindow &again = Master_AFX();
+    EXPECT_FALSE(again.Buses()->Control(3162)->Visible);
+    EXPECT_FALSE(again.Buses()->Control(3164)->Visible);
+}
+
 // The send rows and routing buttons: placed on the channel grid, shown from the master values,
 // and edited through the master controls; a hovered knob takes the arrow keys.
 TEST_F(MasterWindowsTest, MasterFXSendRowsAndRoutingButtons)
