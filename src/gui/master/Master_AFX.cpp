@@ -47,7 +47,8 @@ Master_AFXWindow::Master_AFXWindow(QWidget *parent)
         { .rowTop = { 102, 250 },
             .buttonLeft = 9,
             .outputs = { QPoint(466, 77), QPoint(466, 225) },
-            .eraser = 0x111213 },
+            .eraser = 0x111213,
+            .page = Buses_ },
         [](int number) {
             return number >= 0 && number < kParameters ? MSTPAR[size_t(number)].get() : nullptr;
         });

@@ -96,7 +96,10 @@ Setup_AFXWindow::Setup_AFXWindow(QWidget *parent)
     Buses_ = new SetupAFXPage(this);
     Place(*Buses_, kPlaces.buses);
     Aux_ = new AuxSendRows(this, 713,
-        { .rowTop = { 144, 292 }, .buttonLeft = 11, .outputs = { QPoint(466, 121), QPoint(466, 269) } },
+        { .rowTop = { 144, 292 },
+            .buttonLeft = 11,
+            .outputs = { QPoint(466, 121), QPoint(466, 269) },
+            .page = Buses_ },
         setupControl);
     addClose(this, { 858, 410 });
     AuxSendRows::Caption(tr("Allocate FX per Channel:"), RectOf(kPlaces.allocateCaption), 11, false, this);

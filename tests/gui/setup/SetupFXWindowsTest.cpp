@@ -415,6 +415,14 @@ TEST_F(SetupFXWindowsTest, HoveredKnobTakesTheArrowKeys)
     QTest::mouseMove(w.ParAux2(), { 3 * 59 + 26, 60 });
     EXPECT_TRUE(New_ProgramModule::ACT_READY);
     EXPECT_EQ(New_ProgramModule::QMSACT, New_SetupModule::STPPAR[3403].get());
+    // The row's top line (window y 292) and left column are the window's own: no control of the
+    // window is there, so the keys lose their target.
+    for (const QPoint at : { QPoint(3 * 59 + 26, 0), QPoint(0, 60) }) {
+        QTest::mouseMove(w.ParAux2(), at);
+        EXPECT_FALSE(New_ProgramModule::ACT_READY) << at.x() << ", " << at.y();
+        QTest::mouseMove(w.ParAux2(), { 3 * 59 + 26, 60 });
+        EXPECT_TRUE(New_ProgramModule::ACT_READY);
+    }
     // The keys work in the current zone's context; the send level is the setup's own.
     Declaration_Module::CUR_Zone = 2;
     QSignalSpy changed(&NOTIFY(), &Notify::parameterChanged);
