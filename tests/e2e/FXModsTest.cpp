@@ -8,6 +8,8 @@
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
 #include "controls/PopupMenu.h"
+#include "controls/ValueCombo.h"
+#include "controls/ValuePopup.h"
 #include "core/model/FXChainFixtures.h"
 #include "fx/FXALFO.h"
 #include "fx/FXFUNWin.h"
@@ -19,6 +21,7 @@
 #include "model/MIDI_codec_Module.h"
 #include "model/New_FXModule.h"
 #include "model/ObjFXChainClass.h"
+#include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/ObjectModule.h"
@@ -156,6 +159,34 @@ TEST_F(FXPages, ModulationWindow)
     ControlTestSupport::TurnWheel(page, { 100, 300 }, -120);
     ASSERT_TRUE(pumpUntil([&] { return QMS_FXM[40] != adjust; }));
     EXPECT_EQ(parameters->fxChainMessages.last().left(30), QStringLiteral("DOM 8 LAY 7 SEG 3 INS 0 PAG 2 "));
+
+    // A click without a drag on the adjust cell, and Return over the depth cell, open the value
+    // list of the cell's range as the slot's parameter gives it, each value named as the cell
+    // shows it.
+    ValuePopup &popup = ValuePopup::Cnt_POP();
+    const struct
+    {
+        int number;
+        bool byReturn;
+    } lists[] = { { 40, false }, { 80, true } };
+    for (const auto &l : lists) {
+        SCOPED_TRACE(l.number);
+        const QmSVirPRGCont *cell = page->Control(l.number);
+        const QPoint at(int(cell->Left + cell->width / 2), int(cell->Top + 12));
+        if (l.byReturn) {
+            ControlTestSupport::MovePointer(page, at);
+            QTest::keyClick(&w, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(page, Qt::LeftButton, {}, at);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return popup.isVisible(); }));
+        const ValueList &list = popup.Combo()->list();
+        const ModControlShape &shape = QMSFXM_Shape[size_t(l.number)];
+        EXPECT_EQ(std::pair(list.MinX, list.MaxX), std::pair(qint64(shape.min), qint64(shape.max)));
+        ASSERT_GT(list.Count(), 0);
+        EXPECT_EQ(list.row(0).text, ParamDomain::Find(kFXModDomain)->ValueText({}, l.number, list.row(0).value));
+        popup.hide();
+    }
 
     // "NONE" in slot 0's box menu: sent as -1, the row's other cells hide, the chain is read
     // again.
