@@ -12,6 +12,7 @@
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
+#include "controls/SortList.h"
 #include "controls/WidgetPlacement.h"
 #include "model/MasterClass.h"
 #include "model/VyxClass.h"
@@ -235,7 +236,7 @@ void SongSelectWindow::GridShowType(qint64 view)
                 ids.append(id);
         if (view == 1)
             std::stable_sort(ids.begin(), ids.end(),
-                [](qint64 a, qint64 b) { return nameOf(a).compare(nameOf(b), Qt::CaseInsensitive) < 0; });
+                [](qint64 a, qint64 b) { return SortList::NameBefore(nameOf(a), nameOf(b)); });
         const qsizetype count = ids.size();
         ids.prepend(0);  // the grid's lists start with a placeholder
         grid_->ChangeMode(1, ids, count, QString::fromLatin1(v->heading));
