@@ -210,7 +210,8 @@ TEST_F(FXPages, ModulationWindow)
         const ModControlShape &shape = QMSFXM_Shape[size_t(l.number)];
         EXPECT_EQ(std::pair(list.MinX, list.MaxX), std::pair(qint64(shape.min), qint64(shape.max)));
         ASSERT_GT(list.Count(), 0);
-        EXPECT_EQ(list.row(0).text, ParamDomain::Find(kFXModDomain)->ValueText({}, l.number, list.row(0).value));
+        EXPECT_EQ(
+            list.row(0).text, ParamDomain::Find(kFXModDomain)->ValueText({}, l.number, list.row(0).value));
         popup.hide();
     }
 

@@ -154,7 +154,8 @@ void MixComp::mouseMoveEvent(QMouseEvent *event)
     qint64 v = 0;
     if (c.kind == MixerStrip::kKnob)
         // Up and right both raise the value, measured from the press.
-        v = bValue_ - qint64(std::trunc((at.y() - down_.y()) / step)) + qint64(std::trunc((at.x() - down_.x()) / step));
+        v = bValue_ - qint64(std::trunc((at.y() - down_.y()) / step))
+            + qint64(std::trunc((at.x() - down_.x()) / step));
     else
         v = MixerStrip::GetValueV(at.y() - c.top);
     v = MixerStrip::Clamp(DownCntr, v);

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "../params/FreshPageModel.h"
+#include "ChainClicks.h"
 #include "EditorMenuBarCheck.h"
 #include "HexBytes.h"
 #include "PumpEvents.h"
@@ -450,16 +451,8 @@ TEST_F(MasterWindowsTest, ChainsShowUntilARefreshOfTheirOverrideHidesThem)
     Master_AFXWindow &w = open(Master_AFX());
     for (int chain : { 3162, 3164 })
         EXPECT_TRUE(w.Buses()->Control(chain)->Visible) << chain;
-    QList<QList<qint64>> opened;
-    FXSelect::ShowMe = [&](qint64 context, qint64 channel, qint64 layer, qint64 chain) {
-        opened << QList<qint64> { context, channel, layer, chain };
-    };
-    for (int chain : { 3162, 3164 }) {
-        const QmSVirPRGCont *c = w.Buses()->Control(chain);
-        QTest::mouseClick(w.Buses(), Qt::LeftButton, {}, QPoint(int(c->Left) + 100, int(c->Top) + 12));
-    }
-    FXSelect::ShowMe = nullptr;
-    EXPECT_EQ(opened, (QList<QList<qint64>> { { 701, 0, 0, 0 }, { 702, 0, 0, 0 } }));
+    EXPECT_EQ(ClickTheOverrideChains(*w.Buses()),
+        (QList<QList<qint64>> { { 701, 0, 0, 0 }, { 702, 0, 0, 0 } }));
 
     w.UpdateAFX();
     EXPECT_FALSE(w.Buses()->Control(3162)->Visible);

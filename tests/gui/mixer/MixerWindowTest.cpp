@@ -506,7 +506,8 @@ TEST_F(MixerWindowTest, StripTakesNoWheelAndDragsAValueAPixel)
         { "gain with the right button", 12, centre(12), Qt::RightButton, { 0, 0 }, 24 },
         { "send 2 pressed at x 3", 8, { 3, MixerStrip::kStrip[8].top + 20 }, Qt::LeftButton, { 0, -5 }, 45 },
         { "send 2 pressed at x 55", 8, { 55, MixerStrip::kStrip[8].top + 20 }, Qt::LeftButton, { 4, 0 }, 44 },
-        { "pan pressed on its top row", 11, { 30, MixerStrip::kStrip[11].top }, Qt::LeftButton, { 0, -5 }, 0 },
+        { "pan pressed on its top row", 11, { 30, MixerStrip::kStrip[11].top }, Qt::LeftButton, { 0, -5 },
+            0 },
     };
     for (const auto &m : more) {
         SCOPED_TRACE(m.name);

@@ -11,6 +11,7 @@
 
 #include "../params/FreshPageModel.h"
 #include "../params/MenuPicker.h"
+#include "ChainClicks.h"
 #include "EditorMenuBarCheck.h"
 #include "HexBytes.h"
 #include "PaintsAnything.h"
@@ -299,16 +300,8 @@ TEST_F(SetupFXWindowsTest, ChainsShowUntilARefreshOfTheirOverrideHidesThem)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     for (int chain : { 3162, 3164 })
         EXPECT_TRUE(w.Buses()->Control(chain)->Visible) << chain;
-    QList<QList<qint64>> opened;
-    FXSelect::ShowMe = [&](qint64 context, qint64 channel, qint64 layer, qint64 chain) {
-        opened << QList<qint64> { context, channel, layer, chain };
-    };
-    for (int chain : { 3162, 3164 }) {
-        const QmSVirPRGCont *c = w.Buses()->Control(chain);
-        QTest::mouseClick(w.Buses(), Qt::LeftButton, {}, QPoint(int(c->Left) + 100, int(c->Top) + 12));
-    }
-    FXSelect::ShowMe = nullptr;
-    EXPECT_EQ(opened, (QList<QList<qint64>> { { 601, 0, 0, 0 }, { 602, 0, 0, 0 } }));
+    EXPECT_EQ(ClickTheOverrideChains(*w.Buses()),
+        (QList<QList<qint64>> { { 601, 0, 0, 0 }, { 602, 0, 0, 0 } }));
 
     // The refresh hides the chain whose override is off; the overrides then change with no
     // refresh (the window closed), and the window shown again keeps what the refresh left.
