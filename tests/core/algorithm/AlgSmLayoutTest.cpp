@@ -714,8 +714,11 @@ TEST(AlgSmLayout, StageTwoCodesFourAndFiveFollowTheirTables)
     };
     for (qint64 structure : { 0, 4 })
         for (const Row &r : rows)
-            for (const auto &[leg, cell] :
+            for (const auto &legCell :
                 { std::pair { L::IN, r.single }, { L::INA, r.legA }, { L::INB, r.legB } }) {
+                // Named copies, not a structured binding: lambdas below capture them.
+                const auto leg = legCell.first;
+                const auto &cell = legCell.second;
                 SCOPED_TRACE(testing::Message() << "structure " << structure << " code " << r.code << " outs "
                                                 << r.outs[0] << r.outs[1] << r.outs[2] << " leg " << leg);
                 std::array<qint64, 5> ins {};

@@ -13,6 +13,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "model/Model_Module.h"
+#include "protocol/ClockWin.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/Opcode_Module.h"
 #include "protocol/Sent_Module.h"
@@ -34,6 +35,8 @@ protected:
         Opcode_Module::Arm(0, {});
         Sent_Module::Forget_Replies();
         Diagnostics::clear();
+        // The deferred asks remember whether one is already on its way; a test starts with none.
+        ClockWinClass::reset();
         vyx = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
     }
 
