@@ -8,8 +8,12 @@
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
 #include "controls/PopupMenu.h"
+#include "controls/ValueCombo.h"
+#include "controls/ValuePopup.h"
 #include "core/model/FXChainFixtures.h"
 #include "fx/FXALFO.h"
+#include "algorithm/FunWinCon.h"
+#include "params/HSlider.h"
 #include "fx/FXFUNWin.h"
 #include "fx/FXMODWin.h"
 #include "fx/FXModDefinitions.h"
@@ -19,6 +23,7 @@
 #include "model/MIDI_codec_Module.h"
 #include "model/New_FXModule.h"
 #include "model/ObjFXChainClass.h"
+#include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/ObjectModule.h"
@@ -157,6 +162,59 @@ TEST_F(FXPages, ModulationWindow)
     ASSERT_TRUE(pumpUntil([&] { return QMS_FXM[40] != adjust; }));
     EXPECT_EQ(parameters->fxChainMessages.last().left(30), QStringLiteral("DOM 8 LAY 7 SEG 3 INS 0 PAG 2 "));
 
+    // Closing destroys the window with its page; the next opening is a new window at the
+    // platform's place, whose page knows no pointer yet: a wheel turn before any move changes
+    // no cell, though the old page's last move was over slot 0's adjust cell.
+    w.move(321, 234);
+    const QPointer<FXMODWinWindow> old = &w;
+    const QPointer<FXMODCon> oldPage = page;
+    QTest::mouseClick(w.ExitC(), Qt::LeftButton);
+    EXPECT_FALSE(WindowOpen<FXMODWinWindow>());
+    ASSERT_TRUE(pumpUntil([&] { return old.isNull(); }));
+    EXPECT_TRUE(oldPage.isNull());
+    FXMODWinWindow &again = FXMODWin();
+    again.ShowMe();
+    EXPECT_TRUE(WindowOpen<FXMODWinWindow>());
+    EXPECT_NE(again.pos(), QPoint(321, 234));
+    page = again.FXMOD();
+    ASSERT_TRUE(pumpUntil([&] { return chainRequests() > before + 1 && page->Control(40)->Visible; }));
+    settle();
+    const qint64 adjustNow = QMS_FXM[40];
+    const qsizetype sent = parameters->fxChainMessages.size();
+    ControlTestSupport::TurnWheel(page, { 400, 30 }, -120);
+    settle();
+    EXPECT_EQ(QMS_FXM[40], adjustNow);
+    EXPECT_EQ(parameters->fxChainMessages.size(), sent);
+
+    // A click without a drag on the adjust cell, and Return over the depth cell, open the value
+    // list of the cell's range as the slot's parameter gives it, each value named as the cell
+    // shows it.
+    ValuePopup &popup = ValuePopup::Cnt_POP();
+    const struct
+    {
+        int number;
+        bool byReturn;
+    } lists[] = { { 40, false }, { 80, true } };
+    for (const auto &l : lists) {
+        SCOPED_TRACE(l.number);
+        const QmSVirPRGCont *cell = page->Control(l.number);
+        const QPoint at(int(cell->Left + cell->width / 2), int(cell->Top + 12));
+        if (l.byReturn) {
+            ControlTestSupport::MovePointer(page, at);
+            QTest::keyClick(&again, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(page, Qt::LeftButton, {}, at);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return popup.isVisible(); }));
+        const ValueList &list = popup.Combo()->list();
+        const ModControlShape &shape = QMSFXM_Shape[size_t(l.number)];
+        EXPECT_EQ(std::pair(list.MinX, list.MaxX), std::pair(qint64(shape.min), qint64(shape.max)));
+        ASSERT_GT(list.Count(), 0);
+        EXPECT_EQ(
+            list.row(0).text, ParamDomain::Find(kFXModDomain)->ValueText({}, l.number, list.row(0).value));
+        popup.hide();
+    }
+
     // "NONE" in slot 0's box menu: sent as -1, the row's other cells hide, the chain is read
     // again.
     const int requests = chainRequests();
@@ -167,9 +225,9 @@ TEST_F(FXPages, ModulationWindow)
     EXPECT_TRUE(parameters->fxChainMessages.contains(QStringLiteral("DOM 8 LAY 7 SEG 3 INS 0 PAG 0 = -1")));
     for (int entry : { 20, 40, 60, 80 })
         EXPECT_FALSE(page->Control(entry)->Visible) << entry;
-    ControlTestSupport::SaveScreenshot(w, QStringLiteral("fx_mods_window_none"));
+    ControlTestSupport::SaveScreenshot(again, QStringLiteral("fx_mods_window_none"));
 
-    QTest::mouseClick(w.ExitC(), Qt::LeftButton);
+    QTest::mouseClick(again.ExitC(), Qt::LeftButton);
     EXPECT_FALSE(WindowOpen<FXMODWinWindow>());
 }
 
@@ -257,7 +315,8 @@ TEST_F(FXPages, ASRAndLFOWindow)
     again.close();
 }
 
-// "FX Functions" keeps its size and asks nothing of the instrument on opening.
+// "FX Functions" keeps its size and asks nothing of the instrument on opening; it goes as it
+// closes.
 TEST_F(FXPages, FunctionsWindowSendsNothingOnOpening)
 {
     ASSERT_TRUE(goOnLine());
@@ -267,6 +326,18 @@ TEST_F(FXPages, FunctionsWindowSendsNothingOnOpening)
     settle();
     EXPECT_EQ(FXFUNWin().size(), QSize(578, 210));
     EXPECT_EQ(chainRequests(), before);
+    // Closing destroys the window; the next opening is a new one at the platform's place.
+    FXFUNWinWindow &w = FXFUNWin();
+    const qint64 slider = w.FunWin()->SliD(112)->Value();
+    w.move(321, 234);
+    const QPointer<FXFUNWinWindow> old = &w;
+    QTest::mouseClick(w.ExitC(), Qt::LeftButton);
+    EXPECT_FALSE(WindowOpen<FXFUNWinWindow>());
+    ASSERT_TRUE(pumpUntil([&] { return old.isNull(); }));
+    FXFUNWin().ShowFun();
+    EXPECT_TRUE(WindowOpen<FXFUNWinWindow>());
+    EXPECT_NE(FXFUNWin().pos(), QPoint(321, 234));
+    EXPECT_EQ(FXFUNWin().FunWin()->SliD(112)->Value(), slider);
     FXFUNWin().close();
 }
 

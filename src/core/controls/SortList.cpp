@@ -5,8 +5,8 @@
 
 void SortList::SortOnName()
 {
-    std::stable_sort(rows_.begin(), rows_.end(),
-        [](const Row &a, const Row &b) { return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(
+        rows_.begin(), rows_.end(), [](const Row &a, const Row &b) { return NameBefore(a.name, b.name); });
 }
 
 qint64 SortList::IdAt(int row) const

@@ -22,6 +22,11 @@ public:
     }
     // Sorts on the names, ascending; rows with equal names keep their order.
     void SortOnName();
+    // Whether name a comes before name b in a name view: A to Z, whatever the case.
+    static bool NameBefore(const QString &a, const QString &b)
+    {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    }
     // The leading decimal number of a row's column 0, truncated; 0 when it has none.
     qint64 IdAt(int row) const;
 

@@ -229,15 +229,19 @@ bool Make_FXF(ValueList &list, const Owner &owner, const Context &ctx)
         walk(list, [&](qint64 v) { return t.layerText(0, 0, owner.xIndex, v); });
         return true;
     case 7: {
-        const auto *modulation = ViewRegistry::Require<ModulationSlots>("the algorithm of a modulation slot");
-        const std::optional<qint64> algorithm
-            = modulation ? modulation->ModulationSlotAlgorithm(owner.xIndex) : std::nullopt;
-        if (!algorithm) {
-            Diagnostics::log(QStringLiteral("No value list for modulation slot %1").arg(owner.xIndex));
+        // A modulation cell (owner.xIndex its number): its range and texts follow the slot's box
+        // and parameter.
+        const auto *modulation = ViewRegistry::Require<ModulationSlots>("the cells of the modulation slots");
+        const std::optional<ModulationCell> cell
+            = modulation ? modulation->ModulationSlotCell(owner.xIndex) : std::nullopt;
+        if (!cell) {
+            Diagnostics::log(QStringLiteral("No value list for modulation cell %1").arg(owner.xIndex));
             return false;
         }
+        list.MinX = cell->min;
+        list.MaxX = cell->max;
         walk(list, [&](qint64 v) {
-            return t.fxModText(*algorithm, owner.Param, owner.Display_Type, owner.Unit_type, v);
+            return t.fxModText(cell->algorithm, owner.Param, cell->display, cell->unit, v);
         });
         return true;
     }
@@ -316,6 +320,7 @@ bool forDomain(ValueList &list, qint64 domainType, const Owner &owner, qint64 ch
     switch (domainType) {
     case 701: return Make_COM(list, owner, chan, ctx);
     case 703: return Make_FXF(list, owner, ctx);
+    case 704: return Make_FXF(list, owner, ctx);
     case 705: return Make_FXR(list, owner, ctx);
     case 707: return Make_Qrn(list, owner, chan, ctx);
     case 709: return Make_LAY(list, owner, ctx);

@@ -65,14 +65,21 @@ struct Context
     static Context editor();
 };
 
-// The FX algorithm of the box a modulation slot targets, for the texts of the slot's list; none
-// for a slot the modulation page does not have. The FX area's implementation is installed at
-// start-up (ViewRegistry).
+// A cell of the FX modulation page as the slot's box and parameter shape it: the FX algorithm of
+// the slot's box, the cell's range and the display and unit types its values are named by; none
+// for a number that is no cell's. The FX area's implementation is installed at start-up
+// (ViewRegistry).
+struct ModulationCell
+{
+    qint64 algorithm = 0;
+    qint64 min = 0, max = 0;
+    qint64 display = 0, unit = 0;
+};
 class ModulationSlots
 {
 public:
     virtual ~ModulationSlots() = default;
-    virtual std::optional<qint64> ModulationSlotAlgorithm(qint64 slot) const = 0;
+    virtual std::optional<ModulationCell> ModulationSlotCell(qint64 number) const = 0;
 };
 
 // Fills MinX, MaxX, OldValue and Caption from the owner.

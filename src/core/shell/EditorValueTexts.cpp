@@ -4,6 +4,8 @@
 #include "app/ViewRegistry.h"
 #include "fx/FX_Fun_Module.h"
 #include "fx/FX_Module.h"
+#include "fx/FXModDefinitions.h"
+#include "fx/New_FXModuleSlots.h"
 #include "master/Vyx_MIDI_MODE_Module.h"
 #include "model/New_FXModule.h"
 #include "organ/Qrn_Module.h"
@@ -55,11 +57,17 @@ QString EditorValueTexts::organText(qint64 chan, qint64 kind, qint64 v) const
     return Qrn_Module::Let_Qrn_Label(chan, kind, v);
 }
 
-std::optional<qint64> EditorValueTexts::ModulationSlotAlgorithm(qint64 slot) const
+std::optional<ValueListBuilders::ModulationCell> EditorValueTexts::ModulationSlotCell(qint64 number) const
 {
-    if (slot < 0 || slot >= qint64(New_FXModule::MOD_BoxFXID.size()))
+    const int slot = New_FXModule::ModSlot(int(number));
+    if (number < 0 || number >= qint64(New_FXModule::QMSFXM_Shape.size()) || slot < 0)
         return std::nullopt;
-    return New_FXModule::MOD_BoxFXID[size_t(slot)];
+    const New_FXModule::ModControlShape &shape = New_FXModule::QMSFXM_Shape[size_t(number)];
+    return ValueListBuilders::ModulationCell { .algorithm = New_FXModule::MOD_BoxFXID[size_t(slot)],
+        .min = shape.min,
+        .max = shape.max,
+        .display = shape.display,
+        .unit = shape.unit };
 }
 
 void EditorValueTexts::Install()

@@ -2,8 +2,8 @@
 #include "params/ValueListBuilders.h"
 #include "params/ValueTextSource.h"
 
-// The editor's value texts, each vocabulary from the area that owns it, and the FX algorithm a
-// modulation slot's list names its values by. Installed at start-up.
+// The editor's value texts, each vocabulary from the area that owns it, and the shape of the FX
+// modulation cells whose lists name their values by them. Installed at start-up.
 class EditorValueTexts : public ValueTextSource, public ValueListBuilders::ModulationSlots
 {
 public:
@@ -17,7 +17,7 @@ public:
     QString prgCommonText(qint64 chan, qint64 param, qint64 v) const override;
     QString organText(qint64 chan, qint64 kind, qint64 v) const override;
 
-    std::optional<qint64> ModulationSlotAlgorithm(qint64 slot) const override;
+    std::optional<ValueListBuilders::ModulationCell> ModulationSlotCell(qint64 number) const override;
 
     static void Install();
 };

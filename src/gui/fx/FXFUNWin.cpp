@@ -43,7 +43,7 @@ FXFUNWinWindow::FXFUNWinWindow()
 {
     setWindowTitle(QStringLiteral("FX Functions"));
     setFixedSize(578, 210);
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_DeleteOnClose);
     funWin_ = new FunWinCon(this);
     Place(*funWin_, kPlaces.page);
     exit_ = new Button_Class(funWin_);
@@ -118,6 +118,7 @@ void FXFUNWinWindow::closeEvent(QCloseEvent *event)
 {
     SingleWindows::MarkClosed(this);
     opened_ = false;
+    closed_ = true;
     QWidget::closeEvent(event);
 }
 

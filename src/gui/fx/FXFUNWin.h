@@ -8,6 +8,7 @@ class FunWinCon;
 // of the FX chain being edited (ObjectModule::Cur_Chain), with a "Close" button that closes it.
 // It counts as open (WindowOpen) while it is open; a changed generator is shown again on
 // the page (Par_SetValueF), and a chain base that arrives for the chain being edited refills it.
+// It goes once closed: the next opening is a new window with its page made afresh.
 class FXFUNWinWindow : public QWidget
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
     // Takes the generators of the chain being edited, places the sliders and shows the window in
     // front of the editor, which waits for it.
     void ShowFun();
+    // Closed and about to be deleted.
+    bool Closed() const { return closed_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -35,7 +38,8 @@ private:
     FunWinCon *funWin_ = nullptr;
     Button_Class *exit_ = nullptr;
     bool opened_ = false;
+    bool closed_ = false;
 };
 
-// The single instance, made hidden on first use.
+// The single instance, made hidden on first use and again after it closed.
 FXFUNWinWindow &FXFUNWin();

@@ -106,7 +106,7 @@ FXMODWinWindow::FXMODWinWindow()
 {
     setWindowTitle(QStringLiteral("FX Mods"));
     setFixedSize(702, 415);
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_DeleteOnClose);
     page_ = new FXMODCon(this);
     Place(*page_, kPlaces.page);
     exit_ = new Button_Class(this);
@@ -170,6 +170,7 @@ void FXMODWinWindow::closeEvent(QCloseEvent *event)
 {
     SingleWindows::MarkClosed(this);
     opened_ = false;
+    closed_ = true;
     QWidget::closeEvent(event);
 }
 

@@ -26,7 +26,8 @@ protected:
 
 // The window "FX Mods": the modulation page of the FX chain being edited (ObjectModule::Cur_Chain)
 // and its "Close" button. It counts as open (WindowOpen) while it is open; a chain that arrives
-// for the chain being edited redraws every row.
+// for the chain being edited redraws every row. It goes once closed: the next opening is a new
+// window with its page made afresh.
 class FXMODWinWindow : public QWidget
 {
     Q_OBJECT
@@ -41,6 +42,8 @@ public:
     void ShowMe();
     // Takes every slot's box from the chain edit buffer again and redraws the page.
     void UpdateMeFM();
+    // Closed and about to be deleted.
+    bool Closed() const { return closed_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -53,7 +56,8 @@ private:
     FXMODCon *page_ = nullptr;
     Button_Class *exit_ = nullptr;
     bool opened_ = false;
+    bool closed_ = false;
 };
 
-// The single instance, made hidden on first use.
+// The single instance, made hidden on first use and again after it closed.
 FXMODWinWindow &FXMODWin();

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include "FXALFO.h"
@@ -413,6 +414,10 @@ void FXWinWindow::reject()
 void FXWinWindow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
+    // The resize Qt sends as the window is first shown (no earlier size) is none: the racks and
+    // "Close" keep the form's places until the window is resized.
+    if (!event->oldSize().isValid())
+        return;
     const int h = WindowMenuBar::ContentsSize(*this).height();
     fxbc_->resize(fxbc_->width(), h - fxbc_->y() - 36);
     scroll_->resize(scroll_->width(), fxbc_->height());

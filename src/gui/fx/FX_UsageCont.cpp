@@ -85,6 +85,11 @@ void FX_UsageCont::RefreshB_Click()
 void FX_UsageCont::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // Only a new size moves the controls: the resize Qt sends as the panel is first shown at its
+    // form's size is none, while one its window gave it while it was hidden still counts.
+    if (size() == laidOut_)
+        return;
+    laidOut_ = size();
     const FXSelectRules::UsageLayout l = FXSelectRules::UsageResize(height());
     refresh_->move(refresh_->x(), l.buttonTop);
     bar_->move(bar_->x(), l.barTop);

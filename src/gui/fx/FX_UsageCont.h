@@ -42,4 +42,6 @@ private:
     PBarClass *bar_;
     Button_Class *refresh_;
     Button_Class *close_;
+    // The size the panel was last laid out for: its form's size until it is first resized.
+    QSize laidOut_ { 260, 470 };
 };

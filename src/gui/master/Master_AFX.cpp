@@ -47,7 +47,8 @@ Master_AFXWindow::Master_AFXWindow(QWidget *parent)
         { .rowTop = { 102, 250 },
             .buttonLeft = 9,
             .outputs = { QPoint(466, 77), QPoint(466, 225) },
-            .eraser = 0x111213 },
+            .eraser = 0x111213,
+            .page = Buses_ },
         [](int number) {
             return number >= 0 && number < kParameters ? MSTPAR[size_t(number)].get() : nullptr;
         });
@@ -66,16 +67,22 @@ Master_AFXWindow::Master_AFXWindow(QWidget *parent)
         else if (domain == 711 && number == 3169)
             SetVisibleM(3164, 3169);
     });
-    SetVisibleM(3162, 3167);
-    SetVisibleM(3164, 3169);
+    // The chains keep what the last refresh of the override left in the control table (shown
+    // until one has run), not what the stored override says now.
+    for (int chain : { 3162, 3164 })
+        if (QmSVirPRGCont *c = Buses_->Control(chain); c && MSTPAR[size_t(chain)])
+            c->Visible = MSTPAR[size_t(chain)]->Visible;
     // The editor's menu bar above the window's 952 x 405 contents.
     WindowMenuBar::Give(*this);
 }
 
 void Master_AFXWindow::SetVisibleM(int chain, int override)
 {
+    const bool shown = New_MasterModule::MST_PAR[size_t(override)] != 0;
+    if (const auto &shared = New_MasterModule::MSTPAR[size_t(chain)])
+        shared->Visible = shown;
     if (QmSVirPRGCont *c = Buses_->Control(chain)) {
-        c->Visible = New_MasterModule::MST_PAR[size_t(override)] != 0;
+        c->Visible = shown;
         Buses_->update();
     }
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 #include <stdexcept>
 
 #include "app/Declaration_Module.h"
@@ -84,22 +85,10 @@ MixComp::MixComp(QWidget *parent)
 
 void MixComp::ControlsMade()
 {
-    // The strip's travel: the sends to 100, the slider's thumb zone and scale as the strip draws it.
-    // Its knobs always drag up and right, one value a pixel, whatever the knob preference says.
-    for (const MixerStrip::Control &c : MixerStrip::kStrip) {
-        QmSVirPRGCont *control = Held(c.index);
-        if (!control || c.kind == MixerStrip::kClick)
-            continue;
-        control->SetMinMax(c.min, c.max);
-        control->KnobDragMode = 0;
-        if (c.kind == MixerStrip::kSlider) {
-            control->KnTop = 0;
-            control->SliderZone = c.height;
-            // The strip writes the slider's caption below it: a press anywhere on it drags.
-            control->CaptionFoot = 0;
-            control->Range = MixerStrip::SliderRange();
-        }
-    }
+    // The strip's ranges: the sends to 100, pan and gain as the strip travels.
+    for (const MixerStrip::Control &c : MixerStrip::kStrip)
+        if (QmSVirPRGCont *control = Held(c.index); control && c.kind != MixerStrip::kClick)
+            control->SetMinMax(c.min, c.max);
 }
 
 void MixComp::SetChannel(qint64 channel)
@@ -123,31 +112,77 @@ bool MixComp::SendParameter(int parameter, qint64 value)
     return domain && domain->Change(ParamAt { .channel = int(ChanNo) }, parameter, value);
 }
 
-void MixComp::Pressed(int index, bool)
+qint64 MixComp::shown(int index) const
 {
-    chainDown_ = index == 1 || index == 3 || index == 7 ? index : -1;
-    update();
+    return MixerStrip::Clamp(index, CommonValue(MixerStrip::kStrip[size_t(index)].parameter));
 }
 
 void MixComp::mousePressEvent(QMouseEvent *event)
 {
-    ParamPageCanvas::mousePressEvent(event);
-    if (chainDown_ >= 0)
-        event->accept();  // its release is the click
+    down_ = event->position().toPoint();
+    DownCntr = MixerStrip::FindControl(down_.x(), down_.y());
+    DragOn = false;
+    if (DownCntr < 0) {
+        event->ignore();  // not taken: no drag or release follows
+        return;
+    }
+    const MixerStrip::Control &c = MixerStrip::kStrip[size_t(DownCntr)];
+    if (c.kind == MixerStrip::kClick) {
+        held_ = DownCntr;
+        update(c.left, c.top, c.width + 1, c.height + 1);
+    } else {
+        // The press itself changes nothing: the drags move the value from here.
+        DragOn = true;
+        bValue_ = shown(DownCntr);
+    }
+    event->accept();
+}
+
+void MixComp::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() == Qt::NoButton) {
+        ParamPageCanvas::mouseMoveEvent(event);
+        return;
+    }
+    if (DownCntr < 0 || !DragOn)
+        return;
+    const MixerStrip::Control &c = MixerStrip::kStrip[size_t(DownCntr)];
+    const QPoint at = event->position().toPoint();
+    const double step = c.max < 15 ? 15 : 1;
+    qint64 v = 0;
+    if (c.kind == MixerStrip::kKnob)
+        // Up and right both raise the value, measured from the press.
+        v = bValue_ - qint64(std::trunc((at.y() - down_.y()) / step))
+            + qint64(std::trunc((at.x() - down_.x()) / step));
+    else
+        v = MixerStrip::GetValueV(at.y() - c.top);
+    v = MixerStrip::Clamp(DownCntr, v);
+    if (v != shown(DownCntr))
+        SendParameter(c.parameter, v);
 }
 
 void MixComp::mouseReleaseEvent(QMouseEvent *event)
 {
-    const int down = std::exchange(chainDown_, -1);
-    ParamPageCanvas::mouseReleaseEvent(event);
-    update();
-    // A click released on the FX chain name it pressed opens the chain selector for the strip's
-    // channel, on chain 0.
-    if (down < 0 || ControlAt(event->position().toPoint()) != down)
+    DragOn = false;
+    held_ = -1;
+    const int d = DownCntr;
+    if (d < 0)
         return;
-    const int context = New_ProgramModule::ChainContext(MixerStrip::kStrip[size_t(down)].parameter);
-    if (context >= 0 && FXSelect::ShowMe)
-        FXSelect::ShowMe(context, ChanNo, 0, 0);
+    const MixerStrip::Control &c = MixerStrip::kStrip[size_t(d)];
+    update(c.left, c.top, c.width + 1, c.height + 1);
+    const QPoint at = event->position().toPoint();
+    // Only a release over the control pressed is a click; the knobs and the slider were reported
+    // while they were dragged.
+    if (c.kind != MixerStrip::kClick || MixerStrip::FindControl(at.x(), at.y()) != d)
+        return;
+    if (c.max > 1) {
+        // An FX chain name asks for the chain selector for the strip's channel, on chain 0.
+        const int context = New_ProgramModule::ChainContext(c.parameter);
+        if (context >= 0 && FXSelect::ShowMe)
+            FXSelect::ShowMe(context, ChanNo, 0, 0);
+        return;
+    }
+    SendParameter(c.parameter, shown(d) == 0 ? 1 : 0);
 }
 
 void MixComp::PaintBackdrop(QPainter &g)
@@ -163,7 +198,7 @@ void MixComp::PaintFace(QPainter &g, QmSVirPRGCont &control)
         return;
     const MixerStrip::Control &c = MixerStrip::kStrip[size_t(i)];
     const qint64 v = CommonValue(c.parameter);
-    const bool down = PressedIndex() == i;
+    const bool down = held_ == i;
     switch (i) {
     case 0:
         g.drawImage(30, 3, pic(down ? "IledR2m" : v != 0 ? "ILedR1m" : "IledR0m"));

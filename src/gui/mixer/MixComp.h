@@ -3,12 +3,13 @@
 
 // One mixer channel strip: the thirteen program-common controls of a channel (the Globals LED,
 // the three FX chain names, the six output buttons, the two sends, pan and the gain slider), a
-// page of the common domain at the strip's channel. The page canvas hit-tests, drags and hands
-// each change to the common domain, which stores, sends and announces it; the strip takes neither
-// the wheel nor keys, and its knobs drag the same way whatever the knob preference. It only adds
-// its looks: the strip picture, the film-strip knobs, the slider and the captions. What it shows
-// is the channel's edit buffer; a value beyond the strip's travel stands at its end with its true
-// caption.
+// page of the common domain at the strip's channel. The strip works its controls with the mouse
+// alone, any button alike: a press strictly inside a control's rectangle takes it; a knob or the
+// slider then drags one value a pixel from the press, whatever the knob preference, and every
+// other control acts on a release over the control pressed (a toggle, or the chain selector for
+// an FX chain name). Each change goes to the common domain, which stores, sends and announces
+// it; the strip takes neither the wheel nor keys. What it shows is the channel's edit buffer; a
+// value beyond the strip's travel stands at its end with its true caption.
 class MixComp : public ParamPageCanvas
 {
     Q_OBJECT
@@ -17,6 +18,10 @@ public:
 
     qint64 ChanNo = 0;
     void SetChannel(qint64 channel);
+
+    // The control the last press hit (-1: none), kept after the release; whether that press drags.
+    int DownCntr = -1;
+    bool DragOn = false;
 
     // The value the channel's edit buffer holds for a program-common parameter (0 when none).
     qint64 CommonValue(int parameter) const;
@@ -32,12 +37,17 @@ protected:
     bool LaysBackdrop(const ParamPlace &) const override { return true; }
     void PaintBackdrop(QPainter &g) override;
     void PaintFace(QPainter &g, QmSVirPRGCont &control) override;
-    void Pressed(int index, bool pressed) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    int chainDown_ = -1;  // the FX chain name the last press went to, until its release
+    // The value a control shows: the channel's, within the control's range.
+    qint64 shown(int index) const;
+
+    qint64 bValue_ = 0;  // the pressed knob's or slider's value at the press
+    QPoint down_;  // where the last press was
+    int held_ = -1;  // the click control held down, shown pressed until the release
     void ValueCaption(QPainter &g, int x, int y, const QString &text) const;
     void ValueFXCaption(QPainter &g, int x, int y, const QString &text) const;
 };

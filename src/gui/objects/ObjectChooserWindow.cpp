@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include "controls/Button_Class.h"
 #include "controls/WindowMenuBar.h"
@@ -50,7 +51,10 @@ void ObjectChooserWindow::paintEvent(QPaintEvent *)
 void ObjectChooserWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    ResizeMe();
+    // The resize Qt sends as the window is first shown (no earlier size) is none: a chooser opens
+    // at its design layout, or at the one its opening made.
+    if (event->oldSize().isValid())
+        ResizeMe();
 }
 
 void ObjectChooserWindow::keyPressEvent(QKeyEvent *event)

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
@@ -339,6 +340,10 @@ void PattShiftControl::scaleChanged()
 void PattShiftControl::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The resize Qt sends as the editor is first shown (no earlier size) is none: the sliders
+    // keep the form's height until the editor is resized.
+    if (!event->oldSize().isValid())
+        return;
     patSlid_->resize(patSlid_->width(), std::max(height() - 101, 1));
     patSlid_->Resized();
     patSlid_->PaintMe();

@@ -6,9 +6,11 @@
 
 #include "PattShiftControl.h"
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
+#include "controls/SortList.h"
 #include "controls/SingleWindows.h"
 #include "controls/WithinParent.h"
 #include "model/Loader_declar.h"
@@ -254,7 +256,10 @@ PatternSelectWindow::PatternSelectWindow(const Kind &kind)
     });
 
     GridShowType(GridMode);
-    ResizeMe();
+    // Only on macOS does the window lay itself out as it opens; elsewhere it keeps the form's
+    // layout until it is resized.
+    if (MacModule::MACX)
+        ResizeMe();
     open_ = true;
     if (psc_)
         psc_->SetPatType(kind.patType);
@@ -313,8 +318,9 @@ void PatternSelectWindow::GridShowType(qint64 mode)
                         found.emplace_back(mode == 1 ? kind_.name_of(*store, id) : QByteArray(), id);
             }
             if (mode == 1)
-                std::stable_sort(found.begin(), found.end(),
-                    [](const auto &a, const auto &b) { return a.first < b.first; });
+                std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
+                    return SortList::NameBefore(QString::fromLatin1(a.first), QString::fromLatin1(b.first));
+                });
             QList<qint64> ids;
             ids.reserve(qsizetype(found.size()) + 1);
             for (const auto &f : found)
@@ -338,6 +344,14 @@ void PatternSelectWindow::ShowLib(bool show)
     exit_->setVisible(!show);
     grid_->setVisible(!show);
     ShowLibrary(show, kind_.object);
+}
+
+void PatternSelectWindow::resizeEvent(QResizeEvent *event)
+{
+    ObjectChooserWindow::resizeEvent(event);
+    // The step editor keeps its place and its width: a wider window shows more of it.
+    if (psc_)
+        DrawWithinParent(psc_);
 }
 
 void PatternSelectWindow::ResizeMe()

@@ -37,6 +37,7 @@ public:
     bool IsOpen() const { return open_; }
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

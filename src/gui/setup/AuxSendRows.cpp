@@ -1,6 +1,8 @@
 #include "AuxSendRows.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include "app/Notify.h"
 #include "app/Refusals.h"
@@ -67,6 +69,7 @@ ParControlRow *AuxSendRows::makeRow(int aux, QWidget *window)
     // would step its own cell first and pass the key on (its arrows step the other way): one
     // press would move two values, or move one and take it back.
     row->setFocusPolicy(Qt::NoFocus);
+    row->installEventFilter(this);
     connect(row, &ParControlRow::MakeEraser, row, [row, colour = layout_.eraser](qint64 w, qint64 h) {
         QImage eraser(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
         eraser.fill(QColor(colour));
@@ -88,6 +91,24 @@ ParControlRow *AuxSendRows::makeRow(int aux, QWidget *window)
         buttons[size_t(i)]
             = MakeButton(3, i, { layout_.buttonLeft + kPitch * i, 94 }, row, aux == 1 ? 3100 : 3200);
     return row;
+}
+
+// A row holds a point strictly inside its rectangle: a move onto its left column or top line is
+// the window's own, which finds the window's drawn control there or clears the keyboard's target.
+bool AuxSendRows::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseMove || !layout_.page)
+        return false;
+    auto *row = qobject_cast<QWidget *>(watched);
+    auto *move = static_cast<QMouseEvent *>(event);
+    const QPoint at = move->position().toPoint();
+    if (!row || move->buttons() != Qt::NoButton || (at.x() != 0 && at.y() != 0))
+        return false;
+    QWidget *window = row->window();
+    QMouseEvent onPage(QEvent::MouseMove, QPointF(layout_.page->mapFrom(window, row->mapTo(window, at))),
+        move->globalPosition(), Qt::NoButton, Qt::NoButton, move->modifiers());
+    QCoreApplication::sendEvent(layout_.page, &onPage);
+    return true;
 }
 
 ButtonComClass *AuxSendRows::MakeButton(qint64 typeX, qint64 index, QPoint at, QWidget *parent, int base)

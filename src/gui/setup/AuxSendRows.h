@@ -28,6 +28,9 @@ public:
         int buttonLeft;  // x of a position button inside its knob column
         std::array<QPoint, 2> outputs;  // window places of the 3171 and 3173 buttons
         QRgb eraser = 0x141618;  // what wipes a send's old value text: the window's back colour
+        // The window's own drawn controls, under the rows: a pointer on a row's left or top
+        // border line moves over them, not over the row.
+        QWidget *page = nullptr;
     };
     // control: the drawn control of a parameter of the domain (null: the domain takes the edit).
     AuxSendRows(QWidget *window, int domain, Layout layout, std::function<QmSVirPRGCont *(int)> control);
@@ -53,6 +56,9 @@ public:
     // A caption of the aux-FX windows ("Allocate FX per Channel:", "AUX 1", ...): one line in the
     // interface font at that size, light grey.
     static QLabel *Caption(const QString &text, QRect at, int size, bool bold, QWidget *parent);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     ParControlRow *makeRow(int aux, QWidget *window);

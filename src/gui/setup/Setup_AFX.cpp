@@ -49,9 +49,10 @@ protected:
         p.setPen(QColor(0xC0, 0xC0, 0xC0));
         for (int n = 1; n <= 16; ++n)
             p.drawText((n <= 10 ? 16 : 14) + kPitch * (n - 1), 27, QStringLiteral("Out %1").arg(n));
+        // A 57 x 30 outline: a one-pixel pen strokes both edges of the rectangle it is given.
         p.setPen(QColor(0x5B, 0x5B, 0x5B));
         for (int c = 0; c < 16; ++c)
-            p.drawRect(4 + kPitch * c, 17, 57, 30);
+            p.drawRect(4 + kPitch * c, 17, 57 - 1, 30 - 1);
         p.restore();
     }
 };
@@ -95,7 +96,10 @@ Setup_AFXWindow::Setup_AFXWindow(QWidget *parent)
     Buses_ = new SetupAFXPage(this);
     Place(*Buses_, kPlaces.buses);
     Aux_ = new AuxSendRows(this, 713,
-        { .rowTop = { 144, 292 }, .buttonLeft = 11, .outputs = { QPoint(466, 121), QPoint(466, 269) } },
+        { .rowTop = { 144, 292 },
+            .buttonLeft = 11,
+            .outputs = { QPoint(466, 121), QPoint(466, 269) },
+            .page = Buses_ },
         setupControl);
     addClose(this, { 858, 410 });
     AuxSendRows::Caption(tr("Allocate FX per Channel:"), RectOf(kPlaces.allocateCaption), 11, false, this);
@@ -126,8 +130,11 @@ Setup_AFXWindow::Setup_AFXWindow(QWidget *parent)
             ShowChain(3164, 3169);
     });
     connect(&NOTIFY(), &Notify::setupZoneChanged, this, [this] { showChains(); });
-    ShowChain(3162, 3167);
-    ShowChain(3164, 3169);
+    // The chains keep what the last refresh of the override left in the control table (shown
+    // until one has run), not what the stored override says now.
+    for (int chain : { 3162, 3164 })
+        if (const QmSVirPRGCont *c = setupControl(chain))
+            Buses_->Par_SetVisibleS(chain, c->Visible);
     // The drawn controls show the setup values from the first paint on; the rows and buttons
     // wait for the instrument's block.
     for (int n = 3000; n <= 3015; ++n)
@@ -174,7 +181,10 @@ ButtonComClass *Setup_AFXWindow::ParO(int index) const
 
 void Setup_AFXWindow::ShowChain(int chain, int override)
 {
-    Buses_->Par_SetVisibleS(chain, New_SetupModule::STP_PAR[0][size_t(override)] > 0);
+    const bool shown = New_SetupModule::STP_PAR[0][size_t(override)] != 0;
+    if (QmSVirPRGCont *c = setupControl(chain))
+        c->Visible = shown;
+    Buses_->Par_SetVisibleS(chain, shown);
 }
 
 void Setup_AFXWindow::Par_SetValueS(int number)

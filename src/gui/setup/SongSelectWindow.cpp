@@ -12,6 +12,7 @@
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
+#include "controls/SortList.h"
 #include "controls/WidgetPlacement.h"
 #include "model/MasterClass.h"
 #include "model/VyxClass.h"
@@ -186,7 +187,10 @@ void SongSelectWindow::ShowMe(
 
 void SongSelectWindow::SelectObject(qint64 id)
 {
-    if (id < 1 || id > kStoredSongIds) {
+    // The riff and the program take only stored song IDs; the master default sequence is sent
+    // as it is.
+    const bool master = TypeX == QLatin1String("MSTS");
+    if (!master && (id < 1 || id > kStoredSongIds)) {
         Diagnostics::log(QStringLiteral("song %1 is outside the song IDs: not chosen").arg(id));
         return;
     }
@@ -200,13 +204,11 @@ void SongSelectWindow::SelectObject(qint64 id)
     } else if (TypeX == QLatin1String("PRGR")) {
         if (ParamDomain *common = ParamDomain::Find(701))
             applied = common->Change({ .channel = int(MyChannel) }, 8, id);
-    } else if (TypeX == QLatin1String("MSTS")) {
-        // Kept among the master values as well as sent, so the master page shows what was sent; a
-        // song past the master control's range goes to the instrument all the same.
-        ParamDomain *master = ParamDomain::Find(711);
-        if (!master || !master->Change({}, 32, id))
-            if (MasterClass *buffer = Vyx_Program_Setup_Module::VyxMASTER())
-                buffer->UpdMM(32, id);
+    } else if (master) {
+        // Only sent: the master page's values are not the chooser's, and the master windows read
+        // the instrument's block again as they come back to the front.
+        if (MasterClass *buffer = Vyx_Program_Setup_Module::VyxMASTER())
+            buffer->UpdMM(32, id);
         applied = true;
     } else {
         return;
@@ -234,7 +236,7 @@ void SongSelectWindow::GridShowType(qint64 view)
                 ids.append(id);
         if (view == 1)
             std::stable_sort(ids.begin(), ids.end(),
-                [](qint64 a, qint64 b) { return nameOf(a).compare(nameOf(b), Qt::CaseInsensitive) < 0; });
+                [](qint64 a, qint64 b) { return SortList::NameBefore(nameOf(a), nameOf(b)); });
         const qsizetype count = ids.size();
         ids.prepend(0);  // the grid's lists start with a placeholder
         grid_->ChangeMode(1, ids, count, QString::fromLatin1(v->heading));

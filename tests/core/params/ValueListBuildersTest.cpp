@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/ViewRegistry.h"
+#include "fx/New_FXModuleSlots.h"
 #include "model/New_FXModule.h"
 #include "model/VyxClass.h"
 #include "params/ObjectNames.h"
@@ -258,20 +259,23 @@ TEST_F(ValueLists, FXPageListsByGroup)
     EXPECT_TRUE(Make_FXF(list, fun, ctx));
     EXPECT_EQ(rowsOf(list), (Rows{{"L0/0/120:1", 1}}));
 
+    // A modulation cell, numbered column base + slot: the Adjust cell of slot 4 lists the range
+    // its slot's parameter gives it, not its definition's, named by that parameter's display and
+    // unit types and its box's algorithm. Its list comes from the modulation domain 704.
     New_FXModule::MOD_BoxFXID[4] = 310;
-    Owner mod = owner(5, 5, 4);
+    New_FXModule::QMSFXM_Shape[44] = { .min = 5, .max = 6, .display = 6, .unit = 9 };
+    Owner mod = owner(0, 2, 44);
     mod.Group = 7;
     mod.Param = 503;
-    mod.Display_Type = 6;
-    mod.Unit_type = 9;
     list = open(mod);
-    EXPECT_TRUE(Make_FXF(list, mod, ctx));
-    EXPECT_EQ(rowsOf(list), (Rows{{"M310/503/6/9:5", 5}}));
+    EXPECT_TRUE(forDomain(list, 704, mod, 0, ctx));
+    EXPECT_EQ(rowsOf(list), (Rows{{"M310/503/6/9:5", 5}, {"M310/503/6/9:6", 6}}));
     New_FXModule::MOD_BoxFXID[4] = 0;
+    New_FXModule::QMSFXM_Shape[44] = {};
 
-    mod.xIndex = 15;   // no such slot
+    mod.xIndex = 15;   // no slot's cell
     list = open(mod);
-    EXPECT_FALSE(Make_FXF(list, mod, ctx));
+    EXPECT_FALSE(forDomain(list, 704, mod, 0, ctx));
 
     Owner other = owner(0, 1);
     other.Group = 1;

@@ -15,6 +15,7 @@
 #include "RecordingUserInterface.h"
 #include "Screenshots.h"
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "app/Notify.h"
 #include "app/Refusals.h"
 #include "controls/Button_Class.h"
@@ -313,6 +314,27 @@ TEST_F(FXSelectWindowTest, TheSendKnobTakesThePointerAndTheWheelOnly)
     New_ProgramModule::ACT_READY = false;
     Speech_Module::SpeachON = false;
     Declaration_Module::CUR_CHANNEL = 0;
+}
+
+// Off macOS the selector opens at its form's layout, and its usage panel, first shown at its
+// form's height, keeps the form's places: the first showing is no resize. A resize then lays it
+// out.
+TEST_F(FXSelectWindowTest, OffMacOSTheUsagePanelOpensAtItsFormsPlaces)
+{
+    const bool macx = MacModule::MACX;
+    MacModule::MACX = false;
+    FXSelect::ShowMe(503, 0, 0, 12);
+    FXSelectWindow &w = FXSelectW();
+    QTest::mouseClick(w.ButUSE(), Qt::LeftButton);
+    ASSERT_TRUE(w.FX_Usage()->isVisible());
+    EXPECT_EQ(w.FX_Usage()->height(), 470);
+    EXPECT_EQ(w.FX_Usage()->RefreshB()->y(), 430);
+    EXPECT_EQ(w.FX_Usage()->pbAR()->y(), 3);
+    EXPECT_EQ(w.FX_Usage()->EditF()->height(), 375);
+    w.resize(700, 300 + WindowMenuBar::Height(w));
+    EXPECT_EQ(w.FX_Usage()->RefreshB()->y(), 264);
+    MacModule::MACX = macx;
+    w.close();
 }
 
 // "Usage" shows the programs that use the chain in place of the categories (widening a narrow

@@ -137,6 +137,10 @@ TEST_F(FXWinTest, OpeningAsksForTheChainAndClosingLeavesTwice)
         EXPECT_EQ(ObjectModule::Cur_Chain, 34);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Effect Chain"));
         EXPECT_EQ(WindowMenuBar::ContentsSize(w), QSize(1026, 620));  // below the window's menu bar
+        // Shown, the racks and "Close" keep the form's places: the first showing is no resize.
+        EXPECT_EQ(w.FXBC()->height(), 518);
+        EXPECT_EQ(w.ScrollMe()->height(), 518);
+        EXPECT_EQ(w.ExitC()->y(), 592);
         EXPECT_TRUE(WindowOpen<FXWinWindow>());
         ASSERT_TRUE(PumpEvents::until([&] { return sim->received.size() >= 2; }, 2000));
         EXPECT_EQ(received(), "F0 07 0F 00 12 00 22 F7 | F0 07 0F 00 0D 00 00 00 00 22 00 F7");

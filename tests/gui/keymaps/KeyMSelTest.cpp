@@ -86,7 +86,8 @@ TEST_F(KeyMSelTest, OpensOnPianoWithItsStatus)
     EXPECT_EQ(w.size(), QSize(674, 420));
     EXPECT_EQ(w.minimumSize(), QSize(674, 420));
     EXPECT_EQ(w.maximumWidth(), 690);
-    EXPECT_EQ(w.SampleG()->height(), 380);
+    // Opened at the form's height: only a resize lays the list out in whole rows.
+    EXPECT_EQ(w.SampleG()->height(), 378);
     w.resize(680, 500);
     EXPECT_EQ(w.SampleG()->height(), (500 - 49) / 18 * 18 + 20);
     w.resize(674, 420);

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "../params/FreshPageModel.h"
+#include "ChainClicks.h"
 #include "EditorMenuBarCheck.h"
 #include "HexBytes.h"
 #include "PumpEvents.h"
@@ -441,6 +442,30 @@ TEST_F(MasterWindowsTest, MasterFXAllocationAndOverride)
     EXPECT_FALSE(WindowOpen<Master_AFXWindow>());
 }
 
+// The "Chain" controls show until a refresh of their override hides them: a first window whose
+// request goes unanswered shows both with the overrides at 0 and opens the selector on a click;
+// a window opened later shows them as the last refresh left them.
+TEST_F(MasterWindowsTest, ChainsShowUntilARefreshOfTheirOverrideHidesThem)
+{
+    sim->faults.silent = true;
+    Master_AFXWindow &w = open(Master_AFX());
+    for (int chain : { 3162, 3164 })
+        EXPECT_TRUE(w.Buses()->Control(chain)->Visible) << chain;
+    EXPECT_EQ(ClickTheOverrideChains(*w.Buses()),
+        (QList<QList<qint64>> { { 701, 0, 0, 0 }, { 702, 0, 0, 0 } }));
+
+    w.UpdateAFX();
+    EXPECT_FALSE(w.Buses()->Control(3162)->Visible);
+    EXPECT_FALSE(w.Buses()->Control(3164)->Visible);
+    w.close();
+    SingleWindows::Reset();
+    PumpEvents::settle();
+    MST_PAR[3167] = 1;
+    Master_AFXWindow &again = Master_AFX();
+    EXPECT_FALSE(again.Buses()->Control(3162)->Visible);
+    EXPECT_FALSE(again.Buses()->Control(3164)->Visible);
+}
+
 // The send rows and routing buttons: placed on the channel grid, shown from the master values,
 // and edited through the master controls; a hovered knob takes the arrow keys.
 TEST_F(MasterWindowsTest, MasterFXSendRowsAndRoutingButtons)
@@ -489,6 +514,32 @@ TEST_F(MasterWindowsTest, MasterFXSendRowsAndRoutingButtons)
     EXPECT_EQ(MST_PAR[3404], now);
     QTest::mouseMove(w.ParAux2(), { 4 * 59 + 30, 62 });
     EXPECT_TRUE(New_ProgramModule::ACT_READY);
+    // A row holds only the points strictly inside it: on its top line over a column (window
+    // y 102 or 250) or on its left column the window finds none of its own controls there and
+    // the keys lose their target; one pixel further in, the column's send takes them.
+    const struct
+    {
+        ParControlRow *row;
+        QPoint at;
+        const QmSVirPRGCont *target;  // null: no target
+    } borders[] = {
+        { w.ParAux1(), { 2 * 59 + 26, 0 }, nullptr },
+        { w.ParAux2(), { 4 * 59 + 26, 0 }, nullptr },
+        { w.ParAux1(), { 0, 60 }, nullptr },
+        { w.ParAux2(), { 0, 1 }, nullptr },
+        { w.ParAux1(), { 2 * 59 + 26, 1 }, MSTPAR[3302].get() },
+        { w.ParAux2(), { 4 * 59 + 26, 1 }, MSTPAR[3404].get() },
+    };
+    for (const auto &b : borders) {
+        SCOPED_TRACE(b.row->objectName().toStdString() + " at " + std::to_string(b.at.x()) + ", "
+            + std::to_string(b.at.y()));
+        QTest::mouseMove(w.ParAux2(), { 4 * 59 + 30, 62 });
+        ASSERT_TRUE(New_ProgramModule::ACT_READY);
+        QTest::mouseMove(b.row, b.at);
+        EXPECT_EQ(New_ProgramModule::ACT_READY, b.target != nullptr);
+        if (b.target)
+            EXPECT_EQ(New_ProgramModule::QMSACT, b.target);
+    }
     // The knobs end at 120, +24 dB, though a level of 127 from the instrument still shows.
     for (ParControlRow *row : { w.ParAux1(), w.ParAux2() })
         EXPECT_EQ(std::pair(row->Min, row->Max), std::pair(qint64(-1), qint64(120)));

@@ -48,6 +48,8 @@
 #include "params/JustCont.h"
 #include "params/ParControlRow.h"
 #include "params/ProgramControlTables.h"
+#include "params/ParamDomainHandler.h"
+#include "program/ProgramCommonHandlers.h"
 #include "params/SMSlidVClass.h"
 #include "performance/ParameterP.h"
 #include "program/ProgramCommonValues.h"
@@ -79,9 +81,12 @@ protected:
         sim = std::make_unique<SimInstrument>(*vyx);
         commons = std::make_unique<SimProgramCommons>(*sim);
         New_ProgramModule::Initialize_QMSCOM_vyx();
+        // The program-common controls' menus, as the editor installs them.
+        New_ProgramModule::InstallProgramCommonHandlers();
     }
     void TearDown() override
     {
+        ParamDomains::Clear();
         PopupMenu::Runner = nullptr;
         UserInterface::install(nullptr);
         Mix_Module::Reset();
@@ -300,6 +305,45 @@ TEST_F(MixerWindowTest, ChainNameOpensTheSelectorOnTheRelease)
     const MixerStrip::Control &aux1 = MixerStrip::kStrip[3];
     QTest::mouseClick(mix.ChnV(0), Qt::LeftButton, {}, QPoint(aux1.left + 10, aux1.top + 5));
     EXPECT_EQ(opened, (QList<QList<qint64>> { { 501, 0, 0, 0 } }));
+
+    // Any button alike, and only strictly inside the name: on its top row nothing is pressed.
+    opened.clear();
+    const MixerStrip::Control &insert = MixerStrip::kStrip[1];
+    QTest::mouseClick(mix.ChnV(4), Qt::RightButton, {}, QPoint(insert.left + 10, insert.top + 5));
+    QTest::mouseClick(mix.ChnV(4), Qt::LeftButton, {}, QPoint(insert.left + 10, insert.top));
+    EXPECT_EQ(opened, (QList<QList<qint64>> { { 503, 4, 0, 0 } }));
+}
+
+// A click toggles the LED or a button only when both its press and its release fall strictly
+// inside the control: the LED (30, 3, 14 x 8) answers for x 31-43 and y 4-10 alone.
+TEST_F(MixerWindowTest, AClickTogglesOnlyStrictlyInsideTheControl)
+{
+    MixerVyxClass &mix = open().Mix();
+    MixComp *strip = mix.ChnV(2);
+    const QPoint inside(35, 6);
+    const struct
+    {
+        QPoint press, release;
+        bool toggles;
+    } clicks[] = {
+        { { 31, 4 }, { 43, 10 }, true },
+        { inside, { 30, 6 }, false },
+        { inside, { 44, 6 }, false },
+        { inside, { 35, 3 }, false },
+        { inside, { 35, 11 }, false },
+        { { 30, 6 }, inside, false },
+        { { 35, 3 }, inside, false },
+        { inside, { 12, 55 }, false },  // on another control
+    };
+    for (const auto &c : clicks) {
+        SCOPED_TRACE(testing::Message() << "press " << c.press.x() << ", " << c.press.y() << " release "
+                                        << c.release.x() << ", " << c.release.y());
+        const qint64 before = strip->CommonValue(100);
+        PointerEvents::Press(*strip, c.press);
+        PointerEvents::Release(*strip, c.release);
+        PumpEvents::settle();
+        EXPECT_EQ(strip->CommonValue(100), c.toggles ? 1 - before : before);
+    }
 }
 
 // Copy one channel and paste it to another; save all channels to a .vmix and load it back.
@@ -446,6 +490,39 @@ TEST_F(MixerWindowTest, StripTakesNoWheelAndDragsAValueAPixel)
         { "gain pressed at its foot, then 10 below the top", 12, 0, { 0, 156 / 2 - 5 }, { { 9, 10 } },
             commonMessage(3, 1, 0, 20, 24) },
     };
+    // Every button drags alike, and a knob takes a press anywhere strictly inside its rectangle
+    // (2, top, 54 x 44): at strip x 3 and x 55 as well as at its centre.
+    const struct
+    {
+        const char *name;
+        int control;
+        QPoint press;  // in the strip
+        Qt::MouseButton button;
+        QPoint move;  // from the press
+        qint64 after;
+    } more[] = {
+        { "send 1 with the right button", 4, centre(4), Qt::RightButton, { 0, -10 }, 50 },
+        { "pan with the middle button", 11, centre(11), Qt::MiddleButton, { 7, 0 }, 7 },
+        { "gain with the right button", 12, centre(12), Qt::RightButton, { 0, 0 }, 24 },
+        { "send 2 pressed at x 3", 8, { 3, MixerStrip::kStrip[8].top + 20 }, Qt::LeftButton, { 0, -5 }, 45 },
+        { "send 2 pressed at x 55", 8, { 55, MixerStrip::kStrip[8].top + 20 }, Qt::LeftButton, { 4, 0 }, 44 },
+        { "pan pressed on its top row", 11, { 30, MixerStrip::kStrip[11].top }, Qt::LeftButton, { 0, -5 },
+            0 },
+    };
+    for (const auto &m : more) {
+        SCOPED_TRACE(m.name);
+        const MixerStrip::Control &k = MixerStrip::kStrip[size_t(m.control)];
+        ASSERT_TRUE(strip->SendParameter(k.parameter, m.control >= 11 ? 0 : 40));
+        sent();
+        PointerEvents::Press(*strip, m.press, m.button);
+        // The gain follows the pointer's height: 10 below the slider's top is its top value.
+        const QPoint to = m.control == 12 ? QPoint(k.left + 9, k.top + 10) : m.press + m.move;
+        PointerEvents::Send(*strip, QEvent::MouseMove, to, Qt::NoButton, m.button);
+        PointerEvents::Send(*strip, QEvent::MouseButtonRelease, to, m.button, Qt::NoButton);
+        PumpEvents::settle();
+        EXPECT_EQ(strip->CommonValue(k.parameter), m.after);
+    }
+
     for (qint64 mode : { 0, 1, 7 })  // vertical, circular, none the preferences window offers
         for (const Drag &d : drags) {
             const MixerStrip::Control &k = MixerStrip::kStrip[size_t(d.control)];

@@ -9,6 +9,7 @@
 #include "Screenshots.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
 #include "controls/QmsGridControl.h"
@@ -24,6 +25,8 @@
 #include "objects/PatIntEdit.h"
 #include "objects/PattShiftControl.h"
 #include "objects/PatternSelectWindow.h"
+#include "objects/SlidButClass.h"
+#include "objects/SlidLabClass.h"
 #include "objects/SliderGroupClass.h"
 #include "objects/Write_Module.h"
 #include "params/ParamDomain.h"
@@ -180,10 +183,62 @@ TEST_F(PatternSelectTest, WindowsOpenAtTheirSizeAndLayOutTheirButtons)
     EXPECT_TRUE(w.ButSelNone()->isVisible());
 }
 
+// Off macOS a window opens at the form's layout and only a resize lays it out; on macOS its
+// opening does. The step editor keeps the form's place and size, its sliders 271 high, and a
+// wider window shows more of it.
+TEST_F(PatternSelectTest, OffMacOSAWindowOpensAtTheFormsLayout)
+{
+    const bool macx = MacModule::MACX;
+    struct Case
+    {
+        PatternSelectWindow &(*window)();
+        qint64 context;
+        const char *title;
+        bool mac;
+        QPoint exit;
+        int grid;
+    };
+    const Case cases[] = {
+        { &PatShiftEdit::PatShiftEdit, 9, "shift", false, { 788, 400 }, 386 },
+        { &PatVelEdit::PatVelEdit, 10, "velocity", false, { 771, 400 }, 386 },
+        { &PatIntEdit::PatIntEdit, 14, "intonation", false, { 321, 368 }, 364 },
+        { &PatShiftEdit::PatShiftEdit, 9, "shift on macOS", true, { 794, 388 }, 24 + 18 * 20 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        MacModule::MACX = c.mac;
+        PatternSelectWindow &w = shown(c.window(), c.context);
+        EXPECT_EQ(w.ExitC()->pos(), c.exit);
+        EXPECT_EQ(w.ButSelNone()->y(), c.exit.y());
+        EXPECT_EQ(w.SnGrid()->height(), c.grid);
+        if (PattShiftControl *psc = w.PSC()) {
+            EXPECT_EQ(psc->pos(), QPoint(197, 2));
+            EXPECT_EQ(psc->PatSlid()->height(), 271);
+            EXPECT_EQ(psc->ButDn()->y(), 342);
+            EXPECT_EQ(psc->PatLab()->y(), 352);
+            // Widened, the window shows the step editor to its right end, and leaves it as it is.
+            const QSize editor = psc->size();
+            w.resize(1400, w.height());
+            PumpEvents::settle();
+            EXPECT_EQ(psc->size(), editor);
+            EXPECT_TRUE(psc->mask().contains(QPoint(editor.width() - 1, 100)));
+            EXPECT_EQ(psc->PatSlid()->height(), 271);
+        }
+        w.resize(w.width(), 450);
+        PumpEvents::settle();
+        EXPECT_EQ(w.ExitC()->pos(), QPoint(w.width() - 60, 410));
+        w.close();
+        PumpEvents::settle();
+    }
+    MacModule::MACX = macx;
+}
+
 // Shift patterns are found and sorted up to 5120 (a pattern at 3000 is listed), but the full list
 // holds IDs 1 to 2560 in every window.
 TEST_F(PatternSelectTest, ListsCycleAndOnlyTheEditorsIdsAreListed)
 {
+    // Sorted by name A to Z whatever the case: "bass" between "Arc" and "Beyond".
+    store().Patt_Shift(40).CopyFrom(pattern("bass", "00 01 01 00 00 01 01 00 00 00"));
     PatternSelectWindow &w = shown(shift(), 9);
     struct Step
     {
@@ -191,10 +246,10 @@ TEST_F(PatternSelectTest, ListsCycleAndOnlyTheEditorsIdsAreListed)
         QList<qint64> ids;
     };
     const Step steps[] = {
-        { "Found:", "A...Z", { 5, 12, 3000 } },
-        { "Sorted A...Z:", "All", { 12, 3000, 5 } },
+        { "Found:", "A...Z", { 5, 12, 40, 3000 } },
+        { "Sorted A...Z:", "All", { 12, 40, 3000, 5 } },
         { "All Patterns:", "Found", {} },
-        { "Found:", "A...Z", { 5, 12, 3000 } },
+        { "Found:", "A...Z", { 5, 12, 40, 3000 } },
     };
     for (size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE(i);

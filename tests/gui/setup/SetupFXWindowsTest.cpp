@@ -11,6 +11,7 @@
 
 #include "../params/FreshPageModel.h"
 #include "../params/MenuPicker.h"
+#include "ChainClicks.h"
 #include "EditorMenuBarCheck.h"
 #include "HexBytes.h"
 #include "PaintsAnything.h"
@@ -267,9 +268,53 @@ TEST_F(SetupFXWindowsTest, AuxFXWindowShowsTheBlock)
     EXPECT_TRUE(w.Buses()->Control(3162)->Visible);
     ASSERT_TRUE(ParamDomain::Find(713)->Change({}, 3167, 0));
     EXPECT_FALSE(w.Buses()->Control(3162)->Visible);
+    // Column 15's frame is a 57 x 30 outline from x 889 and y 17: its right line at 945, its
+    // bottom line at 46, and the background beyond them.
+    const QImage page = w.Buses()->grab().toImage();
+    const struct
+    {
+        int x, y;
+        QRgb colour;
+    } frame[] = {
+        { 889, 17, 0x5B5B5B }, { 945, 17, 0x5B5B5B }, { 946, 17, 0x141618 }, { 945, 46, 0x5B5B5B },
+        { 945, 47, 0x141618 }, { 889, 46, 0x5B5B5B }, { 900, 46, 0x5B5B5B }, { 900, 47, 0x141618 },
+    };
+    for (const auto &f : frame)
+        EXPECT_EQ(page.pixel(f.x, f.y) & 0xFFFFFF, f.colour) << f.x << ", " << f.y;
     screenshot(w, "Setup_AFX.png");
     QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     EXPECT_FALSE(WindowOpen<Setup_AFXWindow>());
+}
+
+// The "Chain" controls show until a refresh of their override hides them: a first window whose
+// request goes unanswered shows both and opens the selector on a click, whatever the stored
+// overrides hold; a window opened later shows them as the last refresh left them.
+TEST_F(SetupFXWindowsTest, ChainsShowUntilARefreshOfTheirOverrideHidesThem)
+{
+    sim->faults.silent = true;
+    SetupMenuHandler::Install();
+    STP_PAR[0][3167] = 0;
+    STP_PAR[0][3169] = 0;
+    Setup_AFXWindow &w = Setup_AFX();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    for (int chain : { 3162, 3164 })
+        EXPECT_TRUE(w.Buses()->Control(chain)->Visible) << chain;
+    EXPECT_EQ(ClickTheOverrideChains(*w.Buses()),
+        (QList<QList<qint64>> { { 601, 0, 0, 0 }, { 602, 0, 0, 0 } }));
+
+    // The refresh hides the chain whose override is off; the overrides then change with no
+    // refresh (the window closed), and the window shown again keeps what the refresh left.
+    w.UpdateAFX();
+    EXPECT_FALSE(w.Buses()->Control(3162)->Visible);
+    EXPECT_FALSE(w.Buses()->Control(3164)->Visible);
+    w.close();
+    SingleWindows::Reset();
+    PumpEvents::settle();
+    STP_PAR[0][3167] = 1;
+    Setup_AFXWindow &again = Setup_AFX();
+    EXPECT_FALSE(again.Buses()->Control(3162)->Visible);
+    EXPECT_FALSE(again.Buses()->Control(3164)->Visible);
 }
 
 // While the setup's effects have not arrived (the instrument does not answer), an effect edit is
@@ -363,6 +408,14 @@ TEST_F(SetupFXWindowsTest, HoveredKnobTakesTheArrowKeys)
     QTest::mouseMove(w.ParAux2(), { 3 * 59 + 26, 60 });
     EXPECT_TRUE(New_ProgramModule::ACT_READY);
     EXPECT_EQ(New_ProgramModule::QMSACT, New_SetupModule::STPPAR[3403].get());
+    // The row's top line (window y 292) and left column are the window's own: no control of the
+    // window is there, so the keys lose their target.
+    for (const QPoint at : { QPoint(3 * 59 + 26, 0), QPoint(0, 60) }) {
+        QTest::mouseMove(w.ParAux2(), at);
+        EXPECT_FALSE(New_ProgramModule::ACT_READY) << at.x() << ", " << at.y();
+        QTest::mouseMove(w.ParAux2(), { 3 * 59 + 26, 60 });
+        EXPECT_TRUE(New_ProgramModule::ACT_READY);
+    }
     // The keys work in the current zone's context; the send level is the setup's own.
     Declaration_Module::CUR_Zone = 2;
     QSignalSpy changed(&NOTIFY(), &Notify::parameterChanged);

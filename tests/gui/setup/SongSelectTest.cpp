@@ -137,8 +137,9 @@ TEST_F(SongSelectTest, EachContextAppliesThePickedSongWhereItBelongs)
     EXPECT_EQ(New_SetupModule::STP_PAR[2][260], 12);
     EXPECT_EQ(buffers->zones[2][260], 12);
     EXPECT_EQ(ParamDomain::Find(701)->Value({ .channel = 4 }, 8), 12);
-    // The master default sequence is kept as well as sent.
-    EXPECT_EQ(New_MasterModule::MST_PAR[32], 12);
+    // The master default sequence is sent, and not kept among the master page's values.
+    EXPECT_EQ(uchar(buffers->master.midi[33]) * 256 + uchar(buffers->master.midi[34]), 12);
+    EXPECT_EQ(New_MasterModule::MST_PAR[32], 0);
 
     w().close();
     EXPECT_FALSE(WindowOpen<SongSelectWindow>());
