@@ -455,7 +455,7 @@ TEST_F(PrefWinTest, ControlsStandWhereTheLayoutPutsThem)
     EXPECT_EQ(settingsLines().value(12), "1");
 }
 
-TEST_F(PrefWinTest, StoredValuesOutsideTheRowsShowAsTheReaderTakesThem)
+TEST_F(PrefWinTest, StoredValuesOutsideTheRowsShowByTheFillingRules)
 {
     struct Case
     {
