@@ -264,6 +264,8 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     setUpList(disList_, "DisList", true, true);
     disModel_ = new DisListModel([] { return Vyx_Loader_VyxPrgC().VyxmOBJ.get(); }, disList_);
     QStringList headings(10);
+    // Every column keeps the width its listing gives it, "Samples" at the end included.
+    disList_->header()->setStretchLastSection(false);
     headings[0] = QStringLiteral("No. ");
     headings[1] = QStringLiteral("Kind");
     disModel_->setListing(headings, {});

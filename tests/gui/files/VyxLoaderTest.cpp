@@ -650,6 +650,60 @@ TEST_F(VyxLoader, SendToOriginalLocationsSendsTheSetupFirstAndCloses)
     onDialog([](SelectLoadALL &d) { d.PushB(3)->click(); });
     Vyx_Loader_ShowMe();
     EXPECT_EQ(steps,
+// A listing first hides the dependency list, both displays and both buttons, so nothing of them
+// can be clicked while the scan gives way to the event loop; the object list and the kind chooser
+// stay. Each listing gives every column the width of its string, "Samples" at the end included,
+// however wide the window grows.
+TEST_F(VyxLoader, AListingHidesTheContainersControlsBeforeItsScanAndKeepsItsWidths)
+{
+    program(1024, 1, "One");
+    setup(1030, { 1024 });
+    file({ 1030 }, { 1024 }, {}, {});
+    Vyx_LoaderWin &w = Vyx_Loader();
+    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const struct
+    {
+        const char *command;
+        int kind;
+        QList<int> widths;
+    } cases[] = {
+        { "DisplayProgramsDependencies", 1, { 35, 0, 0, 35, 120, 60, 120, 35, 40, 35, 120, 35, 120 } },
+        { "DisplaySetupDependencies", 0, { 35, 35, 120, 35, 120, 40, 120, 35, 40, 35, 120, 35, 120 } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        w.resize(960, w.height());
+        w.DisplayObj(c.kind);
+        pick(w.ListObj(), 0);
+        ASSERT_TRUE(w.DependList()->isVisible());
+        ASSERT_TRUE(w.ButtonC()->isVisible());
+        QStringList shownDuringScan;
+        bool scanned = false;
+        QTimer::singleShot(0, &w, [&] {
+            scanned = true;
+            for (QWidget *control : std::initializer_list<QWidget *> {
+                     w.DependList(), w.LCDp(), w.LCDs(), w.ButtonC(), w.ButtonO() })
+                if (control->isVisible())
+                    shownDuringScan << control->objectName();
+            EXPECT_TRUE(w.ListObj()->isVisible());
+            EXPECT_TRUE(w.SelectObj()->isVisible());
+        });
+        EXPECT_TRUE(w.MenuCommand(QLatin1String(c.command)));
+        EXPECT_TRUE(scanned);
+        EXPECT_EQ(shownDuringScan, QStringList());
+        ASSERT_TRUE(w.DisList()->isVisible());
+
+        w.resize(2000, w.height());
+        PumpEvents::settle();
+        QList<int> widths;
+        for (int col = 0; col < 13; ++col)
+            widths << (w.DisList()->isColumnHidden(col) ? 0 : w.DisList()->columnWidth(col));
+        EXPECT_EQ(widths, c.widths);
+    }
+}
+
         (QStringList { "prepare 155:1030", "write 155:1030", "save 155:1030", "prepare 138:1100",
             "write 138:1100", "save 138:1100" }));
     QApplication::processEvents();
