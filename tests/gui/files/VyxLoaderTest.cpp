@@ -323,12 +323,20 @@ TEST_F(VyxLoader, TheDialogListsAKindAndReturnPressesCustom)
 }
 
 // The object and dependency lists scroll only up and down and keep the widths of their columns;
-// the listing table scrolls both ways. The window grows up to 32000 x 32000.
+// the listing table scrolls both ways. The area under the menu bar goes from 960 x 64 up to
+// 32000 x 32000.
 TEST_F(VyxLoader, TheListsScrollAndKeepTheirColumnsAsLaidOut)
 {
     Vyx_LoaderWin &w = Vyx_Loader();
-    EXPECT_EQ(w.maximumSize(), QSize(32000, 32000));
-    EXPECT_EQ(w.minimumWidth(), 960);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const int bar = w.height() - w.Area()->height();
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(w.minimumSize(), QSize(960, 64 + bar));
+    EXPECT_EQ(w.maximumSize(), QSize(32000, 32000 + bar));
+    w.resize(100, 10);
+    PumpEvents::settle();
+    EXPECT_EQ(w.Area()->size(), QSize(960, 64));
     const struct
     {
         QTreeView *list;
@@ -642,14 +650,6 @@ TEST_F(VyxLoader, AProgramShowsWhatItDependsOnAndTheListingsFillTheTable)
     EXPECT_EQ(w.OptionsMenuAt(), w.ButtonO()->mapToGlobal(QPoint(0, w.ButtonO()->height())));
 }
 
-TEST_F(VyxLoader, SendToOriginalLocationsSendsTheSetupFirstAndCloses)
-{
-    program(1100, 1, "Mine");
-    setup(1030, { 1100 });
-    file({ 1030 }, { 1100 }, {}, {});
-    onDialog([](SelectLoadALL &d) { d.PushB(3)->click(); });
-    Vyx_Loader_ShowMe();
-    EXPECT_EQ(steps,
 // A listing first hides the dependency list, both displays and both buttons, so nothing of them
 // can be clicked while the scan gives way to the event loop; the object list and the kind chooser
 // stay. Each listing gives every column the width of its string, "Samples" at the end included,
@@ -704,6 +704,14 @@ TEST_F(VyxLoader, AListingHidesTheContainersControlsBeforeItsScanAndKeepsItsWidt
     }
 }
 
+TEST_F(VyxLoader, SendToOriginalLocationsSendsTheSetupFirstAndCloses)
+{
+    program(1100, 1, "Mine");
+    setup(1030, { 1100 });
+    file({ 1030 }, { 1100 }, {}, {});
+    onDialog([](SelectLoadALL &d) { d.PushB(3)->click(); });
+    Vyx_Loader_ShowMe();
+    EXPECT_EQ(steps,
         (QStringList { "prepare 155:1030", "write 155:1030", "save 155:1030", "prepare 138:1100",
             "write 138:1100", "save 138:1100" }));
     QApplication::processEvents();
