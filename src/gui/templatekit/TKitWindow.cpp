@@ -61,8 +61,6 @@ TKitWindow::TKitWindow()
     setObjectName(QStringLiteral("TKit"));
     setMenuBar(MenuBarKit());
     setWindowTitle(QStringLiteral("Template Design Kit"));
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
     setWindowFlags(
         Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
 
@@ -82,7 +80,10 @@ TKitWindow::TKitWindow()
     panel_ = new TKitProp(content_);
     Place(*panel_, kPlaces.panel);
 
+    // The sizes are those of the content under the menu bar.
     const int bar = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
+    setMinimumSize(64, 64 + bar);
+    setMaximumSize(32000, 32000 + bar);
     resize(1021, 549 + bar);
 }
 

@@ -117,6 +117,11 @@ TEST_F(TKitFixture, WindowLayoutFollowsTheWindowAndThePanelToggle)
     // A window lower than the panel leaves the canvas no room, never a negative height.
     resizeContent(w, 300, 64);
     EXPECT_EQ(w.KitC()->height(), 0);
+    // The limits are those of the content under the menu bar: 64 x 64 to 32000 x 32000.
+    w.resize(10, 10);
+    QApplication::processEvents();
+    EXPECT_EQ(w.centralWidget()->size(), QSize(64, 64));
+    EXPECT_EQ(w.maximumSize() - w.minimumSize(), QSize(32000 - 64, 32000 - 64));
 }
 
 TEST_F(TKitFixture, MenusAndExitWhichOnlyHides)
