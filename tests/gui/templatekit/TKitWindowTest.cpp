@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "RecordingUserInterface.h"
@@ -278,17 +279,32 @@ TEST_F(TKitFixture, ShiftAltPressMovesAControlAndDropsItInsideTheCanvas)
     kit.AddControl(true);
     kit.AddControl(true);  // control 3 at 300, 0
     ParameterKIT &three = *kit.ParK(3);
-    // A press with Shift and Alt is declined by the control and taken by the canvas.
-    QTest::mousePress(&three, Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier, QPoint(20, 10));
+    // A press with Shift and Alt is declined by the control and taken by the canvas, which then
+    // gets the drags and the release of that press, though the pointer went down on the control:
+    // the control follows the pointer, free past the canvas's edges, and is dropped inside them.
+    // Through the window, as the pointer comes: the widget pressed keeps the pointer until the
+    // release.
+    const Qt::KeyboardModifiers both = Qt::ShiftModifier | Qt::AltModifier;
+    QWindow *window = kit.window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const auto at = [&kit](int x, int y) { return kit.mapTo(kit.window(), QPoint(x, y)); };
+    QTest::mousePress(window, Qt::LeftButton, both, at(320, 10));
     EXPECT_TRUE(kit.MovePark);
     EXPECT_EQ(kit.Cur_TK, 3);
     EXPECT_TRUE(three.Moving);
-    kit.Event_MouseDrag(5, 5);
+    QTest::mouseMove(window, at(200, 60));
+    EXPECT_EQ(three.pos(), QPoint(180, 50));
+    QTest::mouseMove(window, at(5, 5));
     EXPECT_EQ(three.pos(), QPoint(-15, -5));
-    kit.Event_MouseUp(5, 5);
+    QTest::mouseRelease(window, Qt::LeftButton, both, at(5, 5));
     EXPECT_EQ(three.pos(), QPoint(0, 0));
     EXPECT_FALSE(kit.MovePark);
     EXPECT_FALSE(three.Moving);
+    // Idle again: a plain drag on the canvas's own area moves nothing.
+    QTest::mousePress(window, Qt::LeftButton, {}, at(900, 300));
+    QTest::mouseMove(window, at(700, 200));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at(700, 200));
+    EXPECT_EQ(three.pos(), QPoint(0, 0));
 
     // The control's own first column does not count, the next one does; one modifier is not enough.
     EXPECT_FALSE(kit.Event_MouseDown(200, 50, Qt::ShiftModifier | Qt::AltModifier));
