@@ -1,7 +1,6 @@
 #include "TKitWindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -127,7 +126,7 @@ bool TKitWindow::MenuCommand(const QString &name)
     else if (name == QLatin1String("FileNewProject"))
         canvas_->NewProject();
     else if (name == QLatin1String("FileQuit"))
-        close();
+        _FileQuit_Action();
     else if (name == QLatin1String("EditAddControl"))
         canvas_->AddControl(true);
     else if (name == QLatin1String("EditPaste"))
@@ -165,13 +164,24 @@ bool TKitWindow::_ViewHidePanel_Action()
     return true;
 }
 
+void TKitWindow::_FileQuit_Action()
+{
+    closingByExit_ = true;
+    close();
+    closingByExit_ = false;
+}
+
 void TKitWindow::closeEvent(QCloseEvent *event)
 {
-    if (QApplication::closingDown()) {
+    // The user closes the designer through its close box (the window system's, spontaneous close)
+    // or its own "Exit": that only hides it, its design and the held copy kept for the next
+    // opening. Any other close comes from the editor closing its windows as it quits: that goes
+    // ahead, or the designer would stop the closing before the main window asks its exit
+    // question. An accepted close hides the window too, so a No to that question loses nothing.
+    if (!event->spontaneous() && !closingByExit_) {
         event->accept();
         return;
     }
-    // Closing only hides the designer: its design and the held copy stay for the next opening.
     hide();
     event->ignore();
 }

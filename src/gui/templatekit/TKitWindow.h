@@ -35,6 +35,8 @@ public:
     void ResizeMe();
     void ScrollB_ValueChanged(int value);
     bool _ViewHidePanel_Action();
+    // "Exit": closes the window, which hides it.
+    void _FileQuit_Action();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -45,6 +47,7 @@ private:
     QScrollBar *scroll_ = nullptr;
     TKitCon *canvas_ = nullptr;
     TKitProp *panel_ = nullptr;
+    bool closingByExit_ = false;  // the close under way is the window's own "Exit"
 };
 
 // The designer window, made (and shown) on first use.

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -151,6 +152,34 @@ TEST_F(TKitFixture, MenusAndExitWhichOnlyHides)
     EXPECT_EQ(&again, &w);
     EXPECT_EQ(again.KitC()->CntCount, 2);
     EXPECT_EQ(again.KitC()->ParK(1)->Caption, QStringLiteral("Kept"));
+}
+
+// The close box and "Exit" only hide the designer, refusing the close; the editor's closing of
+// its windows as it quits goes ahead without a question, or it would stop there before the main
+// window's exit question.
+TEST_F(TKitFixture, ClosingHidesTheDesignerButQuittingClosesIt)
+{
+    TKitWindow &w = open();
+    w.KitC()->AddControl(true);
+    QWindow *window = w.windowHandle();
+    ASSERT_NE(window, nullptr);
+    QCloseEvent closeBox;
+    QApplication::sendEvent(window, &closeBox);
+    EXPECT_FALSE(closeBox.isAccepted());
+    EXPECT_FALSE(w.isVisible());
+
+    open();
+    w.MenuItem("FileQuit")->trigger();
+    EXPECT_FALSE(w.isVisible());
+
+    open();
+    ui.questions.clear();
+    EXPECT_TRUE(window->close());  // as the editor's closing of all its windows closes it
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(ui.questions.isEmpty());
+    TKitWindow &again = open();
+    EXPECT_EQ(&again, &w);
+    EXPECT_EQ(again.KitC()->CntCount, 2);
 }
 
 TEST_F(TKitFixture, ControlsTakeTheirHomeCellsAndFreshSettings)
