@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -21,6 +22,7 @@
 #include "templatekit/TKitCon.h"
 #include "templatekit/TKitProp.h"
 #include "templatekit/TKitWindow.h"
+#include "templatekit/ParameterKIT.h"
 
 namespace {
 
@@ -180,6 +182,29 @@ TEST_F(TKitFixture, ClosingHidesTheDesignerButQuittingClosesIt)
     TKitWindow &again = open();
     EXPECT_EQ(&again, &w);
     EXPECT_EQ(again.KitC()->CntCount, 2);
+}
+
+// The members of the design take the keyboard focus and show it with a ring, gone with the focus.
+TEST_F(TKitFixture, TheFocusedControlShowsARing)
+{
+    TKitWindow &w = open();
+    TKitCon &kit = *w.KitC();
+    kit.AddControl(true);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ParameterKIT &zero = *kit.ParK(0);
+    ParameterKIT &one = *kit.ParK(1);
+    // The ring shows for the keyboard's focus: Tab has been pressed in the window.
+    one.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&one, Qt::Key_Tab);
+    one.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(one.hasFocus());
+    const QImage plain = zero.grab().toImage();
+    zero.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(zero.hasFocus());
+    EXPECT_NE(zero.grab().toImage(), plain);
+    one.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(zero.grab().toImage(), plain);
 }
 
 TEST_F(TKitFixture, ControlsTakeTheirHomeCellsAndFreshSettings)
