@@ -14,6 +14,8 @@ constexpr qint64 kCommonInsert = 84;
 constexpr qint64 kCommonAux1 = 96;
 constexpr qint64 kCommonAux2 = 108;
 constexpr qint64 kHighestProgram = VyxClass::kStoreEntries - 1;
+constexpr qint64 kHighestAlg = VyxClass::kStoreEntries - 1;
+constexpr qint64 kHighestChain = VyxClass::kChainEntries - 1;
 
 QString id4(qint64 id)
 {
@@ -26,9 +28,12 @@ QByteArray id4Bytes(qint64 id)
 
 const QString kIndent = QStringLiteral("      - ");
 
-// Why a program image cannot enter an arrangement: a layer count or a reference beyond what the
-// arrangement and the object sets hold. Empty when it can.
-QString refusal(const ObjProgramClass &p)
+// Why a program image cannot enter an arrangement: a layer count beyond the arrangement's layer
+// tables, or a reference that collecting it would look up past the end of the object set's array
+// (FX chains 0-7000, algorithms 0-5120). A layer's chain is looked up only where the layer has an
+// FX chain of its own, unless everyLayerChain (the one-pass collector takes every layer's).
+// Empty when it can.
+QString refusal(const ObjProgramClass &p, bool everyLayerChain = false)
 {
     const qint64 layers = p.FUN_Layer_Count();
     if (layers > SetupArrangeClass::kLayers)
@@ -36,8 +41,8 @@ QString refusal(const ObjProgramClass &p)
             .arg(layers)
             .arg(SetupArrangeClass::kLayers);
     const auto chain = [](qint64 id) {
-        return id > Loader_declar::OBJrange_Fxc
-            ? QStringLiteral("its FX chain %1 lies beyond %2").arg(id).arg(Loader_declar::OBJrange_Fxc)
+        return id > kHighestChain
+            ? QStringLiteral("its FX chain %1 lies beyond %2").arg(id).arg(kHighestChain)
             : QString();
     };
     for (qint64 param : { kCommonInsert, kCommonAux1, kCommonAux2 }) {
@@ -45,13 +50,13 @@ QString refusal(const ObjProgramClass &p)
             return why;
     }
     for (qint64 l = 0; l < layers; ++l) {
-        if (const QString why = chain(p.FUN_FX_Layer_ID(l)); !why.isEmpty())
-            return why;
+        if (everyLayerChain || p.FUN_FX_Layer_Type(l) == 1) {
+            if (const QString why = chain(p.FUN_FX_Layer_ID(l)); !why.isEmpty())
+                return why;
+        }
         const qint64 alg = p.FUN_Alg_Layer_ID(l);
-        if (alg > Loader_declar::OBJrange_alg)
-            return QStringLiteral("its algorithm %1 lies beyond %2")
-                .arg(alg)
-                .arg(Loader_declar::OBJrange_alg);
+        if (alg > kHighestAlg)
+            return QStringLiteral("its algorithm %1 lies beyond %2").arg(alg).arg(kHighestAlg);
     }
     return {};
 }
@@ -145,7 +150,7 @@ void SetupArrangeClass::Ad_ProgLayObj(VyxClass &objects, qint64 n)
         return;
     const size_t s = size_t(n);
     ObjProgramClass &p = ObjPrg[s];
-    if (const QString why = refusal(p); !why.isEmpty()) {
+    if (const QString why = refusal(p, true); !why.isEmpty()) {
         UI().message(
             QStringLiteral("Program %1 is refused: %2.").arg(id4(IDP_PN[s] > 0 ? IDP_PN[s] : PrgId), why));
         p = ObjProgramClass();

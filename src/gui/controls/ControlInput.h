@@ -27,12 +27,11 @@ inline bool InsideWithEdges(qint64 x, qint64 y, qint64 w, qint64 h) { return x >
 
 // The one wheel rule of every drawn value control: the step one wheel turn gives it. `down` is
 // the turn's vertical part counted positive when scrolling down (toward the user), as the wheel
-// preference counts it; the step is the preference (1 "Scroll Down to Increase values", -1 "Scroll
-// Up to Increase values") for a turn down, its negative for a turn up, 0 for no vertical turn.
-// One step per turn, whatever its size.
-// The wheel preference as a sign: 1 "Scroll Down to Increase values", -1 "Scroll Up to Increase
-// values".
-inline qint64 WheelPreference() { return Win_Manage_Module::Pref_Control[0] < 0 ? -1 : 1; }
+// preference counts it; the step is the preference's entry itself (1 "Scroll Down to Increase
+// values", -1 "Scroll Up to Increase values", or whatever the settings file held) for a turn down,
+// its negative for a turn up, 0 for no vertical turn. One step per turn, whatever its size: an
+// entry of 0 (an empty settings line) leaves the wheel without effect, an entry of 5 steps by 5.
+inline qint64 WheelPreference() { return Win_Manage_Module::Pref_Control[0]; }
 
 inline qint64 WheelStepDown(qint64 down)
 {

@@ -49,6 +49,9 @@ MsgWinDialog::MsgWinDialog()
         auto *button = new QPushButton(QString::fromLatin1(kButtons[i].text), this);
         button->setFont(font);
         button->setGeometry(kButtons[i].left, 54, 80, 20);
+        // Return answers Cancel wherever the focus is: a focused Yes must not take it, or Tab then
+        // Return would delete an object.
+        button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { PushB_Action(i); });
         pushB_[size_t(i)] = button;
     }

@@ -138,8 +138,6 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     setObjectName(QStringLiteral("Vyx_Loader"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Object Loader"));
-    setMinimumSize(kWidth, 64);
-    setMaximumSize(32000, 32000);
 
     menuBar_ = new QMenuBar(this);
     MenuBars::Build(menuBar_, MenuTables::kVyxLoadBar);
@@ -159,7 +157,11 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     layout->setSpacing(0);
     layout->setMenuBar(menuBar_);
     layout->addWidget(area_);
-    resize(kWidth, kHeight + menuBar_->sizeHint().height());
+    // The sizes are those of the area under the menu bar.
+    const int bar = menuBar_->sizeHint().height();
+    setMinimumSize(kWidth, 64 + bar);
+    setMaximumSize(32000, 32000 + bar);
+    resize(kWidth, kHeight + bar);
     pathL_ = new QLabel(QStringLiteral(":"), area_);
     pathL_->setObjectName(QStringLiteral("PathL"));
     Place(*pathL_, kPlaces.path);
@@ -262,6 +264,8 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     // A view over the listed objects: a listing holds tens of thousands of rows.
     disList_ = new QTreeView(body_);
     setUpList(disList_, "DisList", true, true);
+    // Every column keeps the width its listing gives it, "Samples" at the end included.
+    disList_->header()->setStretchLastSection(false);
     disModel_ = new DisListModel([] { return Vyx_Loader_VyxPrgC().VyxmOBJ.get(); }, disList_);
     QStringList headings(10);
     headings[0] = QStringLiteral("No. ");

@@ -302,6 +302,10 @@ void Vyx_LoaderWin::DisplayDependencies(bool setups)
         return;
     // The scan of every ID takes a moment; the pointer says so and comes back afterwards.
     setCursor(Qt::WaitCursor);
+    // Gone before the scan, which gives way to the event loop: no click reaches the list or
+    // "Send Selected" while the listing is made.
+    for (QWidget *w : std::initializer_list<QWidget *> { dependList_, lcdP_, lcdS_, buttonC_, buttonO_ })
+        w->hide();
     QList<Write_Module::Listed> listed = setups ? Write_Module::ListSetup_ALL_obj(*c.VyxmOBJ, bar_)
                                                 : Write_Module::ListProgram_ALL_obj(*c.VyxmOBJ, bar_);
     // The table makes a row's line as it draws the row.
@@ -317,9 +321,6 @@ void Vyx_LoaderWin::DisplayDependencies(bool setups)
         disList_->setColumnHidden(col, widths[col] == 0);
         disList_->setColumnWidth(col, widths[col]);
     }
-    for (QWidget *w : std::initializer_list<QWidget *> { dependList_, lcdS_, buttonC_, buttonO_ })
-        w->hide();
-    lcdP_->hide();
     disList_->show();
     unsetCursor();
 }

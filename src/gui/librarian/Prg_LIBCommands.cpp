@@ -324,11 +324,12 @@ void Prg_LIBWindow::CopyFromLibrary()
     LIB_COPY = PrgLibrarian::CopyRows(Lib_Prg_Module::Cur_LPrgCat, selectedLibRows());
 }
 
+// Each program added redraws the category through the library's own refresh; a paste that adds
+// nothing leaves the list, its current row and its selection as they are.
 void Prg_LIBWindow::Paste_ToLib()
 {
     for (const ObjProgramClass &p : LIB_COPY)
         Lib_Prg_Module::Libra_Program_AddItem(p, Lib_Prg_Module::Cur_LPrgCat);
-    Libra_DisplayCat(Lib_Prg_Module::Cur_LPrgCat);
 }
 
 void Prg_LIBWindow::Delete_FromLib(qint64 category)

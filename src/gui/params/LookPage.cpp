@@ -52,6 +52,7 @@ public:
     }
     bool EH_MouseWheel(qint64, qint64, qint64 x, qint64 y, qint64 delta) override
     {
+        page->wheelDown_ = delta > 0 ? 1 : delta < 0 ? -1 : 0;
         return page->WheelLook(index_, QPoint(int(x), int(y)), ControlInput::WheelStepDown(delta));
     }
     bool EH_KeyDown(qint64, qint64, const QByteArray &key) override { return page->KeyLook(index_, key); }

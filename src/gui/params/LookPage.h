@@ -40,6 +40,9 @@ protected:
     // some presses (with Shift or Alt, say) to its host.
     Qt::MouseButton PressButton() const { return pressButton_; }
     Qt::KeyboardModifiers PressModifiers() const { return pressModifiers_; }
+    // The direction of the turn being handed to WheelLook: 1 down (toward the user), -1 up, 0
+    // none; for a look that steps one unit whatever the preference.
+    int WheelDown() const { return wheelDown_; }
     // A press no look takes as the start of a drag (a contextual press among them) goes on to
     // the host as it came, as the wheel turns and keys the looks do not take always do: for
     // looks that stand on a host with presses of its own.
@@ -56,6 +59,7 @@ protected:
 private:
     Qt::MouseButton pressButton_ = Qt::NoButton;
     Qt::KeyboardModifiers pressModifiers_;
+    int wheelDown_ = 0;
     class Look;
     friend class Look;
 };

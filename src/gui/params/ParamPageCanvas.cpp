@@ -408,9 +408,11 @@ void ParamPageCanvas::mousePressEvent(QMouseEvent *event)
     const QPoint at = event->position().toPoint();
     const int i = hit(at);
     pressed_ = -1;
+    pressPassed_ = false;
     if (i < 0) {
         Pressed(-1, false);
-        event->setAccepted(!rules_.pressPassesUntaken);
+        pressPassed_ = rules_.pressPassesUntaken;
+        event->setAccepted(!pressPassed_);
         return;
     }
     const bool contextual = rules_.contextualPress
@@ -428,7 +430,8 @@ void ParamPageCanvas::mousePressEvent(QMouseEvent *event)
         update();
     }
     Pressed(i, pressed_ == i);
-    event->setAccepted(pressed_ == i || !rules_.pressPassesUntaken);
+    pressPassed_ = pressed_ != i && rules_.pressPassesUntaken;
+    event->setAccepted(!pressPassed_);
 }
 
 void ParamPageCanvas::MovedBeyond(const QPoint &at)
@@ -456,6 +459,8 @@ void ParamPageCanvas::mouseMoveEvent(QMouseEvent *event)
     // steps the control the pointer last hovered, which is also the keyboard's target.
     pointer_ = at;
     hover(pointer_);
+    // The host that took the press takes its drags: they come here, to the widget pressed.
+    event->setAccepted(!(pressPassed_ && event->buttons() != Qt::NoButton));
 }
 
 void ParamPageCanvas::hover(const QPoint &at)
@@ -487,8 +492,11 @@ void ParamPageCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
     Follow();
     QmSVirPRGCont *c = At(pressed_);
-    if (!c)
+    if (!c) {
+        // The release of a press the host took is the host's too.
+        event->setAccepted(!std::exchange(pressPassed_, false));
         return;
+    }
     const QPoint at = event->position().toPoint();
     const unsigned since = refreshes_;
     c->Host = this;

@@ -83,7 +83,8 @@ public:
         // Whether a wheel turn no control takes goes on to the host.
         bool wheelPassesUntaken = false;
         // Whether a press no control takes as the start of a drag (or a contextual press) goes
-        // on to the host, and a key the focused control does not take (EH_KeyDown false).
+        // on to the host, with the drags and the release of that press, and a key the focused
+        // control does not take (EH_KeyDown false).
         bool pressPassesUntaken = false;
         bool keysPassUntaken = false;
         // Whether the focused control becomes the keyboard target of the drawn controls
@@ -242,6 +243,7 @@ private:
     std::vector<Entry> entries_;
     int focus_ = -1;
     int pressed_ = -1;
+    bool pressPassed_ = false;  // the press held now went on to the host
     QPoint pointer_;
     PointerRules rules_;
     bool offscreen_ = false;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/ControlInput.h"
 #include "controls/FocusRing.h"
 #include "controls/SkinPictures.h"
 
@@ -184,11 +183,10 @@ void SMSlidVClass::ReleaseLook(int, const QPoint &)
 // A slider outside the host's control array (Index -1) does not turn; the turn goes on to the
 // host either way. The slider steps one unit with the turn whatever the wheel preference says:
 // turning towards the user raises the value.
-bool SMSlidVClass::WheelLook(int, const QPoint &, qint64 step)
+bool SMSlidVClass::WheelLook(int, const QPoint &, qint64)
 {
-    // The step the host hands on carries the preference's sign; the slider takes it back out.
-    if (Index != -1 && step)
-        Increment(step * ControlInput::WheelPreference());
+    if (Index != -1 && WheelDown())
+        Increment(WheelDown());
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "KitPictures.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "controls/FocusRing.h"
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
 #include "params/ProgramControlTables.h"
@@ -457,4 +458,10 @@ void ParameterKIT::PaintLook(QPainter &g, int)
     if (InFocus)
         FocusSet(g);
     g.restore();
+    // A member of the design takes the keyboard focus and shows it with the platform's ring.
+    if (hasFocus()) {
+        g.save();
+        DrawFocusRing(g, *this);
+        g.restore();
+    }
 }

@@ -1,7 +1,6 @@
 #include "TKitWindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -62,8 +61,6 @@ TKitWindow::TKitWindow()
     setObjectName(QStringLiteral("TKit"));
     setMenuBar(MenuBarKit());
     setWindowTitle(QStringLiteral("Template Design Kit"));
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
     setWindowFlags(
         Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
 
@@ -83,7 +80,10 @@ TKitWindow::TKitWindow()
     panel_ = new TKitProp(content_);
     Place(*panel_, kPlaces.panel);
 
+    // The sizes are those of the content under the menu bar.
     const int bar = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
+    setMinimumSize(64, 64 + bar);
+    setMaximumSize(32000, 32000 + bar);
     resize(1021, 549 + bar);
 }
 
@@ -127,7 +127,7 @@ bool TKitWindow::MenuCommand(const QString &name)
     else if (name == QLatin1String("FileNewProject"))
         canvas_->NewProject();
     else if (name == QLatin1String("FileQuit"))
-        close();
+        _FileQuit_Action();
     else if (name == QLatin1String("EditAddControl"))
         canvas_->AddControl(true);
     else if (name == QLatin1String("EditPaste"))
@@ -165,13 +165,17 @@ bool TKitWindow::_ViewHidePanel_Action()
     return true;
 }
 
+void TKitWindow::_FileQuit_Action()
+{
+    close();
+}
+
 void TKitWindow::closeEvent(QCloseEvent *event)
 {
     if (AppView::current().Quitting()) {
         event->accept();
         return;
     }
-    // Closing only hides the designer: its design and the held copy stay for the next opening.
     hide();
     event->ignore();
 }

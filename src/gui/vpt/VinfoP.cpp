@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
@@ -168,25 +169,40 @@ bool VinfoP::event(QEvent *event)
     return QDialog::event(event);
 }
 
+// The size and place a hidden window is given, and those the window system gives it as it is
+// shown, are no move or resize of the user's: only a window shown and placed records its bounds.
 void VinfoP::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     ResizeMe();
-    set_LTWH();
+    if (placed_)
+        set_LTWH();
 }
 
 void VinfoP::moveEvent(QMoveEvent *event)
 {
     QDialog::moveEvent(event);
-    set_LTWH();
+    if (placed_)
+        set_LTWH();
 }
 
+void VinfoP::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The window system's answers to the show come before the next turn of the loop.
+    if (!placed_)
+        QTimer::singleShot(0, this, [this] { placed_ = isVisible(); });
+}
+
+// The inner area's bounds, frame left out: the opening gives them back through setGeometry, which
+// places that area, so the window comes back where it was left.
 void VinfoP::set_LTWH()
 {
-    GuiState::VinfoP_L = x();
-    GuiState::VinfoP_T = y();
-    GuiState::VinfoP_W = width();
-    GuiState::VinfoP_H = height();
+    const QRect bounds = geometry();
+    GuiState::VinfoP_L = bounds.x();
+    GuiState::VinfoP_T = bounds.y();
+    GuiState::VinfoP_W = bounds.width();
+    GuiState::VinfoP_H = bounds.height();
 }
 
 void VinfoP::keyPressEvent(QKeyEvent *event)

@@ -90,6 +90,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void done(int result) override;
@@ -107,4 +108,5 @@ private:
 
     bool sliderTaken_ = false;
     bool closed_ = false;
+    bool placed_ = false;  // shown and placed: moves and resizes from here on are the user's
 };

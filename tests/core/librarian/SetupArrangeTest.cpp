@@ -232,19 +232,61 @@ TEST_F(SetupArrange, ASetupFileReadsBackToTheSameArrangementInAnyRecordOrder)
     }
 }
 
+// Refused by name: only what collecting would look up past the end of the set's arrays (chains
+// 0-7000, algorithms 0-5120) or a layer count past the arrangement's 32 layers.
 TEST_F(SetupArrange, ImagesBeyondTheArraysAreRefusedByName)
 {
     program(*objects, 1100, 1).DATA[ObjProgramClass::kLayerCountByte] = 40;
-    program(*objects, 1101, 1).Change_LayAlg(0, 3000);
+    program(*objects, 1101, 1).Change_LayAlg(0, 5121);
     program(*objects, 1102, 1).Change_AUX1(7001);
-    collectSetup(setupOf({ 1100, 6000, 1101, 1102 }));
+    ObjProgramClass &ownChain = program(*objects, 1103, 1);
+    fxMode(ownChain, 0, 1);
+    ownChain.Change_LayInsert(0, 7001);
+    collectSetup(setupOf({ 1100, 6000, 1101, 1102, 1103 }));
     EXPECT_EQ(ui.messages,
         (QStringList { "Program 1100 is refused: it claims 40 layers, more than 32.",
             "Program 6000 of zone 2 is refused: its ID lies beyond 5120.",
-            "Program 1101 is refused: its algorithm 3000 lies beyond 2560.",
-            "Program 1102 is refused: its FX chain 7001 lies beyond 7000." }));
-    EXPECT_EQ(
-        rows(), (QStringList { "PROG_1|1100|||!", "PROG_2|6000|||!", "PROG_3|1101|||!", "PROG_4|1102|||!" }));
+            "Program 1101 is refused: its algorithm 5121 lies beyond 5120.",
+            "Program 1102 is refused: its FX chain 7001 lies beyond 7000.",
+            "Program 1103 is refused: its FX chain 7001 lies beyond 7000." }));
+    EXPECT_EQ(rows(),
+        (QStringList {
+            "PROG_1|1100|||!", "PROG_2|6000|||!", "PROG_3|1101|||!", "PROG_4|1102|||!", "PROG_5|1103|||!" }));
+}
+
+// An algorithm of 2561-5120 lies inside the set's array: collected like any other, a missing one
+// as a "!" row. A layer that uses the program's FX or another layer's has its chain ID dropped
+// unread, however high it is.
+TEST_F(SetupArrange, AlgorithmsToTheSetsEndAndUnusedLayerChainsAreCollected)
+{
+    ObjProgramClass &p = program(*objects, 1100, 3, "High");
+    p.Change_LayAlg(0, 3000);  // not in the set
+    p.Change_LayAlg(1, 5120);
+    p.Change_LayInsert(1, 7500);  // FX mode 0
+    fxMode(p, 2, 2);
+    p.Change_LayInsert(2, 9000);
+    alg(*objects, 5120, 4);
+    collectSetup(setupOf({ 1100 }));
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(rows(),
+        (QStringList { "PROG_1|1100||High|USER", "Lr ALG 1|3000|||!", "Lr ALG 2|5120||      - Layer 2 Alg|USER" }));
+    EXPECT_EQ(sa->IDL_Ins[0][1], 0);
+    EXPECT_EQ(sa->IDL_Ins[0][2], 0);
+    EXPECT_EQ(sa->Obj_Alg[0][1].DATA, objects->Alg(5120).DATA);
+
+    // The program arrangement collects the same.
+    ui.messages.clear();
+    list.rows.clear();
+    collectProgram(2, 1100);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(rows(), (QStringList { "Lr ALG 1|3000|||!", "Lr ALG 2|5120||      - Layer 2 Alg|USER" }));
+    EXPECT_EQ(sa->ObjPrg[2].DATA, objects->Program(1100).DATA);
+
+    // The one-pass collector takes every layer's chain whatever its FX mode: 7500 lies past the
+    // chains' array there.
+    ui.messages.clear();
+    sa->Ad_ProgLayObj(*objects, 2);
+    EXPECT_EQ(ui.messages, QStringList { "Program 1100 is refused: its FX chain 7500 lies beyond 7000." });
 }
 
 TEST_F(SetupArrange, ThePickersAnswersChooseNewIds)

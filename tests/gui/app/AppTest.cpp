@@ -640,6 +640,20 @@ TEST_F(AppFixture, ExitClosesTheWindowsThatOtherwiseOnlyHide)
     MacModule::MACX = true;
 }
 
+// The windows that a close only hides (the template designer) let Exit's closing of the windows
+// go on to the main window and its question.
+TEST_F(AppFixture, ExitAsksItsQuestionWithTheDesignerOpen)
+{
+    openEditor();
+    HMAIN().showMe();
+    EXPECT_TRUE(app.MenuCommand("DebugTemplateKit"));
+    ui.answers = {false};
+    app.MenuCommand("FileExit");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !ui.questions.isEmpty(); }, 2000));
+    EXPECT_EQ(ui.questions, QStringList{"Are you sure you want to exit?"});
+    EXPECT_TRUE(HMAIN().isVisible());
+}
+
 // The window manager's close box (or a second Exit) may close the main window while its exit
 // question waits for an answer. That close is refused: the question is asked once, and its No
 // leaves the window on the screen and the editor running.

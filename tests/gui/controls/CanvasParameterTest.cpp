@@ -261,6 +261,25 @@ TEST_F(CanvasControls, WheelStepsByThePreference)
     };
     EXPECT_FALSE(scroll(-120));   // scrolling down
     EXPECT_EQ(slider->mValue, 65);
+    // The step is the preference's entry: plus it for a turn down, minus it for a turn up, one
+    // step per turn whatever its size; an entry of 0 (an empty settings line) does nothing.
+    struct Case
+    {
+        qint64 entry;
+        int angle;  // Qt counts a turn up as positive
+        qint64 value;
+    };
+    const Case cases[] = {
+        { 1, -120, 65 }, { 1, 120, 63 },   { -1, -120, 63 }, { -1, 120, 65 }, { 5, -120, 69 },
+        { 5, 360, 59 },  { 0, -120, 64 },  { 0, 120, 64 },   { 1, 0, 64 },    { 100, -120, 64 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "entry " << c.entry << ", angle " << c.angle);
+        Win_Manage_Module::Pref_Control[0] = c.entry;
+        slider->mValue = 64;
+        scroll(c.angle);
+        EXPECT_EQ(slider->mValue, c.value);
+    }
     Win_Manage_Module::Pref_Control[0] = -1;
     slider->mValue = 64;
     scroll(-120);

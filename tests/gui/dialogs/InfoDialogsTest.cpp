@@ -103,6 +103,43 @@ TEST_F(MsgWinTest, MessageOffersThreeButtonsAskTwoAndReturnAnswersCancel)
     EXPECT_EQ(seen.visible, (QStringList { "No", "Yes", "Cancel" }));
 }
 
+// Cancel is the default button: Return or Enter answers 0 wherever Tab has put the focus, in
+// both forms. The focus goes Cancel, No, Yes; in an Ask the hidden No is passed over.
+TEST_F(MsgWinTest, ReturnAfterTabStillAnswersCancel)
+{
+    struct Case
+    {
+        bool ask;
+        int tabs;
+        Qt::Key key;
+        const char *focused;
+    };
+    const Case cases[] = {
+        { false, 1, Qt::Key_Return, "No" }, { false, 2, Qt::Key_Enter, "Yes" },
+        { false, 3, Qt::Key_Return, "Cancel" }, { true, 1, Qt::Key_Return, "Yes" },
+        { true, 1, Qt::Key_Enter, "Yes" },  { true, 2, Qt::Key_Return, "Cancel" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1, %2 tabs, %3").arg(c.ask ? "Ask" : "Message").arg(c.tabs).arg(c.key == Qt::Key_Return ? "Return" : "Enter").toStdString());
+        QString focused;
+        WhenShown<MsgWinDialog>(&MsgWin, [&](MsgWinDialog &box) {
+            box.activateWindow();
+            box.PushB(0)->setFocus();
+            for (int i = 0; i < c.tabs; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (auto *b = qobject_cast<QPushButton *>(QApplication::focusWidget()))
+                focused = b->text();
+            QTest::keyClick(QApplication::focusWidget(), c.key);
+            if (box.isVisible())
+                box.PushB(1)->click();  // Return pressed nothing: leave with a wrong answer
+        });
+        GuiState::OKSelect = 1;
+        const QString text = QStringLiteral("Delete Program 0005   Big Piano?");
+        EXPECT_EQ(c.ask ? UI().Ask(text) : UI().Message(text), 0);
+        EXPECT_EQ(focused, c.focused);
+    }
+}
+
 TEST_F(MsgWinTest, ClosingTheBoxFromItsFrameAnswersCancelNotAnEarlierYes)
 {
     GuiState::OKSelect = 1;
@@ -418,7 +455,7 @@ TEST_F(PrefWinTest, ControlsStandWhereTheLayoutPutsThem)
     EXPECT_EQ(settingsLines().value(12), "1");
 }
 
-TEST_F(PrefWinTest, StoredValuesOutsideTheRowsShowAsTheReaderTakesThem)
+TEST_F(PrefWinTest, StoredValuesOutsideTheRowsShowByTheFillingRules)
 {
     struct Case
     {

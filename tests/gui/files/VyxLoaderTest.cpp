@@ -323,12 +323,20 @@ TEST_F(VyxLoader, TheDialogListsAKindAndReturnPressesCustom)
 }
 
 // The object and dependency lists scroll only up and down and keep the widths of their columns;
-// the listing table scrolls both ways. The window grows up to 32000 x 32000.
+// the listing table scrolls both ways. The area under the menu bar goes from 960 x 64 up to
+// 32000 x 32000.
 TEST_F(VyxLoader, TheListsScrollAndKeepTheirColumnsAsLaidOut)
 {
     Vyx_LoaderWin &w = Vyx_Loader();
-    EXPECT_EQ(w.maximumSize(), QSize(32000, 32000));
-    EXPECT_EQ(w.minimumWidth(), 960);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const int bar = w.height() - w.Area()->height();
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(w.minimumSize(), QSize(960, 64 + bar));
+    EXPECT_EQ(w.maximumSize(), QSize(32000, 32000 + bar));
+    w.resize(100, 10);
+    PumpEvents::settle();
+    EXPECT_EQ(w.Area()->size(), QSize(960, 64));
     const struct
     {
         QTreeView *list;
@@ -640,6 +648,60 @@ TEST_F(VyxLoader, AProgramShowsWhatItDependsOnAndTheListingsFillTheTable)
     w.move(40, 30);
     QApplication::processEvents();
     EXPECT_EQ(w.OptionsMenuAt(), w.ButtonO()->mapToGlobal(QPoint(0, w.ButtonO()->height())));
+}
+
+// A listing first hides the dependency list, both displays and both buttons, so nothing of them
+// can be clicked while the scan gives way to the event loop; the object list and the kind chooser
+// stay. Each listing gives every column the width of its string, "Samples" at the end included,
+// however wide the window grows.
+TEST_F(VyxLoader, AListingHidesTheContainersControlsBeforeItsScanAndKeepsItsWidths)
+{
+    program(1024, 1, "One");
+    setup(1030, { 1024 });
+    file({ 1030 }, { 1024 }, {}, {});
+    Vyx_LoaderWin &w = Vyx_Loader();
+    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const struct
+    {
+        const char *command;
+        int kind;
+        QList<int> widths;
+    } cases[] = {
+        { "DisplayProgramsDependencies", 1, { 35, 0, 0, 35, 120, 60, 120, 35, 40, 35, 120, 35, 120 } },
+        { "DisplaySetupDependencies", 0, { 35, 35, 120, 35, 120, 40, 120, 35, 40, 35, 120, 35, 120 } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        w.resize(960, w.height());
+        w.DisplayObj(c.kind);
+        pick(w.ListObj(), 0);
+        ASSERT_TRUE(w.DependList()->isVisible());
+        ASSERT_TRUE(w.ButtonC()->isVisible());
+        QStringList shownDuringScan;
+        bool scanned = false;
+        QTimer::singleShot(0, &w, [&] {
+            scanned = true;
+            for (QWidget *control : std::initializer_list<QWidget *> {
+                     w.DependList(), w.LCDp(), w.LCDs(), w.ButtonC(), w.ButtonO() })
+                if (control->isVisible())
+                    shownDuringScan << control->objectName();
+            EXPECT_TRUE(w.ListObj()->isVisible());
+            EXPECT_TRUE(w.SelectObj()->isVisible());
+        });
+        EXPECT_TRUE(w.MenuCommand(QLatin1String(c.command)));
+        EXPECT_TRUE(scanned);
+        EXPECT_EQ(shownDuringScan, QStringList());
+        ASSERT_TRUE(w.DisList()->isVisible());
+
+        w.resize(2000, w.height());
+        PumpEvents::settle();
+        QList<int> widths;
+        for (int col = 0; col < 13; ++col)
+            widths << (w.DisList()->isColumnHidden(col) ? 0 : w.DisList()->columnWidth(col));
+        EXPECT_EQ(widths, c.widths);
+    }
 }
 
 TEST_F(VyxLoader, SendToOriginalLocationsSendsTheSetupFirstAndCloses)

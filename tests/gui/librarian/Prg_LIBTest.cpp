@@ -330,6 +330,32 @@ TEST_F(Prg_LIBTest, PastingIntoTheBankNeverRunsPastItsEnd)
     EXPECT_EQ(store().Program(1152).Name(), QByteArray("C4"));
 }
 
+// A paste appends the buffer's programs to the category shown, the list redrawn for each one
+// added; a paste that adds nothing (the same programs again) leaves the current row and the
+// selection where they were.
+TEST_F(Prg_LIBTest, APasteThatAddsNothingKeepsTheSelection)
+{
+    library(2, { "A", "B", "C" });
+    w().Show_Me();
+    w().Libra_DisplayCat(2);
+    select(w().LIBGrid(), 1, 2);
+    w().MenuFunctions_Lib(1, 0);
+    ASSERT_EQ(w().LIB_COPY.size(), 2u);
+
+    w().MenuFunctions_Lib(7, 0);
+    EXPECT_EQ(names(2), (QList<QByteArray> { "A", "B", "C" }));
+    EXPECT_EQ(w().LIBGrid()->Row, 1);
+    EXPECT_EQ(w().LIBGrid()->RowSel, 2);
+    EXPECT_EQ(w().LIBGrid()->getRows(), 3);
+
+    library(4, { "D" });
+    w().Libra_DisplayCat(4);
+    w().MenuFunctions_Lib(7, 0);
+    EXPECT_EQ(names(4), (QList<QByteArray> { "D", "B", "C" }));
+    EXPECT_EQ(w().LIBGrid()->getRows(), 3);
+    EXPECT_EQ(w().CatNu(4)->text(), QStringLiteral("(3)"));
+}
+
 // A drop on a category files only while the shown category holds entries; the drag-over
 // highlight of a category label shows whatever the rename panel does.
 TEST_F(Prg_LIBTest, BankDropsOnACategoryFileThereAndOtherTextsAreIgnored)

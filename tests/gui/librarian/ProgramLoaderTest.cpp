@@ -120,6 +120,11 @@ TEST_F(ProgramLoaderTest, TheWindowIsLaidOutAndItsContainerFollowsTheHeight)
     w.Content()->resize(903, 500);
     EXPECT_EQ(w.ArrPrgC()->height(), 452);
     EXPECT_EQ(w.ArrPrgC()->DepList()->height(), 446);
+    // The limits are those of the content under the menu bar: 64 x 64 to 32000 x 32000.
+    w.resize(10, 10);
+    QApplication::processEvents();
+    EXPECT_EQ(w.Content()->size(), QSize(64, 64));
+    EXPECT_EQ(w.maximumSize() - w.minimumSize(), QSize(32000 - 64, 32000 - 64));
 
     const struct
     {
@@ -167,6 +172,11 @@ TEST_F(ProgramLoaderTest, TheListFollowsTheContainerFromTheOpeningOnlyOnMacOS)
         EXPECT_EQ(w.ArrPrgC()->DepList()->height(), mac ? 345 : 326);
         w.Content()->resize(903, 500);
         EXPECT_EQ(w.ArrPrgC()->DepList()->height(), 446);
+    // The limits are those of the content under the menu bar: 64 x 64 to 32000 x 32000.
+    w.resize(10, 10);
+    QApplication::processEvents();
+    EXPECT_EQ(w.Content()->size(), QSize(64, 64));
+    EXPECT_EQ(w.maximumSize() - w.minimumSize(), QSize(32000 - 64, 32000 - 64));
         w.close();
         PumpEvents::settle();
     }

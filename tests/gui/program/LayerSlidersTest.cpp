@@ -89,13 +89,17 @@ TEST(EnvelopeSlider, StepsPressesAndKeys)
     s.Index = 0;
     wheel(s, { 50, 5 }, -120);
     EXPECT_EQ(s.Value(), 1);
-    // The wheel preference does not turn it round: towards the user still raises the value.
+    // The wheel preference neither turns it round nor sizes the step: towards the user still
+    // raises the value by one.
     const qint64 preference = Win_Manage_Module::Pref_Control[0];
-    Win_Manage_Module::Pref_Control[0] = -1;
-    wheel(s, { 50, 5 }, -120);
-    EXPECT_EQ(s.Value(), 2);
-    wheel(s, { 50, 5 }, 120);
-    EXPECT_EQ(s.Value(), 1);
+    for (const qint64 entry : { -1, 0, 5 }) {
+        SCOPED_TRACE(entry);
+        Win_Manage_Module::Pref_Control[0] = entry;
+        wheel(s, { 50, 5 }, -120);
+        EXPECT_EQ(s.Value(), 2);
+        wheel(s, { 50, 5 }, 120);
+        EXPECT_EQ(s.Value(), 1);
+    }
     Win_Manage_Module::Pref_Control[0] = preference;
     s.setValue(0);
 

@@ -1,11 +1,14 @@
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "RecordingUserInterface.h"
@@ -19,6 +22,7 @@
 #include "templatekit/TKitCon.h"
 #include "templatekit/TKitProp.h"
 #include "templatekit/TKitWindow.h"
+#include "templatekit/ParameterKIT.h"
 
 namespace {
 
@@ -117,6 +121,11 @@ TEST_F(TKitFixture, WindowLayoutFollowsTheWindowAndThePanelToggle)
     // A window lower than the panel leaves the canvas no room, never a negative height.
     resizeContent(w, 300, 64);
     EXPECT_EQ(w.KitC()->height(), 0);
+    // The limits are those of the content under the menu bar: 64 x 64 to 32000 x 32000.
+    w.resize(10, 10);
+    QApplication::processEvents();
+    EXPECT_EQ(w.centralWidget()->size(), QSize(64, 64));
+    EXPECT_EQ(w.maximumSize() - w.minimumSize(), QSize(32000 - 64, 32000 - 64));
 }
 
 TEST_F(TKitFixture, MenusAndExitWhichOnlyHides)
@@ -145,6 +154,57 @@ TEST_F(TKitFixture, MenusAndExitWhichOnlyHides)
     EXPECT_EQ(&again, &w);
     EXPECT_EQ(again.KitC()->CntCount, 2);
     EXPECT_EQ(again.KitC()->ParK(1)->Caption, QStringLiteral("Kept"));
+}
+
+// The close box and "Exit" only hide the designer, refusing the close; the editor's closing of
+// its windows as it quits goes ahead without a question, or it would stop there before the main
+// window's exit question.
+TEST_F(TKitFixture, ClosingHidesTheDesignerAndKeepsItsDesign)
+{
+    TKitWindow &w = open();
+    w.KitC()->AddControl(true);
+    QWindow *window = w.windowHandle();
+    ASSERT_NE(window, nullptr);
+    QCloseEvent closeBox;
+    QApplication::sendEvent(window, &closeBox);
+    EXPECT_FALSE(closeBox.isAccepted());
+    EXPECT_FALSE(w.isVisible());
+
+    open();
+    w.MenuItem("FileQuit")->trigger();
+    EXPECT_FALSE(w.isVisible());
+
+    open();
+    ui.questions.clear();
+    EXPECT_FALSE(window->close());  // a close while the editor is not quitting hides it too
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(ui.questions.isEmpty());
+    TKitWindow &again = open();
+    EXPECT_EQ(&again, &w);
+    EXPECT_EQ(again.KitC()->CntCount, 2);
+}
+
+// The members of the design take the keyboard focus and show it with a ring, gone with the focus.
+TEST_F(TKitFixture, TheFocusedControlShowsARing)
+{
+    TKitWindow &w = open();
+    TKitCon &kit = *w.KitC();
+    kit.AddControl(true);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ParameterKIT &zero = *kit.ParK(0);
+    ParameterKIT &one = *kit.ParK(1);
+    // The ring shows for the keyboard's focus: Tab has been pressed in the window.
+    one.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&one, Qt::Key_Tab);
+    one.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(one.hasFocus());
+    const QImage plain = zero.grab().toImage();
+    zero.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(zero.hasFocus());
+    EXPECT_NE(zero.grab().toImage(), plain);
+    one.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(zero.grab().toImage(), plain);
 }
 
 TEST_F(TKitFixture, ControlsTakeTheirHomeCellsAndFreshSettings)
@@ -273,17 +333,32 @@ TEST_F(TKitFixture, ShiftAltPressMovesAControlAndDropsItInsideTheCanvas)
     kit.AddControl(true);
     kit.AddControl(true);  // control 3 at 300, 0
     ParameterKIT &three = *kit.ParK(3);
-    // A press with Shift and Alt is declined by the control and taken by the canvas.
-    QTest::mousePress(&three, Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier, QPoint(20, 10));
+    // A press with Shift and Alt is declined by the control and taken by the canvas, which then
+    // gets the drags and the release of that press, though the pointer went down on the control:
+    // the control follows the pointer, free past the canvas's edges, and is dropped inside them.
+    // Through the window, as the pointer comes: the widget pressed keeps the pointer until the
+    // release.
+    const Qt::KeyboardModifiers both = Qt::ShiftModifier | Qt::AltModifier;
+    QWindow *window = kit.window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const auto at = [&kit](int x, int y) { return kit.mapTo(kit.window(), QPoint(x, y)); };
+    QTest::mousePress(window, Qt::LeftButton, both, at(320, 10));
     EXPECT_TRUE(kit.MovePark);
     EXPECT_EQ(kit.Cur_TK, 3);
     EXPECT_TRUE(three.Moving);
-    kit.Event_MouseDrag(5, 5);
+    QTest::mouseMove(window, at(200, 60));
+    EXPECT_EQ(three.pos(), QPoint(180, 50));
+    QTest::mouseMove(window, at(5, 5));
     EXPECT_EQ(three.pos(), QPoint(-15, -5));
-    kit.Event_MouseUp(5, 5);
+    QTest::mouseRelease(window, Qt::LeftButton, both, at(5, 5));
     EXPECT_EQ(three.pos(), QPoint(0, 0));
     EXPECT_FALSE(kit.MovePark);
     EXPECT_FALSE(three.Moving);
+    // Idle again: a plain drag on the canvas's own area moves nothing.
+    QTest::mousePress(window, Qt::LeftButton, {}, at(900, 300));
+    QTest::mouseMove(window, at(700, 200));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at(700, 200));
+    EXPECT_EQ(three.pos(), QPoint(0, 0));
 
     // The control's own first column does not count, the next one does; one modifier is not enough.
     EXPECT_FALSE(kit.Event_MouseDown(200, 50, Qt::ShiftModifier | Qt::AltModifier));

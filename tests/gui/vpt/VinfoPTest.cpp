@@ -1,15 +1,18 @@
 // The virtual parameter table window against the simulated instrument: its grid's pick menus and
 // sliders on the wire, "Write" by program ID, and its two panels.
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/ViewRegistry.h"
 
 #include "../params/MenuPicker.h"
+#include "PumpEvents.h"
 #include "RecordingUserInterface.h"
 #include "RecordingWindowRequests.h"
 #include "app/Declaration_Module.h"
 #include "controls/Button_Class.h"
+#include "controls/GuiState.h"
 #include "controls/QmsGridControl.h"
 #include "controls/RenameContainer.h"
 #include "controls/SingleWindows.h"
@@ -191,6 +194,51 @@ TEST_F(VinfoPTest, RenameStoresTheDescriptionAndResizingKeepsWhatWasTyped)
     window->RenameCon_RenameObj("Other", 0, "nope");
     EXPECT_EQ(VP_Module::INFOVP[0].ip_String[0], "typed");
     EXPECT_EQ(TakeReceived(*sim), "");
+}
+
+// The bounds are recorded by the user's moves and resizes, not by the opening's own, and only an
+// opening on a stored program gives them back, as the inner area's bounds they were recorded as.
+TEST_F(VinfoPTest, TheBoundsOfAMoveComeBackAtTheNextStoredProgramOpening)
+{
+    GuiState::VinfoP_L = GuiState::VinfoP_T = GuiState::VinfoP_W = GuiState::VinfoP_H = 0;
+    const QRect formBounds(window->geometry().topLeft(), QSize(882, 580));
+    ObjProgramClass stored;
+    window->BindObj(1024, stored);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    PumpEvents::settle();
+    EXPECT_EQ(window->size(), QSize(882, 580));
+    EXPECT_EQ(GuiState::VinfoP_L, 0);  // not moved or resized yet in this run
+
+    window->move(120, 90);
+    window->resize(800, 400);
+    PumpEvents::settle();
+    const QRect left = window->geometry();
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(120, 90));
+    EXPECT_EQ(left.size(), QSize(800, 400));
+    EXPECT_EQ(QRect(int(GuiState::VinfoP_L), int(GuiState::VinfoP_T), int(GuiState::VinfoP_W),
+                  int(GuiState::VinfoP_H)),
+        left);
+    window->close();
+    PumpEvents::settle();
+
+    window = &VinfoP::Instance();
+    window->BindObj(1024, stored);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    PumpEvents::settle();
+    // Where it was left, frame and all: not a title bar higher.
+    EXPECT_EQ(window->geometry(), left);
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(120, 90));
+    EXPECT_EQ(GuiState::VinfoP_L, left.x());
+    window->close();
+    PumpEvents::settle();
+
+    // The channel's buffer opens at the form's bounds whatever was recorded.
+    window = &VinfoP::Instance();
+    window->BindPrg(0, *Program_Banks_Module::VyxEDIT[0]);
+    EXPECT_EQ(window->size(), formBounds.size());
+    GuiState::VinfoP_L = GuiState::VinfoP_T = GuiState::VinfoP_W = GuiState::VinfoP_H = 0;
 }
 
 TEST_F(VinfoPTest, WriteGoesByProgramId)
