@@ -172,12 +172,16 @@ void Receive_Edit_FX_Chain(const FXChainClass &chain)
 {
     // The base answers the chain request whoever takes it: it is not asked again.
     RecFX_Module::BaseAnswered();
+    FX_menu_Module::ChainShown();
     // The FX modulation window, when open, takes the base (through the buffer's change signal) and
     // nothing else happens: no status and no step of a box operation.
     if (VIEWS().IsOpen(OpenViews::FXMODWin) || !New_FXModule::RecFX_ON)
         return;
     RecFX_Module::SetStatus(QStringLiteral("Base: ") + QString::fromLatin1(chain.ChainName()));
-    step({ .event = FXBoxSteps::Event::Base }, &chain);
+    step({ .event = FXBoxSteps::Event::Base,
+             .othersAwaited = RecFX_Module::AwaitsBoxes(),
+             .noBoxes = chain.NoOfBoxes() == 0 },
+        &chain);
 }
 
 void Receive_Edit_FX_ChainBox(const FXChainClass &chain, int box)
@@ -225,9 +229,11 @@ void Handle_FX_Refusal(const QByteArray &reply)
 
 void Silence()
 {
-    // A read of the chain whose base never came leaves the buffer holding whatever an earlier
-    // read left there, perhaps another chain: the windows show the chain as the store holds it.
-    const bool unread = New_FXModule::RecFX_ON && RecFX_Module::FlagX == 0 && !RecFX_Module::BaseArrived();
+    // The opening read of the chain, its base never come, leaves the buffer holding whatever an
+    // earlier read left there, perhaps another chain: the windows show the chain as the store
+    // holds it. A read again of the chain the window shows already keeps it, edits and all.
+    const bool unread = New_FXModule::RecFX_ON && RecFX_Module::FlagX == 0 && !RecFX_Module::BaseArrived()
+        && !FX_menu_Module::ShowsChain();
     step({ .event = FXBoxSteps::Event::Silence });
     if (unread)
         FX_menu_Module::ShowStoredChain();

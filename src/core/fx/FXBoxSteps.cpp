@@ -59,7 +59,7 @@ Transition failed(const State &s, const QString &text)
     return t;
 }
 
-Transition onBase(const State &s)
+Transition onBase(const State &s, const Input &in)
 {
     switch (s.code) {
     case 111:
@@ -69,7 +69,13 @@ Transition onBase(const State &s)
         return make(s, Do::AskBox, int(s.a));
     case 117:
         return to(s, 114, Header::BoxA, Do::SendPasteBox);
+    case 110:
+        return stay(s);
     default:
+        // A plain re-read of a chain with no boxes has it whole with its base: nothing more is
+        // to come, and waiting would end in a failure that is none.
+        if (in.noBoxes && !in.othersAwaited && !writing(s))
+            return ended(s);
         return stay(s);
     }
 }
@@ -137,7 +143,7 @@ Transition Next(const State &state, const Input &input)
 {
     switch (input.event) {
     case Event::Base:
-        return onBase(state);
+        return onBase(state, input);
     case Event::Box:
         return onBox(state, input);
     case Event::Acknowledged:

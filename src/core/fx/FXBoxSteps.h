@@ -32,6 +32,7 @@ struct Input
     // The box answered the last box read the sequence awaited; other box reads are still awaited.
     bool lastAwaited = false;
     bool othersAwaited = false;
+    bool noBoxes = false;  // the base that arrived is of a chain with no boxes
 };
 
 enum class Do {

@@ -120,9 +120,11 @@ bool loadStored(FXChainClass &buffer)
 }
 
 bool showingHeld = false;
+bool chainShown = false;
 
 void showHeld(FXChainClass &buffer)
 {
+    chainShown = true;
     const QScopedValueRollback held(showingHeld, true);
     buffer.ShowHeld();
 }
@@ -132,6 +134,21 @@ void showHeld(FXChainClass &buffer)
 bool ShowingHeld()
 {
     return showingHeld;
+}
+
+bool ShowsChain()
+{
+    return chainShown;
+}
+
+void ChainShown()
+{
+    chainShown = true;
+}
+
+void ForgetShownChain()
+{
+    chainShown = false;
 }
 
 void ShowHeldChain()
@@ -155,6 +172,7 @@ void ShowStoredChain()
     Diagnostics::log(QStringLiteral("FX chain %1 not received and not stored: shown empty")
                          .arg(Declaration_Module::Cur_FXChain));
     buffer->Constructor();
+    chainShown = true;
     emit NOTIFY().fxChainBaseChanged(int(ObjectModule::Cur_Chain), 0);
 }
 

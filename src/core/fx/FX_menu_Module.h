@@ -29,6 +29,11 @@ void ShowStoredChain();
 // While one of the two above shows the windows what the buffer holds: the racks then ask the
 // instrument for none of its boxes, which would lay its boxes over the held chain.
 bool ShowingHeld();
+// Whether the chain window shows a chain of its own since it opened: one that arrived, or the one
+// the store holds shown in its place. Until then an unanswered read leaves it nothing to keep.
+bool ShowsChain();
+void ChainShown();
+void ForgetShownChain();
 
 // Fetches one box of the FX chain being edited; the box receive handler then fills the FX box
 // clipboard (mode 0 only).

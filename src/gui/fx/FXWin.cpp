@@ -163,6 +163,7 @@ FXWinWindow::FXWinWindow()
     // The open event: the racks stand for box positions 0-15, and rack 0 is the one empty rack
     // shown until the chain arrives.
     SingleWindows::MarkOpen(this);
+    FX_menu_Module::ForgetShownChain();
     if (!New_FXModule::QMSFXR[0][0])
         New_FXModule::Initialize_QMSFX();
     for (int i = 0; i < 16; ++i) {

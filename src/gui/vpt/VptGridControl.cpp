@@ -25,7 +25,6 @@ VptGridControl::VptGridControl(QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void VptGridControl::Initialize(const QList<qint64> &widths, qint64 count)
@@ -87,10 +86,8 @@ QString VptGridControl::caption(qint64 row, qint64 column) const
 void VptGridControl::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    // The grid paints all of itself (it is opaque): the strip between the rows and the scroll
-    // bar, the bar's right edge and the line under the rows would otherwise show whatever the
-    // screen held there.
-    g.fillRect(rect(), Color_BackGrd);
+    // The strip between the rows and the scroll bar, the bar's right edge and the line under the
+    // rows are left to what lies behind the grid: it is not opaque, so they show its host.
     RePaint(g);
     Suv_Repaint(g);
 }
@@ -189,7 +186,7 @@ void VptGridControl::Suv_Repaint(QPainter &g)
     }
     g.setPen(QColor(56, 58, 65));
     g.setBrush(Qt::NoBrush);
-    g.drawRoundedRect(x0, 0, 16 - 1, h - 1, 2, 2);  // 16 x h on the pixels
+    g.drawRoundedRect(x0, 0, 16 - 1, h - 1, 1, 1);  // 16 x h on the pixels, corners of 2 x 2
     const double travel = double(qMax<qint64>(1, h - thumbHeight()));
     const double factor = double(Rows) / travel;
     g.drawImage(x0, int(double(Suv_Value) / factor), thumb());

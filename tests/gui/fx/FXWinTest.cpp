@@ -46,7 +46,10 @@
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/EditorCommands.h"
 #include "params/QmSVirPRGCont.h"
+#include "model/ObjFXChainClass.h"
+#include "model/VyxClass.h"
 #include "protocol/ObjectModule.h"
+#include "protocol/SpoolClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectReads.h"
@@ -597,4 +600,133 @@ TEST_F(FXWinTest, AWheelTurnOnARackControlMarksTheChainEdited)
         EXPECT_TRUE(FX_Module::FXCHANGED);
         FX_Module::FXCHANGED = false;
     });
+}
+
+// The window keeps what it shows when a read of the chain goes unanswered: on opening that is the
+// chain the store holds (or, with nothing stored, its one empty rack, said not received), never an
+// earlier read's chain; once the instrument's chain is shown, a read again ("Receive FX", and the
+// read a preset choice or a paste ends with) keeps it, edits and all. Each time it is told.
+TEST_F(FXWinTest, AnUnansweredReadKeepsWhatTheWindowShows)
+{
+    const int replyWait = SpoolClass::ReplyTimeout_ms;
+    SpoolClass::ReplyTimeout_ms = 50;
+    const QString abandoned = QStringLiteral(
+        "The instrument did not answer: FX box transfer abandoned (Requesting the FX Chain)");
+    const QByteArray chainRequest = bytes("F0 07 0F 00 0D 00 00 00 00 22 00 F7");
+    QByteArray box(6 + 2 * 200, '\0');
+    box.replace(2, 4, QByteArray::fromHex("019000C8"));
+    SimFXChain chains(*sim);
+    chains.Set(34, "Shown Chain", { box, box }, { 101, 102 });
+    // An earlier read left another chain in the buffer.
+    ASSERT_TRUE(chain().SetChain(base(3), 34));
+
+    struct Shown
+    {
+        QString name, line;
+        std::vector<qint64> boxes, presets;
+        bool operator==(const Shown &) const = default;
+    };
+    const auto shownBy = [](FXWinWindow &w) {
+        Shown s { w.LCD()->Caption[0], w.LCD()->Caption[1], ShownBoxes(w), {} };
+        for (qint64 b : s.boxes)
+            s.presets.push_back(w.FXRack[size_t(b)]->FXPresetNo);
+        return s;
+    };
+    const auto text = [](const Shown &s) {
+        QStringList presets;
+        for (qint64 p : s.presets)
+            presets << QString::number(p);
+        return (s.name + " | " + s.line + " | " + presets.join(' ')).toStdString();
+    };
+    const auto unanswered = [&](const std::function<void()> &read) {
+        ui.messages.clear();
+        sim->received.clear();
+        read();
+        ASSERT_TRUE(PumpEvents::until([] { return New_FXModule::RecFX_ON; }, 3000));
+        ASSERT_TRUE(PumpEvents::until([] { return !New_FXModule::RecFX_ON; }, 3000));
+        PumpEvents::settle();
+        EXPECT_EQ(sim->received.count(chainRequest), 4);  // asked again three times
+        EXPECT_EQ(ui.messages, QStringList { abandoned }) << ui.messages.join(" | ").toStdString();
+    };
+
+    for (const bool stored : { true, false }) {
+        SCOPED_TRACE(stored ? "stored" : "nothing stored");
+        Declaration_Module::Cur_FXChain = 300;
+        Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(300) = ObjFXChainClass();
+        if (stored)
+            Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(300).CopyFrom(FXChainFixtures::image(
+                "Stored Chain", { { .presetId = 104, .algorithm = 400, .words = { 1, 2, 3 } } }));
+        const Shown opening = stored ? Shown { "Stored Chain", "", { 0 }, { 104 } }
+                                     : Shown { "", "Not received", { 0 }, { 0 } };
+        sim->faults.silent = true;
+        inEditor([&](FXWinWindow &w) {
+            {
+                SCOPED_TRACE("the opening read");
+                unanswered([] {});
+                EXPECT_EQ(shownBy(w), opening) << text(shownBy(w));
+            }
+            {
+                SCOPED_TRACE("\"Receive FX\" after it");
+                unanswered([&] { QTest::mouseClick(w.ButC(8), Qt::LeftButton); });
+                EXPECT_EQ(shownBy(w), opening) << text(shownBy(w));
+            }
+
+            sim->faults.silent = false;
+            QTest::mouseClick(w.ButC(8), Qt::LeftButton);
+            FXRackCon &rack = *w.FXRack[1];
+            ASSERT_TRUE(PumpEvents::until([&] { return rack.HoldsBox && !New_FXModule::RecFX_ON; }, 3000));
+            PumpEvents::settle();
+            const Shown read { "Shown Chain", "", { 0, 1 }, { 101, 102 } };
+            ASSERT_EQ(shownBy(w), read) << text(shownBy(w));
+            int param = -1;
+            for (int i = 0; i < rack.count() && param < 0; ++i)
+                if (QmSVirPRGCont *c = rack.At(i); c && c->Visible && c->Max > c->mValue)
+                    param = i;
+            ASSERT_GE(param, 0);
+            ASSERT_TRUE(ParamDomain::Find(705)->Change({ .chain = 34, .box = 1 }, param, rack.At(param)->mValue + 1));
+            const int edited = New_FXModule::QMS_FXR[1][size_t(param)];
+            PumpEvents::settle();
+
+            sim->faults.silent = true;
+            const std::pair<const char *, std::function<void()>> reads[] = {
+                { "\"Receive FX\"", [&] { QTest::mouseClick(w.ButC(8), Qt::LeftButton); } },
+                { "the read after a preset choice or a paste", [] { FX_menu_Module::ReceiveFX(0, 0, 0); } },
+            };
+            for (const auto &[what, how] : reads) {
+                SCOPED_TRACE(what);
+                unanswered(how);
+                EXPECT_EQ(shownBy(w), read) << text(shownBy(w));
+                EXPECT_EQ(QString::fromLatin1(chain().ChainName()), QStringLiteral("Shown Chain"));
+                EXPECT_TRUE(rack.HoldsBox);
+                EXPECT_EQ(New_FXModule::QMS_FXR[1][size_t(param)], edited);
+                EXPECT_EQ(rack.At(param)->mValue, edited);
+            }
+            sim->faults.silent = false;
+            FX_Module::FXCHANGED = false;
+        });
+    }
+    SpoolClass::ReplyTimeout_ms = replyWait;
+}
+
+// A chain of no boxes is whole when its base arrives: the transfer ends there, with nothing told,
+// and the window shows the chain's name and no rack.
+TEST_F(FXWinTest, AChainOfNoBoxesEndsItsTransferWhenItsBaseArrives)
+{
+    const int wait = RecFX_Module::kTimeout_ms;
+    RecFX_Module::kTimeout_ms = 60000;  // only the base can end it in time
+    SimFXChain chains(*sim);
+    chains.Set(34, "Empty Chain", {}, {});
+    inEditor([&](FXWinWindow &w) {
+        EXPECT_TRUE(PumpEvents::until([&] { return transferWindow.shown > 0 && !New_FXModule::RecFX_ON; }, 3000));
+        PumpEvents::settle();
+        EXPECT_EQ(transferWindow.shown, 1);
+        EXPECT_EQ(transferWindow.closed, 1);
+        EXPECT_EQ(w.LCD()->Caption[0], QStringLiteral("Empty Chain"));
+        EXPECT_EQ(w.ChainMap()->NoOfFX, 0);
+        EXPECT_TRUE(ShownBoxes(w).empty());
+        EXPECT_EQ(TakeReceived(*sim), "F0 07 0F 00 12 00 22 F7 | F0 07 0F 00 0D 00 00 00 00 22 00 F7");
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+        FX_Module::FXCHANGED = false;
+    });
+    RecFX_Module::kTimeout_ms = wait;
 }

@@ -110,13 +110,22 @@ TEST(VptGridControl, KeysKeepToTheRowsAndTheWheelMovesOneRow)
 
 // The grid area's outline runs round the pw x ph picture (900 - 24 by 391 - 1), its bottom and
 // right lines on the picture's last row and column; the lane's rounded outline is 16 x h, from
-// x0 = 900 - 18.
+// x0 = 900 - 18, with corners of 2 x 2 pixels. The 6-pixel strip between picture and lane, the
+// row under the picture and the column right of the lane show the host behind the grid.
 TEST(VptGridControl, OutlinesLieOnTheGridPictureAndTheLane)
 {
+    QWidget host;
+    const QColor behind(200, 10, 10);
+    QPalette palette = host.palette();
+    palette.setColor(QPalette::Window, behind);
+    host.setPalette(palette);
+    host.setAutoFillBackground(true);
+    host.resize(900, 391);
     Grid grid(20, 391);
     VptGridControl &g = grid.g;
-    g.resize(900, 391);
-    const QImage shot = g.grab().toImage();
+    g.setParent(&host);
+    g.setGeometry(0, 0, 900, 391);
+    const QImage shot = host.grab().toImage();
     const QColor lane(56, 58, 65);
     struct Case
     {
@@ -128,7 +137,16 @@ TEST(VptGridControl, OutlinesLieOnTheGridPictureAndTheLane)
         { "grid bottom outline", 10, 389, g.ColorGrid },
         { "grid right outline", 875, 200, g.ColorGrid },
         { "grid left outline", 0, 200, g.ColorGrid },
-        { "past the picture", 10, 390, g.Color_BackGrd },
+        { "under the picture", 10, 390, behind },
+        { "the strip's left edge", 876, 200, behind },
+        { "the strip's right edge", 881, 200, behind },
+        { "right of the lane", 899, 200, behind },
+        { "right of the lane, bottom", 899, 390, behind },
+        // A corner of 2 x 2 rounds off no more than the corner pixel itself.
+        { "lane's top outline beside the corner", 883, 0, lane },
+        { "lane's left outline below the corner", 882, 1, lane },
+        { "lane's right outline below its corner", 882 + 15, 1, lane },
+        { "lane's bottom outline beside its corner", 882 + 14, 390, lane },
         { "lane right outline", 882 + 15, 200, lane },
         { "lane's last line beside it", 882 + 16, 200, QColor(5, 5, 14) },
         { "lane bottom outline", 882 + 8, 390, lane },
