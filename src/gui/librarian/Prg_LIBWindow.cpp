@@ -21,6 +21,7 @@
 #include "controls/GridDoubleClick.h"
 #include "controls/GuiState.h"
 #include "controls/MenuBars.h"
+#include "controls/OpeningResize.h"
 #include "controls/QmsGridControl.h"
 #include "controls/RenameContainer.h"
 #include "controls/SingleWindows.h"
@@ -427,7 +428,8 @@ bool Prg_LIBWindow::eventFilter(QObject *watched, QEvent *event)
         && pressSendsAgain(static_cast<QMouseEvent *>(event)))
         return true;
     if (watched == canvas_) {
-        if (type == QEvent::Resize)
+        // Off macOS the grids keep their design height at the opening, until the window is resized.
+        if (type == QEvent::Resize && LaysOutOnResize(*static_cast<QResizeEvent *>(event)))
             ResizeGrids(canvas_->height());
         if (type == QEvent::MouseButtonPress) {
             const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();

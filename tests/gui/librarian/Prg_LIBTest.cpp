@@ -123,8 +123,10 @@ TEST_F(Prg_LIBTest, OpensOnTheFirstBankWithTheCategoriesAndFitsItsGrids)
     EXPECT_EQ(w().centralWidget()->size(), QSize(901, 566));
     EXPECT_EQ(w().minimumSize(), QSize(200, 100 + bar));
     EXPECT_EQ(w().maximumSize(), QSize(1000, 3200 + bar));
-    EXPECT_EQ(w().PRGGrid()->height(), 524);  // 25 whole rows under the heading
-    EXPECT_EQ(w().LIBGrid()->height(), 524);
+    // On macOS the opening fits the grids to 25 whole rows under the heading; elsewhere they keep
+    // their design height until the window is resized.
+    EXPECT_EQ(w().PRGGrid()->height(), MacModule::MACX ? 524 : 519);
+    EXPECT_EQ(w().LIBGrid()->height(), MacModule::MACX ? 524 : 519);
     // Of the grids' own colours only the heading's and ColorForeCatS outlast the colour scheme.
     for (QmsGridControl *grid : { w().PRGGrid(), w().LIBGrid() }) {
         SCOPED_TRACE(grid->objectName().toStdString());
@@ -328,6 +330,30 @@ TEST_F(Prg_LIBTest, PastingIntoTheBankNeverRunsPastItsEnd)
     EXPECT_EQ(ui.questions.last(), QStringLiteral("Write/Replace Programs: U1149...U1152 in the Bank?"));
     EXPECT_EQ(writes->saves.size(), 4);
     EXPECT_EQ(store().Program(1152).Name(), QByteArray("C4"));
+}
+
+// The grids are fitted to whole rows when the window is resized, and on macOS also as it opens:
+// 566 pixels under the menu bar give 25 rows under the heading (524), 586 give 26 (544).
+TEST_F(Prg_LIBTest, TheGridsFitWhenResizedAndOnMacOSAsTheWindowOpens)
+{
+    const bool macx = MacModule::MACX;
+    for (bool mac : { false, true }) {
+        SCOPED_TRACE(mac ? "macOS" : "elsewhere");
+        MacModule::MACX = mac;
+        w().Show_Me();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+        EXPECT_EQ(w().PRGGrid()->height(), mac ? 524 : 519);
+        EXPECT_EQ(w().LIBGrid()->height(), mac ? 524 : 519);
+        const int bar = w().height() - w().centralWidget()->height();
+        w().resize(w().width(), 586 + bar);
+        PumpEvents::settle();
+        ASSERT_EQ(w().centralWidget()->height(), 586);
+        EXPECT_EQ(w().PRGGrid()->height(), 544);
+        EXPECT_EQ(w().LIBGrid()->height(), 544);
+        w().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    MacModule::MACX = macx;
 }
 
 // A drop on a category files only while the shown category holds entries; the drag-over
