@@ -142,6 +142,11 @@ TEST_F(Prg_LIBTest, OpensOnTheFirstBankWithTheCategoriesAndFitsItsGrids)
     EXPECT_EQ(w().PRGGrid()->GetCaption(3, 1), QString());
     EXPECT_EQ(w().PRGGrid()->GetCaption(3, 2), QStringLiteral("-----------"));
     EXPECT_EQ(w().PRGGrid()->GetCaption(1, 1), QStringLiteral("Grand"));
+    EXPECT_EQ(w().PRGGrid()->GetCaption(2, 2), QStringLiteral("Pads"));
+    // A category byte past the 21 named categories shows that entry of the list: an empty one.
+    StoreProgram(5, "Odd", 30);
+    EXPECT_EQ(w().PRGGrid()->GetCaption(5, 1), QStringLiteral("Odd"));
+    EXPECT_EQ(w().PRGGrid()->GetCaption(5, 2), QString());
     for (int i = 0; i < 21; ++i)
         EXPECT_EQ(w().CatN(i)->geometry(), QRect(405, 46 + 20 * i, 100, 15));
     EXPECT_EQ(w().CatNu(4)->text(), QStringLiteral("(12)"));
