@@ -62,8 +62,6 @@ ProgramLoaderWindow::ProgramLoaderWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Program Loader"));
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
     auto *content = new QWidget(this);
     content->setAutoFillBackground(true);
     QPalette pal = content->palette();
@@ -96,7 +94,11 @@ ProgramLoaderWindow::ProgramLoaderWindow(QWidget *parent)
 
     QMenuBar *bar = MenuBarPrgLoad();
     setMenuBar(bar);
-    resize(kWidth, kHeight + bar->sizeHint().height());
+    // The sizes are those of the content under the menu bar.
+    const int barHeight = bar->sizeHint().height();
+    setMinimumSize(64, 64 + barHeight);
+    setMaximumSize(32000, 32000 + barHeight);
+    resize(kWidth, kHeight + barHeight);
 }
 
 ProgramLoaderWindow::~ProgramLoaderWindow()

@@ -120,6 +120,13 @@ TEST_F(ProgramLoaderTest, TheWindowIsLaidOutAndItsContainerFollowsTheHeight)
     w.Content()->resize(903, 500);
     EXPECT_EQ(w.ArrPrgC()->height(), 452);
     EXPECT_EQ(w.ArrPrgC()->DepList()->height(), 446);
+    // The content under the menu bar goes no smaller than 64 x 64, nor past 32000 x 32000.
+    const int barHeight = w.menuWidget()->sizeHint().height();
+    EXPECT_EQ(w.minimumSize(), QSize(64, 64 + barHeight));
+    EXPECT_EQ(w.maximumSize(), QSize(32000, 32000 + barHeight));
+    w.resize(10, 10);
+    PumpEvents::settle();
+    EXPECT_EQ(w.Content()->size(), QSize(64, 64));
 
     const struct
     {
