@@ -207,8 +207,11 @@ Result readSection(
     const QByteArray &text, const FileKinds::Row &row, qsizetype from, bool withBankNumber, bool owned)
 {
     const QByteArray opener = FileKinds::BankOpener(row);
-    if (!at(text, from, opener))
-        return fail(QStringLiteral("it holds no section of %1").arg(QLatin1String(row.plural)));
+    if (!at(text, from, opener)) {
+        Result r = fail(QStringLiteral("it holds no section of %1").arg(QLatin1String(row.plural)));
+        r.noSection = !text.contains(opener);
+        return r;
+    }
     qsizetype pos = from + kTag;
     Result r;
     if (withBankNumber) {

@@ -35,6 +35,7 @@ struct Result
     QList<Record> records;  // in ascending ID order
     int bankNumber = -1;  // the number of a program bank file
     qsizetype end = 0;  // position just after what was read
+    bool noSection = false;  // the text holds no section opener of the kind at all
 };
 
 // One bank section of the kind starting at from: the bank opener (with the three-digit bank

@@ -77,16 +77,21 @@ QList<SectionReader::Record> bankPrograms(const SectionReader::Result &read)
     return byPosition;
 }
 
+// What a load says of a file that holds no section of its kind at all.
+enum class WithoutSection { Quiet, Refuse };
+
 // Reads a program bank file strictly and gives its programs by position; refuses it with a
 // message when it is damaged. A well-formed file whose section holds no record of either numbering
 // gives no program and false, without a word: there is nothing wrong to tell.
-bool readProgramBank(const QByteArray &text, const QString &fileName, QList<SectionReader::Record> &programs)
+bool readProgramBank(const QByteArray &text, const QString &fileName, QList<SectionReader::Record> &programs,
+    WithoutSection withoutSection = WithoutSection::Refuse)
 {
     if (text.isEmpty())
         return false;
     const SectionReader::Result read = SectionReader::ReadFile(text, *FileKinds::Find(kProgram), true);
     if (!read.ok) {
-        Orf_FileM_Module::Refuse(fileName, read.error);
+        if (!read.noSection || withoutSection == WithoutSection::Refuse)
+            Orf_FileM_Module::Refuse(fileName, read.error);
         return false;
     }
     programs = bankPrograms(read);
@@ -94,8 +99,9 @@ bool readProgramBank(const QByteArray &text, const QString &fileName, QList<Sect
 }
 
 // Reads a bank file of the dialog kind strictly into the store; false when the dialog was
-// cancelled, there was nothing to read, or the file was refused with a message.
-bool loadBank(int dialogKind, VyxClass &store, bool showDialog, const QString &path)
+// cancelled, there was nothing to read, or the file was refused (with a message, but for a file
+// without the kind's section when that is to pass quietly).
+bool loadBank(int dialogKind, VyxClass &store, bool showDialog, const QString &path, WithoutSection withoutSection)
 {
     const FileKinds::Row *row = bankRow(dialogKind);
     QByteArray text;
@@ -104,7 +110,8 @@ bool loadBank(int dialogKind, VyxClass &store, bool showDialog, const QString &p
         return false;
     const SectionReader::Result read = SectionReader::ReadFile(text, *row);
     if (!read.ok) {
-        Orf_FileM_Module::Refuse(name, read.error);
+        if (!read.noSection || withoutSection == WithoutSection::Refuse)
+            Orf_FileM_Module::Refuse(name, read.error);
         return false;
     }
     Load_Obj_from_File_Module::LoadTo_All(store, row->code, read.records, 1, bankLastId(*row));
@@ -136,8 +143,10 @@ bool LoadTo_Bank_Program_Data(const QByteArray &text, int bank, bool offerTransm
     VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || bank < 0 || (bank > kLastBank && bank != kGeneralMidiBank))
         return false;
+    // A file without a program bank section loads nothing and asks nothing: the bank menu's load
+    // simply does not happen.
     QList<SectionReader::Record> programs;
-    if (!readProgramBank(text, fileName, programs))
+    if (!readProgramBank(text, fileName, programs, WithoutSection::Quiet))
         return false;
     {
         // What the programs refuse as they are read is told once, after them all.
@@ -171,7 +180,10 @@ bool Save_Bank_Obj(int dialogKind, bool showDialog, const QString &path)
 bool LoadTo_Bank_Setup(bool showDialog, const QString &path, bool offerTransmit)
 {
     VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
-    if (!store || !loadBank(15, *store, showDialog, path))
+    // Without a setup section nothing was loaded, and asking to transmit would offer to replace
+    // the instrument's setups with the editor's unchanged ones as if the file had been read: the
+    // file is refused with a message instead.
+    if (!store || !loadBank(15, *store, showDialog, path, WithoutSection::Refuse))
         return false;
     emit NOTIFY().storeKindReloaded(kSetup);
     if (offerTransmit
@@ -185,7 +197,8 @@ bool LoadTo_Bank_Setup(bool showDialog, const QString &path, bool offerTransmit)
 bool LoadTo_Bank_Alg_File(bool showDialog, const QString &path)
 {
     VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
-    if (!store || !loadBank(1, *store, showDialog, path))
+    // As for setups: no question after a file that held no algorithms, but a message.
+    if (!store || !loadBank(1, *store, showDialog, path, WithoutSection::Refuse))
         return false;
     emit NOTIFY().storeKindReloaded(kAlgorithm);
     if (VIEWS().IsOpen(OpenViews::ALGBank)
@@ -199,7 +212,8 @@ bool LoadTo_Bank_Alg_File(bool showDialog, const QString &path)
 bool LoadTo_Bank_Obj(int dialogKind, VyxClass &store, bool showDialog, const QString &path)
 {
     const FileKinds::Row *row = bankRow(dialogKind);
-    return row && row->code != kSetup && loadBank(dialogKind, store, showDialog, path);
+    // The panel simply stays as it was when the file holds no section of its kind.
+    return row && row->code != kSetup && loadBank(dialogKind, store, showDialog, path, WithoutSection::Quiet);
 }
 
 bool LoadTo_Bank_Program_Data_To_Lib(const QByteArray &text, const QString &fileName)

@@ -19,7 +19,6 @@ struct HeldKey
 {
     bool held = false;
     int channel = 0;
-    int velocity = 0;
     QList<int> notes;
 };
 
@@ -159,14 +158,13 @@ void Trigger_Note_ON(qint64 offset)
         return;  // the keyboard's auto-repeat
     held.held = true;
     held.channel = int(MIDI_CH);
-    held.velocity = int(Declaration_Module::MIDIVolume);
     held.notes.clear();
     const qint64 note = offset + Declaration_Module::Octave;
     const ChordClass &chord = ChordClass::Player();
     if (chord.ChordNo > 0) {
         held.notes = chord.PlayChord(note);
     } else if (note >= 0 && note <= 127) {
-        MessageSender::Send(NoteOnMessage(held.channel, note, held.velocity));
+        MessageSender::Send(NoteOnMessage(held.channel, note, Declaration_Module::MIDIVolume));
         held.notes << int(note);
     }
 }
@@ -180,8 +178,10 @@ void Trigger_Note_OFF(qint64 keyCode)
     if (!held.held)
         return;
     held.held = false;
+    // The note-off ends the very notes its note-on started, with the velocity set at release.
+    const qint64 velocity = Declaration_Module::MIDIVolume;
     for (int note : std::as_const(held.notes))
-        MessageSender::Send(NoteOffMessage(held.channel, note, held.velocity));
+        MessageSender::Send(NoteOffMessage(held.channel, note, velocity));
     held.notes.clear();
 }
 

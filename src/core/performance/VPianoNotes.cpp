@@ -14,11 +14,12 @@ namespace VPianoNotes {
 
 namespace {
 
+// A sounding note; a chord's notes end with the velocity set at their release.
 struct Sounding
 {
     int channel;
     int note;
-    int releaseVelocity;
+    bool chord;
 };
 
 std::array<QList<Sounding>, 128> &held()
@@ -42,12 +43,11 @@ void Press(int key, qint64 note)
     const int channel = int(Key_Piano_Module::MIDI_CH);
     const ChordClass &chord = ChordClass::Player();
     if (chord.ChordNo >= 1) {
-        const int velocity = int(Declaration_Module::MIDIVolume);
         for (int n : chord.PlayChord(note))
-            sounding.append({ channel, n, velocity });
+            sounding.append({ channel, n, true });
     } else if (note >= 0 && note <= 127) {
         Key_Piano_Module::FirePiano(note, Declaration_Module::MIDIVolume);
-        sounding.append({ channel, int(note), 0 });
+        sounding.append({ channel, int(note), false });
     }
 }
 
@@ -57,7 +57,8 @@ void Release(int key)
         return;
     const QList<Sounding> sounding = std::exchange(held()[size_t(key)], {});
     for (const Sounding &s : sounding)
-        MessageSender::Send(Key_Piano_Module::NoteOffMessage(s.channel, s.note, s.releaseVelocity));
+        MessageSender::Send(
+            Key_Piano_Module::NoteOffMessage(s.channel, s.note, s.chord ? Declaration_Module::MIDIVolume : 0));
 }
 
 bool Held(int key)

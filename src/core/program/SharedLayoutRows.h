@@ -1,5 +1,8 @@
 #pragma once
+#include "LayerDspDefinitions.h"
 #include "params/ParamRows.h"
+
+#include <iterator>
 
 // The controls the program-common, layer and organ windows share, as an organ program lays them
 // out on the organ window's panels. A normal program gives them back their start-up rows, but for
@@ -89,6 +92,15 @@ inline constexpr ParamDef kNormalLayoutLevel {
     .number = 76, .caption = "Output", .min = -96, .max = 24, .group = 365, .look = SharedLooks::kLabel90
 };
 
+// The pitch column's last row as a normal program lays it out: its start-up row, captioned with
+// its unit so that it is not read as the layer's level, which now stands in the next column.
+inline constexpr ParamDef kNormalLayoutPitchOutput = [] {
+    ParamDef d = kLayerPitchLevelColumnsDefinitions[std::size(kLayerPitchLevelColumnsDefinitions) - 1];
+    d.caption = "Output Hz";
+    return d;
+}();
+static_assert(kNormalLayoutPitchOutput.number == 228);
+
 // How a normal program defines a layer control anew, or null when it keeps its start-up row.
 constexpr const ParamDef *NormalLayoutDefinition(int number)
 {
@@ -96,6 +108,8 @@ constexpr const ParamDef *NormalLayoutDefinition(int number)
         return &kNormalLayoutKeyMap1;
     if (number == kNormalLayoutLevel.number)
         return &kNormalLayoutLevel;
+    if (number == kNormalLayoutPitchOutput.number)
+        return &kNormalLayoutPitchOutput;
     return nullptr;
 }
 

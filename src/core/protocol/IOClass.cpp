@@ -147,9 +147,13 @@ bool IOClass::DetachControls(ProgressView *view)
 {
     if (view_ != view || !view)
         return false;
+    // Only the window goes: the receive still counts as one its starter watches, so a refusal
+    // that comes in after the window closed still empties the slot of an object the instrument
+    // no longer has, as it would have with the window open.
     const bool attached = Controls_ON;
     view_ = nullptr;
-    Controls_ON = false;
+    if (!Receive_ON)
+        Controls_ON = false;
     return attached;
 }
 

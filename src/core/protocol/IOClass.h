@@ -56,8 +56,8 @@ public:
     void STOP_RECEIVE();
     // The starter's status line, progress bar and completion timer (closeAfter with the delay).
     void PREPARE_CONTROLS(ProgressView *view, int closeDelay_ms = 20);
-    // Forgets the starter's controls without firing them (their window is going away); true when
-    // they were the attached ones.
+    // Forgets the starter's controls without firing them (their window is going away); the walk
+    // keeps Controls_ON until it stops. True when they were the attached ones.
     bool DetachControls(ProgressView *view);
     // Sends an open request outside any walk; returns the bytes sent as hex text.
     QString Open_Object_Test(qint64 type, qint64 id);

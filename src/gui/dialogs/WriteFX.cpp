@@ -243,10 +243,11 @@ void WriteFXDialog::done(int result)
     }
     timerReq_->stop();
     timerClose_->stop();
-    // A read-back still running ends with the dialog: nothing may show its progress in a window
-    // that is gone, and the chain is not assigned.
-    if (readingBack_ && ObjectModule::I_O_I && ObjectModule::I_O_I->DetachControls(this))
-        ObjectModule::I_O_I->STOP_RECEIVE();
+    // A read-back still running goes on without the dialog: the store gets the chain the
+    // instrument now holds under that ID, though nothing shows its progress in a window that is
+    // gone and the chain is not assigned.
+    if (readingBack_ && ObjectModule::I_O_I)
+        ObjectModule::I_O_I->DetachControls(this);
     readingBack_ = false;
     QDialog::done(result);
 }

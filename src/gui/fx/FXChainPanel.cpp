@@ -114,10 +114,11 @@ void FXChainPanel::mousePressEvent(QMouseEvent *event)
     pressed_ = false;
     const QPoint p = event->position().toPoint();
     const int box = FindBev(p.x(), p.y());
-    if (box < 0) {
-        event->ignore();
+    // The map is a control of its own: a press beside its boxes stays here and does nothing, so
+    // it does not reach the window as a press on its background (whose contextual press opens
+    // the chain menu).
+    if (box < 0)
         return;
-    }
     if (FXWindowInput::Contextual(event)) {
         emit PopUp(box, p.x() + x(), p.y() + y());
         return;

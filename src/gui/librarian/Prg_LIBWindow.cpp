@@ -21,6 +21,7 @@
 #include "controls/GridDoubleClick.h"
 #include "controls/GuiState.h"
 #include "controls/MenuBars.h"
+#include "controls/OpeningResize.h"
 #include "controls/QmsGridControl.h"
 #include "controls/RenameContainer.h"
 #include "controls/SingleWindows.h"
@@ -283,7 +284,12 @@ void Prg_LIBWindow::createControls()
             return QString::number(id);
         if (column == 1)
             return QString::fromLatin1(p.Name());
-        return Program_Banks_Module::CategoryPrg_M[size_t(PrgLibrarian::ShownCategory(p.CatM()))];
+        // The category byte names its entry of the list as it stands: a byte past the named
+        // categories shows the empty entry it finds there.
+        const qint64 category = p.CatM();
+        return category >= 0 && category < Program_Banks_Module::kCategoryNames
+            ? Program_Banks_Module::CategoryPrg_M[size_t(category)]
+            : QString();
     };
     prgGrid_->GetDragType = [] { return QStringLiteral("Bank Preset"); };
     connect(prgGrid_, &QmsGridControl::ValueChanged, this, [](qint64 value, qint64) {
@@ -427,7 +433,8 @@ bool Prg_LIBWindow::eventFilter(QObject *watched, QEvent *event)
         && pressSendsAgain(static_cast<QMouseEvent *>(event)))
         return true;
     if (watched == canvas_) {
-        if (type == QEvent::Resize)
+        // Off macOS the grids keep their design height at the opening, until the window is resized.
+        if (type == QEvent::Resize && LaysOutOnResize(*static_cast<QResizeEvent *>(event)))
             ResizeGrids(canvas_->height());
         if (type == QEvent::MouseButtonPress) {
             const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();

@@ -67,8 +67,9 @@ void WhatPlayWindow::Event_Open()
         g.drawText(CL[size_t(j)] - 18, CT[size_t(j)] + 8, QString::number(j + 1) + QLatin1Char('.'));
     g.setPen(QColor(0x6C, 0x6C, 0x6C));
     g.setBrush(Qt::NoBrush);
+    // A 1-pixel outline of a w x h rectangle covers w + 1 columns: 99 x 7 gives frames 100 x 8.
     for (int k = 0; k < kSlots; ++k)
-        g.drawRoundedRect(CL[size_t(k)], CT[size_t(k)], 100, 8, 2, 2);
+        g.drawRoundedRect(CL[size_t(k)], CT[size_t(k)], 99, 7, 2, 2);
     for (int i = 0; i < kSlots; ++i) {
         CL[size_t(i)] += 3;
         CT[size_t(i)] += 2;

@@ -106,7 +106,7 @@ TEST_F(BankFiles, ADamagedOrForeignBankFileIsRefusedWholeAndChangesNothing)
         { "closer of another ID", QByteArray(good).replace("<Prog*Dat*0002", "<Prog*Dat*0003") },
         { "section end missing", good.left(good.size() - 13) },
         { "other bank number at the end", good.left(good.size() - 3) + "004" },
-        { "wrong kind", QByteArray(S_Format_Vyx_Setup_Bank()) },
+        { "section not at the start", "x" + good },
     };
     const QByteArray before = S_Format_Vyx_Program_All();
     for (const Case &c : cases) {
@@ -120,8 +120,9 @@ TEST_F(BankFiles, ADamagedOrForeignBankFileIsRefusedWholeAndChangesNothing)
         EXPECT_TRUE(ui.questions.isEmpty());
         EXPECT_EQ(S_Format_Vyx_Program_All(), before);
     }
-    // An empty or missing file, and a whole one whose section holds no record of either numbering
-    // (none at all, or only record 0999 in a bank 3 file): false, nothing changed, nothing said.
+    // An empty or missing file, one without a program bank section (a setup bank file), and a
+    // whole one whose section holds no record of either numbering (none at all, or only record 0999
+    // in a bank 3 file): false, nothing changed, nothing said or asked.
     const QByteArray bank3 = S_Format_Vyx_Program_Bank(3);
     const qsizetype from = bank3.indexOf("Prog*Dat*>0385");
     const qsizetype to = bank3.indexOf("<Prog*Dat*0385") + 14;
@@ -130,7 +131,8 @@ TEST_F(BankFiles, ADamagedOrForeignBankFileIsRefusedWholeAndChangesNothing)
     write(temp("empty.vpb"), QByteArray());
     write(temp("none.vpb"), "Prog*Bank>000<Prog*Bank000");
     write(temp("other.vpb"), otherIds);
-    for (const char *file : { "missing.vpb", "empty.vpb", "none.vpb", "other.vpb" }) {
+    write(temp("setups.vpb"), S_Format_Vyx_Setup_Bank());
+    for (const char *file : { "missing.vpb", "empty.vpb", "setups.vpb", "none.vpb", "other.vpb" }) {
         SCOPED_TRACE(file);
         ui.messages.clear();
         EXPECT_FALSE(LoadTo_Bank_Program(8, false, temp(file), true));
@@ -162,9 +164,11 @@ TEST_F(BankFiles, BankFilesOfTheOtherKindsGoBackAndForth)
         VyxClass panel;
         ASSERT_TRUE(LoadTo_Bank_Obj(c.dialogKind, panel, false, path));
         EXPECT_EQ(FileKinds::Record(panel, row, c.id), FileKinds::Record(store(), row, c.id));
-        // A file of another kind is refused by the panel.
+        // A file of another kind loads nothing into the panel, without a message.
         VyxClass other;
+        ui.messages.clear();
         EXPECT_FALSE(LoadTo_Bank_Obj(c.dialogKind == 21 ? 17 : 21, other, false, path));
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
     }
 
     // An FX chain bank file keeps chains 1-2560: the chains above are not written, and a file that
@@ -195,6 +199,29 @@ TEST_F(BankFiles, BankFilesOfTheOtherKindsGoBackAndForth)
     EXPECT_EQ(store().Setup(7).DATA, image(300, 7));
     EXPECT_EQ(ui.questions, QStringList { "Transmit Multi Data?\nThis may replace existing Multis." });
     EXPECT_EQ(windows.calls, QStringList { "M_TRN.ShowMe 8 0" });
+}
+
+// A setup or algorithm bank load of a file without that kind's section has loaded nothing: it
+// says so and asks nothing, so that no transmit is offered as though the file had been read.
+TEST_F(BankFiles, ASetupOrAlgorithmLoadWithoutItsSectionAsksNothing)
+{
+    store().Setup(7).CopyFrom(image(300, 7));
+    const QByteArray before = S_Format_Vyx_Setup_Bank();
+    write(temp("programs.vsb"), S_Format_Vyx_Program_Bank(0));
+    ui.answers = { true };
+    EXPECT_FALSE(LoadTo_Bank_Setup(false, temp("programs.vsb"), true));
+    EXPECT_EQ(ui.messages,
+        QStringList { "The file \"programs.vsb\" was not loaded: it holds no section of setups." });
+    EXPECT_TRUE(ui.questions.isEmpty());
+    EXPECT_TRUE(windows.calls.isEmpty());
+    EXPECT_EQ(S_Format_Vyx_Setup_Bank(), before);
+
+    ui.messages.clear();
+    EXPECT_FALSE(LoadTo_Bank_Alg_File(false, temp("programs.vsb")));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("The file \"programs.vsb\" was not loaded: it holds no section of "))
+        << ui.messages[0].toStdString();
+    EXPECT_TRUE(ui.questions.isEmpty());
 }
 
 TEST_F(BankFiles, ImportIntoTheLibrarySortsByCategoryOrIntoTheShownOne)

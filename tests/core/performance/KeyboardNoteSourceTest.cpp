@@ -94,7 +94,8 @@ TEST_F(KeyboardNoteSource, SpaceSilencesEveryChannelAndKeepsHeldKeys)
     EXPECT_EQ(sent(), QStringList { "80 3C 64" });
 }
 
-// Whatever changes while a key is held, its note-off ends the notes its note-on started.
+// Whatever changes while a key is held, its note-off ends the notes its note-on started; its
+// velocity is the one set at release: "z" at 100, then "i", then the release sends 80 3C 69.
 TEST_F(KeyboardNoteSource, TheNoteOffRepeatsTheNoteOnItEnds)
 {
     type("z");
@@ -102,14 +103,16 @@ TEST_F(KeyboardNoteSource, TheNoteOffRepeatsTheNoteOnItEnds)
     Key_Piano_Module::MIDI_CH = 5;
     chord.Choose(3);
     Key_Piano_Module::ReleaseNoteKey("z");
-    EXPECT_EQ(sent(), (QStringList { "90 3C 64", "80 3C 64" }));
+    EXPECT_EQ(sent(), (QStringList { "90 3C 64", "80 3C 69" }));
 
     type("x");  // now at 72, a minor chord on channel 6, velocity 105
     EXPECT_EQ(sent(), (QStringList { "95 4A 69", "95 4D 69", "95 51 69" }));
     chord.Choose(0);
     Key_Piano_Module::MIDI_CH = 0;
+    type("uu");  // velocity 95 at release
+    sent();
     Key_Piano_Module::ReleaseNoteKey("x");
-    EXPECT_EQ(sent(), (QStringList { "85 4A 69", "85 4D 69", "85 51 69" }));
+    EXPECT_EQ(sent(), (QStringList { "85 4A 5F", "85 4D 5F", "85 51 5F" }));
 }
 
 TEST_F(KeyboardNoteSource, ChordPlayerSendsOnlyNotesUpTo127)

@@ -38,7 +38,8 @@ TEST_F(VirtualPianoNotes, ASingleNoteEndsWithReleaseVelocityZero)
     EXPECT_FALSE(VPianoNotes::Held(24));
 }
 
-// Whatever changes while a key is held, its release ends the notes its press started.
+// Whatever changes while a key is held, its release ends the notes its press started; a chord's
+// note-offs carry the velocity set at release (20 = 14h).
 TEST_F(VirtualPianoNotes, TheReleaseRepeatsWhatThePressSent)
 {
     chord.Choose(8);  // "Major 7 (2)"
@@ -48,7 +49,7 @@ TEST_F(VirtualPianoNotes, TheReleaseRepeatsWhatThePressSent)
     Declaration_Module::MIDIVolume = 20;
     chord.Choose(0);
     VPianoNotes::Release(79);
-    EXPECT_EQ(sent(), (QStringList { "80 73 64", "80 7A 64", "80 7D 64", "80 7F 64" }));
+    EXPECT_EQ(sent(), (QStringList { "80 73 14", "80 7A 14", "80 7D 14", "80 7F 14" }));
 
     VPianoNotes::Press(70, 142);  // above 127: nothing on, nothing off
     VPianoNotes::Release(70);

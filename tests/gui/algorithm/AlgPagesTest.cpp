@@ -201,6 +201,14 @@ TEST_F(AlgPages, DspPageTakesTheLevelOnceANormalProgramLaysItOut)
     EXPECT_EQ(QRect(int(QMSLAY[76]->Left), int(QMSLAY[76]->Top), int(QMSLAY[76]->width), int(QMSLAY[76]->Height)),
         QRect(289, 329, 90, 20));
     EXPECT_EQ(QMSLAY[76]->caption, "Output");
+    // The layer table's pitch output beside it is captioned with its unit; only the caption
+    // differs from its start-up row.
+    EXPECT_EQ(QMSLAY[228]->caption, "Output Hz");
+    EXPECT_EQ(QRect(int(QMSLAY[228]->Left), int(QMSLAY[228]->Top), int(QMSLAY[228]->width), int(QMSLAY[228]->Height)),
+        QRect(163, 329, 90, 20));
+    EXPECT_EQ(QMSLAY[228]->Min, -100);
+    EXPECT_EQ(QMSLAY[228]->Max, 100);
+    EXPECT_EQ(QMSLAY[228]->Group, 365);
     EXPECT_EQ(numberAt(page, QPoint(300, 339)), 76);
     EXPECT_EQ(numberAt(page, QPoint(289, 339)), -1);  // strictly inside only
     ControlTestSupport::SaveScreenshot(page, QStringLiteral("dsp_control_page_normal_level"));
@@ -208,6 +216,9 @@ TEST_F(AlgPages, DspPageTakesTheLevelOnceANormalProgramLaysItOut)
     Initialize_QMSLAY_Qrn();
     EXPECT_EQ(page.Control(76), nullptr);
     EXPECT_EQ(numberAt(page, QPoint(300, 339)), -1);
+    EXPECT_EQ(QMSLAY[228]->caption, "Hz");
+    Initialize_QMSLAY_STD();
+    EXPECT_EQ(QMSLAY[228]->caption, "Output Hz");
     Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = KeyMap1Narrowed = false;
 }
 

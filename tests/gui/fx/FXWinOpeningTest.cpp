@@ -232,6 +232,34 @@ TEST_F(FXWinOpeningTest, OpenedWhileAnotherReadRunsItAsksForTheChainWhenTheReadE
     EXPECT_FALSE(RecFX_Module::Waiting());
 }
 
+// The chain map is a control of its own: a press on it beside the boxes is its own and does
+// nothing, so a right-click there does not open the window's chain menu, and no box is clicked.
+TEST_F(FXWinOpeningTest, APressOnTheChainMapBesideTheBoxesDoesNothing)
+{
+    int menus = 0;
+    PopupMenu::Runner = [&menus](QMenu &, const QPoint &) -> QAction * {
+        ++menus;
+        return nullptr;
+    };
+    EXPECT_TRUE(RunInEditor([&](FXWinWindow &w) {
+        FXChainPanel &map = *w.ChainMap();
+        const QPoint beside(map.width() - 3, map.height() - 3);
+        ASSERT_EQ(map.FindBev(beside.x(), beside.y()), -1);
+        int clicks = 0, pops = 0;
+        QObject::connect(&map, &FXChainPanel::Click, &map, [&clicks](int) { ++clicks; });
+        QObject::connect(&map, &FXChainPanel::PopUp, &map, [&pops](int, int, int) { ++pops; });
+        QTest::mouseClick(&map, Qt::RightButton, {}, beside);
+        QTest::mouseClick(&map, Qt::LeftButton, {}, beside);
+        PumpEvents::settle();
+        EXPECT_EQ(menus, 0);
+        EXPECT_EQ(clicks, 0);
+        EXPECT_EQ(pops, 0);
+        // The window's own background still opens the chain menu.
+        QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(400, 30));
+        EXPECT_EQ(menus, 1);
+    }));
+}
+
 // The chain menu's file dialog stands over the Effect Chain window, not over the main window, and
 // stays up when the window closes itself while the dialog waits.
 TEST_F(FXWinOpeningTest, TheChainMenusFileDialogStandsOverTheWindow)

@@ -244,6 +244,35 @@ TEST_F(WriteFXTest, CancelAndTheCloseBoxCloseAtOnceWhileTheStoreWaits)
     }
 }
 
+// Closing the dialog while the chain is read back stops the dialog's timers, not the read: the
+// store takes the chain the instrument now holds under that ID, and the chain is not assigned.
+TEST_F(WriteFXTest, ClosingDuringTheReadBackLetsTheReadStoreTheChain)
+{
+    for (bool closeBox : { false, true }) {
+        SCOPED_TRACE(closeBox ? "close box" : "Cancel");
+        sim->faults.delay_ms = 100;
+        reads->opens.clear();
+        store().FXXChain(9).DATA = QByteArray("Old Chain").leftJustified(40, '\0');
+        writes->chainBuffer = QByteArray(300, closeBox ? '\x05' : '\x06');
+        const std::optional<qint64> chainBefore = insertChain();
+        bool readBackAsked = false;
+        const bool stored = run(9, WriteFXDialog::kStore, QStringLiteral("Later"), [&](WriteFXDialog &d) {
+            QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+            readBackAsked = PumpEvents::until([&] { return reads->opens.contains({ kFXChainKind, 9 }); }, 3000);
+            if (closeBox)
+                d.close();
+            else
+                QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(readBackAsked);
+        EXPECT_FALSE(stored);
+        EXPECT_EQ(ExistingWindow<WriteFXDialog>(), nullptr);
+        EXPECT_TRUE(PumpEvents::until([&] { return !ObjectModule::I_O_I->Receive_ON; }, 3000));
+        EXPECT_EQ(store().FXXChain(9).DATA.mid(20), writes->chainBuffer);
+        EXPECT_EQ(insertChain(), chainBefore);
+    }
+}
+
 TEST_F(WriteFXTest, PickingForTheDataWindowHandsTheIdBackAndSendsNothing)
 {
     for (bool cancel : { false, true }) {

@@ -7,6 +7,7 @@
 
 #include "../program/LayerPageFixture.h"
 #include "app/Declaration_Module.h"
+#include "app/Notify.h"
 #include "controls/Button_Class.h"
 #include "controls/GuiState.h"
 #include "controls/SamplesGrid.h"
@@ -138,6 +139,27 @@ TEST_F(KeyMSelTest, CategoriesListTheirKeyMaps)
     EXPECT_EQ(w.SampleG()->Cell(1, 0), QStringLiteral("2"));
     EXPECT_EQ(w.SampleG()->Cell(1, 1), QString());
     EXPECT_EQ(w.SampleG()->Cell(5119, 0), QStringLiteral("5120"));
+}
+
+// Key maps that change in the store while the window is open show in the category it lists: a
+// row never names a key map that is gone or replaced, so a click picks what the row says.
+TEST_F(KeyMSelTest, StoreChangesRefillTheShownCategory)
+{
+    KeyMSelWindow &w = KeyMSelW();
+    QTest::mouseClick(w.ButC(2), Qt::LeftButton);
+    ASSERT_EQ(rows(*w.SampleG()), (QStringList { "66 Clav B", "830 Clav Dist" }));
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
+    store.KeyMap(66).CopyFrom(QByteArray());
+    emit NOTIFY().storeObjectChanged(133, 66);
+    store.KeyMap(830).CopyFrom(image("Clav New"));
+    emit NOTIFY().storeObjectsChanged(133, 830, 830);
+    QApplication::processEvents();
+    EXPECT_EQ(rows(*w.SampleG()), QStringList { "830 Clav New" });
+    EXPECT_EQ(w.SampleG()->Heading, w.ButC(2)->Caption);
+    store.KeyMap(66).CopyFrom(image("Clav C"));
+    emit NOTIFY().storeKindReloaded(133);
+    QApplication::processEvents();
+    EXPECT_EQ(rows(*w.SampleG()), (QStringList { "66 Clav C", "830 Clav New" }));
 }
 
 // A press on a row applies its key map to the layer at once, on the channel current then; the

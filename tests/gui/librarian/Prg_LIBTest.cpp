@@ -123,8 +123,10 @@ TEST_F(Prg_LIBTest, OpensOnTheFirstBankWithTheCategoriesAndFitsItsGrids)
     EXPECT_EQ(w().centralWidget()->size(), QSize(901, 566));
     EXPECT_EQ(w().minimumSize(), QSize(200, 100 + bar));
     EXPECT_EQ(w().maximumSize(), QSize(1000, 3200 + bar));
-    EXPECT_EQ(w().PRGGrid()->height(), 524);  // 25 whole rows under the heading
-    EXPECT_EQ(w().LIBGrid()->height(), 524);
+    // On macOS the opening fits the grids to 25 whole rows under the heading; elsewhere they keep
+    // their design height until the window is resized.
+    EXPECT_EQ(w().PRGGrid()->height(), MacModule::MACX ? 524 : 519);
+    EXPECT_EQ(w().LIBGrid()->height(), MacModule::MACX ? 524 : 519);
     // Of the grids' own colours only the heading's and ColorForeCatS outlast the colour scheme.
     for (QmsGridControl *grid : { w().PRGGrid(), w().LIBGrid() }) {
         SCOPED_TRACE(grid->objectName().toStdString());
@@ -140,6 +142,11 @@ TEST_F(Prg_LIBTest, OpensOnTheFirstBankWithTheCategoriesAndFitsItsGrids)
     EXPECT_EQ(w().PRGGrid()->GetCaption(3, 1), QString());
     EXPECT_EQ(w().PRGGrid()->GetCaption(3, 2), QStringLiteral("-----------"));
     EXPECT_EQ(w().PRGGrid()->GetCaption(1, 1), QStringLiteral("Grand"));
+    EXPECT_EQ(w().PRGGrid()->GetCaption(2, 2), QStringLiteral("Pads"));
+    // A category byte past the 21 named categories shows that entry of the list: an empty one.
+    StoreProgram(5, "Odd", 30);
+    EXPECT_EQ(w().PRGGrid()->GetCaption(5, 1), QStringLiteral("Odd"));
+    EXPECT_EQ(w().PRGGrid()->GetCaption(5, 2), QString());
     for (int i = 0; i < 21; ++i)
         EXPECT_EQ(w().CatN(i)->geometry(), QRect(405, 46 + 20 * i, 100, 15));
     EXPECT_EQ(w().CatNu(4)->text(), QStringLiteral("(12)"));
@@ -354,6 +361,30 @@ TEST_F(Prg_LIBTest, APasteThatAddsNothingKeepsTheSelection)
     EXPECT_EQ(names(4), (QList<QByteArray> { "D", "B", "C" }));
     EXPECT_EQ(w().LIBGrid()->getRows(), 3);
     EXPECT_EQ(w().CatNu(4)->text(), QStringLiteral("(3)"));
+}
+
+// The grids are fitted to whole rows when the window is resized, and on macOS also as it opens:
+// 566 pixels under the menu bar give 25 rows under the heading (524), 586 give 26 (544).
+TEST_F(Prg_LIBTest, TheGridsFitWhenResizedAndOnMacOSAsTheWindowOpens)
+{
+    const bool macx = MacModule::MACX;
+    for (bool mac : { false, true }) {
+        SCOPED_TRACE(mac ? "macOS" : "elsewhere");
+        MacModule::MACX = mac;
+        w().Show_Me();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+        EXPECT_EQ(w().PRGGrid()->height(), mac ? 524 : 519);
+        EXPECT_EQ(w().LIBGrid()->height(), mac ? 524 : 519);
+        const int bar = w().height() - w().centralWidget()->height();
+        w().resize(w().width(), 586 + bar);
+        PumpEvents::settle();
+        ASSERT_EQ(w().centralWidget()->height(), 586);
+        EXPECT_EQ(w().PRGGrid()->height(), 544);
+        EXPECT_EQ(w().LIBGrid()->height(), 544);
+        w().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    MacModule::MACX = macx;
 }
 
 // A drop on a category files only while the shown category holds entries; the drag-over

@@ -179,6 +179,29 @@ TEST_F(NoteMonitor, ANoteWithoutTheProgramWindowMakesItAndReadsItsSummary)
     EXPECT_EQ(Vyx_MIDI_Module::PRMC->Count, 0);
 }
 
+// Each layer slot's frame is the outline of a rounded rectangle 100 x 8 in grey 6C6C6C: slot 0
+// at (30, 45) covers columns 30-129 and rows 45-52, slot 16 at (160, 45) the same rows.
+TEST_F(NoteMonitor, SlotFramesAreOneHundredByEight)
+{
+    WhatPlayWindow &w = WhatPlay();
+    const QColor frame(0x6C, 0x6C, 0x6C);
+    for (int slot : { 0, 16, 31 }) {
+        SCOPED_TRACE(slot);
+        const QPoint at = w.Bar(slot) - QPoint(3, 2);
+        EXPECT_EQ(at, QPoint(slot < 16 ? 30 : 160, 45 + 12 * (slot % 16)));
+        const QImage &g = w.GGG();
+        EXPECT_EQ(g.pixelColor(at + QPoint(0, 4)), frame);     // left side
+        EXPECT_EQ(g.pixelColor(at + QPoint(99, 4)), frame);    // right side, column 100
+        EXPECT_NE(g.pixelColor(at + QPoint(100, 4)), frame);
+        EXPECT_EQ(g.pixelColor(at + QPoint(50, 0)), frame);    // top
+        EXPECT_EQ(g.pixelColor(at + QPoint(50, 7)), frame);    // bottom, row 8
+        EXPECT_NE(g.pixelColor(at + QPoint(50, 8)), frame);
+        EXPECT_NE(g.pixelColor(at), frame);                    // the corner is rounded
+    }
+    w.close();
+    PumpEvents::settle();
+}
+
 TEST_F(PerformanceTools, DrumPadsOpenFromTheHiddenButtonAndPlayByHeight)
 {
     PrgCOMMWindow &common = PrgCOMM();

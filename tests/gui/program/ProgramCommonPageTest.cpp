@@ -92,8 +92,9 @@ std::vector<Shared> sharedLooks()
 }  // namespace
 
 // An organ program moves the shared controls onto the organ window's panels; a normal program
-// gives every one its start-up definition back, but for the pedals' place and the level, which
-// becomes a value box in the DSP page's level column, and a repeat touches nothing.
+// gives every one its start-up definition back, but for the pedals' place, the level, which
+// becomes a value box in the DSP page's level column, and the pitch output's caption "Output Hz";
+// a repeat touches nothing.
 TEST_F(ProgramCommonPage, SharedControlsFollowTheKindOfProgram)
 {
     const auto atStart = sharedLooks();
@@ -133,6 +134,9 @@ TEST_F(ProgramCommonPage, SharedControlsFollowTheKindOfProgram)
         // The level: a value box at (289, 329), still captioned "Output".
         if (s.control == QMSLAY[76].get())
             look = { 289, 329, 90, 20, -96, 24, 365, 5, 90, 1, 140, look.knob, "Output", true, look.visible };
+        // The pitch output beside it is captioned with its unit.
+        if (s.control == QMSLAY[228].get())
+            look.caption = "Output Hz";
         EXPECT_TRUE(lookOf(*s.control, s.relaid) == look);
     }
     EXPECT_EQ(QMSCOM[37]->caption, "Pitch Bend Range Up");

@@ -114,7 +114,7 @@ TEST_F(TransferProgressWindow, EscapeClosesTheWindowAndTheReadRunsOn)
 
     EXPECT_EQ(keysTried, QStringList{"open"});
     IOClass &io = *ObjectModule::I_O_I;
-    EXPECT_FALSE(io.Controls_ON);
+    EXPECT_TRUE(io.Controls_ON);   // the protocol still counts the read as watched until it stops
     EXPECT_TRUE(io.Receive_ON);
     for (int i = 0; i < 500 && io.Receive_ON; ++i)
         QTest::qWait(5);
@@ -136,6 +136,33 @@ TEST_F(TransferProgressWindow, AClickOnTheStatusLineClosesIt)
     M_BAR_PN().ShowRecR(500, -1, 0, 0, 17);
     // The request is not cancelled: the receive still waits for its answer, without the window.
     EXPECT_TRUE(ObjectModule::I_O_I->Receive_ON);
-    EXPECT_FALSE(ObjectModule::I_O_I->Controls_ON);
+    EXPECT_TRUE(ObjectModule::I_O_I->Controls_ON);
     EXPECT_EQ(reads->opens, (QList<QPair<int, int>>{{149, 17}}));
+}
+
+// A read the user closed the window on still empties the slot of an object the instrument says it
+// does not have, as it does with the window open: the store does not keep a program the instrument
+// has lost.
+TEST_F(TransferProgressWindow, ANotFoundAfterAHandCloseStillEmptiesTheSlot)
+{
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(1700).DATA = QByteArray(60, 'x');
+    reads->refuse[{138, 1700}] = 4;   // object not found
+    reads->silentOpens = 1;           // the first open goes unanswered, so the window waits
+    const int period = ClockWinClass::TimerRR_Period_ms;
+    ClockWinClass::TimerRR_Period_ms = 25;
+    whileShown([&](M_BAR_PNWindow &w) {
+        QTest::keyClick(&w, Qt::Key_Escape);
+        return true;
+    });
+    M_BAR_PN().ShowRecR(506, -1, 0, 0, 1700);
+    IOClass &io = *ObjectModule::I_O_I;
+    EXPECT_TRUE(io.Receive_ON);
+    EXPECT_FALSE(Vyx_Program_Setup_Module::VyxOBJ()->Program(1700).DATA.isEmpty());
+    for (int i = 0; i < 500 && io.Receive_ON; ++i)
+        QTest::qWait(5);
+    ClockWinClass::TimerRR_Period_ms = period;
+    EXPECT_FALSE(io.Receive_ON);
+    EXPECT_FALSE(io.Controls_ON);
+    EXPECT_EQ(reads->opens, (QList<QPair<int, int>>{{138, 1700}, {138, 1700}}));
+    EXPECT_TRUE(Vyx_Program_Setup_Module::VyxOBJ()->Program(1700).DATA.isEmpty());
 }
