@@ -157,8 +157,9 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     layout->setSpacing(0);
     layout->setMenuBar(menuBar_);
     layout->addWidget(area_);
-    // The sizes are those of the area under the menu bar.
-    const int bar = menuBar_->sizeHint().height();
+    // The sizes are those of the area under the menu bar; a bar the platform shows in its own
+    // place takes no room in the window.
+    const int bar = menuBar_->isNativeMenuBar() ? 0 : menuBar_->sizeHint().height();
     setMinimumSize(kWidth, 64 + bar);
     setMaximumSize(32000, 32000 + bar);
     resize(kWidth, kHeight + bar);

@@ -4,8 +4,9 @@
 #include <functional>
 
 // The song chooser window. ShowMe(mode, a, b, c, d) opens it, not modally: with mode "MSTS" a
-// chosen song becomes master parameter 32 ("Default Sequence") through the master control, so
-// its range applies; with "PRGR" (channel, zone, ...) it picks the song of a channel's program.
+// chosen song is sent as master parameter 32 ("Default Sequence"), whatever its ID, and not kept
+// among the master page's values; with "PRGR" (channel, zone, ...) it picks the song of a
+// channel's program.
 // The window installs it; until it does, nothing opens.
 namespace SongSelect {
 

@@ -40,6 +40,7 @@ protected:
         Model_Module::OFF_LINE = false;
         New_MasterModule::MST_PAR[18] = 0;
         New_SetupModule::STP_PAR = {};
+        Win_Manage_Module::Pref_Control[0] = 1;  // the wheel step the editor starts with
         sim = std::make_unique<SimInstrument>(
             VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK")));
     }
