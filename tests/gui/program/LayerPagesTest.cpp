@@ -210,6 +210,41 @@ TEST_F(LayerPages, WheelActsAtTheLastMove)
     EXPECT_EQ(value(100), 1);
 }
 
+// The wheel over "Alt Input" steps through the layer numbers 0 to 32, a layer the program lacks
+// too, and each step is sent; the layer's own number is stepped over, and where nothing lies past
+// it the value stays.
+TEST_F(LayerPages, WheelStepsAltInputOverItsOwnLayer)
+{
+    buffers->layers[0][1] = QByteArray(LayerIntClass::kImageSize, '\0');
+    Program_Banks_Module::VyxEDIT[0]->Set_Layer(1, QByteArray(LayerIntClass::kImageSize, '\0'));
+    Declaration_Module::CUR_LAYER = 1;
+    auto page = open<LRC_ALGPCon>();
+    const QPoint input = centre(*page->Control(301));
+    hover(*page, input);
+    const auto alt = [] { return LayerValue(0, 1, 301); };
+    struct Case { qint64 from; int delta; qint64 to; };
+    // A notch up (Qt's positive delta) steps the value down, as every drawn control does.
+    const Case cases[] = { { 2, 120, 0 }, { 0, -120, 2 }, { 5, -120, 6 }, { 31, -120, 32 },
+        { 32, -120, 32 }, { 0, 120, 0 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " " << c.delta);
+        PRG_LAY_SET(0, 1, 301, c.from);
+        page->repaint();  // a drawn control takes its value from the layer as it is drawn
+        router.take();
+        wheel(*page, input, c.delta);
+        EXPECT_EQ(alt(), c.to);
+        EXPECT_EQ(router.take().contains(QStringLiteral("value 301")), c.to != c.from);
+        if (c.to != c.from)
+            EXPECT_TRUE(PumpEvents::until([&] { return buffers->layerValue(0, 1, 301) == c.to; }, 2000));
+    }
+    // Stepped onto from the other side, the own layer is passed too: 1 is never stored.
+    PRG_LAY_SET(0, 1, 301, 0);
+    page->repaint();
+    wheel(*page, input, -120);
+    wheel(*page, input, 120);
+    EXPECT_EQ(alt(), 0);
+}
+
 // The output page's level is control 302 showing and editing parameter 76, as the level page's
 // "Output" does.
 TEST_F(LayerPages, OutputLevelIsParameter76)
