@@ -5,6 +5,7 @@
 #include "EditorSession.h"
 #include "OpenStandIn.h"
 #include "PagePointer.h"
+#include "PaintSpy.h"
 #include "algorithm/AlgClass.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/AlgControlImage.h"
@@ -25,6 +26,7 @@
 #include "controls/LEDClass.h"
 #include "controls/MoonPanelClass.h"
 #include "controls/PopupMenu.h"
+#include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
 #include "controls/WindowMenuBar.h"
 #include "dialogs/RenWin.h"
@@ -323,6 +325,19 @@ TEST_F(ProgramWindows, CommonWindowSectionsRulesAndRequests)
     EXPECT_EQ(w->CMN_Com()->x(), -2000);
     w->resize(1000, 400);  // the editor follows the window and keeps the places from before
     settle();
+    // Each activation repaints the shown editor's layer grid: its assignments may have changed
+    // in another window meanwhile.
+    {
+        w->ModEdit()->DisplayMods(17);
+        ASSERT_TRUE(w->ModEdit()->ParGrid->isVisible());
+        settle();
+        PaintSpy grid(*w->ModEdit()->ParGrid);
+        reactivate(*w);
+        settle();
+        EXPECT_GT(grid.paints, 0);
+        QTest::qWait(PrgCOMMWindow::kRequestDelay_ms + 30);  // the common block it asks for
+        settle();
+    }
     w->ModEdit()->HideMe();
     EXPECT_TRUE(w->MoonC()->isVisible());
     EXPECT_EQ(w->MoonC()->x(), 12);

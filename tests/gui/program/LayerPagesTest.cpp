@@ -14,6 +14,7 @@
 #include "CountingLayerHandler.h"
 #include "LayerPageFixture.h"
 #include "PagePointer.h"
+#include "PaintSpy.h"
 #include "PumpEvents.h"
 #include "app/HeldEdits.h"
 #include "app/Notify.h"
@@ -37,30 +38,6 @@ using namespace New_ProgramModule;
 namespace {
 
 using namespace PagePointer;
-
-// Counts a widget's paints and collects the areas they cover.
-class PaintSpy : public QObject
-{
-public:
-    explicit PaintSpy(QWidget &w) { w.installEventFilter(this); }
-    int paints = 0;
-    QRegion region;
-    void clear()
-    {
-        paints = 0;
-        region = {};
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            ++paints;
-            region += static_cast<QPaintEvent *>(e)->region();
-        }
-        return false;
-    }
-};
 
 // What the layer window does with the layer handlers' pushes: hands each to its pages, which
 // redraw the controls they hold. Every push is written down as well.
