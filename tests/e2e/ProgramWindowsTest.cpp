@@ -6,6 +6,7 @@
 #include "OpenStandIn.h"
 #include "PagePointer.h"
 #include "PaintSpy.h"
+#include "Screenshots.h"
 #include "algorithm/AlgClass.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/AlgControlImage.h"
@@ -43,20 +44,20 @@
 #include "params/QmSVirPRGCont.h"
 #include "params/SMSlidVClass.h"
 #include "program/LAYR.h"
+#include "program/LRC_LevelCon.h"
 #include "program/LayMix.h"
 #include "program/LayerHandlers.h"
 #include "program/LayerPages.h"
 #include "program/LayerSumCon.h"
-#include "program/SharedLayout.h"
-#include "protocol/DumpReq_Module.h"
 #include "program/Layer_Menu_Module.h"
 #include "program/PrgCOMM.h"
 #include "program/ProgramCommonValues.h"
+#include "program/SharedLayout.h"
+#include "protocol/DumpReq_Module.h"
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimLayerMute.h"
 #include "vpt/ModEditCont.h"
 #include <QMenu>
-#include "Screenshots.h"
 
 namespace {
 
@@ -521,6 +522,16 @@ TEST_F(ProgramWindows, LayerWindowRoutesValuesAndSwitchesPages)
     EXPECT_EQ(w->ButCT(0)->Caption, QStringLiteral("ASR and AMP"));
     EXPECT_EQ(w->LRC_MODALG()->geometry(), QRect(4, 331, 944, 363));
     screenshot(*w, "layer_window_dsp");
+    // A new "Output" redraws the OUTPUT page's "Level" and the level page's fader.
+    {
+        settle();
+        PaintSpy level(*w->LRC_Level());
+        const QmSVirPRGCont &fader = *w->LRC_Level()->At(0);
+        ASSERT_TRUE(change(709, 0, 76, -12));
+        settle();
+        EXPECT_TRUE(level.region.contains(
+            QRect(int(fader.Left), int(fader.Top), int(fader.width), int(fader.Height))));
+    }
     QTest::mouseClick(w->ButCT(0), Qt::LeftButton);
     EXPECT_EQ(w->ButCT(0)->Caption, QStringLiteral("DSP Controls"));
     EXPECT_EQ(w->LayerPage(LayerPageId::Out)->geometry(), out);

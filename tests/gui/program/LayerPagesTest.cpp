@@ -16,6 +16,7 @@
 #include "PagePointer.h"
 #include "PaintSpy.h"
 #include "PumpEvents.h"
+#include "Screenshots.h"
 #include "app/HeldEdits.h"
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"
@@ -31,7 +32,6 @@
 #include "protocol/NRPN_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
-#include "Screenshots.h"
 
 using namespace New_ProgramModule;
 
@@ -199,10 +199,15 @@ TEST_F(LayerPages, WheelStepsAltInputOverItsOwnLayer)
     const QPoint input = centre(*page->Control(301));
     hover(*page, input);
     const auto alt = [] { return LayerValue(0, 1, 301); };
-    struct Case { qint64 from; int delta; qint64 to; };
+    struct Case
+    {
+        qint64 from;
+        int delta;
+        qint64 to;
+    };
     // A notch up (Qt's positive delta) steps the value down, as every drawn control does.
-    const Case cases[] = { { 2, 120, 0 }, { 0, -120, 2 }, { 5, -120, 6 }, { 31, -120, 32 },
-        { 32, -120, 32 }, { 0, 120, 0 } };
+    const Case cases[] = { { 2, 120, 0 }, { 0, -120, 2 }, { 5, -120, 6 }, { 31, -120, 32 }, { 32, -120, 32 },
+        { 0, 120, 0 } };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " " << c.delta);
         PRG_LAY_SET(0, 1, 301, c.from);
