@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTreeWidget>
+#include <QValidator>
 #include <functional>
 #include <initializer_list>
 
@@ -72,6 +73,37 @@ inline QLineEdit *field(QWidget *parent, const QString &name, QRect geometry, in
     e->setGeometry(geometry);
     e->setFont(font(points));
     return e;
+}
+
+// Keeps the user from typing a field's text past a number of characters. A longer text the dialog
+// puts in (setText, which leaves the field unmodified) stays whole, as it came: typing may shorten
+// it, never lengthen it.
+class TypingLimit : public QValidator
+{
+public:
+    TypingLimit(QLineEdit *field, int characters)
+        : QValidator(field)
+        , field_(field)
+        , characters_(characters)
+    {
+        connect(field, &QLineEdit::textChanged, this, [this](const QString &text) { before_ = text.size(); });
+    }
+    State validate(QString &input, int &) const override
+    {
+        if (!field_->isModified())
+            return Acceptable;
+        return input.size() <= qMax(qsizetype(characters_), before_) ? Acceptable : Invalid;
+    }
+
+private:
+    QLineEdit *field_;
+    int characters_;
+    qsizetype before_ = 0;  // the length before the edit being checked
+};
+
+inline void LimitTyping(QLineEdit *field, int characters)
+{
+    field->setValidator(new TypingLimit(field, characters));
 }
 
 // Columns of 60, 160 and 100 pixels and the rest, no heading, one row selected at most, rows 16

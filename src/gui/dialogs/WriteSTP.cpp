@@ -38,7 +38,7 @@ WriteSTPDialog::WriteSTPDialog(QWidget *parent)
     destId_ = label(this, QStringLiteral("DestID"), QStringLiteral("-"), QRect(373, 0, 157, 20), 12, true);
     label(this, QStringLiteral("NameCap"), QStringLiteral("Name:"), QRect(373, 20, 166, 20), 12);
     name_ = field(this, QStringLiteral("NameText"), QRect(373, 44, 222, 22), 12);
-    name_->setMaxLength(WriteDialog::kNameChars);
+    WriteFields::LimitTyping(name_, WriteDialog::kNameChars);
     cancel_ = button(this, QStringLiteral("CancelB"), QStringLiteral("Cancel"), QRect(446, 180, 70, 20));
     write_ = button(this, QStringLiteral("WriteB"), QStringLiteral("Write"), QRect(525, 180, 70, 20));
     write_->setDefault(true);

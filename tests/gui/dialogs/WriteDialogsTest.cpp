@@ -454,6 +454,39 @@ TEST_F(WriteDialogs, SetupArrangementModesStartAtTheirIdAndSendNothing)
     EXPECT_TRUE(sim->received.isEmpty());
 }
 
+// The name goes into the field as it comes, all 20 bytes of it, and Write passes all 20 on; only
+// typing stops at 16 characters, and may shorten a longer name.
+TEST_F(WriteDialogs, TheSetupNameFieldLimitsTypingOnly)
+{
+    SetupArrangeClass &a = SetupLoader_SetPrgC().SA;
+    a.ObjSet.CopyFrom(QByteArray("Arranged").leftJustified(80, '\0'));
+    a.SetNo = 5;
+    const QByteArray twenty = "Twenty Byte Setup Nm";
+    ASSERT_EQ(twenty.size(), 20);
+    QString opened, typedOver, shortened, typedFresh;
+    whenShown<WriteSTPDialog>(&WriteSTP, [&](WriteSTPDialog &d) {
+        opened = d.NameText()->text();
+        d.NameText()->setFocus();
+        d.NameText()->end(false);
+        QTest::keyClicks(d.NameText(), QStringLiteral("xy"));
+        typedOver = d.NameText()->text();
+        QTest::keyClick(d.NameText(), Qt::Key_Backspace);
+        QTest::keyClicks(d.NameText(), QStringLiteral("m"));
+        shortened = d.NameText()->text();
+        d.NameText()->clear();
+        QTest::keyClicks(d.NameText(), QStringLiteral("Seventeen Letters"));
+        typedFresh = d.NameText()->text();
+        d.NameText()->setText(QString::fromLatin1(twenty));
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+    });
+    WriteSTP().ShowMe(a.SetNo, 987, twenty, 0);
+    EXPECT_EQ(opened, QString::fromLatin1(twenty));
+    EXPECT_EQ(typedOver, QString::fromLatin1(twenty));
+    EXPECT_EQ(shortened, QStringLiteral("Twenty Byte Setup N"));  // over 16 already: no letter goes back
+    EXPECT_EQ(typedFresh, QStringLiteral("Seventeen Letter"));
+    EXPECT_EQ(a.ObjSet.Name(), twenty);
+}
+
 TEST_F(WriteDialogs, TheSetupListHoldsTwentyBanksAndWritesBeyondTheStoredSetups)
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
