@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -35,6 +36,16 @@ inline void Frame(QDialog *d, const QString &name, const QString &title, int wid
     d->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     d->setWindowTitle(title);
     d->setFixedSize(width, height);
+}
+
+// Cancel has no key: Escape, which a dialog takes for its rejection, leaves a write dialog open;
+// its Cancel button and its close box alone close it. True when the key was the dialog's Escape.
+inline bool KeepOpenOnEscape(QKeyEvent *event)
+{
+    if (!event->matches(QKeySequence::Cancel))
+        return false;
+    event->accept();
+    return true;
 }
 
 // The layouts are measured in the points of a 72-dpi screen, where a point is a pixel.

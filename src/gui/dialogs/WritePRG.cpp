@@ -325,6 +325,12 @@ void WritePRGDialog::WriteB_Action()
     accept();
 }
 
+void WritePRGDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (!WriteFields::KeepOpenOnEscape(event))
+        QDialog::keyPressEvent(event);
+}
+
 void WritePRGDialog::done(int result)
 {
     // A store waiting for its answer ends first; the dialog closes with it.

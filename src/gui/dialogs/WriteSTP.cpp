@@ -132,14 +132,10 @@ void WriteSTPDialog::Write_Action()
     accept();
 }
 
-// Cancel has no key: Escape leaves the dialog open, as the button alone closes it.
 void WriteSTPDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!WriteFields::KeepOpenOnEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 void WriteSTPDialog::done(int result)

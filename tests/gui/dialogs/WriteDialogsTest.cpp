@@ -204,7 +204,7 @@ TEST_F(WriteDialogs, OpeningForTheEditBufferShowsWhatTheInstrumentHolds)
         QTRY_COMPARE_WITH_TIMEOUT(d.NameText()->text(), QStringLiteral("Synth Bass 1"), 5000);
         name = d.NameText()->text();
         category = d.CatMainMenu()->currentText();
-        QTest::keyClick(&d, Qt::Key_Escape);
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
     });
     Win_Manage_Module::Write_Program();
     EXPECT_EQ(name, QStringLiteral("Synth Bass 1"));
@@ -227,7 +227,7 @@ TEST_F(WriteDialogs, AnyChannelsCommonRefillsTheDialogFromTheCurrentChannel)
         emit NOTIFY().programCommonChanged(3);
         refilled = d.NameText()->text();
         category = d.CatMainMenu()->currentText();
-        QTest::keyClick(&d, Qt::Key_Escape);
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
     });
     Win_Manage_Module::Write_Program();
     EXPECT_EQ(refilled, QStringLiteral("Choir Aahs"));
@@ -598,6 +598,31 @@ TEST_F(WriteDialogs, PickOnlyModeClosesWithoutWriting)
     });
     WriteObj().ShowMe(3, kShiftPattern, 997, QByteArray("Pattern").leftJustified(40, '\0'), "Pattern");
     EXPECT_TRUE(closed);
+    EXPECT_FALSE(store().Patt_Shift(3).OK());
+    EXPECT_TRUE(sim->received.isEmpty());
+}
+
+// Cancel has no key in the program and object write dialogs: Escape in the list or on the dialog
+// leaves each open; Cancel closes it, writing nothing.
+TEST_F(WriteDialogs, EscapeLeavesTheProgramAndObjectWriteDialogsOpen)
+{
+    bool programOpen = false, objectOpen = false;
+    whenShown<WritePRGDialog>(&WritePRG, [&](WritePRGDialog &d) {
+        QTest::keyClick(d.BankList(), Qt::Key_Escape);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        programOpen = d.isVisible();
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+    });
+    WritePRG().ShowMe(5, 987, "Lead", 0);
+    whenShown<WriteObjDialog>(&WriteObj, [&](WriteObjDialog &d) {
+        QTest::keyClick(d.BankList(), Qt::Key_Escape);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        objectOpen = d.isVisible();
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+    });
+    WriteObj().ShowMe(3, kShiftPattern, 0, QByteArray("Pattern").leftJustified(40, '\0'), "Pattern");
+    EXPECT_TRUE(programOpen);
+    EXPECT_TRUE(objectOpen);
     EXPECT_FALSE(store().Patt_Shift(3).OK());
     EXPECT_TRUE(sim->received.isEmpty());
 }
