@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Declaration_Module.h"
 #include "HexBytes.h"
 #include "SimModelFixture.h"
 #include "core/model/ModelFixture.h"
@@ -258,4 +259,24 @@ TEST_F(LayerStructure, TheInitialLayerIsTheTemplatesSecondLayer)
     const QByteArray only = Paste_Module_Layer::Initial_Layer();
     ASSERT_EQ(only.size(), 318);
     EXPECT_EQ(only.mid(290, 7), QByteArray("Layer 1"));
+}
+
+// A zone removal keeps the setup window's next activation from asking for the zones it
+// rearranges, whether the window is open now or opens only later; a setup of one zone keeps its
+// zone and the flag stays down.
+TEST_F(LayerStructure, ZoneRemovalSkipsTheSetupWindowsNextRequest)
+{
+    for (const qint64 zones : { 1, 3 }) {
+        SCOPED_TRACE(zones);
+        Declaration_Module::SetupWin_NoDump = false;
+        setup().NoOfZones = zones;
+        ui.messages.clear();
+        windows.calls.clear();
+        Paste_Module_Layer::Remove_Zone(0);
+        EXPECT_EQ(Declaration_Module::SetupWin_NoDump, zones > 1);
+        EXPECT_EQ(ui.messages.join('|'), zones > 1 ? QString() : QStringLiteral("Zone 1 cannot be removed!"));
+        EXPECT_EQ(windows.calls,
+            zones > 1 ? QStringList { "M_BAR_PN.ShowRecR 341 10 0 0 0" } : QStringList {});
+    }
+    Declaration_Module::SetupWin_NoDump = false;
 }

@@ -161,6 +161,21 @@ protected:
 
 }  // namespace
 
+// A zone removed while the window was closed keeps its first activation from asking for the
+// setup base and the zone; the activation clears the flag, so the next one asks again.
+TEST_F(SetupWinTest, AZoneRemovalKeepsTheNextOpeningFromAsking)
+{
+    Declaration_Module::SetupWin_NoDump = true;
+    SetupWindow &w = open();
+    const std::string first = received();
+    EXPECT_EQ(first.find(kAskBase), std::string::npos) << first;
+    EXPECT_FALSE(Declaration_Module::SetupWin_NoDump);
+    leaveAndReturn(w);
+    EXPECT_EQ(received(), std::string(kAskSummary) + " | " + kAskBase + " | " + kAskZone0);
+    w.close();
+    PumpEvents::settle();
+}
+
 // Mode > SETUP EDIT > Zones opens the window; coming to the front asks for the base and the
 // current zone, whose replies fill the display and the zone buttons; leaving asks for the summary.
 TEST_F(SetupWinTest, ActivationAsksForBaseAndZoneAndLeavingForTheSummary)
