@@ -7,6 +7,8 @@
 #include "core/model/ObjProgramTestImages.h"
 #include "files/Vyx_File_Module.h"
 #include "model/LayerIntClass.h"
+#include "model/LayerMap.h"
+#include "model/ModToVP_module.h"
 #include "objects/Paste_Module_Layer.h"
 #include "objects/Paste_Module_Zone.h"
 #include "model/MIDI_codec_Module.h"
@@ -279,4 +281,20 @@ TEST_F(LayerStructure, ZoneRemovalSkipsTheSetupWindowsNextRequest)
             zones > 1 ? QStringList { "M_BAR_PN.ShowRecR 341 10 0 0 0" } : QStringList {});
     }
     Declaration_Module::SetupWin_NoDump = false;
+}
+
+// After a deletion every remaining layer encodes its own modulation rows again, the layers
+// below the deleted one too: a modulation edit made afterwards reaches the layer's image.
+TEST_F(LayerStructure, LayersBelowTheDeletedOneKeepTheirModulationEdits)
+{
+    program(0, QList<LayerRefs>(3, { 127, 0, 0 }));
+    Paste_Module_Layer::DeleteLayer(edit(0), 0, 2);
+    ASSERT_EQ(edit(0).ProgramLayerNo, 2);
+    const int at = LayerMap::kBlockBase[0] + 1;
+    for (int slot : { 0, 1 }) {
+        SCOPED_TRACE(slot);
+        const uchar edited = uchar(edit(0).LAY_X[size_t(slot)].MLbL[at]) ^ 0x15;
+        ModToVP_module::BlockBox(0)[size_t(slot)][0] = edited;
+        EXPECT_EQ(uchar(edit(0).LAY_X[size_t(slot)].Collect_Layer(slot)[at]), edited);
+    }
 }
