@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -393,4 +394,33 @@ TEST_F(AlgorithmWindows, WriteDialogPicksIdsAndTakesKeys)
     WriteAlg().ShowMe(2561, WriteAlgDialog::kStore);
     EXPECT_FALSE(WindowOpen<WriteAlgDialog>());
     content.algcID_DST = -1;
+}
+
+// The dialog's keys belong to the computer-keyboard piano: Return, Enter and Space play (Space
+// silences) and never press Write, which takes no focus, so no key stores the layer's algorithm
+// over the chosen ID; only a click on Write does.
+TEST_F(AlgorithmWindows, WriteDialogKeysPlayAndNeverStore)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(kChannel, 1024));
+    settle();
+    bool open = false;
+    whenShown([&] {
+        WriteAlgDialog &d = WriteAlg();
+        settle();
+        for (Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space })
+            QTest::keyClick(&d, key);
+        QTest::keyClick(&d, Qt::Key_Tab);
+        QTest::keyClick(&d, Qt::Key_Space);
+        settle();
+        open = d.isVisible();
+        EXPECT_NE(QApplication::focusWidget(), d.WriteB());
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+    });
+    WriteAlg().ShowMe(5, WriteAlgDialog::kStore);
+    settle();
+    EXPECT_TRUE(open);
+    EXPECT_GE(Key_Piano_Module::KeysPlayed, 3);
+    EXPECT_FALSE(algorithms->stored.contains(5));
+    EXPECT_FALSE(Vyx_Program_Setup_Module::VyxOBJ()->Alg(5).OK());
 }

@@ -5,6 +5,8 @@
 #include "EditorSession.h"
 #include "OpenStandIn.h"
 #include "PagePointer.h"
+#include "PaintSpy.h"
+#include "Screenshots.h"
 #include "algorithm/AlgClass.h"
 #include "algorithm/AlgControl.h"
 #include "algorithm/AlgControlImage.h"
@@ -25,6 +27,7 @@
 #include "controls/LEDClass.h"
 #include "controls/MoonPanelClass.h"
 #include "controls/PopupMenu.h"
+#include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
 #include "controls/WindowMenuBar.h"
 #include "dialogs/RenWin.h"
@@ -41,20 +44,20 @@
 #include "params/QmSVirPRGCont.h"
 #include "params/SMSlidVClass.h"
 #include "program/LAYR.h"
+#include "program/LRC_LevelCon.h"
 #include "program/LayMix.h"
 #include "program/LayerHandlers.h"
 #include "program/LayerPages.h"
 #include "program/LayerSumCon.h"
-#include "program/SharedLayout.h"
-#include "protocol/DumpReq_Module.h"
 #include "program/Layer_Menu_Module.h"
 #include "program/PrgCOMM.h"
 #include "program/ProgramCommonValues.h"
+#include "program/SharedLayout.h"
+#include "protocol/DumpReq_Module.h"
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimLayerMute.h"
 #include "vpt/ModEditCont.h"
 #include <QMenu>
-#include "Screenshots.h"
 
 namespace {
 
@@ -323,6 +326,19 @@ TEST_F(ProgramWindows, CommonWindowSectionsRulesAndRequests)
     EXPECT_EQ(w->CMN_Com()->x(), -2000);
     w->resize(1000, 400);  // the editor follows the window and keeps the places from before
     settle();
+    // Each activation repaints the shown editor's layer grid: its assignments may have changed
+    // in another window meanwhile.
+    {
+        w->ModEdit()->DisplayMods(17);
+        ASSERT_TRUE(w->ModEdit()->ParGrid->isVisible());
+        settle();
+        PaintSpy grid(*w->ModEdit()->ParGrid);
+        reactivate(*w);
+        settle();
+        EXPECT_GT(grid.paints, 0);
+        QTest::qWait(PrgCOMMWindow::kRequestDelay_ms + 30);  // the common block it asks for
+        settle();
+    }
     w->ModEdit()->HideMe();
     EXPECT_TRUE(w->MoonC()->isVisible());
     EXPECT_EQ(w->MoonC()->x(), 12);
@@ -506,6 +522,16 @@ TEST_F(ProgramWindows, LayerWindowRoutesValuesAndSwitchesPages)
     EXPECT_EQ(w->ButCT(0)->Caption, QStringLiteral("ASR and AMP"));
     EXPECT_EQ(w->LRC_MODALG()->geometry(), QRect(4, 331, 944, 363));
     screenshot(*w, "layer_window_dsp");
+    // A new "Output" redraws the OUTPUT page's "Level" and the level page's fader.
+    {
+        settle();
+        PaintSpy level(*w->LRC_Level());
+        const QmSVirPRGCont &fader = *w->LRC_Level()->At(0);
+        ASSERT_TRUE(change(709, 0, 76, -12));
+        settle();
+        EXPECT_TRUE(level.region.contains(
+            QRect(int(fader.Left), int(fader.Top), int(fader.width), int(fader.Height))));
+    }
     QTest::mouseClick(w->ButCT(0), Qt::LeftButton);
     EXPECT_EQ(w->ButCT(0)->Caption, QStringLiteral("DSP Controls"));
     EXPECT_EQ(w->LayerPage(LayerPageId::Out)->geometry(), out);

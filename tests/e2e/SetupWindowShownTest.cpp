@@ -75,6 +75,13 @@ TEST_F(SetupWindowOffLine, TheFactorySetupOpenedWithEditShowsWhatTheStoreHolds)
             s.text = "1 Local + MIDI";
         else if (s.parameter == 4)
             s.text = "MIDI+LOCAL";
+        // Volume and pan are left alone; velocities pass unscaled through the first curve.
+        else if (s.parameter >= 26 && s.parameter <= 29)
+            s.text = "NONE";
+        else if (s.parameter == 31)
+            s.text = "100%";
+        else if (s.parameter == 36)
+            s.text = "Linear";
     }
     SetupZoneCon &page = *w->ZonePanel();
     struct Zone

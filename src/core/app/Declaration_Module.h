@@ -70,6 +70,9 @@ inline bool GONOT = false;  // the MIDI window is setting its own port lists
 // A layer file's open dialog is up over the layer window: the window's activation does not ask the
 // instrument for the layer the file is about to replace (the layer window's NoDump).
 inline bool LAYR_NoDump = false;
+// A zone removal is under way: the setup window's next activation, whenever the window opens,
+// does not ask the instrument for the setup base and the zone (the setup window's NoDump).
+inline bool SetupWin_NoDump = false;
 // 1 while the layer window shows its DSP pages or the organ window its pitch-and-amp panel.
 inline qint64 Mod_Win = 0;
 

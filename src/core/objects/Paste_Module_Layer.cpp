@@ -81,6 +81,9 @@ void Remove_Zone(qint64 zone)
         UI().message(QStringLiteral("Zone %1 cannot be removed!").arg(zone + 1));
         return;
     }
+    // The setup window must not ask for the zones while they are being rearranged, also when it
+    // opens only later.
+    Declaration_Module::SetupWin_NoDump = true;
     WINDOWS().M_BAR_PN_ShowRecR(341, 10, 0, zone, 0);
 }
 

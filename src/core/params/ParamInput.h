@@ -9,6 +9,7 @@ enum class ParamStep {
     SkipUnnamed,  // a value the vocabulary does not name is stepped over to the next it names
     OrganRemap,  // the value goes through the organ's source remap, then is reported
     Hold,  // the control holds the stepped value and reports nothing
+    OverOwnLayer,  // a value naming the control's own layer is stepped over, the next reported
 };
 
 // What a click on the value opens.

@@ -85,20 +85,14 @@ bool LayerDomain::Accepts(const ParamAt &at, int param, const ParamDef &def, qin
     // "Use FX From Layer" takes any layer number of its range, or none (127).
     if (param == 281 && value == 127)
         return true;
-    if (param == 301) {
-        // The alternative input names another layer of the program, or none (127); never the
-        // layer itself.
-        VyxProgClass *b = ProgramBuffer(*this, at.channel, param);
-        if (!b)
-            return false;
-        if (value != 127 && (value == at.layer || value < 0 || value >= b->UsedLayers())) {
-            Log(param,
-                QStringLiteral("of layer %1: layer %2 cannot be its input: not changed")
-                    .arg(at.layer)
-                    .arg(value));
-            return false;
-        }
+    // The alternative input takes any layer number of its range, or none (127), but never the
+    // layer itself: the instrument is never told of a layer feeding itself, and a value kept here
+    // alone would show and save an input the instrument does not use.
+    if (param == 301 && value == 127)
         return true;
+    if (param == 301 && value == at.layer) {
+        Log(param, QStringLiteral("of layer %1: a layer cannot be its own input: not changed").arg(at.layer));
+        return false;
     }
     const auto [min, max] = LayerRange(at.channel, at.layer, param, def.min, def.max);
     if (value < min || value > max) {
@@ -246,6 +240,9 @@ ParamStep LayerDomain::Stepping(int textKind, int number, int block, int lookKin
     // The algorithm is chosen from its menu only; a control without a look only holds a value.
     if (lookKind == -1)
         return ParamStep::Hold;
+    // The alternative input refuses the layer's own number, so a step goes on past it.
+    if (textKind == 0 && number == 301)
+        return ParamStep::OverOwnLayer;
     if (textKind == 0) {
         if (number == 300)
             return ParamStep::Hold;

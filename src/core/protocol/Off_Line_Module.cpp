@@ -62,6 +62,7 @@ void Get_OFFLINE(bool, const QByteArray &message)
 
 void ZoneStrip::SetZone(const std::array<qint64, 5> &values)
 {
+    ++Filled;
     Channel = values[4] - 1;
     Shown = false;
     const qint64 id = values[0] * 256 + values[1];
@@ -71,7 +72,9 @@ void ZoneStrip::SetZone(const std::array<qint64, 5> &values)
     LowKey = values[2];
     HighKey = values[3];
     VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
-    mProgName = store && id < VyxClass::kStoreEntries ? store->Program(int(id)).Name() : QByteArray();
+    const bool stored = store && id < VyxClass::kStoreEntries;
+    mProgName = stored ? store->Program(int(id)).Name() : QByteArray();
+    mCatM = stored ? Program_Banks_Module::CategoryMainName(store->Program(int(id)).CatM()) : QString();
     Shown = true;
 }
 

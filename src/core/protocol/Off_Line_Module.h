@@ -41,6 +41,8 @@ struct ZoneStrip
     qint64 LowKey = 0;
     qint64 HighKey = 0;
     QByteArray mProgName;       // the program the strip last showed
+    QString mCatM;              // that program's main category name, as it stood when shown
+    quint64 Filled = 0;         // counts the SetZone calls: each one clears the strip's picture
 
     // Takes the five summary values: program ID high and low byte, lowest key, highest key, MIDI
     // channel 1-16. A program ID beyond the store leaves the strip cleared and its texts as they were.

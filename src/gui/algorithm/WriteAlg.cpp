@@ -94,8 +94,13 @@ WriteAlgDialog::WriteAlgDialog(QWidget *parent)
     grid_->ColorForeCatM = QColor(0, 0, 0);
 
     write_ = pushButton(this, QStringLiteral("Write"), RectOf(kPlaces.write));
+    // Drawn as the default button, yet no key presses it: Return, Enter and Space belong to the
+    // computer-keyboard piano here, and a key meant for a note must never overwrite a stored
+    // algorithm. Only a click on Write stores.
     write_->setDefault(true);
+    write_->setFocusPolicy(Qt::NoFocus);
     cancel_ = pushButton(this, QStringLiteral("Cancel"), RectOf(kPlaces.cancel));
+    cancel_->setFocusPolicy(Qt::NoFocus);
     destCap_ = label(this, QStringLiteral("Save alg as:"), RectOf(kPlaces.destinationCaption), false);
     destId_ = label(this, idText(1), RectOf(kPlaces.destinationId), true);
     pic_ = new QLabel(this);
@@ -188,6 +193,10 @@ void WriteAlgDialog::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Escape:
         key = QByteArray(1, char(27));
         break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        key = QByteArray(1, char(13));
+        break;
     case Qt::Key_Left:
         key = QByteArray(1, char(28));
         break;
@@ -203,11 +212,6 @@ void WriteAlgDialog::keyPressEvent(QKeyEvent *event)
     default:
         key = event->text().toLatin1();
         break;
-    }
-    // Return and Enter still press the default button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        QDialog::keyPressEvent(event);
-        return;
     }
     Event_KeyDown(key);
 }

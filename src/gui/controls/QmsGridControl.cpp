@@ -254,7 +254,8 @@ void QmsGridControl::Paint_Scroll(QPainter &g)
         }
         p.setPen(QColor(0x38, 0x3A, 0x41));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRect(0, 0, 16, int(h) - 1), 1, 1);
+        // 16 pixels wide and the strip's height (a pen of one pixel strokes one beyond the size).
+        p.drawRoundedRect(QRect(0, 0, 15, int(h) - 1), 1, 1);
         p.drawImage(0, int(CalculateTop()), SkinPictures::Get(QStringLiteral("SuvTmb")));
     } else {
         pic.fill(ColorBack);

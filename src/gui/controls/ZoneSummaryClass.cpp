@@ -62,9 +62,19 @@ ZoneSummaryClass::ZoneSummaryClass(int index, QWidget *parent)
 void ZoneSummaryClass::SetZone(const std::array<qint64, 5> &values)
 {
     Off_Line_Module::ZoneSum.at(size_t(index_)).SetZone(values);
-    shownMarks_.reset();
-    pressFrame_ = false;
-    releaseLine_ = false;
+    Refresh();
+}
+
+void ZoneSummaryClass::Refresh()
+{
+    const Off_Line_Module::ZoneStrip &s = state(index_);
+    if (s.Filled != filled_) {
+        filled_ = s.Filled;
+        shownMarks_.reset();
+        pressFrame_ = false;
+        releaseLine_ = false;
+    }
+    setVisible(s.Visible);
     update();
 }
 
@@ -78,20 +88,18 @@ QStringList ZoneSummaryClass::texts() const
     const Off_Line_Module::ZoneStrip &s = state(index_);
     if (!s.Shown)
         return {};
-    QString category;
-    if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ(); store && s.ProgramID < VyxClass::kStoreEntries)
-        category = Program_Banks_Module::CategoryMainName(store->Program(int(s.ProgramID)).CatM());
     return { QStringLiteral("%1.").arg(index_ + 1),
         Program_Banks_Module::BankNameSM(DumpReq_Module::GET_BANK_N(s.ProgramID)) + QStringLiteral(": ")
             + QStringLiteral("%1").arg(DumpReq_Module::GET_PROG_N(s.ProgramID), 3, 10, QLatin1Char('0')),
         QStringLiteral("%1").arg(s.ProgramID, 4, 10, QLatin1Char('0')), QString::fromLatin1(s.mProgName),
-        category, QStringLiteral("Chn: %1").arg(s.Channel + 1), Key_Piano_Module::KEYLIST(s.LowKey),
+        s.mCatM, QStringLiteral("Chn: %1").arg(s.Channel + 1), Key_Piano_Module::KEYLIST(s.LowKey),
         Key_Piano_Module::KEYLIST(s.HighKey) };
 }
 
 std::pair<int, int> ZoneSummaryClass::LitSpan(qint64 low, qint64 high)
 {
-    if (low < 0 || high > 127 || low > high)
+    // A key below 0 names no key of the octave table; one above 127 lies right of the picture.
+    if (low < 0 || low > high)
         return { 0, 0 };
     const int s = keyStart(low);
     const int e = int(25 * (high / 12) + kKeyEnd[high % 12] + 1);
@@ -187,9 +195,10 @@ void ZoneSummaryClass::paintEvent(QPaintEvent *)
 
 void ZoneSummaryClass::mousePressEvent(QMouseEvent *event)
 {
+    // A contextual press raises Pop and goes no further: the host opens nothing for it.
     if (event->button() == Qt::RightButton || (event->modifiers() & Qt::MetaModifier)) {
         emit Pop();
-        event->ignore();
+        event->accept();
         return;
     }
     pressed_ = true;
@@ -239,8 +248,6 @@ ZoneSummaryStrips::ZoneSummaryStrips(QWidget *parent)
 
 void ZoneSummaryStrips::refresh()
 {
-    for (ZoneSummaryClass *strip : strips_) {
-        strip->setVisible(state(strip->index()).Visible);
-        strip->update();
-    }
+    for (ZoneSummaryClass *strip : strips_)
+        strip->Refresh();
 }

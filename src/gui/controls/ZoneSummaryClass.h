@@ -23,6 +23,9 @@ public:
     // Draws the zone afresh: the marks of sounding keys and a click's frame go with the old picture,
     // while the keys stay flagged as sounding until ResetKeys.
     void SetZone(const std::array<qint64, 5> &values);
+    // Follows the strip's zone as the core last set it: shown or hidden, and drawn afresh when the
+    // core has set it since, which clears the marks and a click's frame as SetZone does.
+    void Refresh();
     // Marks a key 0-127 as sounding on the strip's keyboard, or clears its mark.
     void SetKeyNoteSm(int key, bool on);
     void ResetKeys();
@@ -36,11 +39,12 @@ public:
     QStringList texts() const;
     // The keyboard with the zone's keys lit.
     QImage SetKeyZone() const;
-    // The lit columns [first, end) of the keyboard for a key range; empty when low > high.
+    // The lit columns [first, end) of the keyboard for a key range; empty when low > high or low
+    // is below 0. A high key above 127 lights up to the keyboard's end.
     static std::pair<int, int> LitSpan(qint64 low, qint64 high);
     // The whole keyboard of keys 0-127, unlit or lit, 25 pixels to the octave.
     static QImage Keyboard(bool lit);
-    // The keyboard with the keys low .. high lit (none when the range is empty or out of 0-127).
+    // The keyboard with the keys low .. high lit (none when the range is empty or starts below 0).
     static QImage KeyZone(qint64 low, qint64 high);
     // The frame a press draws round a strip of w x h: dark along the top and the left edge, light
     // along the right edge and the row `bottom`.
@@ -70,6 +74,8 @@ private:
     // until the next SetZone draws the strip anew.
     bool pressFrame_ = false;
     bool releaseLine_ = false;
+    // The core's fill count of the zone this picture was drawn for.
+    quint64 filled_ = 0;
 };
 
 // The sixteen strips, one under the other, following the zone summaries the core shows.

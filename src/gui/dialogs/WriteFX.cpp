@@ -63,7 +63,7 @@ WriteFXDialog::WriteFXDialog(QWidget *parent)
     bar_->setTextVisible(false);
     bar_->hide();
     AddNameAndButtons(34, 437);
-    name_->setMaxLength(WriteDialog::kNameChars);
+    WriteFields::LimitTyping(name_, WriteDialog::kNameChars);
     timerReq_ = new QTimer(this);
     timerReq_->setSingleShot(true);
     timerReq_->setInterval(kReadBackDelay_ms);

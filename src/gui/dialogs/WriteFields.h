@@ -2,12 +2,14 @@
 #include <QDialog>
 #include <QFont>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTreeWidget>
+#include <QValidator>
 #include <functional>
 #include <initializer_list>
 
@@ -34,6 +36,16 @@ inline void Frame(QDialog *d, const QString &name, const QString &title, int wid
     d->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     d->setWindowTitle(title);
     d->setFixedSize(width, height);
+}
+
+// Cancel has no key: Escape, which a dialog takes for its rejection, leaves a write dialog open;
+// its Cancel button and its close box alone close it. True when the key was the dialog's Escape.
+inline bool KeepOpenOnEscape(QKeyEvent *event)
+{
+    if (!event->matches(QKeySequence::Cancel))
+        return false;
+    event->accept();
+    return true;
 }
 
 // The layouts are measured in the points of a 72-dpi screen, where a point is a pixel.
@@ -72,6 +84,37 @@ inline QLineEdit *field(QWidget *parent, const QString &name, QRect geometry, in
     e->setGeometry(geometry);
     e->setFont(font(points));
     return e;
+}
+
+// Keeps the user from typing a field's text past a number of characters. A longer text the dialog
+// puts in (setText, which leaves the field unmodified) stays whole, as it came: typing may shorten
+// it, never lengthen it.
+class TypingLimit : public QValidator
+{
+public:
+    TypingLimit(QLineEdit *field, int characters)
+        : QValidator(field)
+        , field_(field)
+        , characters_(characters)
+    {
+        connect(field, &QLineEdit::textChanged, this, [this](const QString &text) { before_ = text.size(); });
+    }
+    State validate(QString &input, int &) const override
+    {
+        if (!field_->isModified())
+            return Acceptable;
+        return input.size() <= qMax(qsizetype(characters_), before_) ? Acceptable : Invalid;
+    }
+
+private:
+    QLineEdit *field_;
+    int characters_;
+    qsizetype before_ = 0;  // the length before the edit being checked
+};
+
+inline void LimitTyping(QLineEdit *field, int characters)
+{
+    field->setValidator(new TypingLimit(field, characters));
 }
 
 // Columns of 60, 160 and 100 pixels and the rest, no heading, one row selected at most, rows 16

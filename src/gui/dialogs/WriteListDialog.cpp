@@ -32,6 +32,12 @@ void WriteListDialog::AddNameAndButtons(int nameTop, int cancelLeft)
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void WriteListDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (!WriteFields::KeepOpenOnEscape(event))
+        QDialog::keyPressEvent(event);
+}
+
 void WriteListDialog::BankList_Change()
 {
     const qint64 row = WriteFields::selectedRow(list_);

@@ -33,6 +33,8 @@ protected:
     // then the tab order and the list's, the field's and Cancel's connections. Write's own action
     // is the dialog's to connect.
     void AddNameAndButtons(int nameTop, int cancelLeft);
+    // Escape leaves the dialog open: Cancel has no key.
+    void keyPressEvent(QKeyEvent *event) override;
 
     QLabel *destId_ = nullptr;
     QLineEdit *eft_ = nullptr;

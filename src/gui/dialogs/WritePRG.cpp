@@ -82,7 +82,7 @@ WritePRGDialog::WritePRGDialog(QWidget *parent)
     list_ = list(this, RectOf(kPlaces.programs));
     label(this, QStringLiteral("NameCap"), QStringLiteral("Name:"), RectOf(kPlaces.nameCaption), 12);
     name_ = field(this, QStringLiteral("NameText"), RectOf(kPlaces.name), 12);
-    name_->setMaxLength(WriteDialog::kNameChars);
+    WriteFields::LimitTyping(name_, WriteDialog::kNameChars);
     label(
         this, QStringLiteral("CatMainCap"), QStringLiteral("Category:"), RectOf(kPlaces.categoryCaption), 12);
     catMenu_ = new QComboBox(this);
@@ -323,6 +323,12 @@ void WritePRGDialog::WriteB_Action()
         arranged->SetNo = target;
     }
     accept();
+}
+
+void WritePRGDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (!WriteFields::KeepOpenOnEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 void WritePRGDialog::done(int result)

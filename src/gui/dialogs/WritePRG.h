@@ -60,6 +60,8 @@ public:
 
 protected:
     void done(int result) override;
+    // Escape leaves the dialog open: Cancel has no key.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void fillMenus();

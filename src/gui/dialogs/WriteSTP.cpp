@@ -38,7 +38,7 @@ WriteSTPDialog::WriteSTPDialog(QWidget *parent)
     destId_ = label(this, QStringLiteral("DestID"), QStringLiteral("-"), QRect(373, 0, 157, 20), 12, true);
     label(this, QStringLiteral("NameCap"), QStringLiteral("Name:"), QRect(373, 20, 166, 20), 12);
     name_ = field(this, QStringLiteral("NameText"), QRect(373, 44, 222, 22), 12);
-    name_->setMaxLength(WriteDialog::kNameChars);
+    WriteFields::LimitTyping(name_, WriteDialog::kNameChars);
     cancel_ = button(this, QStringLiteral("CancelB"), QStringLiteral("Cancel"), QRect(446, 180, 70, 20));
     write_ = button(this, QStringLiteral("WriteB"), QStringLiteral("Write"), QRect(525, 180, 70, 20));
     write_->setDefault(true);
@@ -132,14 +132,10 @@ void WriteSTPDialog::Write_Action()
     accept();
 }
 
-// Cancel has no key: Escape leaves the dialog open, as the button alone closes it.
 void WriteSTPDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!WriteFields::KeepOpenOnEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 void WriteSTPDialog::done(int result)

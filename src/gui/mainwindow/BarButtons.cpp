@@ -62,7 +62,8 @@ void TitledBar::paintEvent(QPaintEvent *)
     QPainter g(this);
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QColor(0x4A, 0x4E, 0x60));
-    g.drawRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - 1), 8, 8);
+    // One pixel narrower and lower than the bar: its last column and row stay clear.
+    g.drawRoundedRect(QRectF(0.5, 0.5, width() - 2, height() - 2), 8, 8);
     if (!ShowTitle)
         return;
     QFont font(QStringLiteral("Arial"));

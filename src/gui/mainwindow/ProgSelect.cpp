@@ -8,11 +8,13 @@
 #include <QPointer>
 
 #include "BankControl.h"
+#include "BarButtons.h"
 #include "CategoryControl.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
+#include "controls/OpeningResize.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
@@ -53,22 +55,6 @@ bool isStored(qint64 id)
     const ObjProgramClass *p = stored(id);
     return p && p->OK();
 }
-
-// A canvas that paints through a function of its window.
-class PaintedFrame : public QWidget
-{
-public:
-    using QWidget::QWidget;
-    std::function<void(QPainter &, QWidget &)> paint;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter g(this);
-        if (paint)
-            paint(g, *this);
-    }
-};
 
 // clang-format off
 // Where the window puts its widgets.
@@ -154,19 +140,9 @@ ProgSelectWindow::ProgSelectWindow()
     connect(&NOTIFY(), &Notify::storeObjectChanged, PRGSGrid, [this] { PRGSGrid->PaintMe(); });
     connect(&NOTIFY(), &Notify::storeObjectsChanged, PRGSGrid, [this] { PRGSGrid->PaintMe(); });
 
-    auto *view = new PaintedFrame(this);
-    Place(*view, kPlaces.viewFrame);
-    view->paint = [](QPainter &g, QWidget &w) {
-        g.setRenderHint(QPainter::Antialiasing);
-        g.setPen(QColor(74, 78, 96));
-        g.drawRoundedRect(QRectF(0.5, 0.5, w.width() - 1, w.height() - 1), 8, 8);
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(11);
-        g.setFont(font);
-        g.setPen(QColor(206, 206, 206));
-        g.drawText(QPointF(14, 21), QStringLiteral("View:"));
-    };
-    FrameView = view;
+    // The "View:" panel is painted as the browsers' titled bars are.
+    FrameView = new TitledBar(QStringLiteral("View:"), 14, this);
+    Place(*FrameView, kPlaces.viewFrame);
 
     BBank3 = button(this, QStringLiteral("All Programs"), kPlaces.allPrograms, 0, 10);
     BOrg[1] = button(this, QStringLiteral("A...Z"), kPlaces.alphabetical, 0, 11);
@@ -314,7 +290,9 @@ void ProgSelectWindow::ResizeMe()
 void ProgSelectWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    ResizeMe();
+    // Off macOS the window's opening leaves the grid at its design height.
+    if (LaysOutOnResize(*event))
+        ResizeMe();
 }
 
 void ProgSelectWindow::paintEvent(QPaintEvent *)

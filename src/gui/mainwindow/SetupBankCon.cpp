@@ -107,10 +107,8 @@ SetupBankCon::SetupBankCon(QWidget *parent)
 
 void SetupBankCon::showStrips()
 {
-    for (ZoneSummaryClass *strip : ZoneSum) {
-        strip->setVisible(Off_Line_Module::ZoneSum[strip->index()].Visible);
-        strip->update();
-    }
+    for (ZoneSummaryClass *strip : ZoneSum)
+        strip->Refresh();
 }
 
 void SetupBankCon::showBase()

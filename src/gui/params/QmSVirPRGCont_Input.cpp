@@ -291,6 +291,14 @@ void QmSVirPRGCont::Increment(qint64 c1, qint64 c2, qint64 step)
     case ParamStep::OrganRemap:
         mValue = M::Clamp(M::OrganSourceRemap(mValue), Min, Max);
         break;
+    case ParamStep::OverOwnLayer:
+        if (mValue == c2) {
+            // Without a value past the own layer the control keeps the one it had.
+            mValue = n + step < Min || n + step > Max ? n - step : n + step;
+            if (mValue == n - step)
+                return;
+        }
+        break;
     case ParamStep::Report:
         break;
     }

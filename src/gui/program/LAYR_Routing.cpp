@@ -118,7 +118,12 @@ void LAYRWindow::moveGraphPoint(Graph g, int point, bool level, qint64 value)
 void LAYRWindow::followPage(const LayerRouting::Redraw &r, int domain)
 {
     // The pages take every announced value (Notify::parameterChanged, layerChanged) themselves,
-    // for the channel and layer they show; only the functions page's sliders follow here.
+    // for the channel and layer they show; only the functions page's sliders and the level page,
+    // which holds the window's own fader, follow here.
+    if (r.page == Page::Level) {
+        level_->Par_SetValueL(r.entry);
+        return;
+    }
     if (r.page != Page::Fun)
         return;
     if (domain == 701)

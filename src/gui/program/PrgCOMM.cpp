@@ -24,6 +24,7 @@
 #include "controls/LscrollClass.h"
 #include "controls/MoonPanelClass.h"
 #include "controls/PopupMenu.h"
+#include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
 #include "controls/SkinPictures.h"
 #include "controls/UpperWindows.h"
@@ -272,6 +273,10 @@ void PrgCOMMWindow::Event_Activate()
     NRPN_Module::NRPN_1 = 0;
     New_ProgramModule::SetCur_Form(*this);
     Win_Manage_Module::FRM_FunctionSet(Win_Manage_Module::kContextProgram);
+    // The grid reads the layers' assignments as it paints: one changed in another window while
+    // this one was behind shows at once.
+    if (modEdit_->isVisible())
+        modEdit_->ParGrid->PaintMe();
 }
 
 void PrgCOMMWindow::closeEvent(QCloseEvent *event)

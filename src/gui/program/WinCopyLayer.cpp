@@ -123,7 +123,12 @@ WinCopyLayerWindow::WinCopyLayerWindow(QWidget *parent)
     connect(ExitC1_, &Button_Class::Click, this, [this] { Finish(true); });
     connect(ExitC_, &Button_Class::Click, this, [this] { Finish(false); });
 
-    // Focus order: the grid, the first layer, OK, Cancel, the other layers, the list button.
+    // Focus order: the grid, the first layer, OK, Cancel, the other layers, the preview strip,
+    // the list button. The buttons take the focus in this dialog; the strip, which takes no press
+    // while the dialog is open, by Tab only.
+    for (Button_Class *b : { ButF_, ExitC_, ExitC1_ })
+        b->setFocusPolicy(Qt::StrongFocus);
+    LYRW_->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(PRGGrid_, ButL_[0]);
     QWidget::setTabOrder(ButL_[0], ExitC_);
     QWidget::setTabOrder(ExitC_, ExitC1_);
@@ -132,7 +137,8 @@ WinCopyLayerWindow::WinCopyLayerWindow(QWidget *parent)
         QWidget::setTabOrder(last, ButL_[size_t(i)]);
         last = ButL_[size_t(i)];
     }
-    QWidget::setTabOrder(last, ButF_);
+    QWidget::setTabOrder(last, LYRW_);
+    QWidget::setTabOrder(LYRW_, ButF_);
 
     GridShowType(0);
     SingleWindows::MarkOpen(this);
@@ -168,7 +174,11 @@ void WinCopyLayerWindow::ShowMe(const QString &mode, qint64 channel, qint64 laye
     show();
     raise();
     activateWindow();
+    setFocus();
     PRGGrid_->setFocus();
+    // The window system activates the window later: that activation gives the focus to the
+    // window and then, for this opening, to the grid again.
+    gridAfterActivation_ = !isActiveWindow();
 }
 
 void WinCopyLayerWindow::GridShowType(int type)
@@ -291,9 +301,13 @@ void WinCopyLayerWindow::settle(bool undo)
 
 bool WinCopyLayerWindow::event(QEvent *event)
 {
-    // Whenever the window becomes active it takes the keyboard focus itself.
-    if (event->type() == QEvent::WindowActivate)
+    // Whenever the window becomes active it takes the keyboard focus itself; brought up by
+    // ShowMe, it hands it on to the grid.
+    if (event->type() == QEvent::WindowActivate) {
         setFocus();
+        if (std::exchange(gridAfterActivation_, false))
+            PRGGrid_->setFocus();
+    }
     return QDialog::event(event);
 }
 

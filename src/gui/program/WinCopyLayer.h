@@ -74,6 +74,9 @@ private:
     QByteArray LyrD;  // the target layer before the first pick; empty until a pick
     bool picked_ = false;
     bool finished_ = false;
+    // Set by ShowMe until the window's activation has arrived: the grid then takes the focus after
+    // the window, as the opening gives it.
+    bool gridAfterActivation_ = false;
 };
 
 // The one layer import dialog, made on first use.

@@ -70,6 +70,13 @@ void SetupSelWindow::Pick(qint64 id)
         PutControlValue::Master(kControlMulti, id);
 }
 
+void SetupSelWindow::changeEvent(QEvent *event)
+{
+    FlaggedWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setFocus();
+}
+
 void SetupSelWindow::keyPressEvent(QKeyEvent *event)
 {
     const QByteArray key = KeyText(event->key(), event->text());

@@ -29,6 +29,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Each activation gives the keyboard to the window itself: no control keeps it, so the arrow
+    // keys never step the list (and send "Control Multi") after a click left the focus there.
+    void changeEvent(QEvent *event) override;
 
 private:
     QmsGridControl *grid_;

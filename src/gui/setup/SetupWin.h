@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "app/Declaration_Module.h"
 #include "setup/SetupPageCons.h"
 #include "setup/SetupZoneCon.h"
 
@@ -61,7 +62,7 @@ public:
     // The embedded page shown, or null.
     QWidget *ShownPage() const;
 
-    bool NoDump = false;
+    bool &NoDump = Declaration_Module::SetupWin_NoDump;
     // An embedded page: its code, reference, flag, making and placing.
     struct Page;
 

@@ -185,9 +185,6 @@ void HandlerPopUpEdit(qint64 zone, qint64 tag)
         break;
     }
     case kEditRemove:
-        // The window must not ask for the zones while they are being rearranged.
-        if (SetupWindow *w = SetupWinIfOpen(); w && buffer->NoOfZones > 1)
-            w->NoDump = true;
         Paste_Module_Layer::Remove_Zone(zone);
         break;
     case kEditAddNew: {

@@ -6,6 +6,8 @@
 #include "model/FXChainLayout.h"
 #include "model/VyxSetupClass.h"
 #include "protocol/ObjectKinds.h"
+#include "setup/New_SetupModule.h"
+#include "setup/SetupDefinitions.h"
 #include "setup/SetupZoneUnpack.h"
 
 namespace {
@@ -88,6 +90,15 @@ TEST_F(FactoryResources, SetupsAreWholeAndLookTheSameInTheStoreAndTheEditBuffer)
             EXPECT_LE(uchar(block[18]), uchar(block[19]));
             EXPECT_TRUE(store().Program(int(program)).OK()) << "zone program " << program;
             EXPECT_TRUE(New_SetupModule::APL_Setup_Zone(z, block));
+            // Every value of the zone page lies inside its control's range: a curve that is
+            // named, velocities that play, volumes that are not silenced.
+            for (const ParamDef &def : New_SetupModule::kZoneDefinitions) {
+                const qint64 v = New_SetupModule::STP_PAR[size_t(z)][size_t(def.number)];
+                EXPECT_GE(v, def.min) << def.caption;
+                EXPECT_LE(v, def.max) << def.caption;
+            }
+            EXPECT_EQ(New_SetupModule::STP_PAR[size_t(z)][34], 0);
+            EXPECT_EQ(New_SetupModule::STP_PAR[size_t(z)][35], 127);
         }
         EXPECT_TRUE(Diagnostics::lines().isEmpty()) << Diagnostics::lines().join('\n').toStdString();
     });

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/Declaration_Module.h"
 #include "HexBytes.h"
 #include "SimModelFixture.h"
 #include "core/model/ModelFixture.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "files/Vyx_File_Module.h"
 #include "model/LayerIntClass.h"
+#include "model/LayerMap.h"
+#include "model/ModToVP_module.h"
 #include "objects/Paste_Module_Layer.h"
 #include "objects/Paste_Module_Zone.h"
 #include "model/MIDI_codec_Module.h"
@@ -258,4 +261,40 @@ TEST_F(LayerStructure, TheInitialLayerIsTheTemplatesSecondLayer)
     const QByteArray only = Paste_Module_Layer::Initial_Layer();
     ASSERT_EQ(only.size(), 318);
     EXPECT_EQ(only.mid(290, 7), QByteArray("Layer 1"));
+}
+
+// A zone removal keeps the setup window's next activation from asking for the zones it
+// rearranges, whether the window is open now or opens only later; a setup of one zone keeps its
+// zone and the flag stays down.
+TEST_F(LayerStructure, ZoneRemovalSkipsTheSetupWindowsNextRequest)
+{
+    for (const qint64 zones : { 1, 3 }) {
+        SCOPED_TRACE(zones);
+        Declaration_Module::SetupWin_NoDump = false;
+        setup().NoOfZones = zones;
+        ui.messages.clear();
+        windows.calls.clear();
+        Paste_Module_Layer::Remove_Zone(0);
+        EXPECT_EQ(Declaration_Module::SetupWin_NoDump, zones > 1);
+        EXPECT_EQ(ui.messages.join('|'), zones > 1 ? QString() : QStringLiteral("Zone 1 cannot be removed!"));
+        EXPECT_EQ(windows.calls,
+            zones > 1 ? QStringList { "M_BAR_PN.ShowRecR 341 10 0 0 0" } : QStringList {});
+    }
+    Declaration_Module::SetupWin_NoDump = false;
+}
+
+// After a deletion every remaining layer encodes its own modulation rows again, the layers
+// below the deleted one too: a modulation edit made afterwards reaches the layer's image.
+TEST_F(LayerStructure, LayersBelowTheDeletedOneKeepTheirModulationEdits)
+{
+    program(0, QList<LayerRefs>(3, { 127, 0, 0 }));
+    Paste_Module_Layer::DeleteLayer(edit(0), 0, 2);
+    ASSERT_EQ(edit(0).ProgramLayerNo, 2);
+    const int at = LayerMap::kBlockBase[0] + 1;
+    for (int slot : { 0, 1 }) {
+        SCOPED_TRACE(slot);
+        const uchar edited = uchar(edit(0).LAY_X[size_t(slot)].MLbL[at]) ^ 0x15;
+        ModToVP_module::BlockBox(0)[size_t(slot)][0] = edited;
+        EXPECT_EQ(uchar(edit(0).LAY_X[size_t(slot)].Collect_Layer(slot)[at]), edited);
+    }
 }

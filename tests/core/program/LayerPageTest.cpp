@@ -366,8 +366,9 @@ TEST_F(LayerPage, KeyMapOneNarrowsOnceALayoutIsApplied)
     Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = KeyMap1Narrowed = false;
 }
 
-// "Alt Input" names another existing layer or none; its own layer is refused whole. "Use FX From
-// Layer" is stored and sent for any layer of its range (its own, one the program lacks) or none.
+// "Alt Input" is stored and sent for any layer of its range 0 to 32 (one the program lacks too) or
+// none; its own layer is refused whole. "Use FX From Layer" is stored and sent for any layer of its
+// range (its own, one the program lacks) or none.
 TEST_F(LayerPage, AltInputNamesAnotherLayerOrNone)
 {
     struct Case
@@ -377,8 +378,9 @@ TEST_F(LayerPage, AltInputNamesAnotherLayerOrNone)
         bool taken;
     };
     const Case cases[] = { { 301, 2, false }, { 301, 1, true }, { 301, 127, true }, { 301, 3, true },
-        { 301, 4, false }, { 301, -1, false }, { 281, 2, true }, { 281, 1, true }, { 281, 127, true },
-        { 281, 3, true }, { 281, 4, true }, { 281, 31, true }, { 281, 32, false }, { 281, -1, false } };
+        { 301, 4, true }, { 301, 32, true }, { 301, 33, false }, { 301, -1, false }, { 281, 2, true },
+        { 281, 1, true }, { 281, 127, true }, { 281, 3, true }, { 281, 4, true }, { 281, 31, true },
+        { 281, 32, false }, { 281, -1, false } };
     Declaration_Module::CUR_LAYER = 0;  // judged against the edited layer, not the shown one
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.parameter << " " << c.value);

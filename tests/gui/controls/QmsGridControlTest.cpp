@@ -237,3 +237,17 @@ TEST_F(QmsGridControlTest, PaintRowRedrawsTheVisibleRowOfAValue)
     }
     EXPECT_TRUE(asked.isEmpty());
 }
+
+// The scroll strip, its picture at (W - 17, HeadHeight): 17 shaded lines, the last (5, 5, 14), and
+// over them an outline in 383A41 16 pixels wide and the strip's height, so the strip's last column
+// keeps its line's colour.
+TEST_F(QmsGridControlTest, TheScrollStripsOutlineIsSixteenPixelsWide)
+{
+    const QImage shown = grid.grab().toImage();
+    const int w = grid.width(), h = grid.height(), top = int(grid.HeadHeight);
+    const int middle = top + (h - top) / 2;  // below the thumb, which stands at the top
+    EXPECT_EQ(shown.pixel(w - 17, middle) & 0xFFFFFF, 0x383A41u);
+    EXPECT_EQ(shown.pixel(w - 2, middle) & 0xFFFFFF, 0x383A41u);
+    EXPECT_EQ(shown.pixel(w - 1, middle) & 0xFFFFFF, 0x05050Eu);
+    EXPECT_EQ(shown.pixel(w - 9, h - 1) & 0xFFFFFF, 0x383A41u);
+}

@@ -204,7 +204,7 @@ TEST_F(WriteDialogs, OpeningForTheEditBufferShowsWhatTheInstrumentHolds)
         QTRY_COMPARE_WITH_TIMEOUT(d.NameText()->text(), QStringLiteral("Synth Bass 1"), 5000);
         name = d.NameText()->text();
         category = d.CatMainMenu()->currentText();
-        QTest::keyClick(&d, Qt::Key_Escape);
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
     });
     Win_Manage_Module::Write_Program();
     EXPECT_EQ(name, QStringLiteral("Synth Bass 1"));
@@ -227,7 +227,7 @@ TEST_F(WriteDialogs, AnyChannelsCommonRefillsTheDialogFromTheCurrentChannel)
         emit NOTIFY().programCommonChanged(3);
         refilled = d.NameText()->text();
         category = d.CatMainMenu()->currentText();
-        QTest::keyClick(&d, Qt::Key_Escape);
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
     });
     Win_Manage_Module::Write_Program();
     EXPECT_EQ(refilled, QStringLiteral("Choir Aahs"));
@@ -454,6 +454,39 @@ TEST_F(WriteDialogs, SetupArrangementModesStartAtTheirIdAndSendNothing)
     EXPECT_TRUE(sim->received.isEmpty());
 }
 
+// The name goes into the field as it comes, all 20 bytes of it, and Write passes all 20 on; only
+// typing stops at 16 characters, and may shorten a longer name.
+TEST_F(WriteDialogs, TheSetupNameFieldLimitsTypingOnly)
+{
+    SetupArrangeClass &a = SetupLoader_SetPrgC().SA;
+    a.ObjSet.CopyFrom(QByteArray("Arranged").leftJustified(80, '\0'));
+    a.SetNo = 5;
+    const QByteArray twenty = "Twenty Byte Setup Nm";
+    ASSERT_EQ(twenty.size(), 20);
+    QString opened, typedOver, shortened, typedFresh;
+    whenShown<WriteSTPDialog>(&WriteSTP, [&](WriteSTPDialog &d) {
+        opened = d.NameText()->text();
+        d.NameText()->setFocus();
+        d.NameText()->end(false);
+        QTest::keyClicks(d.NameText(), QStringLiteral("xy"));
+        typedOver = d.NameText()->text();
+        QTest::keyClick(d.NameText(), Qt::Key_Backspace);
+        QTest::keyClicks(d.NameText(), QStringLiteral("m"));
+        shortened = d.NameText()->text();
+        d.NameText()->clear();
+        QTest::keyClicks(d.NameText(), QStringLiteral("Seventeen Letters"));
+        typedFresh = d.NameText()->text();
+        d.NameText()->setText(QString::fromLatin1(twenty));
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+    });
+    WriteSTP().ShowMe(a.SetNo, 987, twenty, 0);
+    EXPECT_EQ(opened, QString::fromLatin1(twenty));
+    EXPECT_EQ(typedOver, QString::fromLatin1(twenty));
+    EXPECT_EQ(shortened, QStringLiteral("Twenty Byte Setup N"));  // over 16 already: no letter goes back
+    EXPECT_EQ(typedFresh, QStringLiteral("Seventeen Letter"));
+    EXPECT_EQ(a.ObjSet.Name(), twenty);
+}
+
 TEST_F(WriteDialogs, TheSetupListHoldsTwentyBanksAndWritesBeyondTheStoredSetups)
 {
     Vyx_Program_Setup_Module::InitializeVyxClass();
@@ -565,6 +598,31 @@ TEST_F(WriteDialogs, PickOnlyModeClosesWithoutWriting)
     });
     WriteObj().ShowMe(3, kShiftPattern, 997, QByteArray("Pattern").leftJustified(40, '\0'), "Pattern");
     EXPECT_TRUE(closed);
+    EXPECT_FALSE(store().Patt_Shift(3).OK());
+    EXPECT_TRUE(sim->received.isEmpty());
+}
+
+// Cancel has no key in the program and object write dialogs: Escape in the list or on the dialog
+// leaves each open; Cancel closes it, writing nothing.
+TEST_F(WriteDialogs, EscapeLeavesTheProgramAndObjectWriteDialogsOpen)
+{
+    bool programOpen = false, objectOpen = false;
+    whenShown<WritePRGDialog>(&WritePRG, [&](WritePRGDialog &d) {
+        QTest::keyClick(d.BankList(), Qt::Key_Escape);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        programOpen = d.isVisible();
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+    });
+    WritePRG().ShowMe(5, 987, "Lead", 0);
+    whenShown<WriteObjDialog>(&WriteObj, [&](WriteObjDialog &d) {
+        QTest::keyClick(d.BankList(), Qt::Key_Escape);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        objectOpen = d.isVisible();
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+    });
+    WriteObj().ShowMe(3, kShiftPattern, 0, QByteArray("Pattern").leftJustified(40, '\0'), "Pattern");
+    EXPECT_TRUE(programOpen);
+    EXPECT_TRUE(objectOpen);
     EXPECT_FALSE(store().Patt_Shift(3).OK());
     EXPECT_TRUE(sim->received.isEmpty());
 }

@@ -273,6 +273,21 @@ TEST_F(WriteFXTest, ClosingDuringTheReadBackLetsTheReadStoreTheChain)
     }
 }
 
+// Cancel has no key: Escape in the list or on the dialog leaves it open and sends nothing.
+TEST_F(WriteFXTest, EscapeLeavesTheDialogOpen)
+{
+    bool openAfterEscape = false;
+    const bool stored = run(9, WriteFXDialog::kStore, QStringLiteral("Kept"), [&](WriteFXDialog &d) {
+        QTest::keyClick(d.BankList(), Qt::Key_Escape);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        openAfterEscape = d.isVisible();
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_FALSE(stored);
+    EXPECT_TRUE(writes->saved.isEmpty());
+}
+
 TEST_F(WriteFXTest, PickingForTheDataWindowHandsTheIdBackAndSendsNothing)
 {
     for (bool cancel : { false, true }) {

@@ -344,9 +344,22 @@ TEST_F(MainWindow, ASetupClickSelectsItAndTheStripsShowItsZones)
     emit NOTIFY().noteIndicatorReset(3);
     EXPECT_FALSE(browser.ZoneSum[1]->KeyMarked(60));
 
+    // A note mark and a press frame (released off the strip, so nothing opens) stay on strip 0
+    // until the next setup's zones are drawn over it.
+    ZoneSummaryClass &first = *browser.ZoneSum[0];
+    emit NOTIFY().noteIndicatorMark(3, int(Off_Line_Module::ZoneSum[0].Channel), 62);
+    QTest::mousePress(&first, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&first, Qt::LeftButton, {}, QPoint(5, 60));
+    EXPECT_TRUE(first.MarkShown(62));
+    EXPECT_EQ(QColor(first.IMG().pixel(0, 5)), QColor(0x808080));
+
     // A setup picked in the search box shows its zones as a click does.
     click(browser.FrameView->BOrg[3]);
     ASSERT_TRUE(browser.SearchBox->isVisible());
+    // A contextual press on a strip opens nothing and leaves the search box in place.
+    QTest::mousePress(&first, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(browser.SearchBox->isVisible());
+    EXPECT_TRUE(first.MarkShown(62));
     const int solo = browser.SearchBox->findText(QStringLiteral("Solo"));
     ASSERT_GE(solo, 0);
     emit browser.SearchBox->activated(solo);
@@ -354,6 +367,8 @@ TEST_F(MainWindow, ASetupClickSelectsItAndTheStripsShowItsZones)
     EXPECT_TRUE(sent(takeSent(), "F0 07 0F 00 0B 02 2D 20 03 00 00 F7"));
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(browser.ZoneSum[size_t(i)]->isVisible(), i < 1) << i;
+    EXPECT_FALSE(first.MarkShown(62));
+    EXPECT_EQ(QColor(first.IMG().pixel(0, 5)), QColor(0x131316));
     EXPECT_EQ(browser.SpGrid->GetValue(), 301);
 }
 

@@ -3,19 +3,21 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "FrameOutline.h"
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "controls/GuiState.h"
 #include "controls/QmsGridControl.h"
 #include "core/objects/ProgramImages.h"
 #include "gui/controls/ControlTestSupport.h"
 #include "mainwindow/ProgSelect.h"
 #include "midi/VirtualMidiBackend.h"
+#include "model/Model_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/ClockWin.h"
-#include "model/Model_Module.h"
 #include "setup/New_SetupModule.h"
 #include "setup/Setup_Module.h"
 #include "shell/Win_Manage_Module.h"
@@ -147,4 +149,40 @@ TEST_F(ProgSelectTest, KeysAndSize)
     w->resize(718, 430);
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
+}
+
+// Off macOS the window opens with the grid at its design height, 390, its last row cut; only a
+// resize fits it to whole rows. On macOS the opening fits it too.
+TEST_F(ProgSelectTest, OffMacOSTheGridKeepsItsDesignHeightUntilAResize)
+{
+    for (const bool mac : { false, true }) {
+        SCOPED_TRACE(mac);
+        delete w;  // a window first shown now
+        MacModule::MACX = mac;
+        w = &ProgSelect();
+        w->ShowMe("CMix", 0, 0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        ASSERT_EQ(w->height(), 430);
+        EXPECT_EQ(w->PRGSGrid->height(), mac ? 364 : 390);
+        w->resize(718, 431);
+        EXPECT_EQ(w->PRGSGrid->height(), 364);
+    }
+    MacModule::MACX = true;
+}
+
+// The "View:" panel and the bank and category bars draw their rounded outline in 4A4E60 from
+// (0, 0), one pixel narrower and lower than the panel: its last column and row show the window's
+// fill.
+TEST_F(ProgSelectTest, PanelOutlinesLeaveTheirLastColumnAndRowClear)
+{
+    w->ShowMe("CMix", 0, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QImage shown = w->grab().toImage();
+    for (QWidget *panel : { w->FrameView, w->FrameBanks, w->FrameCats }) {
+        const QRect r = panel->geometry();
+        const std::string name = panel->objectName().toStdString();
+        ExpectOutline(shown, r.adjusted(0, 0, -1, -1), 0x4A4E60, name);
+        EXPECT_EQ(shown.pixel(r.right(), r.center().y()) & 0xFFFFFF, 0x323438u) << name;
+        EXPECT_EQ(shown.pixel(r.center().x(), r.bottom()) & 0xFFFFFF, 0x323438u) << name;
+    }
 }

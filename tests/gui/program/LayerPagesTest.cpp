@@ -14,7 +14,9 @@
 #include "CountingLayerHandler.h"
 #include "LayerPageFixture.h"
 #include "PagePointer.h"
+#include "PaintSpy.h"
 #include "PumpEvents.h"
+#include "Screenshots.h"
 #include "app/HeldEdits.h"
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"
@@ -30,37 +32,12 @@
 #include "protocol/NRPN_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
-#include "Screenshots.h"
 
 using namespace New_ProgramModule;
 
 namespace {
 
 using namespace PagePointer;
-
-// Counts a widget's paints and collects the areas they cover.
-class PaintSpy : public QObject
-{
-public:
-    explicit PaintSpy(QWidget &w) { w.installEventFilter(this); }
-    int paints = 0;
-    QRegion region;
-    void clear()
-    {
-        paints = 0;
-        region = {};
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            ++paints;
-            region += static_cast<QPaintEvent *>(e)->region();
-        }
-        return false;
-    }
-};
 
 // What the layer window does with the layer handlers' pushes: hands each to its pages, which
 // redraw the controls they hold. Every push is written down as well.
@@ -208,6 +185,46 @@ TEST_F(LayerPages, WheelActsAtTheLastMove)
     EXPECT_FALSE(ACT_READY);
     wheel(*page, phase, -120);
     EXPECT_EQ(value(100), 1);
+}
+
+// The wheel over "Alt Input" steps through the layer numbers 0 to 32, a layer the program lacks
+// too, and each step is sent; the layer's own number is stepped over, and where nothing lies past
+// it the value stays.
+TEST_F(LayerPages, WheelStepsAltInputOverItsOwnLayer)
+{
+    buffers->layers[0][1] = QByteArray(LayerIntClass::kImageSize, '\0');
+    Program_Banks_Module::VyxEDIT[0]->Set_Layer(1, QByteArray(LayerIntClass::kImageSize, '\0'));
+    Declaration_Module::CUR_LAYER = 1;
+    auto page = open<LRC_ALGPCon>();
+    const QPoint input = centre(*page->Control(301));
+    hover(*page, input);
+    const auto alt = [] { return LayerValue(0, 1, 301); };
+    struct Case
+    {
+        qint64 from;
+        int delta;
+        qint64 to;
+    };
+    // A notch up (Qt's positive delta) steps the value down, as every drawn control does.
+    const Case cases[] = { { 2, 120, 0 }, { 0, -120, 2 }, { 5, -120, 6 }, { 31, -120, 32 }, { 32, -120, 32 },
+        { 0, 120, 0 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " " << c.delta);
+        PRG_LAY_SET(0, 1, 301, c.from);
+        page->repaint();  // a drawn control takes its value from the layer as it is drawn
+        router.take();
+        wheel(*page, input, c.delta);
+        EXPECT_EQ(alt(), c.to);
+        EXPECT_EQ(router.take().contains(QStringLiteral("value 301")), c.to != c.from);
+        if (c.to != c.from)
+            EXPECT_TRUE(PumpEvents::until([&] { return buffers->layerValue(0, 1, 301) == c.to; }, 2000));
+    }
+    // Stepped onto from the other side, the own layer is passed too: 1 is never stored.
+    PRG_LAY_SET(0, 1, 301, 0);
+    page->repaint();
+    wheel(*page, input, -120);
+    wheel(*page, input, 120);
+    EXPECT_EQ(alt(), 0);
 }
 
 // The output page's level is control 302 showing and editing parameter 76, as the level page's

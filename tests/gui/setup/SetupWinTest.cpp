@@ -15,23 +15,23 @@
 #include <QTimer>
 
 #include "../params/FreshPageModel.h"
+#include "FrameOutline.h"
+#include "PumpEvents.h"
 #include "StoreFill.h"
 #include "ZonePageShown.h"
-#include "core/model/ObjSetupTestImages.h"
-#include "PumpEvents.h"
 #include "app/Declaration_Module.h"
 #include "app/MenuCommands.h"
 #include "app/ViewRegistry.h"
-#include "controls/WindowMenuBar.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
-#include "params/ParameterANY.h"
 #include "controls/PopupMenu.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
+#include "controls/WindowMenuBar.h"
 #include "controls/ZoneSummaryClass.h"
+#include "core/model/ObjSetupTestImages.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "midi/Vyx_MIDI_Module.h"
 #include "model/Model_Module.h"
@@ -40,6 +40,7 @@
 #include "objects/EditorCommands.h"
 #include "params/JustCont.h"
 #include "params/ParamDomain.h"
+#include "params/ParameterANY.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "params/Vyx_Labels_Module.h"
@@ -49,7 +50,6 @@
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "setup/KeyTrigW.h"
 #include "setup/New_SetupModule.h"
-#include "setup/Setup_Module.h"
 #include "setup/SetupDrumPadCon.h"
 #include "setup/SetupKnobsPage.h"
 #include "setup/SetupMenuHandler.h"
@@ -59,6 +59,7 @@
 #include "setup/SetupZoneUnpack.h"
 #include "setup/Setup_LE_Module.h"
 #include "setup/Setup_Menu_Module.h"
+#include "setup/Setup_Module.h"
 #include "setup/WinCopyZoneHook.h"
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimInstrument.h"
@@ -159,6 +160,21 @@ protected:
 };
 
 }  // namespace
+
+// A zone removed while the window was closed keeps its first activation from asking for the
+// setup base and the zone; the activation clears the flag, so the next one asks again.
+TEST_F(SetupWinTest, AZoneRemovalKeepsTheNextOpeningFromAsking)
+{
+    Declaration_Module::SetupWin_NoDump = true;
+    SetupWindow &w = open();
+    const std::string first = received();
+    EXPECT_EQ(first.find(kAskBase), std::string::npos) << first;
+    EXPECT_FALSE(Declaration_Module::SetupWin_NoDump);
+    leaveAndReturn(w);
+    EXPECT_EQ(received(), std::string(kAskSummary) + " | " + kAskBase + " | " + kAskZone0);
+    w.close();
+    PumpEvents::settle();
+}
 
 // Mode > SETUP EDIT > Zones opens the window; coming to the front asks for the base and the
 // current zone, whose replies fill the display and the zone buttons; leaving asks for the summary.
@@ -1076,10 +1092,7 @@ TEST_F(SetupWinTest, PageFramesAreOnePixelLinesOfTheFrameColour)
     const auto framed = [](QWidget &page, std::initializer_list<Frame> frames) {
         const QImage shown = page.grab().toImage();
         for (const Frame &f : frames)
-            for (const QPoint at : { QPoint(f.x + f.w / 2, f.y), QPoint(f.x + f.w / 2, f.y + f.h - 1),
-                     QPoint(f.x, f.y + f.h / 2), QPoint(f.x + f.w - 1, f.y + f.h / 2) })
-                EXPECT_EQ(shown.pixel(at) & 0xFFFFFF, 0x4A4E60u)
-                    << page.objectName().toStdString() << " " << at.x() << "," << at.y();
+            ExpectOutline(shown, QRect(f.x, f.y, f.w, f.h), 0x4A4E60, page.objectName().toStdString());
     };
     framed(*w.ZonePanel(), { { 567, 86, 198, 78 } });
     w.DisplayCon(SetupWindow::kCommon);

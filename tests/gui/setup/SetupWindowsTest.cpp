@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QSignalSpy>
 
 #include "SetupPagesFixture.h"
@@ -183,6 +184,17 @@ TEST_F(SetupWindowsTest, ChooserPicksControlMulti)
     PumpEvents::settle();
     EXPECT_EQ(parameters->applied - before, 2);
     screenshot(w, "setup_sel");
+    // A click left the focus in the list; the next activation gives it to the window, where the
+    // arrow keys do nothing: the row stays and nothing is sent.
+    w.SpGrid()->setFocus();
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(&w, &activation);
+    EXPECT_EQ(QApplication::focusWidget(), &w);
+    for (Qt::Key key : { Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left })
+        QTest::keyClick(QApplication::focusWidget(), key);
+    PumpEvents::settle();
+    EXPECT_EQ(New_MasterModule::MST_PAR[42], 2560);
+    EXPECT_EQ(parameters->applied - before, 2);
     QTest::keyClick(&w, Qt::Key_Escape);
     PumpEvents::settle();
     EXPECT_FALSE(WindowOpen<SetupSelWindow>());
