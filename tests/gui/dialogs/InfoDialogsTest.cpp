@@ -124,12 +124,15 @@ TEST_F(MsgWinTest, ReturnAfterTabStillAnswersCancel)
         QString focused;
         WhenShown<MsgWinDialog>(&MsgWin, [&](MsgWinDialog &box) {
             box.activateWindow();
+            QTest::qWaitForWindowActive(&box);
             box.PushB(0)->setFocus();
+            // The box's own focus widget: the application's may still be unset while the window
+            // system has not yet made the box active.
             for (int i = 0; i < c.tabs; ++i)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            if (auto *b = qobject_cast<QPushButton *>(QApplication::focusWidget()))
+                QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+            if (auto *b = qobject_cast<QPushButton *>(box.focusWidget()))
                 focused = b->text();
-            QTest::keyClick(QApplication::focusWidget(), c.key);
+            QTest::keyClick(box.focusWidget(), c.key);
             if (box.isVisible())
                 box.PushB(1)->click();  // Return pressed nothing: leave with a wrong answer
         });
