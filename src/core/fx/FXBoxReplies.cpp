@@ -173,15 +173,21 @@ void Receive_Edit_FX_Chain(const FXChainClass &chain)
     // The base answers the chain request whoever takes it: it is not asked again.
     RecFX_Module::BaseAnswered();
     FX_menu_Module::ChainShown();
-    // The FX modulation window, when open, takes the base (through the buffer's change signal) and
-    // nothing else happens: no status and no step of a box operation.
-    if (VIEWS().IsOpen(OpenViews::FXMODWin) || !New_FXModule::RecFX_ON)
+    if (!New_FXModule::RecFX_ON)
         return;
+    const FXBoxSteps::Input base { .event = FXBoxSteps::Event::Base,
+        .othersAwaited = RecFX_Module::AwaitsBoxes() };
+    // The FX modulation window, when open, takes the base (through the buffer's change signal):
+    // no status and no step of a box operation. A plain re-read (the one a modulation's box
+    // change starts) still ends when nothing more of it is to come, or it would wait for boxes
+    // nobody asks for and be told abandoned.
+    if (VIEWS().IsOpen(OpenViews::FXMODWin)) {
+        if (RecFX_Module::FlagX == 0)
+            step(base, &chain);
+        return;
+    }
     RecFX_Module::SetStatus(QStringLiteral("Base: ") + QString::fromLatin1(chain.ChainName()));
-    step({ .event = FXBoxSteps::Event::Base,
-             .othersAwaited = RecFX_Module::AwaitsBoxes(),
-             .noBoxes = chain.NoOfBoxes() == 0 },
-        &chain);
+    step(base, &chain);
 }
 
 void Receive_Edit_FX_ChainBox(const FXChainClass &chain, int box)

@@ -72,9 +72,11 @@ Transition onBase(const State &s, const Input &in)
     case 110:
         return stay(s);
     default:
-        // A plain re-read of a chain with no boxes has it whole with its base: nothing more is
-        // to come, and waiting would end in a failure that is none.
-        if (in.noBoxes && !in.othersAwaited && !writing(s))
+        // A plain re-read asks for the chain alone; the boxes are asked for by the racks that show
+        // them, as the base lays them out. With no box read awaited once the base is in (a chain
+        // of no boxes, or no window showing its racks), nothing more is to come, and waiting
+        // would end in a failure that is none.
+        if (!in.othersAwaited && !writing(s))
             return ended(s);
         return stay(s);
     }

@@ -29,10 +29,10 @@ struct Input
     int lastBox = -1;  // the chain's last box
     Header matched = Header::None;  // the kept header the reply answers
     bool bothHeld = true;  // a move holds both boxes
-    // The box answered the last box read the sequence awaited; other box reads are still awaited.
+    // The box answered the last box read the sequence awaited; other box reads are still awaited
+    // (for a base: box reads are awaited once it is laid out).
     bool lastAwaited = false;
     bool othersAwaited = false;
-    bool noBoxes = false;  // the base that arrived is of a chain with no boxes
 };
 
 enum class Do {

@@ -57,11 +57,10 @@ TEST(FXBoxSteps, ArrivalsAndAcknowledgementsTakeTheSequenceOn)
         { "plain read: the box asked again comes last", { 0, Header::None, 0, 0 }, { Event::Box, 1, 3, Header::None, true, true, false }, 0, Header::None, Do::Close, -1, false },
         { "plain read: an earlier box, others awaited", { 0, Header::None, 0, 0 }, { Event::Box, 1, 3, Header::None, true, false, true }, 0, Header::None, Do::Nothing, -1, true },
         { "plain read: the base of a chain with boxes", { 0, Header::None, 0, 0 }, { .event = Event::Base, .othersAwaited = true }, 0, Header::None, Do::Nothing, -1, true },
-        { "plain read: the base of a chain with no boxes", { 0, Header::None, 0, 0 }, { .event = Event::Base, .noBoxes = true }, 0, Header::None, Do::Close, -1, false },
-        { "plain read: no boxes, a box of an earlier read awaited", { 0, Header::None, 0, 0 }, { .event = Event::Base, .othersAwaited = true, .noBoxes = true }, 0, Header::None, Do::Nothing, -1, true },
-        { "paste: the base of a chain with no boxes", { 117, Header::None, 34, 0 }, { .event = Event::Base, .noBoxes = true }, 114, Header::BoxA, Do::SendPasteBox, -1, true },
-        { "paste: a base with no boxes while writing", { 116, Header::Base, 34, 0 }, { .event = Event::Base, .noBoxes = true }, 116, Header::Base, Do::Nothing, -1, true },
-        { "copy: a base with no boxes", { 110, Header::None, 0, 0 }, { .event = Event::Base, .noBoxes = true }, 110, Header::None, Do::Nothing, -1, true },
+        { "plain read: the base, no box read awaited (no boxes, or no racks to ask for them)", { 0, Header::None, 0, 0 }, { .event = Event::Base }, 0, Header::None, Do::Close, -1, false },
+        { "paste: the base, no box read awaited", { 117, Header::None, 34, 0 }, { .event = Event::Base }, 114, Header::BoxA, Do::SendPasteBox, -1, true },
+        { "paste: a base, no box read awaited, while writing", { 116, Header::Base, 34, 0 }, { .event = Event::Base }, 116, Header::Base, Do::Nothing, -1, true },
+        { "copy: a base, no box read awaited", { 110, Header::None, 0, 0 }, { .event = Event::Base }, 110, Header::None, Do::Nothing, -1, true },
         { "plain read: an acknowledgement", { 0, Header::None, 0, 0 }, { Event::Acknowledged, -1, -1, Header::BoxA }, 0, Header::None, Do::Nothing, -1, true },
     };
     // clang-format on

@@ -27,6 +27,7 @@
 #include "fx/FXALFO.h"
 #include "fx/FXBContainer.h"
 #include "fx/FXChainPanel.h"
+#include "fx/FXMODWin.h"
 #include "fx/FXMore.h"
 #include "fx/FXRackCon.h"
 #include "fx/FXWin.h"
@@ -122,13 +123,27 @@ protected:
     RecordingUserInterface ui;
 };
 
-// Chain 34 on the instrument with one box of 200 parameter values, 01 90 00 C8 at bytes 2-5.
-void oneBoxChain(SimFXChain &chains)
+// A box of 200 parameter values, 01 90 00 C8 at bytes 2-5, as the instrument holds it.
+QByteArray valuesBox()
 {
     QByteArray box(6 + 2 * 200, '\0');
     box.replace(2, 4, QByteArray::fromHex("019000C8"));
-    chains.Set(34, "Test Chain", { box }, { 100 });
+    return box;
 }
+
+// Chain 34 on the instrument with one such box.
+void oneBoxChain(SimFXChain &chains)
+{
+    chains.Set(34, "Test Chain", { valuesBox() }, { 100 });
+}
+
+// The transfer's give-up wait, for the guard's life, so long that only what arrives ends it in time.
+struct LongGiveUp
+{
+    const int wait = RecFX_Module::kTimeout_ms;
+    LongGiveUp() { RecFX_Module::kTimeout_ms = 60000; }
+    ~LongGiveUp() { RecFX_Module::kTimeout_ms = wait; }
+};
 
 }  // namespace
 
@@ -712,8 +727,7 @@ TEST_F(FXWinTest, AnUnansweredReadKeepsWhatTheWindowShows)
 // and the window shows the chain's name and no rack.
 TEST_F(FXWinTest, AChainOfNoBoxesEndsItsTransferWhenItsBaseArrives)
 {
-    const int wait = RecFX_Module::kTimeout_ms;
-    RecFX_Module::kTimeout_ms = 60000;  // only the base can end it in time
+    const LongGiveUp giveUp;  // only the base can end it in time
     SimFXChain chains(*sim);
     chains.Set(34, "Empty Chain", {}, {});
     inEditor([&](FXWinWindow &w) {
@@ -728,5 +742,73 @@ TEST_F(FXWinTest, AChainOfNoBoxesEndsItsTransferWhenItsBaseArrives)
         EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
         FX_Module::FXCHANGED = false;
     });
-    RecFX_Module::kTimeout_ms = wait;
+}
+
+// A read of the chain while the modulation window is open (the one a modulation's box change
+// starts) ends as any read does, with all of it arrived: the base of a chain of no boxes, or the
+// last of the boxes the racks ask for. Nothing is told.
+TEST_F(FXWinTest, AReadUnderTheModulationWindowEndsWhenAllOfItHasArrived)
+{
+    const LongGiveUp giveUp;
+    const QByteArray box = valuesBox();
+    const struct
+    {
+        const char *what;
+        QList<QByteArray> boxes;
+        QList<int> ids;
+        std::string asked;
+    } cases[] = {
+        { "no boxes", {}, {}, "F0 07 0F 00 0D 00 00 00 00 22 00 F7" },
+        { "two boxes", { box, box }, { 101, 102 },
+            "F0 07 0F 00 0D 00 00 00 00 22 00 F7 | F0 07 0F 00 0D 00 00 00 10 22 00 F7"
+            " | F0 07 0F 00 0D 00 00 00 11 22 00 F7" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SimFXChain chains(*sim);
+        chains.Set(34, "Mod Chain", c.boxes, c.ids);
+        transferWindow.shown = transferWindow.closed = 0;
+        inEditor([&](FXWinWindow &w) {
+            EXPECT_TRUE(
+                PumpEvents::until([&] { return transferWindow.shown > 0 && !New_FXModule::RecFX_ON; }, 3000));
+            QTest::mouseClick(w.ButC(6), Qt::LeftButton);
+            EXPECT_TRUE(PumpEvents::until([] { return WindowOpen<FXMODWinWindow>(); }, 3000));
+            PumpEvents::settle();
+            TakeReceived(*sim);
+            FX_menu_Module::ReceiveFX(0, 0, 0);
+            EXPECT_TRUE(PumpEvents::until(
+                [&] { return transferWindow.shown == 2 && !New_FXModule::RecFX_ON; }, 3000));
+            PumpEvents::settle();
+            EXPECT_EQ(transferWindow.shown, 2);
+            EXPECT_EQ(transferWindow.closed, 2);
+            EXPECT_EQ(TakeReceived(*sim), c.asked);
+            EXPECT_EQ(ShownBoxes(w).size(), size_t(c.boxes.size()));
+            EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+            FXMODWin().close();
+            EXPECT_TRUE(PumpEvents::until([] { return !WindowOpen<FXMODWinWindow>(); }, 3000));
+            FX_Module::FXCHANGED = false;
+        });
+    }
+}
+
+// With the chain window closed no rack asks for the boxes: a read of the chain ends with its base,
+// which the buffer holds, and nothing is told.
+TEST_F(FXWinTest, AReadWithTheChainWindowClosedEndsWithItsBase)
+{
+    const LongGiveUp giveUp;
+    SimFXChain chains(*sim);
+    chains.Set(34, "Closed Chain", { valuesBox(), valuesBox() }, { 101, 102 });
+    ASSERT_FALSE(WindowOpen<FXWinWindow>());
+    const qint64 context = ObjectModule::Cur_Chain;
+    ObjectModule::Cur_Chain = 34;
+    FX_menu_Module::ReceiveFX(0, 0, 0);
+    EXPECT_TRUE(PumpEvents::until([&] { return transferWindow.shown > 0 && !New_FXModule::RecFX_ON; }, 3000));
+    PumpEvents::settle();
+    EXPECT_EQ(transferWindow.shown, 1);
+    EXPECT_EQ(transferWindow.closed, 1);
+    EXPECT_EQ(TakeReceived(*sim), "F0 07 0F 00 0D 00 00 00 00 22 00 F7");
+    EXPECT_EQ(chain().ChainName(), QByteArray("Closed Chain"));
+    EXPECT_EQ(chain().NoOfBoxes(), 2);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    ObjectModule::Cur_Chain = context;
 }
