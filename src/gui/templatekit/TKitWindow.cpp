@@ -127,7 +127,7 @@ bool TKitWindow::MenuCommand(const QString &name)
     else if (name == QLatin1String("FileNewProject"))
         canvas_->NewProject();
     else if (name == QLatin1String("FileQuit"))
-        _FileQuit_Action();
+        close();
     else if (name == QLatin1String("EditAddControl"))
         canvas_->AddControl(true);
     else if (name == QLatin1String("EditPaste"))
@@ -163,11 +163,6 @@ bool TKitWindow::_ViewHidePanel_Action()
                                                 : QStringLiteral("Show Property Panel"));
     ResizeMe();
     return true;
-}
-
-void TKitWindow::_FileQuit_Action()
-{
-    close();
 }
 
 void TKitWindow::closeEvent(QCloseEvent *event)

@@ -35,8 +35,6 @@ public:
     void ResizeMe();
     void ScrollB_ValueChanged(int value);
     bool _ViewHidePanel_Action();
-    // "Exit": closes the window, which hides it.
-    void _FileQuit_Action();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
