@@ -13,12 +13,6 @@ namespace {
 const QString kBarName = QStringLiteral("WindowMenuBar");
 const QString kContentsName = QStringLiteral("WindowContents");
 
-int barHeight(const QMenuBar *bar)
-{
-    // A bar the platform shows in its own place takes no room in the window.
-    return !bar || bar->isNativeMenuBar() ? 0 : bar->sizeHint().height();
-}
-
 // Keeps the bar across the window's top and the contents in the rest, before the window's own
 // resize handling lays its contents out.
 class Strip final : public QObject
@@ -35,7 +29,7 @@ public:
 
     void LayOut()
     {
-        const int h = barHeight(&bar_);
+        const int h = BarHeight(&bar_);
         bar_.setGeometry(0, 0, window_.width(), h);
         contents_.setGeometry(0, h, window_.width(), qMax(0, window_.height() - h));
     }
@@ -89,7 +83,7 @@ void Give(QWidget &window)
     bar->setObjectName(kBarName);
     MenuBars::ShareEditorBar(bar);
     auto *strip = new Strip(window, *bar, *contents);
-    grow(window, barHeight(bar));
+    grow(window, BarHeight(bar));
     strip->LayOut();
 }
 
@@ -115,9 +109,15 @@ QPoint ContentsOnScreen(QWidget &window)
     return Contents(window).mapToGlobal(QPoint(0, 0));
 }
 
+int BarHeight(const QMenuBar *bar)
+{
+    // A bar the platform shows in its own place takes no room in the window.
+    return !bar || bar->isNativeMenuBar() ? 0 : bar->sizeHint().height();
+}
+
 int Height(const QWidget &window)
 {
-    return barHeight(Of(window));
+    return BarHeight(Of(window));
 }
 
 }  // namespace WindowMenuBar

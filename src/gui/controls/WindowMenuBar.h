@@ -28,5 +28,7 @@ QSize ContentsSize(const QWidget &window);
 QPoint ContentsOnScreen(QWidget &window);
 // The height the bar adds to the window: 0 without a bar or where the bar is the platform's own.
 int Height(const QWidget &window);
+// The same for a bar a window holds itself: 0 for none or for the platform's own bar.
+int BarHeight(const QMenuBar *bar);
 
 }  // namespace WindowMenuBar

@@ -31,6 +31,7 @@
 #include "controls/PBarClass.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "files/LoaderPlaces.h"
 #include "files/Loader_Functions.h"
 #include "files/Orf_FileM_Module.h"
@@ -159,7 +160,7 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     layout->addWidget(area_);
     // The sizes are those of the area under the menu bar; a bar the platform shows in its own
     // place takes no room in the window.
-    const int bar = menuBar_->isNativeMenuBar() ? 0 : menuBar_->sizeHint().height();
+    const int bar = WindowMenuBar::BarHeight(menuBar_);
     setMinimumSize(kWidth, 64 + bar);
     setMaximumSize(32000, 32000 + bar);
     resize(kWidth, kHeight + bar);

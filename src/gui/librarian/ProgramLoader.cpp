@@ -18,6 +18,7 @@
 #include "controls/MenuBars.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "files/Orf_FileM_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_File_Records.h"
@@ -95,7 +96,7 @@ ProgramLoaderWindow::ProgramLoaderWindow(QWidget *parent)
     QMenuBar *bar = MenuBarPrgLoad();
     setMenuBar(bar);
     // The sizes are those of the content under the menu bar.
-    const int barHeight = bar->isNativeMenuBar() ? 0 : bar->sizeHint().height();
+    const int barHeight = WindowMenuBar::BarHeight(bar);
     setMinimumSize(64, 64 + barHeight);
     setMaximumSize(32000, 32000 + barHeight);
     resize(kWidth, kHeight + barHeight);

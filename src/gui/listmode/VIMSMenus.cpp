@@ -10,6 +10,7 @@
 #include "VIMValueList.h"
 #include "app/Diagnostics.h"
 #include "app/UserInterface.h"
+#include "controls/WindowMenuBar.h"
 #include "listmode/VIMS_Module.h"
 #include "shell/Win_Manage_Module.h"
 
@@ -112,7 +113,7 @@ void VIMSMenus::placeBelowBar()
     layout->setMenuBar(bar_);
     layout->addWidget(area_);
     bar_->show();
-    const int barHeight = bar_->isNativeMenuBar() ? 0 : bar_->sizeHint().height();
+    const int barHeight = WindowMenuBar::BarHeight(bar_);
     window_.setFixedSize(kWidth, kHeight + barHeight);
 }
 

@@ -15,6 +15,7 @@
 #include "controls/MenuBars.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 
 // The window's content: painted in the editor background, laid out again after each resize.
 class TKitWindow::Background : public QWidget
@@ -81,7 +82,7 @@ TKitWindow::TKitWindow()
     Place(*panel_, kPlaces.panel);
 
     // The sizes are those of the content under the menu bar.
-    const int bar = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
+    const int bar = WindowMenuBar::BarHeight(menuBar());
     setMinimumSize(64, 64 + bar);
     setMaximumSize(32000, 32000 + bar);
     resize(1021, 549 + bar);
