@@ -333,9 +333,10 @@ void followTimbreShift(size_t c, size_t l, qint64 shift)
 {
     // XPose's range is what its byte can hold: the byte keeps XPose less the shift.
     std::tie(PRG_LAY_MIN_2[c][l], PRG_LAY_MAX_2[c][l]) = shownRoom(qint64(c), qint64(l), kXPose, shift);
-    const bool organ = Declaration_Module::Qrn_MODE[c];
-    PRG_LAY_MIN_218[c][l] = organ ? -128 : -128 - shift;
-    PRG_LAY_MAX_218[c][l] = organ ? 127 : 127 - shift;
+    // An organ program's Pitch Coarse keeps its full byte whatever the shift.
+    std::tie(PRG_LAY_MIN_218[c][l], PRG_LAY_MAX_218[c][l]) = Declaration_Module::Qrn_MODE[c]
+        ? std::pair<qint64, qint64> { -128, 127 }
+        : LayerIntClass::RelativeRoom(kPitchCoarse, shift);
 }
 
 void followSendType(size_t c, size_t l, qint64 parameter, qint64 type)
