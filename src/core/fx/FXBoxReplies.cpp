@@ -195,12 +195,13 @@ void Receive_Edit_FX_ChainBox(const FXChainClass &chain, int box)
     if (!New_FXModule::RecFX_ON)
         return;
     const bool awaited = RecFX_Module::BoxAnswered(box);
+    const bool othersAwaited = RecFX_Module::AwaitsBoxes();
     RecFX_Module::SetStatus(QStringLiteral("Receiving FX Box: %1").arg(box + 1));
     FXBoxSteps::Input in { .event = FXBoxSteps::Event::Box,
         .box = box,
         .lastBox = chain.NoOfBoxes() - 1,
-        .lastAwaited = awaited && !RecFX_Module::AwaitsBoxes(),
-        .othersAwaited = RecFX_Module::AwaitsBoxes() };
+        .lastAwaited = awaited && !othersAwaited,
+        .othersAwaited = othersAwaited };
     // The move holds the second box before the step decides whether both are there.
     if (RecFX_Module::FlagX == 111 && waiting() == Header::None && box == RecFX_Module::Exchange_B) {
         FX_menu_Module::Exchange_FXBox->TakeBox(chain, 1, box);
