@@ -80,6 +80,13 @@ QList<SectionReader::Record> bankPrograms(const SectionReader::Result &read)
 // What a load says of a file that holds no section of its kind at all.
 enum class WithoutSection { Quiet, Refuse };
 
+// Tells why a file was not read, unless it only lacks its kind's section and that is to pass quietly.
+void refuse(const QString &fileName, const SectionReader::Result &read, WithoutSection withoutSection)
+{
+    if (!read.noSection || withoutSection == WithoutSection::Refuse)
+        Orf_FileM_Module::Refuse(fileName, read.error);
+}
+
 // Reads a program bank file strictly and gives its programs by position; refuses it with a
 // message when it is damaged. A well-formed file whose section holds no record of either numbering
 // gives no program and false, without a word: there is nothing wrong to tell.
@@ -90,8 +97,7 @@ bool readProgramBank(const QByteArray &text, const QString &fileName, QList<Sect
         return false;
     const SectionReader::Result read = SectionReader::ReadFile(text, *FileKinds::Find(kProgram), true);
     if (!read.ok) {
-        if (!read.noSection || withoutSection == WithoutSection::Refuse)
-            Orf_FileM_Module::Refuse(fileName, read.error);
+        refuse(fileName, read, withoutSection);
         return false;
     }
     programs = bankPrograms(read);
@@ -110,8 +116,7 @@ bool loadBank(int dialogKind, VyxClass &store, bool showDialog, const QString &p
         return false;
     const SectionReader::Result read = SectionReader::ReadFile(text, *row);
     if (!read.ok) {
-        if (!read.noSection || withoutSection == WithoutSection::Refuse)
-            Orf_FileM_Module::Refuse(name, read.error);
+        refuse(name, read, withoutSection);
         return false;
     }
     Load_Obj_from_File_Module::LoadTo_All(store, row->code, read.records, 1, bankLastId(*row));
