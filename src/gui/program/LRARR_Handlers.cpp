@@ -7,7 +7,6 @@
 
 #include "LRARR.h"
 
-#include "controls/WindowMenuBar.h"
 #include "LayMixCell.h"
 #include "LayerRoad.h"
 #include "app/Declaration_Module.h"
