@@ -294,9 +294,11 @@ void QmSVirPRGCont::Increment(qint64 c1, qint64 c2, qint64 step)
     case ParamStep::OverOwnLayer:
         if (mValue == c2) {
             // Without a value past the own layer the control keeps the one it had.
-            mValue = n + step < Min || n + step > Max ? n - step : n + step;
-            if (mValue == n - step)
+            if (n + step < Min || n + step > Max) {
+                mValue = n - step;
                 return;
+            }
+            mValue = n + step;
         }
         break;
     case ParamStep::Report:
