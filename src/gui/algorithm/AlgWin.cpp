@@ -167,7 +167,7 @@ public:
     std::function<void(int)> Pressed;
     std::function<void(int)> Clicked;
 
-    void DrawAB(bool refresh)
+    void DrawAB()
     {
         BUFF.fill(Qt::transparent);
         QPainter g(&BUFF);
@@ -175,27 +175,25 @@ public:
             0, 0, SkinPictures::Get(down ? QStringLiteral("AlgBlockDn") : QStringLiteral("AlgBlockUp")));
         g.drawImage(2, 2, SkinPictures::Get(SkinPicturesWindows::PatternName(index_)));
         g.end();
-        if (refresh)
-            update();
     }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        DrawAB(false);
+        DrawAB();
         QPainter(this).drawImage(0, 0, BUFF);
     }
     void mousePressEvent(QMouseEvent *) override
     {
         down = true;
-        DrawAB(true);
+        update();
         if (Pressed)
             Pressed(index_);
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         down = false;
-        DrawAB(true);
+        update();
         const QPoint at = event->position().toPoint();
         if (at.x() < 0 || at.x() > width() || at.y() < 0 || at.y() > height())
             return;
