@@ -143,18 +143,16 @@ void IOClass::PREPARE_CONTROLS(ProgressView *view, int closeDelay_ms)
     Controls_ON = view != nullptr;
 }
 
-bool IOClass::DetachControls(ProgressView *view)
+void IOClass::DetachControls(ProgressView *view)
 {
     if (view_ != view || !view)
-        return false;
+        return;
     // Only the window goes: the receive still counts as one its starter watches, so a refusal
     // that comes in after the window closed still empties the slot of an object the instrument
     // no longer has, as it would have with the window open.
-    const bool attached = Controls_ON;
     view_ = nullptr;
     if (!Receive_ON)
         Controls_ON = false;
-    return attached;
 }
 
 void IOClass::setStatus(const QString &text)

@@ -57,8 +57,8 @@ public:
     // The starter's status line, progress bar and completion timer (closeAfter with the delay).
     void PREPARE_CONTROLS(ProgressView *view, int closeDelay_ms = 20);
     // Forgets the starter's controls without firing them (their window is going away); the walk
-    // keeps Controls_ON until it stops. True when they were the attached ones.
-    bool DetachControls(ProgressView *view);
+    // keeps Controls_ON until it stops.
+    void DetachControls(ProgressView *view);
     // Sends an open request outside any walk; returns the bytes sent as hex text.
     QString Open_Object_Test(qint64 type, qint64 id);
     void REQUEST_ROM_ONE(qint64 type, qint64 first, qint64 last, qint64 offset, qint64 length);
