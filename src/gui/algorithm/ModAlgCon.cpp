@@ -52,11 +52,10 @@ constexpr RowLabel kRows[] = {
 // organ window for an organ program).
 QmSVirPRGCont *levelInColumn()
 {
-    constexpr int kLevel = 76;
-    constexpr int kDspGroup = 365;
-    QmSVirPRGCont *c = New_ProgramModule::QMSLAY[kLevel].get();
-    const ParamPlace *place = New_ProgramModule::NormalLayoutPlace(kLevel);
-    return c && place && c->Group == kDspGroup && c->Left == place->left && c->Top == place->top ? c : nullptr;
+    const ParamDef &level = New_ProgramModule::kNormalLayoutLevel;
+    QmSVirPRGCont *c = New_ProgramModule::QMSLAY[size_t(level.number)].get();
+    const ParamPlace *place = New_ProgramModule::NormalLayoutPlace(level.number);
+    return c && place && c->Group == level.group && c->Left == place->left && c->Top == place->top ? c : nullptr;
 }
 
 }  // namespace
