@@ -286,10 +286,7 @@ void Prg_LIBWindow::createControls()
             return QString::fromLatin1(p.Name());
         // The category byte names its entry of the list as it stands: a byte past the named
         // categories shows the empty entry it finds there.
-        const qint64 category = p.CatM();
-        return category >= 0 && category < Program_Banks_Module::kCategoryNames
-            ? Program_Banks_Module::CategoryPrg_M[size_t(category)]
-            : QString();
+        return Program_Banks_Module::CategoryMainName(p.CatM());
     };
     prgGrid_->GetDragType = [] { return QStringLiteral("Bank Preset"); };
     connect(prgGrid_, &QmsGridControl::ValueChanged, this, [](qint64 value, qint64) {
