@@ -218,8 +218,7 @@ void TKitProp::mouseMoveEvent(QMouseEvent *event)
 
 void TKitProp::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton
-        && Event_MouseDown(qint64(event->position().x()), qint64(event->position().y())))
+    if (Event_MouseDown(qint64(event->position().x()), qint64(event->position().y())))
         event->accept();
     else
         event->ignore();
@@ -232,6 +231,8 @@ void TKitProp::mouseReleaseEvent(QMouseEvent *event)
 
 bool TKitProp::eventFilter(QObject *watched, QEvent *event)
 {
+    if (list_ && watched == list_->viewport() && listMouseEvent(event))
+        return true;
     if ((watched == min_ || watched == max_) && event->type() == QEvent::FocusIn)
         rangeEditBegins();
     return QWidget::eventFilter(watched, event);

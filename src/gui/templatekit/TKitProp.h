@@ -73,7 +73,8 @@ public:
 
     // Target list handlers (TKitProp_Targets.cpp).
     void ListP_Open();
-    // True when the click is consumed; false lets the list go on (open the cell for typing).
+    // True when the click is consumed; false lets the list go on (select the
+    // row, open the cell for typing).
     bool ListP_CellClick(qint64 row, qint64 column, qint64 x, qint64 y);
     bool ListP_HeaderPressed(qint64 column);
     void ListP_CellTextChange(qint64 row, qint64 column);
@@ -103,6 +104,9 @@ private:
     void setRow(qint64 r, const KitTargets::TargetRow &row);
     void setCell(qint64 r, qint64 c, const QString &text);
     void appendRow(qint64 number, const KitTargets::TargetRow &row);
+    // A press on a cell raises the click's handler; a consumed one, its release included, never
+    // reaches the list. A click the list went on with opens an editable cell for typing.
+    bool listMouseEvent(QEvent *event);
     void cellClicked(int row, int column);
     void cellChanged(int row, int column);
     void cellEdited(int row, int column, const QString &text);
@@ -123,6 +127,7 @@ private:
     QLabel *stat_ = nullptr;
     QPushButton *pushAdd_ = nullptr, *pushA_ = nullptr, *pushO_ = nullptr;
     bool fillingCells_ = false;
+    bool swallowRelease_ = false;
     // The value of the control being given a new range, as it stood when the edit began.
     std::optional<qint64> rangeValue_;
     qint64 rangeControl_ = -1;

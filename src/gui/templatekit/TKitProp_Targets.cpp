@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -79,6 +80,9 @@ void TKitProp::ListP_Open()
     list_->setShowGrid(false);
     list_->setItemDelegate(new CellDelegate(this));
     connect(header, &QHeaderView::sectionClicked, this, [this](int c) { ListP_HeaderPressed(c); });
+    // The click's handler runs before the list selects the row on the press, so that it can keep
+    // the list from handling the click at all.
+    list_->viewport()->installEventFilter(this);
     connect(list_, &QTableWidget::cellClicked, this, &TKitProp::cellClicked);
     connect(list_, &QTableWidget::cellChanged, this, &TKitProp::cellChanged);
 }
@@ -218,10 +222,34 @@ void TKitProp::ListP_CellTextChange(qint64 r, qint64 c)
     SetParArray(PIndex, r);
 }
 
+bool TKitProp::listMouseEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        swallowRelease_ = false;
+        if (press->button() != Qt::LeftButton)
+            return false;
+        const QPoint at = press->position().toPoint();
+        const QModelIndex cell = list_->indexAt(at);
+        if (!cell.isValid())
+            return false;
+        swallowRelease_ = ListP_CellClick(cell.row(), cell.column(), at.x(), at.y());
+        return swallowRelease_;
+    }
+    case QEvent::MouseButtonRelease:
+        if (!swallowRelease_)
+            return false;
+        swallowRelease_ = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TKitProp::cellClicked(int r, int c)
 {
-    if (ListP_CellClick(r, c, 0, 0))
-        return;
     QTableWidgetItem *item = list_->item(r, c);
     if (item && (item->flags() & Qt::ItemIsEditable))
         list_->editItem(item);

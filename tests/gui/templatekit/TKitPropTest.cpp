@@ -207,13 +207,19 @@ TEST_F(TKitPropFixture, TheGrabStripMovesThePanelAtTheRelease)
     panel->Event_MouseUp(300, 300);  // a release without a press in the strip
     EXPECT_EQ(panel->pos(), before);
 
-    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, QPoint(170, 11));
-    EXPECT_TRUE(panel->drag_ON);
-    EXPECT_EQ(panel->cursor().shape(), Qt::ClosedHandCursor);
-    EXPECT_EQ(panel->pos(), before);
-    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, QPoint(210, 21));
-    EXPECT_EQ(panel->pos(), before + QPoint(40, 10));
-    EXPECT_FALSE(panel->drag_ON);
+    // The strip takes a press of any button, not only the left one.
+    QPoint at = before;
+    for (const Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton }) {
+        SCOPED_TRACE(int(button));
+        QTest::mousePress(panel, button, Qt::NoModifier, QPoint(170, 11));
+        EXPECT_TRUE(panel->drag_ON);
+        EXPECT_EQ(panel->cursor().shape(), Qt::ClosedHandCursor);
+        EXPECT_EQ(panel->pos(), at);
+        QTest::mouseRelease(panel, button, Qt::NoModifier, QPoint(210, 21));
+        EXPECT_EQ(panel->pos(), at + QPoint(40, 10));
+        EXPECT_FALSE(panel->drag_ON);
+        at = panel->pos();
+    }
 
     panel->Event_MouseMove(5, 5);
     EXPECT_EQ(panel->cursor().shape(), Qt::OpenHandCursor);
@@ -378,11 +384,14 @@ TEST_F(TKitPropFixture, TargetRowsReachTheControl)
     EXPECT_EQ(rowTexts(1),
         QStringList({ "2", "76", "Level", "32", QString::number(LR_Min[76]), QString::number(LR_Max[76]) }));
     EXPECT_EQ(c.PInx[1], QVariant(QStringLiteral("76")));
-    // Dismissed: nothing is committed.
+    EXPECT_TRUE(list->selectionModel()->isRowSelected(1));
+    // Dismissed: nothing is committed, and the list does not handle the click (no row selected).
     c.PInx[1] = qint64(3);
+    list->clearSelection();
     answerMenus(QString());
     clickCell(1, 2);
     EXPECT_EQ(c.PInx[1], QVariant(qint64(3)));
+    EXPECT_FALSE(list->selectionModel()->hasSelection());
 
     // NONE on the middle of three rows removes it; the numbers stay.
     c.PInx[0] = QStringLiteral("A");
