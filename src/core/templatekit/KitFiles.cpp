@@ -29,14 +29,14 @@ QString SaveName(const QString &path)
     return path + QLatin1String(kExtension);
 }
 
-QByteArray Kit_Open_File(const QString &path)
+std::optional<QByteArray> Kit_Open_File(const QString &path)
 {
     QFile file(path);
     if (path.isEmpty() || file.size() == 0)
-        return {};
+        return QByteArray();
     if (!file.open(QIODevice::ReadOnly)) {
         Diagnostics::log(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-        return {};
+        return std::nullopt;
     }
     return file.readAll();
 }

@@ -89,7 +89,11 @@ void TKitCon::Kit_Load()
 {
     if (QFileInfo(xFileName).size() < KitFiles::kShortest)
         return;
-    const qint64 n = Kit_GetAll(KitFiles::Kit_Open_File(xFileName));
+    // A file that cannot be read ends the load as it is: it says nothing of the controls it holds.
+    const std::optional<QByteArray> text = KitFiles::Kit_Open_File(xFileName);
+    if (!text)
+        return;
+    const qint64 n = Kit_GetAll(*text);
     if (n >= 0)
         CntCount = n;
 }

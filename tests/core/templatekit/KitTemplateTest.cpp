@@ -225,7 +225,8 @@ TEST(KitFiles, NamesAndFiles)
     const QString path = dir.filePath("k.vyt");
     ASSERT_TRUE(KitFiles::Kit_Save_File(path, "a much longer first text"));
     ASSERT_TRUE(KitFiles::Kit_Save_File(path, "short"));
-    EXPECT_EQ(KitFiles::Kit_Open_File(path), "short");  // nothing of the longer file is left
-    EXPECT_EQ(KitFiles::Kit_Open_File(dir.filePath("missing.vyt")), "");
+    EXPECT_EQ(KitFiles::Kit_Open_File(path), QByteArray("short"));  // nothing of the longer file is left
+    EXPECT_EQ(KitFiles::Kit_Open_File(dir.filePath("missing.vyt")), QByteArray());
+    EXPECT_FALSE(KitFiles::Kit_Open_File(dir.path()).has_value());  // a folder cannot be read
     EXPECT_FALSE(KitFiles::Kit_Save_File(dir.filePath("no/such/folder/k.vyt"), "x"));
 }

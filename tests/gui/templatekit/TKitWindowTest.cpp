@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -388,7 +389,8 @@ TEST_F(TKitFixture, ProjectsSaveAndLoadThroughTheDialogs)
     ui.fileAnswer = dir.filePath(QStringLiteral("kit.txt"));
     w.MenuItem(QStringLiteral("FileSaveProject"))->trigger();
     EXPECT_EQ(ui.fileTitles.last(), QStringLiteral("Save Template"));
-    const QByteArray saved = KitFiles::Kit_Open_File(dir.filePath(QStringLiteral("kit.txt.vyt")));
+    const QByteArray saved
+        = KitFiles::Kit_Open_File(dir.filePath(QStringLiteral("kit.txt.vyt"))).value_or("");
     ASSERT_TRUE(saved.startsWith("<Control000<ControlCapUntitledControlCap>"));
     EXPECT_TRUE(saved.contains("<ParLayer1ParLayer><ParMin0.5ParMin>"));
 
@@ -427,6 +429,16 @@ TEST_F(TKitFixture, ProjectsSaveAndLoadThroughTheDialogs)
         EXPECT_EQ(ui.messages, c.message ? QStringList { QString::fromLatin1(c.message) } : QStringList {});
         kit.DelControl(3);
     }
+
+    // A file that cannot be opened for reading (here a folder of that name) ends the load without
+    // a message, and the design stays.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.vyt")));
+    ui.fileAnswer = dir.filePath(QStringLiteral("folder.vyt"));
+    ASSERT_GE(QFileInfo(ui.fileAnswer).size(), KitFiles::kShortest);
+    ui.messages.clear();
+    w.MenuItem(QStringLiteral("FileLoadproject"))->trigger();
+    EXPECT_EQ(kit.CntCount, 3);
+    EXPECT_EQ(ui.messages, QStringList {});
 }
 
 TEST_F(TKitFixture, ACaptionHoldingAFileTagIsRefusedOnSavingAndTheFileKept)
@@ -439,7 +451,7 @@ TEST_F(TKitFixture, ACaptionHoldingAFileTagIsRefusedOnSavingAndTheFileKept)
     const QString path = dir.filePath(QStringLiteral("kit.vyt"));
     ui.fileAnswer = path;
     w.MenuItem(QStringLiteral("FileSaveProject"))->trigger();
-    const QByteArray saved = KitFiles::Kit_Open_File(path);
+    const QByteArray saved = KitFiles::Kit_Open_File(path).value_or("");
     ASSERT_FALSE(saved.isEmpty());
 
     // Typed into the property panel: it would come back as another caption and maximum.
