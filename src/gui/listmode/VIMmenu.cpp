@@ -9,6 +9,7 @@
 #include "controls/GuiState.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "listmode/Speech_Module.h"
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/Menu_Module.h"
@@ -69,6 +70,8 @@ VIMmenu::VIMmenu(QWidget *parent)
     timer_->setInterval(kCloseDelay);
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, [this] { timerAction(); });
+    // The list has no bar of its own: it carries the editor's, so its keys work while it is in front.
+    WindowMenuBar::Give(*this);
 }
 
 void VIMmenu::ShowMenu(const QString &kind, qint64 n)

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "EditorMenuBarCheck.h"
 #include "RecordingWindowRequests.h"
 #include "app/Declaration_Module.h"
 #include "core/objects/ProgramImages.h"
@@ -118,4 +119,16 @@ TEST_F(VIMmenuTest, EveryZoneRowMarksTheSetupChanged)
     EXPECT_TRUE(menu.Timer1()->isActive());
     menu.Timer1()->stop();
     Copy_Module::Copy_Zone.clear();
+}
+
+// The list has no bar of its own, so it carries the editor's over its 300 x 300 list, and a key of
+// that bar works while the list is in front.
+TEST_F(VIMmenuTest, TheListCarriesTheEditorMenuBar)
+{
+    VIMmenu &menu = VIMmenuWindow();
+    menu.ShowMenu(QStringLiteral("Layer Menu"), 0);
+    EXPECT_EQ(menu.windowTitle(), "Menu");
+    EXPECT_EQ(menu.ListB()->size(), QSize(300, 300));
+    EXPECT_TRUE(CarriesTheEditorMenuBar(menu, QSize(300, 300)));
+    menu.close();
 }
