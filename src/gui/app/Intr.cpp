@@ -11,6 +11,7 @@
 #include "app/Folders.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
+#include "controls/WindowMenuBar.h"
 #include "files/Vyx_File_Module.h"
 #include "mainwindow/HMAIN.h"
 
@@ -51,6 +52,9 @@ IntrWindow::IntrWindow()
     Place(*verLab_, kVersion);
     timer3_.setInterval(180);
     connect(&timer3_, &QTimer::timeout, this, &IntrWindow::Timer3_Action);
+    // Where the platform puts the menu bar in the windows, the splash carries the editor's above
+    // its picture, so the bar is there from the first window on.
+    WindowMenuBar::Give(*this);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -63,7 +67,7 @@ void IntrWindow::showEvent(QShowEvent *event)
     opened_ = true;
     // Without its picture the window keeps its own size, and the editor still starts.
     if (!Splash_new().isNull())
-        setFixedSize(Splash_new().size());
+        setFixedSize(Splash_new().size() + QSize(0, WindowMenuBar::Height(*this)));
     verLab_->setText(QStringLiteral("Version ") + App::LongVersion());
     // The label grows to its whole text (the date included), within the picture.
     const int needed = verLab_->fontMetrics().horizontalAdvance(verLab_->text())
@@ -83,7 +87,7 @@ void IntrWindow::closeEvent(QCloseEvent *event)
 void IntrWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, Splash_new());
+    painter.drawPixmap(0, WindowMenuBar::Height(*this), Splash_new());
 }
 
 void IntrWindow::Timer3_Action()

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "EditorMenuBarCheck.h"
 #include "PumpEvents.h"
 #include "RecordingSpeaker.h"
 #include "RecordingUserInterface.h"
@@ -370,7 +371,7 @@ TEST_F(AppFixture, SplashLoadsOnTheFirstTickAndOpensTheMainWindowOnTheSeventh)
     HMAIN().hide();
     IntrWindow &splash = Intr();
     splash.show();
-    EXPECT_EQ(splash.size(), IntrWindow::Splash_new().size());
+    EXPECT_EQ(WindowMenuBar::ContentsSize(splash), IntrWindow::Splash_new().size());
     EXPECT_EQ(splash.VerLab()->text(), "Version " + App::LongVersion());
     // The whole version, its date included, fits the label and the label the picture.
     const QLabel &version = *splash.VerLab();
@@ -379,6 +380,8 @@ TEST_F(AppFixture, SplashLoadsOnTheFirstTickAndOpensTheMainWindowOnTheSeventh)
     EXPECT_TRUE(splash.Timer3()->isActive());
     EXPECT_EQ(splash.Timer3()->interval(), 180);
     splash.Timer3()->stop();   // the test drives the ticks
+    // The editor's menu bar stays in sight over the picture, and its keys work.
+    EXPECT_TRUE(CarriesTheEditorMenuBar(splash, IntrWindow::Splash_new().size()));
     splash.Timer3_Action();
     EXPECT_TRUE(Vyx_Program_Setup_Module::VyxOBJ()->Program(4096).OK());
     for (int tick = 2; tick <= 6; ++tick)
