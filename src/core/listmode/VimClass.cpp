@@ -446,8 +446,10 @@ bool VimClass::table(int level, const QString &text)
     } else if (is(text, "Edit Program")) {
         fillContent(level, text, true);
     } else if (is(text, "Layer Info")) {
-        VimHandlers::CommandView *c = commands("list mode: layer info");
-        list(c ? c->LayerInfo(Declaration_Module::CUR_LAYER) : QStringList());
+        // A layer without lines leaves the level below as it was.
+        if (VimHandlers::CommandView *c = commands("list mode: layer info"))
+            if (const std::optional<QStringList> lines = c->LayerInfo(Declaration_Module::CUR_LAYER))
+                list(*lines);
     } else if (is(text, "Edit Layer")) {
         list(Rows(LayerGroups()));
     } else if (is(text, "Edit Setup")) {

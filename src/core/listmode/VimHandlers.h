@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <optional>
 
 // What the spoken list mode asks of the higher floors, found in the registry (ViewRegistry). A
 // call with none registered is reported and does nothing.
@@ -43,7 +44,8 @@ public:
     // A menu command of the window ("Write Program", "Zone Menu" ...), with the layer or zone it
     // names.
     virtual void Command(const QString &command, int index) = 0;
-    virtual QStringList LayerInfo(int layer) = 0;
+    // The lines describing a layer; nothing for a layer the program editor has no button for.
+    virtual std::optional<QStringList> LayerInfo(int layer) = 0;
     // After the summary the editor asked for, the program itself comes, as when its editor opens,
     // only without the window.
     virtual void EditProgram() = 0;

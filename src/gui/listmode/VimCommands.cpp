@@ -80,11 +80,11 @@ void CMD_PRG_Info()
     Win_Manage_Module::Program_Info();
 }
 
-QStringList CMD_LAY_LayerInfo(int layer)
+std::optional<QStringList> CMD_LAY_LayerInfo(int layer)
 {
     const int channel = Declaration_Module::CUR_CHANNEL;
     if (channel < 0 || channel > 15)
-        return {};
+        return std::nullopt;
     if (Declaration_Module::Qrn_MODE[size_t(channel)])
         return LayerInfoLines::Lines(layer, {}, true);
     // The strip follows the edit buffer from when the program window is made: one made only now
@@ -93,7 +93,7 @@ QStringList CMD_LAY_LayerInfo(int layer)
     const bool madeNow = PrgCOMMOpen() == nullptr;
     const ButtonLayerClass *button = PrgCOMM().LSUM()->LYR(layer);
     if (!button)
-        return {};
+        return std::nullopt;
     const auto &buffer = Program_Banks_Module::VyxEDIT[size_t(channel)];
     if (madeNow && buffer && layer < buffer->UsedLayers())
         emit NOTIFY().layerSummaryChanged(channel, layer);
@@ -154,7 +154,7 @@ class Commands : public VimHandlers::CommandView
 {
 public:
     void Command(const QString &command, int index) override { Run(command, index); }
-    QStringList LayerInfo(int layer) override { return VIMS_Module::CMD_LAY_LayerInfo(layer); }
+    std::optional<QStringList> LayerInfo(int layer) override { return VIMS_Module::CMD_LAY_LayerInfo(layer); }
     // Opening a program's editing: after the summary the core asks for, the program itself comes,
     // as when its editor opens, only without the window.
     void EditProgram() override { CommandModule::Edit_Program(Declaration_Module::CUR_CHANNEL, false); }

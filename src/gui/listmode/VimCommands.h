@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The commands of the spoken list mode: the list's command rows and the window's Menus items run
 // the editor's own functions for writing, the action lists, the program information and the
@@ -19,7 +20,7 @@ void CMD_ZON_ZoneMenu(int zone);
 void CMD_PRG_Info();
 // The lines describing a layer of the program being edited, as its strip in the program editor
 // shows it; none for a layer the strip has no button for.
-QStringList CMD_LAY_LayerInfo(int layer);
+std::optional<QStringList> CMD_LAY_LayerInfo(int layer);
 
 }  // namespace VIMS_Module
 

@@ -104,7 +104,7 @@ protected:
             return display ? display(mode, number, channel, layer) : QString();
         }
         void Command(const QString &c, int i) override { calls << QStringLiteral("%1 %2").arg(c).arg(i); }
-        QStringList LayerInfo(int) override { return {}; }
+        std::optional<QStringList> LayerInfo(int) override { return std::nullopt; }
         void EditProgram() override { }
         QStringList &calls;
         std::function<QString(const QString &, qint64, qint64, qint64)> display;

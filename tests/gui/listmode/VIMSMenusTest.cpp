@@ -86,7 +86,10 @@ protected:
         {
             commands.append(command + QLatin1Char(' ') + QString::number(index));
         }
-        QStringList LayerInfo(int layer) override { return previous ? previous->LayerInfo(layer) : QStringList(); }
+        std::optional<QStringList> LayerInfo(int layer) override
+        {
+            return previous ? previous->LayerInfo(layer) : std::nullopt;
+        }
         void EditProgram() override
         {
             if (previous)

@@ -130,7 +130,16 @@ TEST_F(VimCommandsTest, LayerInfoReadsTheLayersStrip)
     EXPECT_EQ(VIMS_Module::CMD_LAY_LayerInfo(3),
         QStringList({ " Layer 4 name", "Stereo Yes", "KeyMap 1 12 Piano L", "KeyMap 2 13 Piano R",
             "Key Zone C-1 to G9" }));
-    EXPECT_EQ(VIMS_Module::CMD_LAY_LayerInfo(32), QStringList());
+
+    // Layer 33 has no button in the strip: no lines, and the level below stays as it was.
+    EXPECT_FALSE(VIMS_Module::CMD_LAY_LayerInfo(32).has_value());
+    lists[5].rows = QStringList { QStringLiteral("earlier") };
+    lists[5].visible = false;
+    Declaration_Module::CUR_LAYER = 32;
+    vim().Z_TREE(4, QStringLiteral("Layer Info"));
+    EXPECT_EQ(lists[5].rows, QStringList { QStringLiteral("earlier") });
+    EXPECT_FALSE(lists[5].visible);
+    Declaration_Module::CUR_LAYER = 3;
 
     Declaration_Module::Qrn_MODE[2] = true;
     vim().Z_TREE(4, QStringLiteral("Layer Info"));
