@@ -76,6 +76,13 @@ protected:
     }
 };
 
+// Whether the single window of the class is on screen (made and shown).
+template <class Window> bool Showing()
+{
+    const Window *w = ExistingWindow<Window>();
+    return w && w->isVisible();
+}
+
 }  // namespace
 
 TEST_F(SetupArpRiffPages, ArpeggiatorSettingsShowOnlyWhatTheyUse)
@@ -334,6 +341,38 @@ TEST_F(SetupArpRiffPages, RiffRootNoteFromOnePlayedNote)
     EXPECT_EQ(zoneMessages(), QStringList { riff(1, 5, 62) });
     EXPECT_EQ(page->KeyRange(2)->Strip()->mValueL, 62);
     EXPECT_EQ(page->KeyRange(2)->Strip()->mValueR, 62);
+}
+
+// The arpeggiator's and the riff's learn buttons take any mouse button: the press shows the
+// button down ("Set_Img_Dn"), the release shows it up and opens the note catcher.
+TEST_F(SetupArpRiffPages, LearnButtonsTakeAnyMouseButton)
+{
+    STP_PAR[1][257] = 1;
+    auto arp = shown<SetupArpCon>(kArpPageDef, 1);
+    auto riff = shown<SetupRiffCon>(kRiffPageDef, 1);
+    struct Case
+    {
+        const char *name;
+        LearnButton *button;
+    };
+    const Case cases[] = {
+        { "SetC", arp->ParKZ()->Button() },
+        { "SetKZ 0", riff->KeyRange(0)->Button() },
+        { "SetKZ 1", riff->KeyRange(1)->Button() },
+        { "SetKZ 2", riff->KeyRange(2)->Button() },
+    };
+    for (const Case &c : cases)
+        for (const Qt::MouseButton b : { Qt::RightButton, Qt::MiddleButton }) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << b);
+            QTest::mousePress(c.button, b);
+            EXPECT_TRUE(c.button->Down());
+            EXPECT_FALSE(Showing<NoteCatchWindow>());
+            QTest::mouseRelease(c.button, b);
+            EXPECT_FALSE(c.button->Down());
+            ASSERT_TRUE(Showing<NoteCatchWindow>());
+            NoteCatch().close();
+            PumpEvents::settle();
+        }
 }
 
 TEST_F(SetupArpRiffPages, TheSongOpensTheSongChooserForTheZone)

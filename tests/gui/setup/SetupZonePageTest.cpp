@@ -11,6 +11,7 @@
 #include "controls/Graphics_Module.h"
 #include "controls/LCDClass.h"
 #include "controls/QmsGridControl.h"
+#include "controls/SingleWindows.h"
 #include "controls/ValueCombo.h"
 #include "controls/ValuePopup.h"
 #include "core/objects/ProgramImages.h"
@@ -28,7 +29,6 @@
 #include "setup/SetupProgramChoice.h"
 #include "setup/SetupWin.h"
 #include "setup/SetupZoneCon.h"
-#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -46,6 +46,13 @@ QStringList valuePairs(SimInstrument &sim)
             out << QStringLiteral("%1 %2").arg(msb).arg(uchar(m[2]));
     }
     return out;
+}
+
+// Whether the single window of the class is on screen (made and shown).
+template <class Window> bool Showing()
+{
+    const Window *w = ExistingWindow<Window>();
+    return w && w->isVisible();
 }
 
 }  // namespace
@@ -189,6 +196,35 @@ TEST_F(SetupZonePageTest, VelocityRangeLearntFromPlayedNotes)
     EXPECT_EQ(New_SetupModule::STP_PAR[3][35], 90);
     EXPECT_EQ(page->VelZone()->mValueB, 40);
     EXPECT_EQ(page->VelZone()->mValueT, 90);
+}
+
+// A learn button takes any mouse button: the press shows it down ("Set_Img_Dn"), the release
+// shows it up and opens its learning window.
+TEST_F(SetupZonePageTest, LearnButtonsTakeAnyMouseButton)
+{
+    auto page = zonePage(2);
+    for (const Qt::MouseButton b : { Qt::RightButton, Qt::MiddleButton }) {
+        SCOPED_TRACE(b);
+        LearnButton *key = page->ButK();
+        QTest::mousePress(key, b);
+        EXPECT_TRUE(key->Down());
+        EXPECT_FALSE(Showing<NoteCatchWindow>());
+        QTest::mouseRelease(key, b);
+        EXPECT_FALSE(key->Down());
+        ASSERT_TRUE(Showing<NoteCatchWindow>());
+        NoteCatch().close();
+        PumpEvents::settle();
+
+        LearnButton *velocity = page->ButV();
+        QTest::mousePress(velocity, b);
+        EXPECT_TRUE(velocity->Down());
+        EXPECT_FALSE(Showing<VeloCatchWindow>());
+        QTest::mouseRelease(velocity, b);
+        EXPECT_FALSE(velocity->Down());
+        ASSERT_TRUE(Showing<VeloCatchWindow>());
+        VeloCatch().close();
+        PumpEvents::settle();
+    }
 }
 
 // The key-trigger group: a key without a trigger shows destination -1 and its stored value; a
