@@ -205,6 +205,23 @@ TEST_F(SetupArpRiffPages, TheLowestStopBarIsKeptPerZone)
     edit(page->ParSTOP(0), 3);
     EXPECT_EQ(STP_PAR[2][253], 3);
     EXPECT_EQ(zoneMessages(), (QStringList { riff(2, 19, 0), riff(2, 20, 2 * 3840) }));
+
+    // The zone shown again: the box offers bars from the start bar on, but the zone still takes
+    // no stop bar below the one its last start edit set, until another start edit.
+    page->SetContext(0, 1);
+    EXPECT_EQ(page->ParSTOP(0)->Min, 10);
+    zoneMessages();
+    for (const qint64 bar : { 10, 11 }) {
+        SCOPED_TRACE(bar);
+        edit(page->ParSTOP(0), bar);
+        EXPECT_EQ(STP_PAR[1][253], 12);
+    }
+    EXPECT_TRUE(zoneMessages().isEmpty());
+    edit(page->ParSTOP(0), 13);
+    EXPECT_EQ(STP_PAR[1][253], 13);
+    edit(page->ParSTART(0), 5);
+    edit(page->ParSTOP(0), 7);
+    EXPECT_EQ(STP_PAR[1][253], 7);
 }
 
 TEST_F(SetupArpRiffPages, OnlyABpmTempoShowsTheTempoFieldsAndTheHundredthsAreKept)
