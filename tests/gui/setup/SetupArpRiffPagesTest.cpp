@@ -124,6 +124,33 @@ TEST_F(SetupArpRiffPages, ArpeggiatorSettingsShowOnlyWhatTheyUse)
     screenshot(*page, "setup_arpeggiator_page");
 }
 
+// Hiding a control fills its place in 4A4E60. The page's first showing builds its picture anew,
+// so the places the rules hid as it opened show the plain background; the rules applied again
+// (another update, a changed setting) fill them.
+TEST_F(SetupArpRiffPages, HiddenArpeggiatorPlacesAreFilledOnlyByARuleAfterTheFirstShowing)
+{
+    STP_PAR[2][1054] = 3;  // a shift pattern: no Shift Amount, no Play Order
+    STP_PAR[2][1046] = 0;  // neither Fixed Velocity nor Velocity Pattern
+    auto page = shown<SetupArpCon>(kArpPageDef, 2);
+    const QColor plain(0x14, 0x16, 0x18), frame(0x4A, 0x4E, 0x60);
+    const auto colourIn = [&page](int number) {
+        const QmSVirPRGCont &c = *page->Control(number);
+        return page->grab().toImage().pixelColor(int(c.Left) + 2, int(c.Top) + 2);
+    };
+    const int hidden[] = { 1049, 1036, 1047, 1039 };
+    for (int p : hidden)
+        EXPECT_EQ(colourIn(p), plain) << p;
+    page->UpdateAR(2);
+    for (int p : hidden)
+        EXPECT_EQ(colourIn(p), frame) << p;
+    // A control shown again covers its place; hidden once more, its place is filled again.
+    change(2, 1046, 5);
+    EXPECT_TRUE(visible(*page, 1047));
+    EXPECT_NE(colourIn(1047), frame);
+    change(2, 1046, 0);
+    EXPECT_EQ(colourIn(1047), frame);
+}
+
 // Dragging the strip's handles sends the low and high key; the learn button opens the learning
 // window for the page's zone, whose OK stores the played range and moves the strip.
 TEST_F(SetupArpRiffPages, ArpeggiatorKeyRangeFromTheStripOrPlayedNotes)
