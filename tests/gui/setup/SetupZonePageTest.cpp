@@ -203,28 +203,29 @@ TEST_F(SetupZonePageTest, VelocityRangeLearntFromPlayedNotes)
 TEST_F(SetupZonePageTest, LearnButtonsTakeAnyMouseButton)
 {
     auto page = zonePage(2);
-    for (const Qt::MouseButton b : { Qt::RightButton, Qt::MiddleButton }) {
-        SCOPED_TRACE(b);
-        LearnButton *key = page->ButK();
-        QTest::mousePress(key, b);
-        EXPECT_TRUE(key->Down());
-        EXPECT_FALSE(Showing<NoteCatchWindow>());
-        QTest::mouseRelease(key, b);
-        EXPECT_FALSE(key->Down());
-        ASSERT_TRUE(Showing<NoteCatchWindow>());
-        NoteCatch().close();
-        PumpEvents::settle();
-
-        LearnButton *velocity = page->ButV();
-        QTest::mousePress(velocity, b);
-        EXPECT_TRUE(velocity->Down());
-        EXPECT_FALSE(Showing<VeloCatchWindow>());
-        QTest::mouseRelease(velocity, b);
-        EXPECT_FALSE(velocity->Down());
-        ASSERT_TRUE(Showing<VeloCatchWindow>());
-        VeloCatch().close();
-        PumpEvents::settle();
-    }
+    struct Case
+    {
+        const char *name;
+        LearnButton *button;
+        bool (*showing)();
+        void (*close)();
+    };
+    const Case cases[] = {
+        { "ButK", page->ButK(), &Showing<NoteCatchWindow>, [] { NoteCatch().close(); } },
+        { "ButV", page->ButV(), &Showing<VeloCatchWindow>, [] { VeloCatch().close(); } },
+    };
+    for (const Case &c : cases)
+        for (const Qt::MouseButton b : { Qt::RightButton, Qt::MiddleButton }) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << b);
+            QTest::mousePress(c.button, b);
+            EXPECT_TRUE(c.button->Down());
+            EXPECT_FALSE(c.showing());
+            QTest::mouseRelease(c.button, b);
+            EXPECT_FALSE(c.button->Down());
+            ASSERT_TRUE(c.showing());
+            c.close();
+            PumpEvents::settle();
+        }
 }
 
 // The key-trigger group: a key without a trigger shows destination -1 and its stored value; a
