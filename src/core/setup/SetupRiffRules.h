@@ -73,9 +73,8 @@ inline constexpr std::array<int, 14> kActiveOnly
 
 namespace SetupRiffRules {
 
-// The lowest stop bar each zone takes: raised by a start edit of that zone, set from the zone's
-// start bar when the riff page shows the zone. Kept per zone, so a start edit in one zone never
-// refuses a stop bar of another.
+// The lowest stop bar each zone takes: raised by a start edit of that zone and by nothing else.
+// Kept per zone, so a start edit in one zone never refuses a stop bar of another.
 inline std::array<qint64, 16> StopBarLow = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 };
 inline void Reset()
 {

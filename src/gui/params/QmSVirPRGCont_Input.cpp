@@ -321,10 +321,18 @@ void QmSVirPRGCont::CEXE_ValueChanged(qint64 c1, qint64 c2, qint64 parameter, qi
     if (domain->Showing(int(Domain), int(Group), int(Param)).blockControl) {
         if (ParamDomainHandler *handler = ParamDomains::Find(DomainType))
             handler->ValueChangedBlock(c1, c2, MixP, parameter - (100 * MixP + 400), value);
-    } else if (domain->context() == ParamDomain::Context::ChainBox) {
-        // The FX controls edit the chain being edited, in their own box.
-        domain->Change(domain->At(ObjectModule::Cur_Chain, BoxNo), int(parameter), value);
-    } else if (const auto ctx = domain->PageContexts(c1, c2)) {
-        domain->Change(domain->At(ctx->first, ctx->second), int(parameter), value);
+        return;
     }
+    std::optional<ParamAt> at;
+    if (domain->context() == ParamDomain::Context::ChainBox)
+        at = domain->At(ObjectModule::Cur_Chain, BoxNo);  // the chain being edited, in the control's box
+    else if (const auto ctx = domain->PageContexts(c1, c2))
+        at = domain->At(ctx->first, ctx->second);
+    if (!at || domain->Change(*at, int(parameter), value))
+        return;
+    // A refused change is not the control's value: its next step starts from the value held, as
+    // on a page, which takes that value back after every input; a control the keys reach with no
+    // page in between gets it here.
+    if (const std::optional<qint64> held = domain->Value(*at, int(parameter)))
+        mValue = *held;
 }

@@ -152,9 +152,16 @@ void AuxSendRows::Put(int number, qint64 value)
 
 void AuxSendRows::Hover(int number)
 {
+    QmSVirPRGCont *c = control_ ? control_(number) : nullptr;
+    if (!c)
+        return;
+    // The keys step the parameter from the value it holds. The control only stands for it here:
+    // the blocks that arrived since its last edit reached the knobs and buttons, not it.
+    if (const ParamDomain *domain = ParamDomain::Find(domain_))
+        if (const std::optional<qint64> held = domain->Value({}, number))
+            c->mValue = *held;
     // Only a control that can be the keyboard's target becomes it.
-    if (QmSVirPRGCont *c = control_ ? control_(number) : nullptr)
-        c->EH_MouseMove(0, 0, -1, -1);
+    c->EH_MouseMove(0, 0, -1, -1);
 }
 
 bool AuxSendRows::Show(int number, qint64 value)

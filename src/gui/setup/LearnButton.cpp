@@ -18,17 +18,16 @@ void LearnButton::paintEvent(QPaintEvent *)
         rect(), SkinPictures::Get(down_ ? QStringLiteral("Set_Img_Dn") : QStringLiteral("Set_Img_Up")));
 }
 
-void LearnButton::mousePressEvent(QMouseEvent *event)
+// Any button presses it; a second button while one is held changes nothing.
+void LearnButton::mousePressEvent(QMouseEvent *)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
     down_ = true;
     update();
 }
 
-void LearnButton::mouseReleaseEvent(QMouseEvent *event)
+void LearnButton::mouseReleaseEvent(QMouseEvent *)
 {
-    if (event->button() != Qt::LeftButton || !down_)
+    if (!down_)
         return;
     down_ = false;
     update();

@@ -2,8 +2,8 @@
 #include <QWidget>
 
 // A learn button of the setup pages: a picture button whose backdrop is "Set_Img_Up" at rest and
-// "Set_Img_Dn" while pressed. The action (Released) runs on the release, wherever the pointer
-// is released.
+// "Set_Img_Dn" while pressed, by any button. The action (Released) runs on the release,
+// wherever the pointer is released.
 class LearnButton : public QWidget
 {
     Q_OBJECT

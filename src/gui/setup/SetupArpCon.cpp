@@ -78,11 +78,27 @@ void SetupArpCon::UpdateAR(qint64 zone)
     Refresh();
 }
 
+void SetupArpCon::Par_SetVisibleS(int parameter, bool visible)
+{
+    if (Control(parameter)) {
+        if (visible)
+            filled_.remove(parameter);
+        else
+            filled_.insert(parameter);
+    }
+    SetupPageCon::Par_SetVisibleS(parameter, visible);
+}
+
 void SetupArpCon::PaintBackdrop(QPainter &g)
 {
+    // The page's picture is built again whenever it is painted at a new size, and a built picture
+    // holds no fills: those made before (the rules applied as the page is first shown) are gone.
+    if (size() != builtFor_) {
+        builtFor_ = size();
+        filled_.clear();
+    }
     SetupPageCon::PaintBackdrop(g);
-    for (int p : { SetupArpRules::kShiftAmount, SetupArpRules::kPlayOrder, SetupArpRules::kFixedVelocity,
-             SetupArpRules::kVelocityPattern })
+    for (int p : filled_)
         if (const QmSVirPRGCont *c = Control(p); c && !c->Visible)
             g.fillRect(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)),
                 SetupPageSkin::Colour(New_SetupModule::kSkinFrameColour));

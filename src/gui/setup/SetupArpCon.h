@@ -1,4 +1,7 @@
 #pragma once
+#include <QSet>
+#include <QSize>
+
 #include "SetupPageCon.h"
 
 class QLabel;
@@ -21,15 +24,21 @@ public:
     QLabel *StaticText1() const { return keyZone_; }
     SetupKeyRange *ParKZ() const { return keys_; }
 
+    // Hiding a control fills its place in the frame colour; the fill lasts until the control is
+    // shown again or the page's picture is built anew at another size (as at its first showing).
+    void Par_SetVisibleS(int parameter, bool visible) override;
+
 protected:
     void ContextChanged() override;
     QRect ShownPlace() const override { return { 110, 250, 786, 420 }; }
     QRect HiddenPlace() const override { return { 50, -1001, 20, 10 }; }
-    // The background, and the place of each control a rule hides in the frame colour.
+    // The background, and the places filled by hiding their controls.
     void PaintBackdrop(QPainter &g) override;
 
 private:
     void follow(int parameter);
     QLabel *keyZone_;
     SetupKeyRange *keys_;
+    QSet<int> filled_;
+    QSize builtFor_;
 };

@@ -41,7 +41,7 @@ public:
     // Takes one parameter's value again and redraws it.
     void Par_SetValueS(int parameter);
     // Shows or hides one control of the page; a parameter the page does not list changes nothing.
-    void Par_SetVisibleS(int parameter, bool visible);
+    virtual void Par_SetVisibleS(int parameter, bool visible);
     // Asks for a repaint of a rectangle of the page.
     void reDrawRect(qint64 x, qint64 y, qint64 w, qint64 h, bool erase);
 

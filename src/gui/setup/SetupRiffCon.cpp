@@ -201,9 +201,9 @@ void SetupRiffCon::UpdateRF(qint64 zone)
     SetTempoField(2, SetupRiffRules::TempoHundredths(tempo));
     for (int i = 0; i < 3; ++i)
         showValue(parStart_[size_t(i)], p[size_t(kStartBar + i)]);
-    // The stop bar takes from the start bar on; kept per zone, so the field and the check agree.
-    SetupRiffRules::StopBarLow[size_t(zone)] = std::max<qint64>(1, p[kStartBar]);
-    setStopBarLow(SetupRiffRules::StopBarLow[size_t(zone)]);
+    // The stop-bar box offers bars from the start bar on; the lowest stop bar the zone takes stays
+    // the one its last start edit set.
+    setStopBarLow(std::max<qint64>(1, p[kStartBar]));
     for (int i = 0; i < 3; ++i)
         showValue(parStop_[size_t(i)], p[size_t(kStopBar + i)]);
 }

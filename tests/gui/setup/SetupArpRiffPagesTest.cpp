@@ -76,6 +76,13 @@ protected:
     }
 };
 
+// Whether the single window of the class is on screen (made and shown).
+template <class Window> bool Showing()
+{
+    const Window *w = ExistingWindow<Window>();
+    return w && w->isVisible();
+}
+
 }  // namespace
 
 TEST_F(SetupArpRiffPages, ArpeggiatorSettingsShowOnlyWhatTheyUse)
@@ -115,6 +122,33 @@ TEST_F(SetupArpRiffPages, ArpeggiatorSettingsShowOnlyWhatTheyUse)
     EXPECT_FALSE(visible(*page, 1032));  // the strip stands for the key range
     EXPECT_EQ(page->Control(737), nullptr);  // placed, but not on the page
     screenshot(*page, "setup_arpeggiator_page");
+}
+
+// Hiding a control fills its place in 4A4E60. The page's first showing builds its picture anew,
+// so the places the rules hid as it opened show the plain background; the rules applied again
+// (another update, a changed setting) fill them.
+TEST_F(SetupArpRiffPages, HiddenArpeggiatorPlacesAreFilledOnlyByARuleAfterTheFirstShowing)
+{
+    STP_PAR[2][1054] = 3;  // a shift pattern: no Shift Amount, no Play Order
+    STP_PAR[2][1046] = 0;  // neither Fixed Velocity nor Velocity Pattern
+    auto page = shown<SetupArpCon>(kArpPageDef, 2);
+    const QColor plain(0x14, 0x16, 0x18), frame(0x4A, 0x4E, 0x60);
+    const auto colourIn = [&page](int number) {
+        const QmSVirPRGCont &c = *page->Control(number);
+        return page->grab().toImage().pixelColor(int(c.Left) + 2, int(c.Top) + 2);
+    };
+    const int hidden[] = { 1049, 1036, 1047, 1039 };
+    for (int p : hidden)
+        EXPECT_EQ(colourIn(p), plain) << p;
+    page->UpdateAR(2);
+    for (int p : hidden)
+        EXPECT_EQ(colourIn(p), frame) << p;
+    // A control shown again covers its place; hidden once more, its place is filled again.
+    change(2, 1046, 5);
+    EXPECT_TRUE(visible(*page, 1047));
+    EXPECT_NE(colourIn(1047), frame);
+    change(2, 1046, 0);
+    EXPECT_EQ(colourIn(1047), frame);
 }
 
 // Dragging the strip's handles sends the low and high key; the learn button opens the learning
@@ -198,6 +232,23 @@ TEST_F(SetupArpRiffPages, TheLowestStopBarIsKeptPerZone)
     edit(page->ParSTOP(0), 3);
     EXPECT_EQ(STP_PAR[2][253], 3);
     EXPECT_EQ(zoneMessages(), (QStringList { riff(2, 19, 0), riff(2, 20, 2 * 3840) }));
+
+    // The zone shown again: the box offers bars from the start bar on, but the zone still takes
+    // no stop bar below the one its last start edit set, until another start edit.
+    page->SetContext(0, 1);
+    EXPECT_EQ(page->ParSTOP(0)->Min, 10);
+    zoneMessages();
+    for (const qint64 bar : { 10, 11 }) {
+        SCOPED_TRACE(bar);
+        edit(page->ParSTOP(0), bar);
+        EXPECT_EQ(STP_PAR[1][253], 12);
+    }
+    EXPECT_TRUE(zoneMessages().isEmpty());
+    edit(page->ParSTOP(0), 13);
+    EXPECT_EQ(STP_PAR[1][253], 13);
+    edit(page->ParSTART(0), 5);
+    edit(page->ParSTOP(0), 7);
+    EXPECT_EQ(STP_PAR[1][253], 7);
 }
 
 TEST_F(SetupArpRiffPages, OnlyABpmTempoShowsTheTempoFieldsAndTheHundredthsAreKept)
@@ -334,6 +385,38 @@ TEST_F(SetupArpRiffPages, RiffRootNoteFromOnePlayedNote)
     EXPECT_EQ(zoneMessages(), QStringList { riff(1, 5, 62) });
     EXPECT_EQ(page->KeyRange(2)->Strip()->mValueL, 62);
     EXPECT_EQ(page->KeyRange(2)->Strip()->mValueR, 62);
+}
+
+// The arpeggiator's and the riff's learn buttons take any mouse button: the press shows the
+// button down ("Set_Img_Dn"), the release shows it up and opens the note catcher.
+TEST_F(SetupArpRiffPages, LearnButtonsTakeAnyMouseButton)
+{
+    STP_PAR[1][257] = 1;
+    auto arp = shown<SetupArpCon>(kArpPageDef, 1);
+    auto riff = shown<SetupRiffCon>(kRiffPageDef, 1);
+    struct Case
+    {
+        const char *name;
+        LearnButton *button;
+    };
+    const Case cases[] = {
+        { "SetC", arp->ParKZ()->Button() },
+        { "SetKZ 0", riff->KeyRange(0)->Button() },
+        { "SetKZ 1", riff->KeyRange(1)->Button() },
+        { "SetKZ 2", riff->KeyRange(2)->Button() },
+    };
+    for (const Case &c : cases)
+        for (const Qt::MouseButton b : { Qt::RightButton, Qt::MiddleButton }) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << b);
+            QTest::mousePress(c.button, b);
+            EXPECT_TRUE(c.button->Down());
+            EXPECT_FALSE(Showing<NoteCatchWindow>());
+            QTest::mouseRelease(c.button, b);
+            EXPECT_FALSE(c.button->Down());
+            ASSERT_TRUE(Showing<NoteCatchWindow>());
+            NoteCatch().close();
+            PumpEvents::settle();
+        }
 }
 
 TEST_F(SetupArpRiffPages, TheSongOpensTheSongChooserForTheZone)

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "../params/FreshPageModel.h"
@@ -41,6 +42,7 @@
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "protocol/DumpReq_Module.h"
+#include "protocol/SpoolClass.h"
 #include "setup/ButtonComClass.h"
 #include "setup/New_SetupModule.h"
 #include "setup/SetupControlTables.h"
@@ -73,6 +75,7 @@ protected:
     }
     void TearDown() override
     {
+        SpoolClass::ReplyTimeout_ms = SpoolClass::kReplyTimeout_ms;
         Win_Manage_Module::Pref_Control = preferences;
         SetupFXFixture::TearDown();
     }
@@ -345,6 +348,84 @@ TEST_F(SetupFXWindowsTest, AnEditBeforeTheEffectsArriveIsRefusedInAMessageBox)
     EXPECT_EQ(w.ParPA2(5)->Value, 0);  // still "Program"
     EXPECT_TRUE(Program_Banks_Module::VyxSET->DAT_F.isEmpty());
     EXPECT_TRUE(fxMessages().isEmpty());
+    w.close();
+}
+
+// The setup's effects read again and left unanswered past the reply wait: each wheel turn on an
+// AUX 1 Send knob gets the refusal in a message box, as a key does, and nothing goes out; a turn
+// that would take a knob past its range (-1 "PRG" turned further down) is ignored, as ever. Once
+// the effects arrive the first turn and the first key go out, each one step from the level held:
+// the keys step the send the pointer rests on from its value, never from one refused or one from
+// before the last block.
+TEST_F(SetupFXWindowsTest, WheelTurnsBeforeTheEffectsArriveAreRefusedAndTheFirstStepsAfterThemGoOut)
+{
+    const QString refusal = QStringLiteral(
+        "The setup's effects have not arrived from the instrument yet: the change was not made.");
+    MessageBoxUserInterface boxes;
+    UserInterface::install(&boxes);
+    QStringList shown;
+    QTimer answer;  // every box the user is shown, answered with OK
+    QObject::connect(&answer, &QTimer::timeout, [&shown] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            box && box->isVisible()) {
+            shown << box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start(1);
+    const auto refusals = [&] {
+        PumpEvents::settle();
+        return int(std::exchange(shown, {}).count(refusal));
+    };
+    SpoolClass::ReplyTimeout_ms = 50;
+    setup->fx[35] = 10;  // channel 1 at -86 dB
+    setup->fx[36] = setup->fx[37] = char(0xFF);  // channel 2 at "PRG"
+    Setup_AFXWindow &w = open(Setup_AFX());
+    PumpEvents::settle();
+    ParControlRow *row = w.ParAux1();
+    const QPoint knob0(26, 60), knob1(26 + 59, 60);
+    const auto rest = [row](QPoint at) {
+        QMouseEvent move(
+            QEvent::MouseMove, at, row->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(row, &move);
+    };
+    fxMessages();
+    rest(knob0);
+    QTest::keyClick(&w, Qt::Key_Up);
+    EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 0 PAG 2 = 11" }));
+    EXPECT_EQ(row->mValue[0], 11);
+
+    sim->faults.silent = true;
+    DumpReq_Module::ASK_SETUP_FX(0);
+    QTest::qWait(120);
+    for (const int dy : { -120, 120 }) {
+        SCOPED_TRACE(dy);
+        wheel(row, knob0, dy);
+        EXPECT_EQ(refusals(), 1);
+        EXPECT_EQ(row->mValue[0], 11);
+    }
+    rest(knob1);
+    wheel(row, knob1, 120);
+    EXPECT_EQ(refusals(), 0);
+    EXPECT_EQ(row->mValue[1], -1);
+    rest(knob0);
+    QTest::keyClick(&w, Qt::Key_Up);
+    EXPECT_EQ(refusals(), 1);
+    EXPECT_EQ(STP_PAR[0][3300], 11);
+    EXPECT_EQ(fxMessages(), QStringList());
+
+    sim->faults.silent = false;
+    QSignalSpy arrived(&NOTIFY(), &Notify::setupFXChanged);
+    DumpReq_Module::ASK_SETUP_FX(0);
+    ASSERT_TRUE(PumpEvents::until([&] { return arrived.count() >= 1; }, 5000));
+    fxMessages();
+    QTest::keyClick(&w, Qt::Key_Up);
+    EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 0 PAG 2 = 12" }));
+    wheel(row, knob0, -120);
+    EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 0 PAG 2 = 13" }));
+    EXPECT_EQ(row->mValue[0], 13);
+    EXPECT_EQ(refusals(), 0);
+    UserInterface::install(nullptr);
     w.close();
 }
 

@@ -11,6 +11,7 @@
 #include "controls/Graphics_Module.h"
 #include "controls/LCDClass.h"
 #include "controls/QmsGridControl.h"
+#include "controls/SingleWindows.h"
 #include "controls/ValueCombo.h"
 #include "controls/ValuePopup.h"
 #include "core/objects/ProgramImages.h"
@@ -28,7 +29,6 @@
 #include "setup/SetupProgramChoice.h"
 #include "setup/SetupWin.h"
 #include "setup/SetupZoneCon.h"
-#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -46,6 +46,13 @@ QStringList valuePairs(SimInstrument &sim)
             out << QStringLiteral("%1 %2").arg(msb).arg(uchar(m[2]));
     }
     return out;
+}
+
+// Whether the single window of the class is on screen (made and shown).
+template <class Window> bool Showing()
+{
+    const Window *w = ExistingWindow<Window>();
+    return w && w->isVisible();
 }
 
 }  // namespace
@@ -189,6 +196,36 @@ TEST_F(SetupZonePageTest, VelocityRangeLearntFromPlayedNotes)
     EXPECT_EQ(New_SetupModule::STP_PAR[3][35], 90);
     EXPECT_EQ(page->VelZone()->mValueB, 40);
     EXPECT_EQ(page->VelZone()->mValueT, 90);
+}
+
+// A learn button takes any mouse button: the press shows it down ("Set_Img_Dn"), the release
+// shows it up and opens its learning window.
+TEST_F(SetupZonePageTest, LearnButtonsTakeAnyMouseButton)
+{
+    auto page = zonePage(2);
+    struct Case
+    {
+        const char *name;
+        LearnButton *button;
+        bool (*showing)();
+        void (*close)();
+    };
+    const Case cases[] = {
+        { "ButK", page->ButK(), &Showing<NoteCatchWindow>, [] { NoteCatch().close(); } },
+        { "ButV", page->ButV(), &Showing<VeloCatchWindow>, [] { VeloCatch().close(); } },
+    };
+    for (const Case &c : cases)
+        for (const Qt::MouseButton b : { Qt::RightButton, Qt::MiddleButton }) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << b);
+            QTest::mousePress(c.button, b);
+            EXPECT_TRUE(c.button->Down());
+            EXPECT_FALSE(c.showing());
+            QTest::mouseRelease(c.button, b);
+            EXPECT_FALSE(c.button->Down());
+            ASSERT_TRUE(c.showing());
+            c.close();
+            PumpEvents::settle();
+        }
 }
 
 // The key-trigger group: a key without a trigger shows destination -1 and its stored value; a
