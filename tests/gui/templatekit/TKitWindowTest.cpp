@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingUserInterface.h"
+#include "UserResize.h"
 #include "app/App.h"
 #include "app/Diagnostics.h"
 #include "app/MenuCommands.h"
@@ -126,6 +127,22 @@ TEST_F(TKitFixture, WindowLayoutFollowsTheWindowAndThePanelToggle)
     QApplication::processEvents();
     EXPECT_EQ(w.centralWidget()->size(), QSize(64, 64));
     EXPECT_EQ(w.maximumSize() - w.minimumSize(), QSize(32000 - 64, 32000 - 64));
+}
+
+TEST_F(TKitFixture, WhileTheUserDragsNothingMovesAndTheLayoutFollowsWhenTheDragEnds)
+{
+    TKitWindow &w = open();
+    resizeContent(w, 1021, 549);
+    QWidget &content = *w.centralWidget();
+    UserResize::StepArea(w, content, { 1100, 600 });
+    UserResize::StepArea(w, content, { 1200, 700 });
+    ASSERT_EQ(content.size(), QSize(1200, 700));
+    EXPECT_EQ(w.KitC()->geometry(), QRect(0, 0, 1021, 416));
+    EXPECT_EQ(w.TKitP()->geometry(), QRect(0, 416, 1021, 133));
+
+    UserResize::End(w);
+    EXPECT_EQ(w.KitC()->geometry(), QRect(0, 0, 1021, 567));
+    EXPECT_EQ(w.TKitP()->geometry(), QRect(0, 567, 1200, 133));
 }
 
 TEST_F(TKitFixture, MenusAndExitWhichOnlyHides)
