@@ -23,10 +23,12 @@ inline void StepArea(QWidget &window, const QWidget &area, QSize size)
     Step(window, size + window.size() - area.size());
 }
 
-// The drag's quiet time runs out: the window hears that the drag has ended.
+// The drag's quiet time runs out: the window hears that the drag has ended (a window that lays
+// out at every step has nothing to wait for).
 inline void End(QWidget &window)
 {
-    window.findChild<LiveResize *>()->Settle();
+    if (auto *live = window.findChild<LiveResize *>())
+        live->Settle();
 }
 
 }  // namespace UserResize

@@ -35,9 +35,9 @@ bool LiveResize::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::Resize)
         return false;
     if (watched == area_) {
-        // Within a resize of the window its layout sizes the area first; the window's own event
-        // follows and tells what kind of resize it is.
-        if (window_.size() == seen_)
+        // Within a resize of the window the area is sized as part of it, before the window's own
+        // event comes here or after it; that event tells what kind of resize it is.
+        if (!Dragging() && window_.size() == seen_)
             end();
         return false;
     }

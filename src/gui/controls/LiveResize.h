@@ -20,7 +20,8 @@ public:
 
     // Watches the window's resize events, and those of the area its layout is worked out in when
     // that is not the window itself (a main window's central widget): a change of that area alone,
-    // as a menu bar comes or goes, ends at once too. The helper is a child of the window.
+    // as a menu bar comes or goes, ends at once too. The helper is a child of the window. Make it
+    // before anything else that watches the window's resizes, so that it hears of them last.
     explicit LiveResize(QWidget &window, QWidget *area = nullptr);
 
     // Whether a drag's steps have come and its end has not been reported yet.
