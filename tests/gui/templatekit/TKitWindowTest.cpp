@@ -20,10 +20,10 @@
 #include "shell/Win_Manage_Module.h"
 #include "templatekit/KitFiles.h"
 #include "templatekit/KitValue.h"
+#include "templatekit/ParameterKIT.h"
 #include "templatekit/TKitCon.h"
 #include "templatekit/TKitProp.h"
 #include "templatekit/TKitWindow.h"
-#include "templatekit/ParameterKIT.h"
 
 namespace {
 
