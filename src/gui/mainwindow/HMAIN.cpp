@@ -16,6 +16,7 @@
 #include "controls/AppView.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/LabelClass.h"
+#include "controls/LiveResize.h"
 #include "controls/MenuBars.h"
 #include "controls/QmsGridControl.h"
 #include "controls/SingleWindows.h"
@@ -42,18 +43,12 @@ class MainFace : public QWidget
 {
 public:
     using QWidget::QWidget;
-    std::function<void()> resized;
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter g(this);
         Global_Module::PaintBackground_MAIN(g, width(), height());
-    }
-    void resizeEvent(QResizeEvent *) override
-    {
-        if (resized)
-            resized();
     }
 };
 
@@ -156,7 +151,9 @@ void HMAINWindow::Layout()
     SETCH = new ChannelCon(face);
     Place(*SETCH, kPlaces.channels);
     SETCH->hide();
-    face->resized = [this] { ResizeMe(); };
+    auto *live = new LiveResize(*this, face);
+    connect(live, &LiveResize::Resizing, this, &HMAINWindow::Event_Resizing);
+    connect(live, &LiveResize::Resized, this, &HMAINWindow::ResizeMe);
 }
 
 void HMAINWindow::showEvent(QShowEvent *event)
@@ -207,11 +204,17 @@ void HMAINWindow::LayoutForMode(qint64 mode)
     }
 }
 
+void HMAINWindow::Event_Resizing()
+{
+    const QWidget *face = centralWidget();
+    BottomBar->setGeometry(0, face->height() - kBarHeight, face->width(), kBarHeight);
+}
+
 void HMAINWindow::ResizeMe()
 {
     QWidget *face = centralWidget();
     const int w = face->width(), h = face->height();
-    BottomBar->setGeometry(0, h - kBarHeight, w, kBarHeight);
+    Event_Resizing();
     BANKSPRG->hide();
     const int a = BottomBar->y() - BANKSPRG->y();
     MainBar->resize(w, MainBar->height());

@@ -28,6 +28,9 @@ public:
     void LayoutForMode(qint64 mode);
     // Lays the window out for the current mode, at the end of every resize.
     void ResizeMe();
+    // While the user drags the window's edge only the bottom bar follows it; the rest waits for
+    // the end of the drag.
+    void Event_Resizing();
     // The two logos near the bottom-right corner, in the painter's coordinates.
     void PaintLogo(QPainter &g);
     // The existing programs and setups of the user ranges in the browsers' grids.

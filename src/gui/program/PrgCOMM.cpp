@@ -21,6 +21,7 @@
 #include "controls/Button_Class.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/LCDClass.h"
+#include "controls/LiveResize.h"
 #include "controls/LscrollClass.h"
 #include "controls/MoonPanelClass.h"
 #include "controls/PopupMenu.h"
@@ -143,6 +144,10 @@ PrgCOMMWindow::PrgCOMMWindow(QWidget *parent)
     NoDump = false;
     build();
     Event_Open();
+    // Made before the menu bar, so that the bar has placed the contents when it is told.
+    auto *live = new LiveResize(*this);
+    connect(live, &LiveResize::Resizing, this, &PrgCOMMWindow::Event_Resizing);
+    connect(live, &LiveResize::Resized, this, &PrgCOMMWindow::Event_Resized);
     WindowMenuBar::Give(*this);
 }
 
@@ -298,9 +303,14 @@ void PrgCOMMWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void PrgCOMMWindow::resizeEvent(QResizeEvent *event)
+void PrgCOMMWindow::Event_Resizing()
 {
-    QWidget::resizeEvent(event);
+    const QSize area = WindowMenuBar::ContentsSize(*this);
+    lsum_->ResizeMe(area.width(), area.height());
+}
+
+void PrgCOMMWindow::Event_Resized()
+{
     const QSize area = WindowMenuBar::ContentsSize(*this);
     lsum_->ResizeMe(area.width(), area.height());
     if (LscrollClass *bar = lsum_->ScrollMe(); bar->isVisible()) {
@@ -392,7 +402,10 @@ void PrgCOMMWindow::ButMod_Click()
     modEdit_->ShowMe(QStringLiteral("VirDesc"), 0, 0, area.width(), area.height(), 0);
 }
 
-void PrgCOMMWindow::ButDP_Click() { DrumPad().show(); }
+void PrgCOMMWindow::ButDP_Click()
+{
+    DrumPad().show();
+}
 
 void PrgCOMMWindow::ModEdit_OnShow()
 {

@@ -59,11 +59,9 @@ public:
     void PopRemLayers(qint64 x, qint64 y);
     void PopDuplLayers(qint64 x, qint64 y);
 
-
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -72,6 +70,11 @@ private:
     void build();
     void Event_Open();
     void Event_Activate();
+    // While the user drags the window's edge only the layer strip follows it.
+    void Event_Resizing();
+    // At the end of every resize the strip's scroll bar goes back to the first layer and the
+    // modulation editor, while shown, covers the window again.
+    void Event_Resized();
     void ModEdit_OnShow();
     void ModEdit_OnHide();
     void Dreq_Action();

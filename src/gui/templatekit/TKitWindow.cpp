@@ -12,20 +12,17 @@
 #include "TKitProp.h"
 #include "controls/AppView.h"
 #include "controls/Global_Module_Theme.h"
+#include "controls/LiveResize.h"
 #include "controls/MenuBars.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "controls/WindowMenuBar.h"
 
-// The window's content: painted in the editor background, laid out again after each resize.
+// The window's content: painted in the editor background.
 class TKitWindow::Background : public QWidget
 {
 public:
-    explicit Background(TKitWindow *window)
-        : QWidget(window)
-        , window_(window)
-    {
-    }
+    using QWidget::QWidget;
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -33,10 +30,6 @@ protected:
         QPainter g(this);
         Global_Module::PaintBackground_EDIT(g, 0, 0, width(), height());
     }
-    void resizeEvent(QResizeEvent *) override { window_->ResizeMe(); }
-
-private:
-    TKitWindow *window_;
 };
 
 namespace {
@@ -67,6 +60,8 @@ TKitWindow::TKitWindow()
 
     content_ = new Background(this);
     setCentralWidget(content_);
+    // The layout follows each completed resize; while the user drags the edge nothing moves.
+    connect(new LiveResize(*this, content_), &LiveResize::Resized, this, &TKitWindow::ResizeMe);
     scroll_ = new QScrollBar(Qt::Vertical, content_);
     scroll_->setObjectName(QStringLiteral("ScrollB"));
     Place(*scroll_, kPlaces.scroll);

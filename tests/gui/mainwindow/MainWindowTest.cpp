@@ -4,6 +4,7 @@
 
 #include "MainWindowFixture.h"
 #include "PumpEvents.h"
+#include "UserResize.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/ButtonChanClass.h"
@@ -39,11 +40,11 @@
 #include "objects/Copy_Module.h"
 #include "objects/EditorCommands.h"
 #include "objects/Write_Module.h"
-#include "protocol/Master_Module.h"
 #include "objects/ZoneKeyClass.h"
 #include "performance/Key_Piano_Module.h"
 #include "program/PrgCOMM.h"
 #include "protocol/IOClass.h"
+#include "protocol/Master_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Off_Line_Module.h"
 #include "protocol/SpoolWindows.h"
@@ -516,6 +517,30 @@ TEST_F(MainWindow, LayoutByModeAndSize)
     main.resize(10, 10);
     QApplication::processEvents();
     EXPECT_EQ(main.BANKSPRG->height(), 550);
+}
+
+TEST_F(MainWindow, WhileTheUserDragsOnlyTheBottomBarFollowsAndTheRestWhenTheDragEnds)
+{
+    HMAINWindow &main = openMain();
+    Win_Manage_Module::Change_Mode(0);
+    main.SETCH->ShowMe();
+    QWidget &face = *main.centralWidget();
+    const QRect browser = main.BANKSPRG->geometry(), modeBar = main.MainBar->geometry(),
+                selector = main.SETCH->geometry();
+    UserResize::StepArea(main, face, { 1100, 700 });
+    UserResize::StepArea(main, face, { 1200, 760 });
+    ASSERT_EQ(face.size(), QSize(1200, 760));
+    EXPECT_EQ(main.BottomBar->geometry(), QRect(0, 740, 1200, 20));
+    EXPECT_EQ(main.BANKSPRG->geometry(), browser);
+    EXPECT_EQ(main.MainBar->geometry(), modeBar);
+    EXPECT_EQ(main.SETCH->geometry(), selector);
+
+    UserResize::End(main);
+    EXPECT_EQ(main.BottomBar->geometry(), QRect(0, 740, 1200, 20));
+    EXPECT_EQ(main.BANKSPRG->geometry(), QRect(0, 20, 1200, 720));
+    EXPECT_EQ(main.MainBar->geometry(), QRect(0, 0, 1200, 22));
+    EXPECT_EQ(main.SETCH->geometry(), QRect(selector.topLeft(), QSize(1200, 760)));
+    delete &main;
 }
 
 TEST_F(MainWindow, TheSelectorPanelIsCentredButNotLeftOf320AndItsEdgeCountsAsOutside)

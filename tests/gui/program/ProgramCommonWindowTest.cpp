@@ -8,10 +8,15 @@
 #include "../params/FreshPageModel.h"
 #include "CommonPageClicks.h"
 #include "PumpEvents.h"
-#include "controls/GuiState.h"
+#include "UserResize.h"
 #include "app/Declaration_Module.h"
+#include "controls/ButtonLayerClass.h"
 #include "controls/Button_Class.h"
+#include "controls/GuiState.h"
+#include "controls/LscrollClass.h"
 #include "controls/PopupMenu.h"
+#include "controls/SingleWindows.h"
+#include "controls/WindowMenuBar.h"
 #include "core/protocol/EditProtocolFixture.h"
 #include "fx/FXSelect.h"
 #include "params/ProgramControlTables.h"
@@ -19,13 +24,12 @@
 #include "program/CommonPages.h"
 #include "program/LayerSumCon.h"
 #include "program/Layer_Module.h"
-#include "controls/ButtonLayerClass.h"
 #include "program/PrgCOMM.h"
 #include "program/ProgramCommonHandlers.h"
 #include "program/ProgramCommonValues.h"
 #include "program/SlidWin.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
-#include "controls/SingleWindows.h"
+#include "vpt/ModEditCont.h"
 
 using namespace New_ProgramModule;
 
@@ -122,6 +126,38 @@ TEST_F(ProgramCommonWindow, StripOpensWithTheSoloAndMuteLights)
     Layer_Module::MuteLayer(0, 3, 2);
     EXPECT_EQ(strip.LYR(3)->Mute, 0);
     EXPECT_EQ(Layer_Module::MuteL_ON[0][3], 1);
+}
+
+// While the user drags the window's edge only the layer strip follows it; the strip's scroll bar
+// goes back to the first layer, and the modulation editor fits the window, when the drag ends.
+TEST_F(ProgramCommonWindow, WhileTheUserDragsOnlyTheStripFollowsTheEdge)
+{
+    PrgCOMMWindow &w = PrgCOMM();
+    w.show();
+    LayerSumCon &strip = *w.LSUM();
+    strip.L_Count = 32;
+    w.resize(w.size() - QSize(0, 1));
+    LscrollClass &bar = *strip.ScrollMe();
+    ASSERT_TRUE(bar.isVisible());
+    bar.Value = 3;
+    const QSize area = WindowMenuBar::ContentsSize(w);
+    UserResize::Step(w, w.size() + QSize(40, 30));
+    ASSERT_EQ(WindowMenuBar::ContentsSize(w), area + QSize(40, 30));
+    EXPECT_EQ(strip.size(), QSize(area.width() + 40, area.height() + 30 - PrgCOMMWindow::kStripTop));
+    EXPECT_EQ(bar.Value, 3);
+    UserResize::End(w);
+    EXPECT_EQ(bar.Value, 0);
+
+    w.ButMod_Click();
+    ModEditCont &editor = *w.ModEdit();
+    ASSERT_TRUE(editor.isVisible());
+    const QSize covered = editor.size();
+    UserResize::Step(w, w.size() + QSize(20, 10));
+    EXPECT_EQ(editor.size(), covered);
+    EXPECT_EQ(strip.width(), WindowMenuBar::ContentsSize(w).width());
+    UserResize::End(w);
+    EXPECT_EQ(editor.size(), WindowMenuBar::ContentsSize(w));
+    w.close();
 }
 
 // The window's "Controls" button brings up the "Controls" window for the current channel.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingUserInterface.h"
+#include "UserResize.h"
 #include "app/App.h"
 #include "app/Diagnostics.h"
 #include "app/MenuCommands.h"
@@ -20,10 +21,10 @@
 #include "shell/Win_Manage_Module.h"
 #include "templatekit/KitFiles.h"
 #include "templatekit/KitValue.h"
+#include "templatekit/ParameterKIT.h"
 #include "templatekit/TKitCon.h"
 #include "templatekit/TKitProp.h"
 #include "templatekit/TKitWindow.h"
-#include "templatekit/ParameterKIT.h"
 
 namespace {
 
@@ -127,6 +128,22 @@ TEST_F(TKitFixture, WindowLayoutFollowsTheWindowAndThePanelToggle)
     QApplication::processEvents();
     EXPECT_EQ(w.centralWidget()->size(), QSize(64, 64));
     EXPECT_EQ(w.maximumSize() - w.minimumSize(), QSize(32000 - 64, 32000 - 64));
+}
+
+TEST_F(TKitFixture, WhileTheUserDragsNothingMovesAndTheLayoutFollowsWhenTheDragEnds)
+{
+    TKitWindow &w = open();
+    resizeContent(w, 1021, 549);
+    QWidget &content = *w.centralWidget();
+    UserResize::StepArea(w, content, { 1100, 600 });
+    UserResize::StepArea(w, content, { 1200, 700 });
+    ASSERT_EQ(content.size(), QSize(1200, 700));
+    EXPECT_EQ(w.KitC()->geometry(), QRect(0, 0, 1021, 416));
+    EXPECT_EQ(w.TKitP()->geometry(), QRect(0, 416, 1021, 133));
+
+    UserResize::End(w);
+    EXPECT_EQ(w.KitC()->geometry(), QRect(0, 0, 1021, 567));
+    EXPECT_EQ(w.TKitP()->geometry(), QRect(0, 567, 1200, 133));
 }
 
 TEST_F(TKitFixture, MenusAndExitWhichOnlyHides)
