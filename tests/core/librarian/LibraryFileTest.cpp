@@ -92,7 +92,7 @@ TEST_F(LibraryFile, KeptLibrariesReadByTheirFiveDigitIndexes)
     {
         const char *file;
         QList<QByteArray> names;  // their first bytes
-        QByteArray mended = {};  // a closer put back in place of the first damaged one
+        QList<std::pair<QByteArray, QByteArray>> edits = {};  // bytes put in place of others
     };
     const Case cases[] = {
         // A name beginning with digits right after the index, and a stray digit after the last
@@ -112,16 +112,23 @@ TEST_F(LibraryFile, KeptLibrariesReadByTheirFiveDigitIndexes)
         // The damaged libraries below with record 00000's closer given back its index: whole,
         // also where a later program is named like that closer.
         { "library/earlier-form-first-closer-without-index.vprl", { "Sine Start", "Bright Keys", "INITIAL" },
-            "VyxPrgLib>00000" },
+            { { "VyxPrgLib>xxxxx", "VyxPrgLib>00000" } } },
         { "library/earlier-form-first-closer-without-index-third-named-like-its-closer.vprl",
-            { "Sine Start", "Bright Keys", "VyxPrgLib>00000" }, "VyxPrgLib>00000" },
+            { "Sine Start", "Bright Keys", "VyxPrgLib>00000" },
+            { { "VyxPrgLib>xxxxx", "VyxPrgLib>00000" } } },
+        // A program named like its own record's closer: the closer in its name frames no program,
+        // the one behind it does.
+        { "library/earlier-form-first-closer-without-index.vprl",
+            { "VyxPrgLib>00000", "Bright Keys", "INITIAL" },
+            { { "VyxPrgLib>xxxxx", "VyxPrgLib>00000" },
+                { QByteArray("Sine Start\0\0\0\0\0", 15), "VyxPrgLib>00000" } } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
         Reset();
         QByteArray text = TestData(QLatin1String(c.file));
-        if (!c.mended.isEmpty())
-            text.replace(text.indexOf("VyxPrgLib>xxxxx"), c.mended.size(), c.mended);
+        for (const auto &[from, to] : c.edits)
+            text.replace(text.indexOf(from), from.size(), to);
         QStringList problems;
         ASSERT_TRUE(F_Load_Library_Program(text, &problems)) << problems.join("; ").toStdString();
         QList<QByteArray> names;
