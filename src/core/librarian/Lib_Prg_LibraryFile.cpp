@@ -129,7 +129,8 @@ void takeRecord(Records &r, QList<LongIndex> &longIndexes, const QByteArray &tex
                           .arg(kIndexDigits + more.size());
         longIndexes.append({ r.problems.size() - 1, index, payload });
     } else if (index > kLastIndex)
-        r.problems << QStringLiteral("record %1 has an index beyond %2").arg(indexText(index)).arg(kLastIndex);
+        r.problems
+            << QStringLiteral("record %1 has an index beyond %2").arg(indexText(index)).arg(kLastIndex);
     else if (r.payloads.contains(index))
         r.problems << QStringLiteral("record %1 stands twice").arg(indexText(index));
     else
@@ -219,13 +220,28 @@ Records cutRecords(const QByteArray &text)
     return r;
 }
 
+// The program of an earlier-form record, or a problem naming the record and what its program
+// refused, told then with the record and not apart from it. What a program that reads refused on
+// its way is told as the reader tells it.
+bool readEarlier(ObjProgramClass &program, const QByteArray &payload, int index, QStringList &problems)
+{
+    Refusals::Held trial;
+    program.U_Format_PRG(payload);
+    if (program.OK())
+        return true;
+    const QStringList refused = trial.Take();
+    problems << (refused.isEmpty() ? QStringLiteral("record %1 holds no program").arg(indexText(index))
+                                   : QStringLiteral("record %1 holds no program (%2)")
+                                         .arg(indexText(index), refused.join(QStringLiteral(", "))));
+    return false;
+}
+
 // The tags of the earlier form in file order: every opener, with an index or not, and the closers
-// with an index; both also by index.
+// with an index, also by index.
 struct EarlierTags
 {
     QList<qsizetype> openers;
     QList<qsizetype> closers;
-    QHash<int, QList<qsizetype>> openersOf;
     QHash<int, QList<qsizetype>> closersOf;
 };
 
@@ -233,11 +249,8 @@ EarlierTags earlierTags(const QByteArray &text)
 {
     EarlierTags t;
     // Neither tag can begin inside another of its kind, so each search goes on behind the last.
-    for (qsizetype at = text.indexOf(kOldOpener); at >= 0; at = text.indexOf(kOldOpener, at + kTag)) {
+    for (qsizetype at = text.indexOf(kOldOpener); at >= 0; at = text.indexOf(kOldOpener, at + kTag))
         t.openers << at;
-        if (const int index = DigitsAt(text, at + kTag, kIndexDigits); index >= 0)
-            t.openersOf[index] << at;
-    }
     for (qsizetype at = text.indexOf(kOldCloser); at >= 0; at = text.indexOf(kOldCloser, at + kTag))
         if (const int index = DigitsAt(text, at + kTag, kIndexDigits); index >= 0) {
             t.closers << at;
@@ -258,93 +271,123 @@ qsizetype firstFrom(const QList<qsizetype> &positions, qsizetype from)
     return place < positions.size() ? positions[place] : -1;
 }
 
-// The closer of the earlier-form record opened at `at`: the first closer of its own index, unless
-// another opener of that index comes first; -1 when it has none.
-qsizetype ownCloser(const EarlierTags &t, int index, qsizetype at)
-{
-    const qsizetype close = firstFrom(t.closersOf.value(index), at + kTag + kIndexDigits);
-    const qsizetype again = firstFrom(t.openersOf.value(index), at + 1);
-    return close >= 0 && (again < 0 || again > close) ? close : -1;
-}
-
 // Whether a payload holds a program; only tried out, so nothing it refuses is shown.
 bool holdsProgram(const QByteArray &text, qsizetype start, qsizetype close)
 {
     Refusals::Held trial;
     ObjProgramClass program;
-    program.U_Format_PRG(text.mid(start, close - start));
+    // Tried for every closer of its index that may end a record: not copied for that.
+    program.U_Format_PRG(QByteArray::fromRawData(text.constData() + start, close - start));
     trial.Take();
     return program.OK();
 }
 
-// The whole record holding the closer `close` of the record opened at `at`: one that begins
-// inside that record and ends behind the closer, with a program in it; -1 when there is none.
-// There the closer is text of the other record's payload, and the record opened at `at` has lost
-// its own: taken to that closer, it would swallow the records between and half of that one.
-qsizetype recordAround(const QByteArray &text, const EarlierTags &t, qsizetype at, qsizetype close)
+// An earlier-form record: its opener and the closer of its own index.
+struct Span
 {
-    for (qsizetype i = placeFrom(t.openers, at + 1); i < t.openers.size() && t.openers[i] < close; ++i) {
-        const qsizetype inner = t.openers[i];
-        const int index = DigitsAt(text, inner + kTag, kIndexDigits);
-        const qsizetype end = index < 0 ? -1 : ownCloser(t, index, inner);
-        if (end > close && holdsProgram(text, inner + kTag + kIndexDigits, end))
-            return inner;
+    qsizetype at;
+    qsizetype close;
+};
+
+// The earlier form's whole records in file order: each runs from an opener to a closer of its own
+// index with a program between. Its payload is a program record that may hold the form's tags, so
+// where two such spans cross or one holds the other, only one is a record and the other is
+// damaged: a span that holds the opener of a record is not one, whether that record lies inside it
+// (this opener lost its closer and runs to a later one) or ends behind it (this closer is text of
+// that record's payload). Chosen from the back of the file, every record is known before any span
+// in front of it is tried, so no whole record is ever passed over, whatever damage lies around it.
+QList<Span> wholeEarlierRecords(const QByteArray &text, const EarlierTags &t)
+{
+    QList<Span> records;  // from the back
+    for (qsizetype i = t.openers.size() - 1; i >= 0; --i) {
+        const qsizetype at = t.openers[i];
+        const int index = DigitsAt(text, at + kTag, kIndexDigits);
+        if (index < 0)
+            continue;
+        const qsizetype limit = records.isEmpty() ? text.size() : records.last().at;
+        const QList<qsizetype> &closers = t.closersOf.value(index);
+        for (qsizetype k = placeFrom(closers, at + kTag + kIndexDigits);
+             k < closers.size() && closers[k] < limit; ++k)
+            if (holdsProgram(text, at + kTag + kIndexDigits, closers[k])) {
+                records.append({ at, closers[k] });
+                break;
+            }
     }
-    return -1;
+    std::reverse(records.begin(), records.end());
+    return records;
 }
 
-// Cuts every record of the earlier form out of the text. Its payloads are program records that
-// may hold the form's tags (a program named after one), so a record ends at the closer of its own
-// index, the first one with no other opener of that index before it, unless that closer stands
-// inside a whole record that begins within. A record without a closer of its own ends at the
-// first closer of another index when no opener comes before that one, and is left out; otherwise
-// it is left out alone and the reading goes on at the next opener, so that no whole record behind
-// a damaged one is lost. Openers inside a whole record are its payload's text.
+// The record whose payload holds a position, or -1.
+qsizetype recordHolding(const QList<Span> &records, qsizetype position)
+{
+    const auto after = std::upper_bound(
+        records.cbegin(), records.cend(), position, [](qsizetype p, const Span &s) { return p < s.at; });
+    return after != records.cbegin() && position < std::prev(after)->close
+        ? std::prev(after) - records.cbegin()
+        : -1;
+}
+
+// Why an opener outside every whole record begins none, as a problem; `next` is the first whole
+// record behind it.
+void nameDamaged(Records &r, const QByteArray &text, const EarlierTags &t, const QList<Span> &records,
+    qsizetype i, qsizetype next)
+{
+    const qsizetype pos = t.openers[i];
+    const qsizetype start = pos + kTag + kIndexDigits;
+    const int index = DigitsAt(text, pos + kTag, kIndexDigits);
+    if (index < 0) {
+        r.problems << QStringLiteral("a record at byte %1 has no index").arg(pos + 1);
+        return;
+    }
+    r.named << index;
+    const qsizetype own = firstFrom(t.closersOf.value(index), start);
+    if (const qsizetype around = own < 0 ? -1 : recordHolding(records, own); around >= 0) {
+        r.problems << notClosed(index, pos)
+                + QStringLiteral(": its closing tag stands inside record %1 at byte %2")
+                      .arg(QString::fromLatin1(text.mid(records[around].at + kTag, kIndexDigits)))
+                      .arg(records[around].at + 1);
+        return;
+    }
+    if (own >= 0 && (next >= records.size() || records[next].at > own)) {
+        // Framed by its own tags with nothing whole inside: what it holds is no program.
+        ObjProgramClass program;
+        readEarlier(program, text.mid(start, own - start), index, r.problems);
+        return;
+    }
+    const qsizetype following = i + 1 < t.openers.size() ? t.openers[i + 1] : -1;
+    const qsizetype close = firstFrom(t.closers, start);
+    if (close >= 0 && (following < 0 || following > close)) {
+        // No opener between: the closer ends this record, its index damaged.
+        const int closed = DigitsAt(text, close + kTag, kIndexDigits);
+        r.named << closed;
+        r.problems << QStringLiteral("record %1 at byte %2 ends with the closing tag of record %3")
+                          .arg(indexText(index))
+                          .arg(pos + 1)
+                          .arg(indexText(closed));
+        return;
+    }
+    r.problems << notClosed(index, pos);
+}
+
+// Cuts every record of the earlier form out of the text: its whole records are taken, openers
+// inside them are their payloads' text, and every other opener is named as a record left out.
 Records cutEarlierRecords(const QByteArray &text)
 {
     const EarlierTags t = earlierTags(text);
+    const QList<Span> records = wholeEarlierRecords(text, t);
     Records r;
     QList<LongIndex> longIndexes;
-    for (qsizetype i = 0; i < t.openers.size();) {
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < t.openers.size(); ++i) {
         const qsizetype pos = t.openers[i];
-        const qsizetype start = pos + kTag + kIndexDigits;
-        const int index = DigitsAt(text, pos + kTag, kIndexDigits);
-        if (index < 0) {
-            r.problems << QStringLiteral("a record at byte %1 has no index").arg(pos + 1);
-            ++i;
+        if (next < records.size() && records[next].at == pos) {
+            const Span &s = records[next++];
+            takeRecord(r, longIndexes, text, pos, DigitsAt(text, pos + kTag, kIndexDigits),
+                pos + kTag + kIndexDigits, s.close);
+            i = placeFrom(t.openers, s.close) - 1;
             continue;
         }
-        const qsizetype own = ownCloser(t, index, pos);
-        const qsizetype around = own < 0 ? -1 : recordAround(text, t, pos, own);
-        if (own >= 0 && around < 0) {
-            takeRecord(r, longIndexes, text, pos, index, start, own);
-            i = placeFrom(t.openers, own + kTag + kIndexDigits);
-            continue;
-        }
-        r.named << index;
-        if (around >= 0) {
-            r.problems << notClosed(index, pos)
-                    + QStringLiteral(": its closing tag stands inside record %1 at byte %2")
-                          .arg(QString::fromLatin1(text.mid(around + kTag, kIndexDigits)))
-                          .arg(around + 1);
-            ++i;
-            continue;
-        }
-        const qsizetype following = i + 1 < t.openers.size() ? t.openers[i + 1] : -1;
-        const qsizetype close = firstFrom(t.closers, start);
-        if (close >= 0 && (following < 0 || following > close)) {
-            // No opener between: the closer ends this record, its index damaged.
-            const int closed = DigitsAt(text, close + kTag, kIndexDigits);
-            r.named << closed;
-            r.problems << QStringLiteral("record %1 at byte %2 ends with the closing tag of record %3")
-                              .arg(indexText(index))
-                              .arg(pos + 1)
-                              .arg(indexText(closed));
-            i = placeFrom(t.openers, close + kTag + kIndexDigits);
-            continue;
-        }
-        r.problems << notClosed(index, pos);
-        ++i;
+        nameDamaged(r, text, t, records, i, next);
     }
     finishRecords(r, longIndexes);
     return r;
@@ -413,22 +456,6 @@ bool imageOk(const ObjProgramClass &program, int index, QStringList &problems)
     if (!why.isEmpty())
         problems << QStringLiteral("record %1 %2").arg(indexText(index), why);
     return why.isEmpty();
-}
-
-// The program of an earlier-form record, or a problem naming the record and what its program
-// refused, told then with the record and not apart from it. What a program that reads refused on
-// its way is told as the reader tells it.
-bool readEarlier(ObjProgramClass &program, const QByteArray &payload, int index, QStringList &problems)
-{
-    Refusals::Held trial;
-    program.U_Format_PRG(payload);
-    if (program.OK())
-        return true;
-    const QStringList refused = trial.Take();
-    problems << (refused.isEmpty()
-            ? QStringLiteral("record %1 holds no program").arg(indexText(index))
-            : QStringLiteral("record %1 holds no program (%2)").arg(indexText(index), refused.join(QStringLiteral(", "))));
-    return false;
 }
 
 bool isEarlierForm(const QByteArray &text)

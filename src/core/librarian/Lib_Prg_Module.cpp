@@ -178,8 +178,10 @@ bool Load_Preferences_Library()
         return false;
     }
     const QByteArray text = file.readAll();
-    if (text.isEmpty()) {
-        // What shut-down writes for an empty library.
+    if (text.size() < kShortestLibrary) {
+        // Empty (what shut-down writes for an empty library) or too short for a single program:
+        // nothing in it to lose, so it stays where it is without a word, is read again next time,
+        // and the library may be written over it.
         LIB_PRG_Loaded = true;
         return false;
     }

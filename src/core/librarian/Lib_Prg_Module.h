@@ -124,7 +124,8 @@ QString SalvageMessage(const QString &fileName, int taken, const QStringList &le
 QByteArray F_GET_DATA_FROM_FILE(const QByteArray &opener, const QByteArray &closer, const QByteArray &text);
 
 // The preferences library file and its first read: reads it while the library is not in use and
-// marks the library loaded when the file held a library, was empty or was not there at all. A file
+// marks the library loaded when the file held a library, was under 100 bytes (empty included) or
+// was not there at all; a file too short to be a library is left in place without a word. A file
 // that cannot be read whole is moved aside (".damaged") as it is, so that shut-down writes a new
 // library beside it instead of over it, and its whole records are still taken; the message names
 // what was left out. One that cannot be moved keeps the library unloaded.

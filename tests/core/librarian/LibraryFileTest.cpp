@@ -92,7 +92,7 @@ TEST_F(LibraryFile, KeptLibrariesReadByTheirFiveDigitIndexes)
     {
         const char *file;
         QList<QByteArray> names;  // their first bytes
-        QByteArray mended = {};  // a closer put back in place of the first damaged one
+        QList<std::pair<QByteArray, QByteArray>> edits = {};  // bytes put in place of others
     };
     const Case cases[] = {
         // A name beginning with digits right after the index, and a stray digit after the last
@@ -112,16 +112,23 @@ TEST_F(LibraryFile, KeptLibrariesReadByTheirFiveDigitIndexes)
         // The damaged libraries below with record 00000's closer given back its index: whole,
         // also where a later program is named like that closer.
         { "library/earlier-form-first-closer-without-index.vprl", { "Sine Start", "Bright Keys", "INITIAL" },
-            "VyxPrgLib>00000" },
+            { { "VyxPrgLib>xxxxx", "VyxPrgLib>00000" } } },
         { "library/earlier-form-first-closer-without-index-third-named-like-its-closer.vprl",
-            { "Sine Start", "Bright Keys", "VyxPrgLib>00000" }, "VyxPrgLib>00000" },
+            { "Sine Start", "Bright Keys", "VyxPrgLib>00000" },
+            { { "VyxPrgLib>xxxxx", "VyxPrgLib>00000" } } },
+        // A program named like its own record's closer: the closer in its name frames no program,
+        // the one behind it does.
+        { "library/earlier-form-first-closer-without-index.vprl",
+            { "VyxPrgLib>00000", "Bright Keys", "INITIAL" },
+            { { "VyxPrgLib>xxxxx", "VyxPrgLib>00000" },
+                { QByteArray("Sine Start\0\0\0\0\0", 15), "VyxPrgLib>00000" } } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
         Reset();
         QByteArray text = TestData(QLatin1String(c.file));
-        if (!c.mended.isEmpty())
-            text.replace(text.indexOf("VyxPrgLib>xxxxx"), c.mended.size(), c.mended);
+        for (const auto &[from, to] : c.edits)
+            text.replace(text.indexOf(from), from.size(), to);
         QStringList problems;
         ASSERT_TRUE(F_Load_Library_Program(text, &problems)) << problems.join("; ").toStdString();
         QList<QByteArray> names;
@@ -243,6 +250,29 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
             "record 00000 at byte 1 is not closed: its closing tag stands inside record 00002 at byte 1421" },
         { "library/earlier-form-fuzzed-2825-bytes.vprl", { "Bright Keys", "INITIAL" },
             "record 00000 at byte 1 is not closed: its closing tag stands inside record 00002 at byte 1359" },
+        // Every record framed by its own tags around a program is taken, whatever damage lies
+        // around it: record 00000 runs to a closer of its own index over the whole record 00001
+        // while record 00002, around that closer, has lost its own closer or is opened again
+        // inside its program; a whole record inside a damaged one's span is not passed over.
+        { "library/earlier-form-first-closer-without-index-third-named-like-its-closer.vprl",
+            { "Bright Keys" },
+            "record 00000 at byte 1 is not closed; record 00002 at byte 1421 ends with the closing tag of "
+            "record 00000",
+            { { "VyxPrgLib>00002", "VyxPrgLib>xxxxx" } } },
+        { "library/earlier-form-first-closer-without-index-third-named-like-its-closer.vprl",
+            { "Bright Keys", "VyxPrgLib>00000<VyxP" },
+            "record 00000 at byte 1 is not closed: its closing tag stands inside record 00002 at byte 1421",
+            { { QByteArray("VyxPrgLib>00000\0\0\0\0\0Vyx\x04\x05Vyx\x03\x03", 30),
+                "VyxPrgLib>00000<VyxPrgLib00002" } } },
+        { "library/earlier-form-fuzzed-2141-bytes.vprl", { "VyxPrgLib>00005", "INITIAL" },
+            "record 00000 at byte 1 is not closed: its closing tag stands inside record 00002 at byte 1431" },
+        { "library/earlier-form-fuzzed-2224-bytes.vprl", { "Bright Keys" },
+            "record 00002 at byte 38 is not closed; record 00000 at byte 167 ends with the closing tag of "
+            "record 00001; record 00002 at byte 1594 ends with the closing tag of record 00000; record "
+            "00001 holds no program" },
+        { "library/earlier-form-fuzzed-2803-bytes.vprl", { "Bright Keys" },
+            "record 00000 at byte 1 is not closed; a record at byte 2002 has no index; record 00000 holds "
+            "the library's closing tag \"VyxPr_Lib>\" with an index" },
         // Record 00001's opener has lost its index, and the whole record 00000 before it is named
         // like that opener: the name's opener does not begin a record that holds the closer of
         // 00000, so record 00000 keeps its own.
@@ -311,14 +341,16 @@ TEST_F(LibraryFile, AnEarlierFormRecordWhoseProgramDoesNotReadIsLeftOutNamingWhy
         ui.messages.clear();
         QFile::remove(PreferencesLibraryPath() + QStringLiteral(".damaged"));
         // Record 00001's payload becomes the program record of the data file.
-        QByteArray text = TestData(QStringLiteral("library/earlier-form-three-second-named-like-an-earlier-closer.vprl"));
+        QByteArray text
+            = TestData(QStringLiteral("library/earlier-form-three-second-named-like-an-earlier-closer.vprl"));
         const QByteArray data = TestData(QLatin1String(c.record));
         const qsizetype first = data.indexOf("Prog*Dat*>");
         const QByteArray program = data.mid(first, data.indexOf("<Prog*Bank") - first);
         const qsizetype from = text.indexOf("<VyxPrgLib00001") + 15;
         text.replace(from, text.indexOf("VyxPrgLib>00001") - from, program);
         writeFile(PreferencesLibraryPath(), text);
-        const QString leftOut = QStringLiteral("record 00001 holds no program (%1)").arg(QLatin1String(c.why));
+        const QString leftOut
+            = QStringLiteral("record 00001 holds no program (%1)").arg(QLatin1String(c.why));
 
         EXPECT_TRUE(Load_Preferences_Library());
         EXPECT_EQ(ui.messages,

@@ -665,6 +665,43 @@ TEST_F(Prg_LIBTest, ADamagedLibraryKeepsItsWholeProgramsAndTheFileAside)
         Lib_Prg_Module::F_Collect_Library_Program(), record(0, alpha) + record(1, beta) + record(2, gamma));
 }
 
+// A library file under 100 bytes holds no program: the window opens on an empty library without
+// a message, the file stays where it is, and the next opening reads it again.
+TEST_F(Prg_LIBTest, ALibraryFileTooShortForAProgramIsLeftAndReadAgainAtTheNextOpening)
+{
+    const QString path = Lib_Prg_Module::PreferencesLibraryPath();
+    const QByteArray whole = "<VyxPr_Lib00000" + ProgramImage("Alpha", 2) + "VyxPr_Lib>00000";
+    for (const QByteArray &text : { QByteArray("x"), QByteArray(99, '\0'), whole.left(99) }) {
+        SCOPED_TRACE(text.size());
+        Lib_Prg_Module::Reset();
+        ui.messages.clear();
+        ASSERT_TRUE(MacModule::Save_File(path, text));
+        w().Show_Me();
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+        for (int i = 0; i < 21; ++i)
+            EXPECT_EQ(w().CatNu(i)->text(), QStringLiteral("-")) << i;
+        EXPECT_EQ(w().LIBGrid()->getRows(), 0);
+        EXPECT_FALSE(Lib_Prg_Module::LIB_PRG_On);
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), text);
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".damaged")));
+        // Nothing in it can be lost: shut-down may write the session's library in its place.
+        EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_Loaded);
+
+        // The file grows into a library before the window opens again: it is read this time.
+        w().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(MacModule::Save_File(path, whole));
+        w().Show_Me();
+        EXPECT_EQ(names(2), (QList<QByteArray> { "Alpha" }));
+        EXPECT_EQ(w().CatNu(2)->text(), QStringLiteral("(1)"));
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+        w().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(Prg_LIBTest, AddCurrentProgramAsksForTheCurrentChannelAndFilesItByItsCategory)
 {
     Declaration_Module::CUR_CHANNEL = 5;
