@@ -778,7 +778,7 @@ TEST_F(OrganWindow, PercussionPanelDrawsItsHeadingsRowLabelsAndKeyClickFrame)
     const QList<OrganPanel::SkinFrame> &frames = panel.SkinFrames();
     ASSERT_EQ(frames.size(), 1);
     EXPECT_EQ(frames[0].rect, QRect(525, 23, 165, 254));
-    EXPECT_EQ(frames[0].radius, 10);
+    EXPECT_EQ(frames[0].corner, 10);  // corner width and height 10
     EXPECT_EQ(frames[0].colour, QColor(0x035874));
     for (int n : { 9, 41, 42, 50, 83, 66, 40, 81, 82 }) {
         const QmSVirPRGCont &c = *panel.Control(n);

@@ -10,27 +10,23 @@ bool in(int p, int lo, int hi) { return p >= lo && p <= hi; }
 
 bool Store(QByteArray &block, int p, qint64 v)
 {
-    const int lo = in(p, 189, 279) ? p - 1 : p;
-    const int hi = (p == 162 || p == 164 || in(p, 34, 96) || in(p, 98, 160)) ? p + 1 : p;
-    if (lo < 0 || hi >= block.size())
-        return false;
-    const auto put = [&block](int n, qint64 value) { block[n] = char(value & 0xFF); };
-    if (p == 162 || p == 164) {
-        put(p, v / 256);
-        put(p + 1, v - 256 * uchar(block[p]));
-    } else if (in(p, 34, 96)) {
-        put(p, v < 0 ? 255 : 0);
-        put(p + 1, v < 0 ? 255 : v);
-    } else if (in(p, 98, 160)) {
-        put(p, 0);
-        put(p + 1, v);
-    } else if (in(p, 189, 279)) {
-        put(p - 1, v < 0 ? 255 : 0);
-        put(p, v < 0 ? v + 256 : v);
-    } else {
-        put(p, v);
-    }
-    return true;
+    // Byte by byte, in the instrument's order: a byte past the block ends the store there, and
+    // the bytes written before it stay.
+    const auto put = [&block](int n, qint64 value) {
+        if (n < 0 || n >= block.size())
+            return false;
+        block[n] = char(value & 0xFF);
+        return true;
+    };
+    if (p == 162 || p == 164)
+        return put(p, v / 256) && put(p + 1, v - 256 * uchar(block[p]));
+    if (in(p, 34, 96))
+        return put(p, v < 0 ? 255 : 0) && put(p + 1, v < 0 ? 255 : v);
+    if (in(p, 98, 160))
+        return put(p, 0) && put(p + 1, v);
+    if (in(p, 189, 279))
+        return put(p - 1, v < 0 ? 255 : 0) && put(p, v < 0 ? v + 256 : v);
+    return put(p, v);
 }
 
 std::optional<int> RoutingByte(int p)

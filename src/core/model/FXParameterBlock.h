@@ -7,8 +7,9 @@
 // and compressor values (189-279) stored with their sign byte in front.
 namespace FXParameterBlock {
 
-// Stores the value of parameter p (a byte offset) the way the instrument keeps it. False, and
-// nothing written, when the bytes lie outside the block.
+// Stores the value of parameter p (a byte offset) the way the instrument keeps it, its bytes in
+// order. False when a byte lies outside the block: the store ends there, the bytes written before
+// it stay.
 bool Store(QByteArray &block, int p, qint64 value);
 
 struct Address

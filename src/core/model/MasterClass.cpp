@@ -15,11 +15,31 @@
 using MIDI_codec_Module::Data_Pack;
 using MIDI_codec_Module::Data_Unpack;
 
-qint64 MasterClass::ruleR(int o) const
+// The bytes are read in turn, as far as the answer needs them: a field whose first byte is set
+// reads -1 even where the rest of it lies past the block.
+std::optional<qint64> MasterClass::ruleR(int o) const
 {
-    if (byteAt(o) != 0 || byteAt(o + 1) != 0)
-        return -1;
-    return byteAt(o + 2) * 256 + byteAt(o + 3);
+    for (int k : { o, o + 1 }) {
+        const std::optional<qint64> b = byteAt(k);
+        if (!b)
+            return std::nullopt;
+        if (*b != 0)
+            return -1;
+    }
+    const std::optional<qint64> high = byteAt(o + 2);
+    const std::optional<qint64> low = high ? byteAt(o + 3) : std::nullopt;
+    if (!low)
+        return std::nullopt;
+    return *high * 256 + *low;
+}
+
+std::optional<qint64> MasterClass::get_Ed_last_setup() const
+{
+    const std::optional<qint64> high = byteAt(2);
+    const std::optional<qint64> low = high ? byteAt(3) : std::nullopt;
+    if (!low)
+        return std::nullopt;
+    return *high * 256 + *low;
 }
 
 void MasterClass::SetMM(const QByteArray &text)

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 // The editor's copy of the instrument's master edit buffer: the master MIDI block, the master FX
@@ -37,25 +38,32 @@ public:
     // The caption of channel n's button: its number, then that name.
     static QString ChannelCaption(int n);
 
-    qint64 get_Ed_last_setup() const { return byteAt(2) * 256 + byteAt(3); }
-    qint64 get_Ed_last_channel() const { return byteAt(4); }
-    qint64 get_Ed_last_mode_program_setup() const { return byteAt(5); }
+    // The editor-state fields. A field that reaches past the block's end reads nothing: the
+    // accessor fails (no value), and a caller acting on the field does nothing.
+    std::optional<qint64> get_Ed_last_setup() const;
+    std::optional<qint64> get_Ed_last_channel() const { return byteAt(4); }
+    std::optional<qint64> get_Ed_last_mode_program_setup() const { return byteAt(5); }
     qint64 get_Ed_last_program_in_bank(qint64) const { return 0; }
     qint64 get_Ed_user_easy_change_setups() const { return 0; }
-    qint64 get_Ed_ctl_keymap_display_mode() const { return ruleR(466); }
-    qint64 get_Ed_safe_mode() const { return ruleR(478); }
+    std::optional<qint64> get_Ed_ctl_keymap_display_mode() const { return ruleR(466); }
+    std::optional<qint64> get_Ed_safe_mode() const { return ruleR(478); }
     qint64 get_Ed_last_program_in_category(qint64, qint64) const { return 0; }
-    qint64 get_Ed_category_buttons_mode() const { return ruleR(474); }
-    qint64 get_Ed_use_controller_subsystems() const { return ruleR(482); }
-    qint64 get_Ed_master_compressor() const { return ruleR(486); }
-    qint64 get_Ed_master_eq() const { return ruleR(490); }
-    qint64 get_Ed_audio_input() const { return ruleR(494); }
-    qint64 get_Ed_user_type() const { return ruleR(498); }
-    qint64 get_Ed_show_rt_controllers() const { return byteAt(502); }
-    qint64 get_Ed_last_qa_bank() const { return ruleR(470); }
+    std::optional<qint64> get_Ed_category_buttons_mode() const { return ruleR(474); }
+    std::optional<qint64> get_Ed_use_controller_subsystems() const { return ruleR(482); }
+    std::optional<qint64> get_Ed_master_compressor() const { return ruleR(486); }
+    std::optional<qint64> get_Ed_master_eq() const { return ruleR(490); }
+    std::optional<qint64> get_Ed_audio_input() const { return ruleR(494); }
+    std::optional<qint64> get_Ed_user_type() const { return ruleR(498); }
+    std::optional<qint64> get_Ed_show_rt_controllers() const { return byteAt(502); }
+    std::optional<qint64> get_Ed_last_qa_bank() const { return ruleR(470); }
 
 private:
-    // Editor-state fields beyond a short block read as 0 rather than past its end.
-    qint64 byteAt(int n) const { return n < DAT_E.size() ? uchar(DAT_E[n]) : 0; }
-    qint64 ruleR(int o) const;
+    // One byte of the editor-state block; none beyond its end.
+    std::optional<qint64> byteAt(int n) const
+    {
+        if (n < 0 || n >= DAT_E.size())
+            return std::nullopt;
+        return uchar(DAT_E[n]);
+    }
+    std::optional<qint64> ruleR(int o) const;
 };

@@ -4,6 +4,7 @@
 #include "Copy_Module.h"
 #include "Paste_Module_Layer.h"
 #include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"
 #include "model/MasterClass.h"
@@ -56,7 +57,13 @@ void followEditorState()
         const MasterClass *master = Vyx_Program_Setup_Module::VyxMASTER();
         if (Declaration_Module::Vyx_Mode != 1 || !master)
             return;
-        CommandModule::Select_Setup(master->get_Ed_last_setup());
+        const std::optional<qint64> setup = master->get_Ed_last_setup();
+        if (!setup) {
+            Diagnostics::log(QStringLiteral("editor state of %1 bytes names no setup: nothing selected")
+                                 .arg(master->DAT_E.size()));
+            return;
+        }
+        CommandModule::Select_Setup(*setup);
     });
 }
 

@@ -86,9 +86,10 @@ public:
     // --- info-page entries
     bool NotAlreadyExist_Cntr_IP(qint64 control) const;
     bool ItemExists_IP(qint64 i) const { return i < Item_Count_IP; }
-    // Appends (control, 0, text) when the text is not empty, the control is free and a slot is
-    // left (a full list is logged); the text is kept to 256 bytes.
-    void Add_Parameter(const QByteArray &text, qint64 control);
+    // Appends (control, 0, text) when the text is not empty and the control is free; the text is
+    // kept to 256 bytes. False only when the list is already full: nothing is stored and the
+    // caller goes no further. An empty text or a control in use changes nothing and is no failure.
+    bool Add_Parameter(const QByteArray &text, qint64 control);
     VPTMenu::Items ControlIPMenu() const;
     static VPTMenu::Items AddParameterTypeMenu();
     qint64 Pop_Control_IP(qint64 x, qint64 y) const;

@@ -28,19 +28,20 @@ bool VPTClass::NotAlreadyExist_Cntr_IP(qint64 control) const
     return true;
 }
 
-void VPTClass::Add_Parameter(const QByteArray &text, qint64 control)
+bool VPTClass::Add_Parameter(const QByteArray &text, qint64 control)
 {
     if (text.isEmpty() || !NotAlreadyExist_Cntr_IP(control))
-        return;
+        return true;
     const qint64 n = Item_Count_IP;
     if (n < 0 || n >= kSlots) {
         Diagnostics::log(QStringLiteral("info pages hold %1 entries already: entry not added").arg(n));
-        return;
+        return false;
     }
     ip_String[size_t(n)] = text.left(kLongestText);
     ip_Cnt_No[size_t(n)] = control;
     ip_Cnt_Val[size_t(n)] = 0;
     Item_Count_IP = n + 1;
+    return true;
 }
 
 VPTMenu::Items VPTClass::ControlIPMenu() const

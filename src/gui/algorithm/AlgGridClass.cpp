@@ -8,6 +8,7 @@
 
 #include "AlgSmControl.h"
 #include "app/Declaration_Module.h"
+#include "controls/RoundedFrame.h"
 #include "controls/SkinPictures.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -164,7 +165,7 @@ void AlgGridClass::Suv_Repaint(QPainter &g)
     }
     g.setPen(QColor(0x38, 0x3A, 0x41));
     g.setBrush(Qt::NoBrush);
-    g.drawRoundedRect(QRect(W - kBarWidth, int(HeadHeight), 16, int(H - HeadHeight)), 2, 2);
+    RoundedFrame::Draw(g, QRect(W - kBarWidth, int(HeadHeight), 16, int(H - HeadHeight)), 2, 2);
     const double top = SFactor > 0 ? double(Suv_Value) / double(SFactor) : 0.0;
     g.drawImage(QPointF(W - 17, double(HeadHeight) + top), SuvTmb());
 }

@@ -103,8 +103,6 @@ AboutWinWindow::AboutWinWindow()
     if (!IntrWindow::Splash_new().isNull()) {
         setFixedSize(IntrWindow::Splash_new().size());
         verLab_->setText(QStringLiteral("Version ") + App::LongVersion());
-        // The whole version line is shown: the label grows to the right where the text needs it.
-        verLab_->resize(qMax(204, verLab_->sizeHint().width()), 16);
         regfff_->move(regfff_->x(), 115);
         credlab_->move(credlab_->x(), kCredOpenTop);
     }

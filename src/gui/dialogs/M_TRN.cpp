@@ -96,6 +96,7 @@ void M_TRNDialog::resetForm()
     Started = false;
     defaults_.reset();
     startAsked_ = false;
+    shownByShowMe_ = false;
     DropProgress();
     statT_->setText(QStringLiteral("-"));
     stat_->setText(QStringLiteral("-"));
@@ -122,6 +123,7 @@ void M_TRNDialog::ShowMe(qint64 code, qint64)
     from_->setFocus();
     from_->end(false);
     setWindowModality(Qt::ApplicationModal);
+    shownByShowMe_ = true;
     show();
     raise();
     // One modal wait at a time: this one while the user has not started anything, the send
@@ -143,8 +145,13 @@ void M_TRNDialog::ShowMe(qint64 code, qint64)
 
 void M_TRNDialog::StartCom_Action()
 {
+    if (!shownByShowMe_) {
+        // Opened by a queue started elsewhere: there is no range of this dialog's own to send, and
+        // a queue that Stop halted stays halted, its starter waiting, until the dialog closes.
+        Started = true;
+        return;
+    }
     if (!waitForStart_ && !queueRunsIn(this)) {
-        // Opened by a queue started elsewhere: there is no range of this dialog's own to send.
         Started = true;
         return;
     }
@@ -194,8 +201,8 @@ void M_TRNDialog::CancelCom_Action()
 {
     if (Write_Module::SendSpoolON && Write_Module::SendSpool && Write_Module::SendSpool->WindX == this)
         Write_Module::SendSpool->Finish();
-    else
-        reject();
+    // Closed at once: whoever started the queue goes on only once the dialog is gone.
+    reject();
 }
 
 void M_TRNDialog::closeAfter(int milliseconds)

@@ -48,6 +48,7 @@ private:
     QPushButton *stop_ = nullptr;
     std::optional<RangeDialog::TransmitDefaults> defaults_;
     QEventLoop *waitForStart_ = nullptr;  // ShowMe's wait while no queue runs
+    bool shownByShowMe_ = false;  // opened with a range of its own, not by a queue started elsewhere
     bool startAsked_ = false;
 };
 

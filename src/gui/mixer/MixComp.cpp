@@ -50,6 +50,13 @@ constexpr std::array<ParamPlace, MixerStrip::kControls> kStripPlaces = [] {
     return places;
 }();
 
+// A value caption: 54 x 11 at the strip's left, under its knob or slider.
+constexpr int kCaptionWidth = 54, kCaptionHeight = 11;
+QRect captionArea(int y)
+{
+    return QRect(2, y, kCaptionWidth, kCaptionHeight);
+}
+
 const QImage &pic(const char *name)
 {
     return SkinPictures::Get(QString::fromLatin1(name));
@@ -248,10 +255,38 @@ void MixComp::PaintFace(QPainter &g, QmSVirPRGCont &control)
     }
 }
 
+// A new value shows again where the strip draws it: a knob's frame and the caption under it, the
+// slider's track, thumb and caption, an FX chain name's label.
+QRegion MixComp::FaceArea(const QmSVirPRGCont &control) const
+{
+    const int i = MixerStrip::ControlOf(int(control.xIndex));
+    if (i < 0)
+        return ParamPageCanvas::FaceArea(control);
+    const MixerStrip::Control &c = MixerStrip::kStrip[size_t(i)];
+    const auto sized
+        = [](int x, int y, const QImage &picture) { return QRect(QPoint(x, y), picture.size()); };
+    switch (c.kind) {
+    case MixerStrip::kKnob:
+        return QRegion(c.left, c.top, MixerStrip::kFrameSize, MixerStrip::kFrameSize)
+            + captionArea(c.top + 46);
+    case MixerStrip::kSlider: {
+        // The thumb's whole travel: at its foot it reaches a row below the track.
+        const QImage &thumb = pic("Suv_Thumb");
+        return QRegion(sized(c.left, c.top, pic("Suv_Area")))
+            + QRect(c.left, c.top, thumb.width(), MixerStrip::MoveSlider(c.min) + thumb.height())
+            + captionArea(c.top + c.height + 1);
+    }
+    default:
+        if (c.max > 1)
+            return QRegion(sized(c.left, c.top, pic("MixChanFX"))) + ParamPageCanvas::FaceArea(control);
+        return ParamPageCanvas::FaceArea(control);
+    }
+}
+
 void MixComp::ValueCaption(QPainter &g, int x, int y, const QString &text) const
 {
     g.save();
-    g.fillRect(x, y, 54, 11, QColor(0x0F, 0x14, 0x17));
+    g.fillRect(x, y, kCaptionWidth, kCaptionHeight, QColor(0x0F, 0x14, 0x17));
     static const QFont font = [] {
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(10);
@@ -259,14 +294,14 @@ void MixComp::ValueCaption(QPainter &g, int x, int y, const QString &text) const
     }();
     g.setFont(font);
     g.setPen(QColor(0xEE, 0xEE, 0xEE));
-    g.setClipRect(x, y, 54, 11);
+    g.setClipRect(x, y, kCaptionWidth, kCaptionHeight);
     // Sixteen strips show the same few value texts: each text is measured once.
     static QHash<QString, qreal> widths;
     auto known = widths.constFind(text);
     if (known == widths.constEnd())
         known = widths.insert(text, g.fontMetrics().horizontalAdvance(text));
     const qreal w = *known;
-    g.drawText(QPointF(x + (54 - w) / 2, y + 11), text);
+    g.drawText(QPointF(x + (kCaptionWidth - w) / 2, y + kCaptionHeight), text);
     g.restore();
 }
 

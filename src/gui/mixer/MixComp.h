@@ -37,6 +37,7 @@ protected:
     bool LaysBackdrop(const ParamPlace &) const override { return true; }
     void PaintBackdrop(QPainter &g) override;
     void PaintFace(QPainter &g, QmSVirPRGCont &control) override;
+    QRegion FaceArea(const QmSVirPRGCont &control) const override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -6,6 +6,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/Graphics_Module.h"
+#include "controls/RoundedFrame.h"
 #include "controls/ShadedFace.h"
 #include "controls/SkinPictures.h"
 #include "params/ParamControlDefinition.h"
@@ -192,14 +193,14 @@ void OrganPanel::label(QPainter &g, int x, int y, const QString &s, const QColor
         QRect(x, y - m.ascent(), m.horizontalAdvance(s), m.ascent() + m.descent()) });
 }
 
-void OrganPanel::frame(QPainter &g, const QRect &r, int radius, const QColor &c)
+void OrganPanel::frame(QPainter &g, const QRect &r, int corner, const QColor &c)
 {
     g.save();
     g.setPen(c);
     g.setBrush(Qt::NoBrush);
-    g.drawRoundedRect(r, radius, radius);
+    RoundedFrame::Draw(g, r, corner, corner);
     g.restore();
-    frames_.append({ r, radius, c });
+    frames_.append({ r, corner, c });
 }
 
 void OrganPanel::paintSkin(QPainter &g)

@@ -49,11 +49,12 @@ public:
         QRect rect;
     };
     const QList<SkinLabel> &SkinLabels() const { return labels_; }
-    // The outlined rounded frames of the skin, with their colour.
+    // The outlined rounded frames of the skin, with the width and height of their corner arcs and
+    // their colour.
     struct SkinFrame
     {
         QRect rect;
-        int radius;
+        int corner;
         QColor colour;
     };
     const QList<SkinFrame> &SkinFrames() const { return frames_; }
@@ -74,7 +75,7 @@ private:
     // A skin text in "Arial", or in the given family (an empty one: the application's font).
     void label(QPainter &g, int x, int y, const QString &s, const QColor &c, int size, bool bold,
         bool italic = false, const QString &family = QStringLiteral("Arial"));
-    void frame(QPainter &g, const QRect &r, int radius, const QColor &c);
+    void frame(QPainter &g, const QRect &r, int corner, const QColor &c);
 
     const OrganWindowRules::PanelSpec &spec_;
     QImage Pic;

@@ -254,8 +254,13 @@ void ParamPageCanvas::RefreshParameter(int domain, int number)
     for (Entry &e : entries_)
         if (QmSVirPRGCont *c = e.control(); c && e.domain == domain && c->xIndex == number) {
             refresh(e);
-            update(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));
+            update(FaceArea(*c));
         }
+}
+
+QRegion ParamPageCanvas::FaceArea(const QmSVirPRGCont &control) const
+{
+    return QRect(int(control.Left), int(control.Top), int(control.width), int(control.Height));
 }
 
 // --- painting

@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -171,6 +172,9 @@ protected:
     virtual bool BackdropOpaque() const { return false; }
     // One visible control at its place; by default the control's picture as it stands.
     virtual void PaintFace(QPainter &p, QmSVirPRGCont &control);
+    // What a new value of the control shows again: by default its rectangle. A face that draws
+    // beyond it (a caption under a knob) names the whole area it draws.
+    virtual QRegion FaceArea(const QmSVirPRGCont &control) const;
     // Over the controls.
     virtual void PaintOverlay(QPainter &) { }
     // A hit area beyond the controls: the index of the control a point no control holds stands

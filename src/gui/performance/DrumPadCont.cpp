@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/RoundedFrame.h"
 #include "params/ParameterANY.h"
 #include "midi/MIDI_Module.h"
 #include "params/ProgramControlTables.h"
@@ -68,7 +69,7 @@ void DPadClass::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(int(254 - double(Value) / 1.8), 222, 251));
-    p.drawRoundedRect(QRectF(5, 5, width() - 10, height() - 10), 5, 5);
+    RoundedFrame::Draw(p, QRectF(5, 5, width() - 10, height() - 10), 5, 5);
 }
 
 DrumPadCont::DrumPadCont(QWidget *parent)

@@ -89,7 +89,9 @@ void VinfoP::Function_EditMods()
 
 void VinfoP::VPadd_AddVP(const QString &text, qint64 control)
 {
-    Model().Add_Parameter(text.toLatin1(), control);
+    // A full list takes no entry: nothing changed, so nothing is sent or asked for.
+    if (!Model().Add_Parameter(text.toLatin1(), control))
+        return;
     Function_SendBuffer();
     DumpReq_Module::ASK_PROGRAM_COMM(0, CHN);
 }

@@ -121,6 +121,63 @@ TEST_F(MasterBuffer, EditorStateInSetupModeSelectsItsSetup)
     Declaration_Module::Vyx_Mode = 0;
 }
 
+// A field or an FX parameter whose bytes run past the current end of its block fails there: the
+// bytes stored before stay and nothing is sent. In setup mode an editor state too short to name a
+// setup selects none.
+TEST_F(MasterBuffer, AnAccessPastTheBlockKeepsWhatWasStoredAndSendsNothing)
+{
+    struct Case
+    {
+        const char *what;
+        int length;  // of the FX block
+        int p;
+        qint64 v;
+        int at;
+        const char *stored;
+    };
+    const Case cases[] = {
+        { "162 with its low byte past the end", 163, 162, 300, 161, "00 01" },
+        { "a pair of 34-96 with its second byte past the end", 51, 50, -1, 49, "00 FF" },
+        { "an EQ value with its own byte past the end", 191, 191, -3, 189, "00 FF" },
+        { "a byte past the end", 20, 20, 9, 18, "00 00" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        master().DAT_F = QByteArray(c.length, '\0');
+        master().UpdFX(c.p, c.v);
+        EXPECT_EQ(master().DAT_F.size(), c.length);
+        EXPECT_EQ(hex(master().DAT_F.mid(c.at, 2)), c.stored);
+        EXPECT_TRUE(takeParameters().isEmpty());
+    }
+
+    // Before any editor-state reply the block holds 200 bytes: the fields from 466 on read nothing.
+    EXPECT_EQ(master().DAT_E.size(), 200);
+    EXPECT_EQ(master().get_Ed_last_setup(), 0);
+    EXPECT_EQ(master().get_Ed_ctl_keymap_display_mode(), std::nullopt);
+    EXPECT_EQ(master().get_Ed_show_rt_controllers(), std::nullopt);
+    QByteArray state(470, '\0');
+    state[466] = 1;  // the field's first byte decides it alone
+    master().DAT_E = state;
+    EXPECT_EQ(master().get_Ed_ctl_keymap_display_mode(), -1);
+    state[466] = 0;
+    master().DAT_E = state;
+    EXPECT_EQ(master().get_Ed_ctl_keymap_display_mode(), 0);
+    master().DAT_E = state.left(469);
+    EXPECT_EQ(master().get_Ed_ctl_keymap_display_mode(), std::nullopt);
+
+    Declaration_Module::Vyx_Mode = 1;
+    const int setupBefore = Declaration_Module::CUR_SetNo;
+    for (const char *reply : { "", "00", "00 00 01" }) {
+        SCOPED_TRACE(reply);
+        takeSysex();
+        master().setEDIT(Data_Pack(bytes(reply)));
+        ASSERT_LT(master().DAT_E.size(), 4);
+        EXPECT_TRUE(takeSysex().isEmpty());
+        EXPECT_EQ(Declaration_Module::CUR_SetNo, setupBefore);
+    }
+    Declaration_Module::Vyx_Mode = 0;
+}
+
 TEST_F(MasterBuffer, ChannelProgramReply)
 {
     QByteArray v(128, '\0');

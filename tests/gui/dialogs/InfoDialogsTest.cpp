@@ -537,7 +537,7 @@ TEST_F(AboutWinTest, ShowsTheVersionAndScrollsTheCreditsInCyclesOf331Ticks)
         file.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(w.size(), file.size());
     EXPECT_EQ(w.VerLab()->text(), "Version " + App::LongVersion());
-    EXPECT_GE(w.VerLab()->width(), w.VerLab()->sizeHint().width());  // the whole line is shown
+    EXPECT_EQ(w.VerLab()->geometry(), QRect(9, 7, 204, 16));  // the version line keeps its place and size
     EXPECT_EQ(w.Credlab()->geometry(), QRect(332, 135, 166, 138));
     EXPECT_EQ(w.Regfff()->pos(), QPoint(341, 115));
     EXPECT_EQ(w.NSS.size(), 23);

@@ -401,6 +401,51 @@ TEST_F(RangeDialogs, TransmitStopHaltsStartQueuesTheRangeAgainAndCancelEndsIt)
     EXPECT_LT(writes->saved.size(), 30);
 }
 
+// A queue started elsewhere shows its progress in the dialog, which has no range of its own: after
+// Stop, Start sends nothing and leaves the halted queue as it stands, its starter still waiting
+// behind the open dialog; Cancel ends the queue and closes the dialog, and only then does the
+// starter go on.
+TEST_F(RangeDialogs, TransmitOfAQueueStartedElsewhereStartsNothingAfterStop)
+{
+    for (int id = 1; id <= 30; ++id)
+        store().Song(id).CopyFrom(QByteArray("Song").leftJustified(20, '\0') + songBody(id));
+    sim->faults.delay_ms = 5;
+    bool starterBack = false;
+    qsizetype halted = -1;
+    struct
+    {
+        bool open = false, queueKept = false, nothingSent = false, starterWaiting = false, started = false;
+    } afterStart;
+    whenTrue([&] { return writes->saved.size() >= 2; },
+        [&] {
+            QTest::mouseClick(M_TRN().StopCom(), Qt::LeftButton);
+            QTimer::singleShot(200, [&] {
+                halted = sim->received.size();
+                QTest::mouseClick(M_TRN().StartCom(), Qt::LeftButton);
+                QTimer::singleShot(300, [&] {
+                    afterStart.open = M_TRN().isVisible();
+                    afterStart.queueKept = Write_Module::SendSpoolON && Write_Module::SendSpool
+                        && Write_Module::SendSpool->Count > 0 && Write_Module::SendSpool->Pause;
+                    afterStart.nothingSent = sim->received.size() == halted;
+                    afterStart.starterWaiting = !starterBack;
+                    afterStart.started = M_TRN().Started;
+                    QTest::mouseClick(M_TRN().CancelCom(), Qt::LeftButton);
+                });
+            });
+        });
+    Write_Module::SpoolSong_ALL(store(), 1, 30, false);
+    starterBack = true;
+    EXPECT_TRUE(afterStart.open);
+    EXPECT_TRUE(afterStart.queueKept);
+    EXPECT_TRUE(afterStart.nothingSent);
+    EXPECT_TRUE(afterStart.starterWaiting);
+    EXPECT_TRUE(afterStart.started);
+    EXPECT_GE(halted, 0);
+    EXPECT_FALSE(M_TRN().isVisible());
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_LT(writes->saved.size(), 30);
+}
+
 // A typed range whose To, lowered to the kind's last ID (FX chains 8000-9000: To 7000), ends below
 // its From queues nothing and says nothing either.
 TEST_F(RangeDialogs, TransmitOfARangeHoldingNothingLeavesTheDialogAsItWasAndRefusesAReversedOne)

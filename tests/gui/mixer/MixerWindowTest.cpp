@@ -8,17 +8,14 @@
 
 #include "EditorMenuBarCheck.h"
 #include "HexBytes.h"
+#include "PaintSpy.h"
 #include "PumpEvents.h"
+#include "Screenshots.h"
 #include "app/Declaration_Module.h"
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
 #include "controls/MixCatClass.h"
 #include "controls/PBarClass.h"
-#include "params/ParameterANY.h"
-#include "params/ParameterLAY.h"
-#include "performance/CCSliders.h"
-#include "program/ParameterLAYM.h"
-#include "setup/ParameterSTP.h"
 #include "controls/PopupMenu.h"
 #include "controls/SingleWindows.h"
 #include "controls/Visual_Par_Module.h"
@@ -47,19 +44,24 @@
 #include "params/HSlider.h"
 #include "params/JustCont.h"
 #include "params/ParControlRow.h"
-#include "params/ProgramControlTables.h"
 #include "params/ParamDomainHandler.h"
-#include "program/ProgramCommonHandlers.h"
+#include "params/ParamPageCanvas.h"
+#include "params/ParameterANY.h"
+#include "params/ParameterLAY.h"
+#include "params/ProgramControlTables.h"
 #include "params/SMSlidVClass.h"
+#include "performance/CCSliders.h"
 #include "performance/ParameterP.h"
+#include "program/ParameterLAYM.h"
+#include "program/ProgramCommonHandlers.h"
 #include "program/ProgramCommonValues.h"
 #include "protocol/NRPN_Module.h"
+#include "setup/ParameterSTP.h"
 #include "setup/SetupProgramChoice.h"
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimProgramCommons.h"
 #include "sim/SimReceived.h"
-#include "Screenshots.h"
 
 namespace {
 
@@ -543,6 +545,84 @@ TEST_F(MixerWindowTest, StripTakesNoWheelAndDragsAValueAPixel)
     Win_Manage_Module::Pref_Control = preferences;
     for (int parameter : { 86, 87, 58, 55 })
         strip->SendParameter(parameter, 0);  // the edit buffer as the tests after this one expect it
+}
+
+// A dragged value goes out and comes back through the mixer's own refresh: after each drag step
+// the strip paints again the knob or slider and the number under it, which is the value sent
+// (pan of strip 0 dragged to -20 shows "-20"). A value turned on another page of the same
+// channel (the wheel on a pan knob) shows on the strip the same way.
+TEST_F(MixerWindowTest, TheNumberUnderAKnobOrTheSliderFollowsEachDragStepAndAWheelTurn)
+{
+    MixerVyxClass &mix = open().Mix();
+    MixComp *strip = mix.ChnV(0);
+    PaintSpy spy(*strip);
+    const auto caption = [](int control) {
+        const MixerStrip::Control &k = MixerStrip::kStrip[size_t(control)];
+        return QRect(2, k.kind == MixerStrip::kSlider ? k.top + k.height + 1 : k.top + 46, 54, 11);
+    };
+    // Whether the last paints covered the control's number.
+    const auto numberPainted = [&](int control) {
+        PumpEvents::settle();
+        const bool covered = (QRegion(caption(control)) - spy.region).isEmpty();
+        spy.clear();
+        return covered;
+    };
+    const struct
+    {
+        const char *name;
+        int control;
+        qint64 from;
+        QPoint press;  // in the strip
+        std::vector<QPoint> steps;  // the pointer's places while it drags
+        std::vector<qint64> shown;  // the value after each step
+        std::vector<std::string> texts;
+    } drags[] = {
+        { "pan down 20", 11, 0, { 29, 323 }, { { 29, 333 }, { 29, 343 } }, { -10, -20 }, { "-10", "-20" } },
+        { "send 1 up 5 and right 2", 4, 40, { 29, 113 }, { { 31, 108 } }, { 47 }, { "-49 dB" } },
+        { "gain to its top, then lower", 12, 0, { 27, 451 }, { { 27, 383 }, { 27, 483 } }, { 24, -68 },
+            { "24 dB", "-68 dB" } },
+    };
+    for (const auto &d : drags) {
+        SCOPED_TRACE(d.name);
+        const MixerStrip::Control &k = MixerStrip::kStrip[size_t(d.control)];
+        ASSERT_TRUE(strip->SendParameter(k.parameter, d.from));
+        sentParameters();
+        PumpEvents::settle();
+        spy.clear();
+        PointerEvents::Press(*strip, d.press);
+        for (size_t i = 0; i < d.steps.size(); ++i) {
+            PointerEvents::DragTo(*strip, d.steps[i]);
+            EXPECT_EQ(strip->CommonValue(k.parameter), d.shown[i]);
+            EXPECT_EQ(MixerStrip::CaptionText(k.captionKind, d.shown[i]).toStdString(), d.texts[i]);
+            EXPECT_TRUE(numberPainted(d.control)) << "step " << i;
+        }
+        PointerEvents::Release(*strip, d.steps.back());
+        EXPECT_EQ(sentParameters().size(), d.steps.size());
+    }
+
+    // The pan of channel 0 turned with the wheel on a page of its own.
+    static constexpr ParamPlace kPan[] = {
+        { .number = 58, .left = 0, .top = 0, .width = 60, .height = 80 },
+    };
+    ParamPageCanvas page(701, kPan);
+    page.SetContext(0, 0);
+    page.resize(60, 80);
+    page.show();
+    ASSERT_TRUE(strip->SendParameter(58, 0));
+    sentParameters();
+    PumpEvents::settle();
+    spy.clear();
+    const auto preferences = Win_Manage_Module::Pref_Control;
+    Win_Manage_Module::Pref_Control[0] = 1;
+    PointerEvents::Hover(page, { 30, 40 });
+    PointerEvents::Wheel(page, { 30, 40 }, 120);
+    Win_Manage_Module::Pref_Control = preferences;
+    EXPECT_EQ(std::abs(strip->CommonValue(58)), 1);  // one step, the way the preference turns it
+    EXPECT_EQ(sentParameters().size(), 1);
+    EXPECT_TRUE(numberPainted(11));
+    strip->SendParameter(58, 0);
+    strip->SendParameter(86, 0);
+    strip->SendParameter(55, 0);
 }
 
 // Off line the mixer asks nothing and says nothing, however often it comes to the front: the

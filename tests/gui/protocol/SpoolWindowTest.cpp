@@ -159,9 +159,11 @@ TEST_F(SpoolWindowTest, TheTransferWindowShowsAnErrorUntilTheUserCancels)
     sim->faults.nackWrite = 1;
     M_TRNDialog &window = M_TRN();
     QString shown;
-    whenShown(window, [&window, &shown] {
+    bool rangeShown = true;
+    whenShown(window, [&window, &shown, &rangeShown] {
         QTRY_VERIFY_WITH_TIMEOUT(window.Stat()->text().startsWith(QStringLiteral("Error")), 5000);
         shown = window.Stat()->text();
+        rangeShown = window.E_From()->isVisibleTo(&window);
         QDir().mkpath(ScreenshotDir());
         window.grab().save((ScreenshotDir() + QStringLiteral("/m_trn_queue_error.png")));
         QTest::mouseClick(window.CancelCom(), Qt::LeftButton);
@@ -169,6 +171,6 @@ TEST_F(SpoolWindowTest, TheTransferWindowShowsAnErrorUntilTheUserCancels)
     Write_Module::SendSpool->Start(2);
     EXPECT_EQ(shown, QStringLiteral("Error  ID#0 D: 2 M: 0 S: 4 I: 1 F: 4"));
     EXPECT_EQ(sim->writes.size(), 2);
-    EXPECT_FALSE(window.E_From()->isVisibleTo(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
+    EXPECT_FALSE(rangeShown);  // a mixed queue shows no range
+    EXPECT_FALSE(window.isVisible());  // closed before the start of the queue returned
 }

@@ -334,6 +334,38 @@ TEST_F(VinfoPTest, AddPanelListsFreeSourcesAndRefusesBadInput)
     EXPECT_FALSE(window->ButF[1]->isVisibleTo(window));
 }
 
+// An entry added from the panel goes out with the tables and the common block to the channel's
+// buffer, and the common block is asked for again. A list of 257 entries takes no more: the list,
+// its texts and its count stay as they were, and nothing goes out.
+TEST_F(VinfoPTest, AnAddedEntryGoesOutAndAFullListSendsNothing)
+{
+    programWithCommon(50);
+    VPTClass &t = VP_Module::INFOVP[0];
+    PumpEvents::settle();
+    sim->received.clear();
+    sim->writes.clear();
+    window->VPadd_AddVP(QStringLiteral("volume"), 7);
+    EXPECT_EQ(t.Item_Count_IP, 2);
+    EXPECT_EQ(t.ip_Cnt_No[1], 7);
+    EXPECT_EQ(writes(), QStringList({ "2 0 4 3 0", "2 0 5 3 0", "2 0 0 1 0" }));
+    EXPECT_FALSE(sim->received.isEmpty());  // the ask for the common block
+
+    for (int k = 0; k < VPTClass::kSlots; ++k) {
+        t.ip_Cnt_No[size_t(k)] = 1000 + k;
+        t.ip_String[size_t(k)] = QByteArray::number(k);
+    }
+    t.Item_Count_IP = VPTClass::kSlots;
+    const VPTClass::Numbers controls = t.ip_Cnt_No;
+    const VPTClass::Texts texts = t.ip_String;
+    sim->received.clear();
+    window->VPadd_AddVP(QStringLiteral("pan"), 10);
+    EXPECT_EQ(t.Item_Count_IP, VPTClass::kSlots);
+    EXPECT_EQ(t.ip_Cnt_No, controls);
+    EXPECT_EQ(t.ip_String, texts);
+    EXPECT_TRUE(writes().isEmpty());
+    EXPECT_TRUE(sim->received.isEmpty());
+}
+
 TEST_F(VinfoPTest, ModulationPanelListsTargetsAndChangesASource)
 {
     VyxProgClass &buffer = *Program_Banks_Module::VyxEDIT[0];
