@@ -617,6 +617,52 @@ TEST_F(FXWinTest, AWheelTurnOnARackControlMarksTheChainEdited)
     });
 }
 
+// A right click on a rack control is no press: the control edits nothing, nothing is sent and the
+// chain is not marked changed, where a left press on the same control marks it. On the On/Off LED
+// a right click is a press like any other and bypasses the box.
+TEST_F(FXWinTest, AContextualClickOnARackControlIsNotHandled)
+{
+    SimFXChain chains(*sim);
+    oneBoxChain(chains);
+    const auto saved = Cnt_POP::Show_Me;
+    Cnt_POP::Show_Me = [](QmSVirPRGCont &, qint64, qint64, qint64, qint64, qint64, qint64) {};
+    inEditor([&](FXWinWindow &w) {
+        FXRackCon &rack = *w.FXRack[0];
+        ASSERT_TRUE(PumpEvents::until(
+            [&] { return !chain().ChainBox[0].isEmpty() && rack.count() > 0 && rack.At(0)->Visible; }, 3000));
+        PumpEvents::settle();
+        received();
+        int pressable = 0;
+        for (int i = 0; i < rack.count(); ++i) {
+            QmSVirPRGCont *c = rack.At(i);
+            if (!c || !c->Visible)
+                continue;
+            SCOPED_TRACE(i);
+            const QPoint on(int(c->Left + c->width / 2), int(c->Top + c->Height / 2));
+            const qint64 before = c->mValue;
+            FX_Module::FXCHANGED = false;
+            QTest::mousePress(&rack, Qt::RightButton, {}, on);
+            QTest::mouseMove(&rack, on + QPoint(0, -30));
+            QTest::mouseRelease(&rack, Qt::RightButton, {}, on + QPoint(0, -30));
+            EXPECT_FALSE(FX_Module::FXCHANGED);
+            EXPECT_EQ(c->mValue, before);
+            EXPECT_EQ(received(), "");
+            QTest::mousePress(&rack, Qt::LeftButton, {}, on);
+            QTest::mouseRelease(&rack, Qt::LeftButton, {}, on);
+            pressable += FX_Module::FXCHANGED ? 1 : 0;
+            received();
+        }
+        EXPECT_GT(pressable, 0);  // the rack has knobs and sliders a left press takes
+
+        FX_Module::FXCHANGED = false;
+        QTest::mouseClick(&rack, Qt::RightButton, {}, QPoint(175, 14));
+        EXPECT_FALSE(rack.FX_ON);
+        EXPECT_EQ(received(), "F0 07 0F 00 25 00 22 00 F7");
+        EXPECT_FALSE(FX_Module::FXCHANGED);
+    });
+    Cnt_POP::Show_Me = saved;
+}
+
 // The window keeps what it shows when a read of the chain goes unanswered: on opening that is the
 // chain the store holds (or, with nothing stored, its one empty rack, said not received), never an
 // earlier read's chain; once the instrument's chain is shown, a read again ("Receive FX", and the
