@@ -663,10 +663,11 @@ TEST_F(FXWinTest, AContextualClickOnARackControlIsNotHandled)
     Cnt_POP::Show_Me = saved;
 }
 
-// The window keeps what it shows when a read of the chain goes unanswered: on opening that is the
-// chain the store holds (or, with nothing stored, its one empty rack, said not received), never an
-// earlier read's chain; once the instrument's chain is shown, a read again ("Receive FX", and the
-// read a preset choice or a paste ends with) keeps it, edits and all. Each time it is told.
+// The window keeps what it shows when a read of the chain goes unanswered: on opening that is its
+// one empty rack, said not received, whether or not the store holds the chain, and the chain being
+// edited is empty, never an earlier read's chain nor the store's copy; once the instrument's chain
+// is shown, a read again ("Receive FX", and the read a preset choice or a paste ends with) keeps
+// it, edits and all. Each time it is told.
 TEST_F(FXWinTest, AnUnansweredReadKeepsWhatTheWindowShows)
 {
     const int replyWait = SpoolClass::ReplyTimeout_ms;
@@ -717,14 +718,15 @@ TEST_F(FXWinTest, AnUnansweredReadKeepsWhatTheWindowShows)
         if (stored)
             Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(300).CopyFrom(FXChainFixtures::image(
                 "Stored Chain", { { .presetId = 104, .algorithm = 400, .words = { 1, 2, 3 } } }));
-        const Shown opening = stored ? Shown { "Stored Chain", "", { 0 }, { 104 } }
-                                     : Shown { "", "Not received", { 0 }, { 0 } };
+        const Shown opening { "", "Not received", { 0 }, { 0 } };
         sim->faults.silent = true;
         inEditor([&](FXWinWindow &w) {
             {
                 SCOPED_TRACE("the opening read");
                 unanswered([] {});
                 EXPECT_EQ(shownBy(w), opening) << text(shownBy(w));
+                EXPECT_EQ(chain().ChainName(), QByteArray());
+                EXPECT_EQ(chain().NoOfBoxes(), 0);
             }
             {
                 SCOPED_TRACE("\"Receive FX\" after it");
