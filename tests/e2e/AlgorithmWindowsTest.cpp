@@ -397,30 +397,52 @@ TEST_F(AlgorithmWindows, WriteDialogPicksIdsAndTakesKeys)
 }
 
 // The dialog's keys belong to the computer-keyboard piano: Return, Enter and Space play (Space
-// silences) and never press Write, which takes no focus, so no key stores the layer's algorithm
-// over the chosen ID; only a click on Write does.
+// silences) and never press Write, also while Write has the focus, so no key stores the layer's
+// algorithm. Tab walks Write, then Cancel (the list and the picture take no focus); Space on a
+// focused Cancel closes the dialog. Only a click on Write stores.
 TEST_F(AlgorithmWindows, WriteDialogKeysPlayAndNeverStore)
 {
     ASSERT_TRUE(goOnLine());
     ASSERT_TRUE(selectProgram(kChannel, 1024));
     settle();
-    bool open = false;
+    bool open = false, cancelled = false;
+    std::vector<QWidget *> walked, expected;
     whenShown([&] {
         WriteAlgDialog &d = WriteAlg();
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
         settle();
+        // Where a key goes: the focused control, else the dialog.
+        const auto focused = [&d]() -> QWidget * {
+            QWidget *w = QApplication::focusWidget();
+            return w ? w : &d;
+        };
+        d.WriteB()->setFocus();
+        for (int i = 0; i < 3; ++i) {
+            walked.push_back(focused());
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        }
+        expected = { d.WriteB(), d.CancelB(), d.WriteB() };
+        d.WriteB()->setFocus();
+        for (Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space })
+            QTest::keyClick(d.WriteB(), key);
         for (Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space })
             QTest::keyClick(&d, key);
-        QTest::keyClick(&d, Qt::Key_Tab);
-        QTest::keyClick(&d, Qt::Key_Space);
         settle();
         open = d.isVisible();
-        EXPECT_NE(QApplication::focusWidget(), d.WriteB());
-        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        EXPECT_EQ(focused(), d.CancelB());
+        QTest::keyClick(d.CancelB(), Qt::Key_Space);
+        cancelled = !d.isVisible();
+        if (!cancelled)
+            d.close();
     });
     WriteAlg().ShowMe(5, WriteAlgDialog::kStore);
     settle();
+    EXPECT_EQ(walked, expected);
     EXPECT_TRUE(open);
-    EXPECT_GE(Key_Piano_Module::KeysPlayed, 3);
+    EXPECT_TRUE(cancelled);
+    EXPECT_GE(Key_Piano_Module::KeysPlayed, 6);
     EXPECT_FALSE(algorithms->stored.contains(5));
     EXPECT_FALSE(Vyx_Program_Setup_Module::VyxOBJ()->Alg(5).OK());
 }

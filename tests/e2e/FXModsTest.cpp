@@ -272,7 +272,8 @@ TEST_F(FXPages, TheModulationTextNamesTheValuesAsTheModulationWindowShowsThem)
 }
 
 // "FX ASR and LFO" shows the chain's settings and sends nothing on opening; dragging ASR 2's
-// release point to 120 writes byte 33 and sends SEG 1 INS 1 PAG 4.
+// release point to 120 writes byte 33 and sends SEG 1 INS 1 PAG 4; a chain that arrives while it
+// is open shows on it.
 TEST_F(FXPages, ASRAndLFOWindow)
 {
     ASSERT_TRUE(goOnLine());
@@ -297,6 +298,14 @@ TEST_F(FXPages, ASRAndLFOWindow)
     EXPECT_EQ(uchar(chain.DAT_C[33]), 120);
     EXPECT_EQ(page->Control(33, 703)->mValue, 120);
 
+    // The chain arrives again while the page is open: the page follows it.
+    QByteArray block = chain.DAT_C;
+    block[8] = 20;
+    block[33] = 60;
+    ASSERT_TRUE(chain.SetChain(QByteArray("Chorus Chain        ") + MIDI_codec_Module::Data_Pack(block), kLayer));
+    EXPECT_EQ(page->Control(8, 703)->mValue, 20);
+    EXPECT_EQ(page->Control(33, 703)->mValue, 60);
+
     // Closing destroys the window with its page, buffer and graphs; the next opening is a new
     // window, made and set up afresh at the platform's place, not where the old one was moved.
     w.move(321, 234);
@@ -311,7 +320,7 @@ TEST_F(FXPages, ASRAndLFOWindow)
     again.ShowMeF();
     EXPECT_TRUE(WindowOpen<FXALFOWindow>());
     EXPECT_NE(again.pos(), QPoint(321, 234));
-    EXPECT_EQ(again.FXLFO()->Control(8, 703)->mValue, 12);
+    EXPECT_EQ(again.FXLFO()->Control(8, 703)->mValue, 20);  // what the chain holds now
     again.close();
 }
 

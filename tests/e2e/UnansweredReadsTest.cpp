@@ -407,9 +407,9 @@ TEST_F(UnansweredReads, ASendEditWhileTheSetupsEffectsAreUnansweredIsRefusedOnEv
 // Prog FX > Insert > EDIT while Program Common's read goes unanswered: the chain request waits for
 // that read and goes out when it is given up. Its answer lost as well, it is asked again after the
 // reply wait, as the edit-buffer reads are, and the window shows the chain the instrument holds.
-// A request that gets no answer at all is told, and the window shows the chain as the store holds
-// it, or, with nothing stored, the one empty rack it opens with and that the chain was not
-// received: never the chain an earlier read left, not even while it waits.
+// A request that gets no answer at all is told, and the window shows the one empty rack it opens
+// with and that the chain was not received, whether or not the store holds the chain: never the
+// chain an earlier read left nor the store's copy, not even while it waits.
 TEST_F(UnansweredReads, AnUnansweredChainRequestIsAskedAgainThenToldAndNoOtherChainIsShown)
 {
     const QByteArray chainRequest = bytes("F0 07 0F 00 0D 00 00 00 00 22 00 F7");  // channel 1's insert
@@ -468,7 +468,7 @@ TEST_F(UnansweredReads, AnUnansweredChainRequestIsAskedAgainThenToldAndNoOtherCh
     const Case cases[] = {
         { "one answer lost", 1, false, 2, { "New Chain", "", { 0, 1 }, { 102, 103 } },
             { noAnswer("the program common block of channel 1") } },
-        { "never answered, stored", 4, true, 4, { "Stored Chain", "", { 0 }, { 104 } },
+        { "never answered, stored", 4, true, 4, { "", "Not received", { 0 }, {} },
             { noAnswer("the program common block of channel 1"), abandoned } },
         { "never answered, nothing stored", 4, false, 4, { "", "Not received", { 0 }, {} },
             { noAnswer("the program common block of channel 1"), abandoned } },

@@ -237,13 +237,13 @@ void Handle_FX_Refusal(const QByteArray &reply)
 void Silence()
 {
     // The opening read of the chain, its base never come, leaves the buffer holding whatever an
-    // earlier read left there, perhaps another chain: the windows show the chain as the store
-    // holds it. A read again of the chain the window shows already keeps it, edits and all.
+    // earlier read left there, perhaps another chain: the window shows an empty chain instead. A
+    // read again of the chain the window shows already keeps it, edits and all.
     const bool unread = New_FXModule::RecFX_ON && RecFX_Module::FlagX == 0 && !RecFX_Module::BaseArrived()
         && !FX_menu_Module::ShowsChain();
     step({ .event = FXBoxSteps::Event::Silence });
     if (unread)
-        FX_menu_Module::ShowStoredChain();
+        FX_menu_Module::ShowUnreadChain();
 }
 
 void Closed()

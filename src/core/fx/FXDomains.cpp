@@ -12,6 +12,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "model/FXChainClass.h"
+#include "model/FXChainParams.h"
 #include "params/FXParRecord.h"
 #include "protocol/NRPN_Module.h"
 
@@ -84,20 +85,22 @@ bool FXRackDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
 }
 
 std::optional<NRPN_Module::Message> FXRackDomain::RackMessage(
-    qint64 channel, qint64 layer, qint64 chain, qint64 box, qint64 parameter, qint64 value)
+    qint64 channel, qint64 chain, qint64 box, qint64 parameter, qint64 value)
 {
-    // A layer's chain goes to the layer being edited, the program chains to their aux or insert.
-    if (chain >= 0 && chain <= 31)
-        return NRPN_Module::AnyMessage(channel, 8, layer, 4, box, parameter, value);
-    if (chain >= 32 && chain <= 34)
-        return NRPN_Module::AnyMessage(channel, 7, chain - 32, 4, box, parameter, value);
-    return std::nullopt;
+    // A chain's rack goes where its page goes: a layer's chain to that layer, which need not be the
+    // layer being edited (the layer mixer opens any layer's chain), the program chains to their
+    // aux or insert.
+    const std::optional<FXChainParams::ChainTarget> target
+        = chain >= 0 && chain <= 34 ? FXChainParams::Target(int(chain)) : std::nullopt;
+    if (!target)
+        return std::nullopt;
+    return NRPN_Module::AnyMessage(channel, target->DOM, target->LAY, 4, box, parameter, value);
 }
 
 void FXRackDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
 {
-    const std::optional<NRPN_Module::Message> m = RackMessage(
-        Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, at.chain, at.box, def.number, value);
+    const std::optional<NRPN_Module::Message> m
+        = RackMessage(Declaration_Module::CUR_CHANNEL, at.chain, at.box, def.number, value);
     if (m)
         NRPN_Module::Send(*m);
     else

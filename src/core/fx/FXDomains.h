@@ -24,10 +24,10 @@ public:
         return std::nullopt;
     }
     // The message of a rack control: box parameter `parameter` of box `box` in chain context
-    // `chain`, at SEG 4; none for a context that is neither a layer's chain (0-31, sent to the
-    // layer being edited) nor one of the program's (32-34).
+    // `chain`, at SEG 4; none for a context that is neither a layer's chain (0-31, sent to that
+    // layer) nor one of the program's (32-34).
     static std::optional<NRPN_Module::Message> RackMessage(
-        qint64 channel, qint64 layer, qint64 chain, qint64 box, qint64 parameter, qint64 value);
+        qint64 channel, qint64 chain, qint64 box, qint64 parameter, qint64 value);
 
 protected:
     bool Store(const ParamAt &at, const ParamDef &def, qint64 value) override;

@@ -160,17 +160,13 @@ void ShowHeldChain()
     showHeld(*buffer);
 }
 
-void ShowStoredChain()
+void ShowUnreadChain()
 {
     FXChainClass *buffer = New_FXModule::ChainAt(ObjectModule::Cur_Chain);
     if (!buffer)
         return;
-    if (loadStored(*buffer)) {
-        showHeld(*buffer);
-        return;
-    }
-    Diagnostics::log(QStringLiteral("FX chain %1 not received and not stored: shown empty")
-                         .arg(Declaration_Module::Cur_FXChain));
+    Diagnostics::log(
+        QStringLiteral("FX chain %1 not received: shown empty").arg(Declaration_Module::Cur_FXChain));
     buffer->Constructor();
     chainShown = true;
     emit NOTIFY().fxChainBaseChanged(int(ObjectModule::Cur_Chain), 0);

@@ -22,11 +22,11 @@ void ReceiveFX(qint64 action, qint64 a, qint64 b);
 // the buffer holds.
 void ShowHeldChain();
 // On line, when the instrument did not answer the read of the chain being edited: its buffer holds
-// what an earlier read left, perhaps another chain, so it takes the chain the store holds under
-// the chosen chain ID and the windows show that; with nothing stored the buffer is emptied and
-// the windows show an empty chain.
-void ShowStoredChain();
-// While one of the two above shows the windows what the buffer holds: the racks then ask the
+// what an earlier read left, perhaps another chain, and the store's copy of the chosen chain ID may
+// be older than what the instrument edits; so the buffer is emptied and the windows show an empty
+// chain. A Write then can store no values the instrument did not send.
+void ShowUnreadChain();
+// While ShowHeldChain shows the windows what the buffer holds: the racks then ask the
 // instrument for none of its boxes, which would lay its boxes over the held chain.
 bool ShowingHeld();
 // Whether the chain window shows a chain of its own since it opened: one that arrived, or the one

@@ -29,13 +29,24 @@ namespace {
 
 constexpr qint64 kStoredAlgorithm = 201;
 
-QPushButton *pushButton(QWidget *parent, const QString &caption, QRect geometry)
+QPushButton *pushButton(QPushButton *b, QRect geometry)
 {
-    auto *b = new QPushButton(caption, parent);
     b->setGeometry(geometry);
     b->setFont(ShadedFace::DefaultFont(12));
     return b;
 }
+
+// A button that takes the focus, yet no key presses it: Return, Enter and Space go on to the
+// dialog, which plays them on the computer-keyboard piano.
+class KeylessButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { event->ignore(); }
+    void keyReleaseEvent(QKeyEvent *event) override { event->ignore(); }
+};
 
 QLabel *label(QWidget *parent, const QString &text, QRect geometry, bool bold)
 {
@@ -93,14 +104,12 @@ WriteAlgDialog::WriteAlgDialog(QWidget *parent)
     grid_->ColorForeCatS = QColor(0, 0, 0);
     grid_->ColorForeCatM = QColor(0, 0, 0);
 
-    write_ = pushButton(this, QStringLiteral("Write"), RectOf(kPlaces.write));
-    // Drawn as the default button, yet no key presses it: Return, Enter and Space belong to the
-    // computer-keyboard piano here, and a key meant for a note must never overwrite a stored
-    // algorithm. Only a click on Write stores.
+    // Drawn as the default button, yet no key presses it, focused or not: Return, Enter and Space
+    // belong to the computer-keyboard piano here, and a key meant for a note must never overwrite
+    // a stored algorithm. Only a click on Write stores.
+    write_ = pushButton(new KeylessButton(QStringLiteral("Write"), this), RectOf(kPlaces.write));
     write_->setDefault(true);
-    write_->setFocusPolicy(Qt::NoFocus);
-    cancel_ = pushButton(this, QStringLiteral("Cancel"), RectOf(kPlaces.cancel));
-    cancel_->setFocusPolicy(Qt::NoFocus);
+    cancel_ = pushButton(new QPushButton(QStringLiteral("Cancel"), this), RectOf(kPlaces.cancel));
     destCap_ = label(this, QStringLiteral("Save alg as:"), RectOf(kPlaces.destinationCaption), false);
     destId_ = label(this, idText(1), RectOf(kPlaces.destinationId), true);
     pic_ = new QLabel(this);

@@ -3,23 +3,17 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-// A multi-line text area that only lists what the editor found (a program's summary, the setups,
-// programs or layers that use an object). What it lists can be read, scrolled, selected and
-// copied, but nothing can be typed or pasted into it and it shows no caret: a list the user could
-// change would show setups or programs that do not exist, as if the editor had found them.
+// A multi-line text area that lists what the editor found (a program's summary, the setups,
+// programs or layers that use an object). The user may type into it and paste into it, as into
+// any text area; nothing reads its text back, and the next listing replaces it.
 //
-// Should a paste reach it all the same, it takes one only when the clipboard offers something: a
-// clipboard that nobody owns (on X11 after the program that copied has gone) hands over data of no
-// format at all, and the framework's own paste reads the first format without looking whether
-// there is one and crashes.
+// It takes a paste only when the clipboard offers something: a clipboard that nobody owns (on X11
+// after the program that copied has gone) hands over data of no format at all, and the framework's
+// own paste reads the first format without looking whether there is one and crashes.
 template <class Area> class ListingText : public Area
 {
 public:
-    explicit ListingText(QWidget *parent = nullptr)
-        : Area(parent)
-    {
-        this->setReadOnly(true);
-    }
+    using Area::Area;
 
     bool canInsertFromMimeData(const QMimeData *source) const override
     {

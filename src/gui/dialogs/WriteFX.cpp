@@ -5,6 +5,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "controls/GridLinesDelegate.h"
 #include "controls/VyxLoadCont.h"
 #include "controls/WidgetPlacement.h"
 #include "dialogs/WriteDialog.h"
@@ -63,6 +64,8 @@ WriteFXDialog::WriteFXDialog(QWidget *parent)
     bar_->setTextVisible(false);
     bar_->hide();
     AddNameAndButtons(34, 437);
+    // Solid lines between the rows, dotted ones between the columns.
+    list_->setItemDelegate(new GridLinesDelegate(list_, GridLinesDelegate::RowLines::Solid));
     WriteFields::LimitTyping(name_, WriteDialog::kNameChars);
     timerReq_ = new QTimer(this);
     timerReq_->setSingleShot(true);

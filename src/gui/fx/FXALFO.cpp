@@ -13,9 +13,12 @@
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "fx/FXLFODefinitions.h"
+#include "fx/New_FXModuleSlots.h"
+#include "model/FXChainClass.h"
 #include "model/New_FXModule.h"
 #include "params/QmSVirPRGCont.h"
 #include "protocol/NRPN_Module.h"
+#include "protocol/ObjectModule.h"
 
 using namespace New_FXModule;
 
@@ -142,6 +145,17 @@ FXALFOWindow::FXALFOWindow()
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int, int number) {
         if (WindowOpen<FXALFOWindow>() && domain == 703 && FXLFORow(number))
             page_->Par_SetValueF(number);
+    });
+    // A base of the chain that arrives while the page is open (the late answer to a read given up
+    // on) shows here, graphs included, as on the functions page: else the page would show values
+    // the chain no longer holds.
+    connect(&NOTIFY(), &Notify::fxChainBaseChanged, this, [this](int context, int) {
+        if (!WindowOpen<FXALFOWindow>() || context != ObjectModule::Cur_Chain)
+            return;
+        if (const FXChainClass *chain = ChainAt(context))
+            APL_FXLFO(chain->DAT_C);
+        for (const ParamDef &row : kFXLFODefinitions)
+            page_->Par_SetValueF(row.number);
     });
 }
 

@@ -88,12 +88,11 @@ FXRackCon::FXRackCon(QWidget *parent)
     : ParamPageCanvas(705, rowOf(this), parent)
 {
     // Controls sit edge to edge: only a point strictly inside one hits it, the wheel turns the
-    // control under the last move, a right click on a control is not a press, and a release ends
-    // the press without reaching the control.
+    // control under the last move, a right click on a control goes to its contextual handling
+    // (none: it edits nothing), and a release ends the press without reaching the control.
     SetPointerRules({ .strictFirst = true,
         .wheelAtLastMove = true,
         .clearActiveOffControls = true,
-        .contextualPress = false,
         .releaseReachesControl = false });
     resize(990, 100);
     lcd_ = new LCDClass(this);

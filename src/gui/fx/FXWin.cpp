@@ -192,8 +192,8 @@ FXWinWindow::FXWinWindow()
             return;
         OrganizeChain(boxCount);
         const FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain);
-        // An emptied buffer: the instrument did not answer and the store holds no such chain. The
-        // window shows what it shows on opening, the one empty rack, and says so.
+        // An emptied buffer: the instrument did not answer. The window shows what it shows on
+        // opening, the one empty rack, and says so.
         const bool emptied = chain && chain->Chain.isEmpty();
         if (emptied) {
             FXRack[0]->exists = true;

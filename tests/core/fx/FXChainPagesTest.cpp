@@ -167,25 +167,48 @@ TEST_F(FXChainPages, RackEditIsSentAndKeptInTheBox)
     Declaration_Module::VyxChain[33] = nullptr;
 }
 
-// A rack control's message is a value: DOM 8 and the layer being edited for a layer's chain, DOM 7
+// A layer's chain opened from another layer's mixer row: its page edits and its rack edits both go
+// to the layer whose chain it is, not to the layer being edited.
+TEST_F(FXChainPages, ALayerChainsPageAndRackEditsGoToItsOwnLayer)
+{
+    constexpr int kOther = 4;  // the chain of layer 5; the layer being edited is 8 (CUR_LAYER 7)
+    FXChainClass other;
+    QByteArray block(240, '\0');
+    block[201] = 1;
+    ASSERT_TRUE(other.SetChain(QByteArray(20, 'D') + MIDI_codec_Module::Data_Pack(block), kOther));
+    QByteArray boxBlock(6 + 2 * 200, '\0');
+    boxBlock.replace(2, 4, bytes("00 00 00 C8"));  // no algorithm record: any value is taken
+    ASSERT_TRUE(other.SetChainBox(MIDI_codec_Module::Data_Pack(boxBlock), 0));
+    Declaration_Module::VyxChain[kOther] = &other;
+    ObjectModule::Cur_Chain = kOther;
+    sentParams();
+
+    ASSERT_TRUE(pages().Change({ .chain = kOther }, 8, 12));  // LFO 1 shape
+    EXPECT_EQ(sentParam(), (std::vector<int> { 2, 8, kOther, 0, 0, 3, 64, 12 }));
+    ASSERT_TRUE(ParamDomain::Find(705)->Change({ .chain = kOther, .box = 0 }, 12, -5));
+    EXPECT_EQ(sentParam(), (std::vector<int> { 2, 8, kOther, 4, 0, 12, 63, 123 }));
+    Declaration_Module::VyxChain[kOther] = nullptr;
+}
+
+// A rack control's message is a value: DOM 8 and the chain's own layer for a layer's chain, DOM 7
 // and LAY 0-2 for the program's Aux 1, Aux 2 and insert chains, always SEG 4, INS the box, PAG the
 // parameter and the value + 8192; a chain context beyond 34 is no message.
 TEST(FXRackMessages, AreBuiltAsValues)
 {
     struct Case { const char *what; std::optional<NRPN_Module::Message> built; const char *bytes; };
     const Case cases[] = {
-        {"layer chain, box 3, control 12, -5", FXRackDomain::RackMessage(2, 7, 7, 3, 12, -5),
+        {"layer chain, box 3, control 12, -5", FXRackDomain::RackMessage(2, 7, 3, 12, -5),
          "B2 6E 08 B2 6F 07 B2 70 04 B2 71 03 B2 72 0C B2 76 3F B2 77 7B"},
-        {"last layer chain", FXRackDomain::RackMessage(0, 31, 31, 16, 72, 100),
+        {"last layer chain", FXRackDomain::RackMessage(0, 31, 16, 72, 100),
          "B0 6E 08 B0 6F 1F B0 70 04 B0 71 10 B0 72 48 B0 76 40 B0 77 64"},
-        {"Aux 1", FXRackDomain::RackMessage(2, 7, 32, 0, 1, 0),
+        {"Aux 1", FXRackDomain::RackMessage(2, 32, 0, 1, 0),
          "B2 6E 07 B2 6F 00 B2 70 04 B2 71 00 B2 72 01 B2 76 40 B2 77 00"},
-        {"Aux 2", FXRackDomain::RackMessage(2, 7, 33, 3, 12, 4),
+        {"Aux 2", FXRackDomain::RackMessage(2, 33, 3, 12, 4),
          "B2 6E 07 B2 6F 01 B2 70 04 B2 71 03 B2 72 0C B2 76 40 B2 77 04"},
-        {"insert", FXRackDomain::RackMessage(15, 0, 34, 1, 2, -8192),
+        {"insert", FXRackDomain::RackMessage(15, 34, 1, 2, -8192),
          "BF 6E 07 BF 6F 02 BF 70 04 BF 71 01 BF 72 02 BF 76 00 BF 77 00"},
-        {"context 35", FXRackDomain::RackMessage(2, 7, 35, 3, 12, 4), "none"},
-        {"no context", FXRackDomain::RackMessage(2, 7, -1, 3, 12, 4), "none"},
+        {"context 35", FXRackDomain::RackMessage(2, 35, 3, 12, 4), "none"},
+        {"no context", FXRackDomain::RackMessage(2, -1, 3, 12, 4), "none"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

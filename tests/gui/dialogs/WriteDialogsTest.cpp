@@ -23,6 +23,7 @@
 #include "controls/VyxLoadCont.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "controls/GridLinesDelegate.h"
+#include "dialogs/WriteFX.h"
 #include "dialogs/WriteObj.h"
 #include "dialogs/WritePRG.h"
 #include "dialogs/WriteSTP.h"
@@ -568,25 +569,59 @@ TEST_F(WriteDialogs, ThePatternEditorWritesAPatternUnderTheChosenIdAndName)
     }
 }
 
-// The object list draws grid lines between its rows and between its columns.
-TEST_F(WriteDialogs, TheObjectListDrawsGridLines)
+namespace {
+
+// How a list draws the lines round its first row: along the row's bottom edge (in the second
+// column) and along the first column's right edge. A line is solid when every pixel of it has the
+// line's colour, dotted when some have, and none when no pixel has.
+struct FirstRowLines
 {
-    QColor rowLine, columnLine, inside;
+    const char *row = "none", *column = "none";
+    bool inside = false;  // the line's colour inside the cell
+};
+
+FirstRowLines linesOf(QTreeWidget *list)
+{
+    list->scrollToTop();
+    list->clearSelection();
+    const QImage seen = list->viewport()->grab().toImage();
+    const QRect first = list->visualItemRect(list->topLevelItem(0));
+    const auto kind = [&](const std::vector<QPoint> &line) {
+        const auto lined = std::count_if(line.cbegin(), line.cend(),
+            [&](const QPoint &p) { return seen.pixelColor(p) == GridLinesDelegate::kLine; });
+        return lined == 0 ? "none" : lined == qsizetype(line.size()) ? "solid" : "dotted";
+    };
+    std::vector<QPoint> row, column;
+    for (int x = list->columnWidth(0) + 1; x < list->columnWidth(0) + list->columnWidth(1) - 1; ++x)
+        row.emplace_back(x, first.bottom());
+    for (int y = first.top(); y < first.bottom(); ++y)
+        column.emplace_back(list->columnWidth(0) - 1, y);
+    return { kind(row), kind(column), seen.pixelColor(100, first.top() + 1) == GridLinesDelegate::kLine };
+}
+
+}  // namespace
+
+// The object list draws solid grid lines between its rows and between its columns; the FX chain
+// list thin solid lines between its rows and thin dotted ones between its columns.
+TEST_F(WriteDialogs, TheWriteListsDrawTheirGridLines)
+{
+    FirstRowLines objects, chains;
     whenShown<WriteObjDialog>(&WriteObj, [&](WriteObjDialog &d) {
-        QTreeWidget *list = d.BankList();
-        list->scrollToTop();
-        list->clearSelection();
-        const QImage seen = list->viewport()->grab().toImage();
-        const QRect first = list->visualItemRect(list->topLevelItem(0));
-        rowLine = seen.pixelColor(100, first.bottom());
-        columnLine = seen.pixelColor(list->columnWidth(0) - 1, first.center().y());
-        inside = seen.pixelColor(100, first.top() + 1);
+        objects = linesOf(d.BankList());
         QTest::mouseClick(d.CancelB(), Qt::LeftButton);
     });
     WriteObj().ShowMe(3, kShiftPattern, 997, QByteArray("Pattern").leftJustified(40, '\0'), "Pattern");
-    EXPECT_EQ(rowLine, GridLinesDelegate::kLine);
-    EXPECT_EQ(columnLine, GridLinesDelegate::kLine);
-    EXPECT_NE(inside, GridLinesDelegate::kLine);
+    whenShown<WriteFXDialog>(&WriteFX, [&](WriteFXDialog &d) {
+        chains = linesOf(d.BankList());
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+    });
+    WriteFX().ShowMe(3, 997, 0, QStringLiteral("Chain"));
+    EXPECT_STREQ(objects.row, "solid");
+    EXPECT_STREQ(objects.column, "solid");
+    EXPECT_FALSE(objects.inside);
+    EXPECT_STREQ(chains.row, "solid");
+    EXPECT_STREQ(chains.column, "dotted");
+    EXPECT_FALSE(chains.inside);
 }
 
 TEST_F(WriteDialogs, PickOnlyModeClosesWithoutWriting)

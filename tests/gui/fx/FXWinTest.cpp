@@ -617,10 +617,57 @@ TEST_F(FXWinTest, AWheelTurnOnARackControlMarksTheChainEdited)
     });
 }
 
-// The window keeps what it shows when a read of the chain goes unanswered: on opening that is the
-// chain the store holds (or, with nothing stored, its one empty rack, said not received), never an
-// earlier read's chain; once the instrument's chain is shown, a read again ("Receive FX", and the
-// read a preset choice or a paste ends with) keeps it, edits and all. Each time it is told.
+// A right click on a rack control is no press: the control edits nothing, nothing is sent and the
+// chain is not marked changed, where a left press on the same control marks it. On the On/Off LED
+// a right click is a press like any other and bypasses the box.
+TEST_F(FXWinTest, AContextualClickOnARackControlIsNotHandled)
+{
+    SimFXChain chains(*sim);
+    oneBoxChain(chains);
+    const auto saved = Cnt_POP::Show_Me;
+    Cnt_POP::Show_Me = [](QmSVirPRGCont &, qint64, qint64, qint64, qint64, qint64, qint64) {};
+    inEditor([&](FXWinWindow &w) {
+        FXRackCon &rack = *w.FXRack[0];
+        ASSERT_TRUE(PumpEvents::until(
+            [&] { return !chain().ChainBox[0].isEmpty() && rack.count() > 0 && rack.At(0)->Visible; }, 3000));
+        PumpEvents::settle();
+        received();
+        int pressable = 0;
+        for (int i = 0; i < rack.count(); ++i) {
+            QmSVirPRGCont *c = rack.At(i);
+            if (!c || !c->Visible)
+                continue;
+            SCOPED_TRACE(i);
+            const QPoint on(int(c->Left + c->width / 2), int(c->Top + c->Height / 2));
+            const qint64 before = c->mValue;
+            FX_Module::FXCHANGED = false;
+            QTest::mousePress(&rack, Qt::RightButton, {}, on);
+            QTest::mouseMove(&rack, on + QPoint(0, -30));
+            QTest::mouseRelease(&rack, Qt::RightButton, {}, on + QPoint(0, -30));
+            EXPECT_FALSE(FX_Module::FXCHANGED);
+            EXPECT_EQ(c->mValue, before);
+            EXPECT_EQ(received(), "");
+            QTest::mousePress(&rack, Qt::LeftButton, {}, on);
+            QTest::mouseRelease(&rack, Qt::LeftButton, {}, on);
+            pressable += FX_Module::FXCHANGED ? 1 : 0;
+            received();
+        }
+        EXPECT_GT(pressable, 0);  // the rack has knobs and sliders a left press takes
+
+        FX_Module::FXCHANGED = false;
+        QTest::mouseClick(&rack, Qt::RightButton, {}, QPoint(175, 14));
+        EXPECT_FALSE(rack.FX_ON);
+        EXPECT_EQ(received(), "F0 07 0F 00 25 00 22 00 F7");
+        EXPECT_FALSE(FX_Module::FXCHANGED);
+    });
+    Cnt_POP::Show_Me = saved;
+}
+
+// The window keeps what it shows when a read of the chain goes unanswered: on opening that is its
+// one empty rack, said not received, whether or not the store holds the chain, and the chain being
+// edited is empty, never an earlier read's chain nor the store's copy; once the instrument's chain
+// is shown, a read again ("Receive FX", and the read a preset choice or a paste ends with) keeps
+// it, edits and all. Each time it is told.
 TEST_F(FXWinTest, AnUnansweredReadKeepsWhatTheWindowShows)
 {
     const int replyWait = SpoolClass::ReplyTimeout_ms;
@@ -671,14 +718,15 @@ TEST_F(FXWinTest, AnUnansweredReadKeepsWhatTheWindowShows)
         if (stored)
             Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(300).CopyFrom(FXChainFixtures::image(
                 "Stored Chain", { { .presetId = 104, .algorithm = 400, .words = { 1, 2, 3 } } }));
-        const Shown opening = stored ? Shown { "Stored Chain", "", { 0 }, { 104 } }
-                                     : Shown { "", "Not received", { 0 }, { 0 } };
+        const Shown opening { "", "Not received", { 0 }, { 0 } };
         sim->faults.silent = true;
         inEditor([&](FXWinWindow &w) {
             {
                 SCOPED_TRACE("the opening read");
                 unanswered([] {});
                 EXPECT_EQ(shownBy(w), opening) << text(shownBy(w));
+                EXPECT_EQ(chain().ChainName(), QByteArray());
+                EXPECT_EQ(chain().NoOfBoxes(), 0);
             }
             {
                 SCOPED_TRACE("\"Receive FX\" after it");

@@ -63,7 +63,7 @@ void emptyClipboard()
     QGuiApplication::clipboard()->setMimeData(new QMimeData);
 }
 
-class ListOnlyAreas : public DialogSimFixture
+class ListingAreas : public DialogSimFixture
 {
 protected:
     void TearDown() override
@@ -76,13 +76,12 @@ protected:
 
 }  // namespace
 
-// The areas that only list what the editor found (the program's summary and the setups that use
-// it, the program layers that use an algorithm, the programs that use an FX chain, the setups that
-// play the program about to be written) take no typing and no paste, by keys, by the middle button
-// or by a drop, and show no caret: what they list stays what the editor found. The rename field
-// takes both; a paste from an empty clipboard changes nothing anywhere and leaves the editor
-// running.
-TEST_F(ListOnlyAreas, RefuseTypingAndPastingAndShowNoCaretWhileTheRenameFieldTakesThem)
+// The areas that list what the editor found (the program's summary and the setups that use it,
+// the program layers that use an algorithm, the programs that use an FX chain) take typing and a
+// paste of text, as the rename field does; the list of setups that play the program about to be
+// written takes neither and shows no caret. A paste from an empty clipboard changes nothing
+// anywhere and leaves the editor running.
+TEST_F(ListingAreas, TakeTypingAndPastesOfTextButNoPasteOfNothing)
 {
     ProgProp properties;
     AlgBankWindow bank;
@@ -94,14 +93,14 @@ TEST_F(ListOnlyAreas, RefuseTypingAndPastingAndShowNoCaretWhileTheRenameFieldTak
     {
         const char *name;
         QWidget *area;
-        bool listOnly;
+        bool takesTyping;
     } areas[] = {
         { "program properties summary", properties.EditP(), true },
         { "program properties setups", properties.EditF(), true },
         { "algorithm usage", bank.EditF(), true },
         { "FX chain usage", chainUsage.EditF(), true },
-        { "program write usage", write.EditF(), true },
-        { "rename field", rename.RenText, false },
+        { "rename field", rename.RenText, true },
+        { "program write usage", write.EditF(), false },
     };
     const QString shown = QStringLiteral("0042  Stage");  // as short as a name
     for (const auto &a : areas) {
@@ -128,8 +127,13 @@ TEST_F(ListOnlyAreas, RefuseTypingAndPastingAndShowNoCaretWhileTheRenameFieldTak
         QTest::mouseClick(clickTarget(a.area), Qt::MiddleButton, {}, QPoint(5, 5));
         QTest::keyClicks(a.area, QStringLiteral("zz"));
         QTest::keyClick(a.area, Qt::Key_Backspace);
-        if (a.listOnly) {
-            EXPECT_EQ(textOf(a.area), shown);
+        const QString now = textOf(a.area);
+        if (a.takesTyping) {
+            EXPECT_TRUE(now.contains(QLatin1String("Pad")) && now.count(QLatin1Char('z')) == 1)
+                << now.toStdString();
+            EXPECT_TRUE(interactionOf(a.area) & Qt::TextEditable);
+        } else {
+            EXPECT_EQ(now, shown);
             const Qt::TextInteractionFlags can = interactionOf(a.area);
             EXPECT_FALSE(can & Qt::TextEditable);
             EXPECT_FALSE(can & Qt::TextSelectableByKeyboard);  // no caret to walk or to see
@@ -140,10 +144,6 @@ TEST_F(ListOnlyAreas, RefuseTypingAndPastingAndShowNoCaretWhileTheRenameFieldTak
             QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
             QCoreApplication::sendEvent(scrolled->viewport(), &enter);
             EXPECT_FALSE(enter.isAccepted());
-        } else {
-            const QString now = textOf(a.area);
-            EXPECT_TRUE(now.contains(QLatin1String("Pad")) && now.count(QLatin1Char('z')) == 1)
-                << now.toStdString();
         }
         window->hide();
     }
