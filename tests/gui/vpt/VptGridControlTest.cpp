@@ -74,6 +74,15 @@ TEST(VptGridControl, PressesSelectPopOrReachTheSlider)
     EXPECT_EQ(drag[0][0].toLongLong(), 6);
     EXPECT_EQ(drag[0][2].toLongLong(), 25);
     EXPECT_EQ(drag[0][3].toLongLong(), 48);
+    QTest::mouseRelease(&g, Qt::LeftButton, {}, QPoint(510 + 635 - 485, 120));
+    // A press of another button on the slider is followed the same way.
+    QTest::mousePress(&g, Qt::MiddleButton, {}, QPoint(500 + 635 - 485, 80));
+    QMouseEvent middle(QEvent::MouseMove, QPointF(510 + 635 - 485, 120), QPointF(510 + 635 - 485, 120),
+        Qt::NoButton, Qt::MiddleButton, {});
+    QApplication::sendEvent(&g, &middle);
+    ASSERT_EQ(drag.size(), 2);
+    EXPECT_EQ(drag[1][2].toLongLong(), 25);
+    EXPECT_EQ(drag[1][3].toLongLong(), 48);
 }
 
 TEST(VptGridControl, KeysKeepToTheRowsAndTheWheelMovesOneRow)
