@@ -278,6 +278,8 @@ TEST_F(OrganWindow, NarrowScreenSwapsTheDrawbarsAndTheLfoPages)
     EXPECT_TRUE(w->DrawOn);
     Button_Class *tab = w->ButCT(6);
     ASSERT_TRUE(tab->isVisible());
+    EXPECT_EQ(w->LRC_LFO1()->geometry(), QRect(945, 62, 470, 103));
+    EXPECT_EQ(w->LRC_LFO2()->geometry(), QRect(945, 169, 470, 103));
     // The tabs of the header, in window terms (from the corner of the contents, below the bar).
     struct TabAt
     {
@@ -291,13 +293,15 @@ TEST_F(OrganWindow, NarrowScreenSwapsTheDrawbarsAndTheLfoPages)
     QTest::mouseClick(tab, Qt::LeftButton);
     EXPECT_EQ(w->Page(Panel::DrawBar)->x(), -1500);
     EXPECT_EQ(w->LRC_ASRP()->pos(), QPoint(4, 276));
-    EXPECT_EQ(w->LRC_LFO1()->pos(), QPoint(474, 276));
-    EXPECT_EQ(w->LRC_LFO2()->pos(), QPoint(474, 383));
+    // The pages move; the LFO pages keep their own 470 x 103.
+    EXPECT_EQ(w->LRC_LFO1()->geometry(), QRect(474, 276, 470, 103));
+    EXPECT_EQ(w->LRC_LFO2()->geometry(), QRect(474, 383, 470, 103));
     EXPECT_EQ(tab->Caption, QStringLiteral("Drawbars"));
     screenshot(*w, "organ_narrow_lfo_asr");
     QTest::mouseClick(tab, Qt::LeftButton);
     EXPECT_EQ(w->Page(Panel::DrawBar)->x(), 4);
-    EXPECT_EQ(w->LRC_LFO2()->pos(), QPoint(945, 168));
+    EXPECT_EQ(w->LRC_LFO1()->geometry(), QRect(945, 62, 470, 103));
+    EXPECT_EQ(w->LRC_LFO2()->geometry(), QRect(945, 168, 470, 103));
     EXPECT_EQ(tab->Caption, QStringLiteral("LFO and ASR"));
 }
 

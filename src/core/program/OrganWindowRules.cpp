@@ -229,8 +229,8 @@ Rect Parked(Panel page)
 LowerArea Lower(bool drawbars)
 {
     if (drawbars)
-        return { 4, { 945, 276, 467, 210 }, { 945, 62, 467, 103 }, { 945, 168, 467, 103 }, "LFO and ASR" };
-    return { -1500, { 4, 276, 467, 210 }, { 474, 276, 467, 103 }, { 474, 383, 467, 103 }, "Drawbars" };
+        return { 4, { 945, 276, 467, 210 }, { 945, 62, 470, 103 }, { 945, 168, 470, 103 }, "LFO and ASR" };
+    return { -1500, { 4, 276, 467, 210 }, { 474, 276, 470, 103 }, { 474, 383, 470, 103 }, "Drawbars" };
 }
 
 }  // namespace OrganWindowRules

@@ -232,7 +232,8 @@ void AlgGridClass::mousePressEvent(QMouseEvent *event)
 
 void AlgGridClass::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!(event->buttons() & Qt::LeftButton))
+    // The press that set DragType gets its drags, whichever button made it.
+    if (event->buttons() == Qt::NoButton)
         return;
     const int y = int(event->position().y());
     if (DragType == 1) {

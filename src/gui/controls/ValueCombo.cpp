@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <utility>
 
 #include "listmode/Speech_Module.h"
 
@@ -28,7 +29,13 @@ ValueCombo::ValueCombo(QWidget *parent) : QComboBox(parent)
     completer()->setCompletionMode(QCompleter::InlineCompletion);
     completer()->setCaseSensitivity(Qt::CaseInsensitive);
     setMaxVisibleItems(20);
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { picked_ = -1; });
+    // The list's own choice of the row the text names when the field loses the focus is no choice
+    // of the user's: closing the picker applies nothing more.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        picked_ = -1;
+        typed_ = true;
+    });
     connect(lineEdit(), &QLineEdit::textChanged, this, &ValueCombo::textChanged);
     connect(this, qOverload<int>(&QComboBox::activated), this, &ValueCombo::pick);
     lineEdit()->installEventFilter(this);
@@ -39,7 +46,7 @@ void ValueCombo::setList(const ValueList &list, std::function<void(qint64)> putV
     list_ = list;
     putValue_ = std::move(putValue);
     picked_ = -1;
-    appliedRow_ = -1;
+    typed_ = false;
     spoken_.clear();
     // Filling the list moves the text by itself: none of that is an entry.
     const QScopedValueRollback filling(filling_, true);
@@ -75,22 +82,21 @@ bool ValueCombo::ChangeValue()
 
 void ValueCombo::apply(qint64 row)
 {
-    appliedRow_ = row;
     const qint64 value = list_.row(row).value;
     putValue_(value);
     emit applied(value);
 }
 
 // Every change of the text, typed, completed or picked, is spoken; the drawn controls' picker
-// applies it at once. A completion that names the row the keystroke named already sends nothing
-// more.
+// applies each keystroke at once, also where it names the row applied already. The completion a
+// keystroke brings changes the text a second time for the same row: the keystroke applies once.
 void ValueCombo::textChanged(const QString &text)
 {
+    const bool typed = std::exchange(typed_, false);
     if (filling_ || text.isEmpty())
         return;
-    if (appliesWhileTyping_ && putValue_) {
-        const qint64 row = rowForText();
-        if (row >= 0 && row != appliedRow_)
+    if (typed && appliesWhileTyping_ && putValue_) {
+        if (const qint64 row = rowForText(); row >= 0)
             apply(row);
     }
     spoken_ = text;
@@ -98,8 +104,8 @@ void ValueCombo::textChanged(const QString &text)
 }
 
 // A chosen row stays in the field, and is spoken. The drawn controls' picker applies its own
-// value at once (the text the list put in the field named the first row of that text); the canvas
-// controls' picker applies it on Return, as it does a typed entry.
+// value at once, every time a row is chosen (the text the list put in the field named the first
+// row of that text); the canvas controls' picker applies it on Return, as it does a typed entry.
 void ValueCombo::pick(int row)
 {
     if (row < 0 || row > list_.Count())
@@ -108,11 +114,9 @@ void ValueCombo::pick(int row)
     if (currentIndex() != row)
         setCurrentIndex(row);
     const ValueList::Row &chosen = list_.row(row);
-    if (currentText() != chosen.text) {
+    if (currentText() != chosen.text)
         setEditText(chosen.text);
-        return;
-    }
-    if (appliesWhileTyping_ && putValue_ && appliedRow_ != row)
+    if (appliesWhileTyping_ && putValue_)
         apply(row);
     if (spoken_ != chosen.text) {
         spoken_ = chosen.text;

@@ -51,9 +51,10 @@ private:
     ValueList list_;
     std::function<void(qint64)> putValue_;
     int picked_ = -1;
-    // The row last applied and the text last spoken in this opening: a change that names them
-    // again applies and speaks nothing more.
-    qint64 appliedRow_ = -1;
+    // A keystroke's change of the text is on its way (the next change of the text is its own or
+    // its completion's).
+    bool typed_ = false;
+    // The text last spoken in this opening: a change that names it again speaks nothing more.
     QString spoken_;
     bool filling_ = false;
     bool appliesWhileTyping_ = false;

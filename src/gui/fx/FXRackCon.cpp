@@ -315,7 +315,7 @@ void FXRackCon::mouseReleaseEvent(QMouseEvent *event)
 
 void FXRackCon::mouseMoveEvent(QMouseEvent *event)
 {
-    if (LEDP_ON && (event->buttons() & Qt::LeftButton))
+    if (LEDP_ON && event->buttons() != Qt::NoButton)
         return;  // a press on the LED: no control sees its drags
     ParamPageCanvas::mouseMoveEvent(event);
 }

@@ -117,7 +117,7 @@ constexpr OrganWindowPlaces kPlaces{
     .commonFx =   {.left = 4, .top = 276, .width = 938, .height = 107},
     .modulation = {.left = 223, .top = -247, .width = 24, .height = 210},
     .misc =       {.left = 390, .top = -247, .width = 611, .height = 210},
-    .lfo1 =       {.left = 945, .top = 62, .width = 467, .height = 103},
+    .lfo1 =       {.left = 945, .top = 62, .width = 470, .height = 103},
 };
 // clang-format on
 
@@ -243,7 +243,7 @@ void QrnWinWindow::buildColumn()
         asrCap_[size_t(i - 1)] = new CaptionCanvas(QStringLiteral("ASR %1").arg(i), 0xE5E5E5, asrp_);
         place(asrCap_[size_t(i - 1)], kAsrAt, 967, i == 1 ? 306 : 331, 44, 15);
     }
-    lfo2_ = page(LayerPageId::LFO2, QRect(kLfo2At, QSize(467, 103)));
+    lfo2_ = page(LayerPageId::LFO2, QRect(kLfo2At, QSize(470, 103)));
     glLFO_ = new CaptionCanvas(QStringLiteral("GLOBAL"), 0x0DB7CA, lfo2_);
     place(glLFO_, kLfo2At, 966, 212, 55, 15);
     glLFO_->hide();

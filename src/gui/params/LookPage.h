@@ -24,7 +24,7 @@ protected:
     // The look at index, drawn at its place; the painter comes as the canvas hands it on.
     virtual void PaintLook(QPainter &p, int index) = 0;
     // A press on the look; contextual for a right-click or a press with Meta. True holds the
-    // press: the look gets the drags with the left button down and the release.
+    // press: the look gets the drags, whichever button is down, and the release.
     virtual bool PressLook(int /*index*/, const QPoint & /*at*/, bool /*contextual*/) { return false; }
     virtual void DragLook(int /*index*/, const QPoint & /*at*/) { }
     virtual void ReleaseLook(int /*index*/, const QPoint & /*at*/) { }

@@ -453,7 +453,8 @@ void ParamPageCanvas::mouseMoveEvent(QMouseEvent *event)
 {
     Follow();
     const QPoint at = event->position().toPoint();
-    if (QmSVirPRGCont *c = At(pressed_); c && (event->buttons() & Qt::LeftButton)) {
+    // A press a control took gets its drags whichever button made it.
+    if (QmSVirPRGCont *c = At(pressed_); c && event->buttons() != Qt::NoButton) {
         const unsigned since = refreshes_;
         c->EH_MouseDrag(first_, second_, at.x(), at.y());
         refreshUnlessSince(entries_[size_t(pressed_)], since);

@@ -2,7 +2,6 @@
 #include "LAYR.h"
 
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -25,6 +24,7 @@
 #include "controls/Button_Class.h"
 #include "controls/CaptionCanvas.h"
 #include "controls/ContentScroll.h"
+#include "controls/ControlInput.h"
 #include "controls/EnvASRClass.h"
 #include "controls/EnvGraphBase.h"
 #include "controls/Global_Module_Theme.h"
@@ -33,6 +33,7 @@
 #include "controls/LEDClass.h"
 #include "controls/SingleWindows.h"
 #include "controls/SkinPictures.h"
+#include "controls/WindowItself.h"
 #include "controls/WindowMenuBar.h"
 #include "keymaps/KeyZoneClass.h"
 #include "mainwindow/Menu_Module.h"
@@ -543,10 +544,17 @@ void LAYRWindow::keyPressEvent(QKeyEvent *event)
     Win_Manage_Module::Win_Key_Down(this, CUR_CHANNEL, CUR_LAYER, event);
 }
 
-void LAYRWindow::contextMenuEvent(QContextMenuEvent *event)
+// The full-screen menu belongs to a contextual press on the window itself; a right-click on a page
+// or a control is theirs, also where they leave it untaken.
+void LAYRWindow::mousePressEvent(QMouseEvent *event)
 {
-    if (!MacModule::MACX)
-        Menu_Module::PopNAMM(*this, event->globalPos().x(), event->globalPos().y());
+    const QPoint at = event->position().toPoint();
+    if (!MacModule::MACX && ControlInput::IsContextualPress(event)
+        && OnWindowItself(*this, at, { scroll_, scroll_->viewport(), content_ })) {
+        const QPoint screen = event->globalPosition().toPoint();
+        Menu_Module::PopNAMM(*this, screen.x(), screen.y());
+    }
+    event->ignore();
 }
 
 void LAYRWindow::resizeEvent(QResizeEvent *event)

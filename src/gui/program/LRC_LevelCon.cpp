@@ -29,7 +29,6 @@ LRC_LevelCon::LRC_LevelCon(QWidget *parent)
     SetPointerRules({ .strictFirst = true,
         .wheelAtLastMove = true,
         .clearActiveOffControls = true,
-        .contextualPress = false,
         .wheelPassesUntaken = true });
     Punch(110, 210, true);
 }

@@ -283,7 +283,8 @@ void VptGridControl::mousePressEvent(QMouseEvent *event)
 
 void VptGridControl::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!(event->buttons() & Qt::LeftButton) && !(event->buttons() & Qt::RightButton))
+    // A followed press gets its drags, whichever button made it.
+    if (event->buttons() == Qt::NoButton)
         return;
     const qint64 x = event->position().toPoint().x();
     const qint64 y = event->position().toPoint().y();

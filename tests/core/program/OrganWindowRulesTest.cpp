@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <tuple>
+#include <utility>
 
 #include "program/OrganWindowRules.h"
 #include "program/SharedLayout.h"
@@ -127,6 +129,23 @@ TEST(OrganWindowLayout, WidthsAndPages)
     EXPECT_EQ(WidthFor(1400), 1420);
     EXPECT_EQ(Lower(false).drawBarLeft, -1500);
     EXPECT_EQ(Lower(true).lfo2.top, 168);
+    // The rearranging moves the LFO pages only: each stays 470 x 103 in either arrangement.
+    struct Case
+    {
+        bool drawbars;
+        Rect lfo1, lfo2;
+    };
+    const Case cases[] = {
+        { true, { 945, 62, 470, 103 }, { 945, 168, 470, 103 } },
+        { false, { 474, 276, 470, 103 }, { 474, 383, 470, 103 } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.drawbars);
+        for (const auto &[got, want] :
+            { std::pair { Lower(c.drawbars).lfo1, c.lfo1 }, { Lower(c.drawbars).lfo2, c.lfo2 } })
+            EXPECT_EQ(std::tuple(got.left, got.top, got.width, got.height),
+                std::tuple(want.left, want.top, want.width, want.height));
+    }
     EXPECT_EQ(Parked(Panel::Fun).left, -50);
     EXPECT_EQ(kDisplayKB.back(), 83);
     EXPECT_EQ(kDisplayKB.size(), 74u);

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -78,9 +79,17 @@ TEST(AlgGridClass, ClicksWheelAndSelection)
     EXPECT_EQ(changed.size(), 2);
     EXPECT_EQ(popped[0][0].toLongLong(), 1);
     EXPECT_EQ(popped[0][1].toLongLong(), 0);
-    // The scroll bar alone selects nothing.
+    // The scroll bar alone selects nothing; a drag of a press there moves the thumb, whichever
+    // button made the press.
     QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(180, 70));
     EXPECT_EQ(changed.size(), 2);
+    QTest::mousePress(&grid, Qt::MiddleButton, {}, QPoint(180, 70));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(180, 120), grid.mapToGlobal(QPointF(180, 120)), Qt::NoButton,
+        Qt::MiddleButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&grid, &drag);
+    QTest::mouseRelease(&grid, Qt::MiddleButton, {}, QPoint(180, 120));
+    EXPECT_GT(grid.Suv_Value, 0);
+    grid.TopIndex(0, false);
 
     const auto wheel = [&grid](int delta) {
         QWheelEvent e(QPointF(60, 60), grid.mapToGlobal(QPointF(60, 60)), {}, QPoint(0, delta), Qt::NoButton,

@@ -17,14 +17,14 @@ inline void Press(QWidget &w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
 {
     Send(w, QEvent::MouseButtonPress, at, b, b);
 }
-// A move with the left button held.
-inline void DragTo(QWidget &w, QPoint at)
+// A move with a button held, the left one unless told.
+inline void DragTo(QWidget &w, QPoint at, Qt::MouseButtons held = Qt::LeftButton)
 {
-    Send(w, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    Send(w, QEvent::MouseMove, at, Qt::NoButton, held);
 }
-inline void Release(QWidget &w, QPoint at)
+inline void Release(QWidget &w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
 {
-    Send(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    Send(w, QEvent::MouseButtonRelease, at, b, Qt::NoButton);
 }
 // A move without a button.
 inline void Hover(QWidget &w, QPoint at)

@@ -90,9 +90,9 @@ TEST(ValuePopup, TypingCompletesTheFieldAndSendsNothingUntilReturn)
     EXPECT_EQ(p.owner.put, (std::vector<qint64>{5}));
     EXPECT_FALSE(p.popup.isVisible());
 
-    // The drawn controls' picker applies each keystroke's row once: the completion that follows
-    // names the same row.
-    OpenPopup q(rows({{"Pad", 2}, {"Piano", 5}, {"Piano", 9}}));
+    // The drawn controls' picker applies every keystroke's row, the same row again too; the
+    // completion that follows a keystroke is no keystroke of its own.
+    OpenPopup q(rows({ { "Pad", 2 }, { "Piano", 5 }, { "Piano", 9 }, { "NONE", 0 } }));
     q.combo().setAppliesWhileTyping(true);
     q.popup.activateWindow();
     QApplication::processEvents();
@@ -100,6 +100,15 @@ TEST(ValuePopup, TypingCompletesTheFieldAndSendsNothingUntilReturn)
     EXPECT_EQ(q.combo().currentText(), QStringLiteral("piano"));
     EXPECT_EQ(q.owner.put, (std::vector<qint64>{2, 5}));
     EXPECT_EQ(Speech_Module::SpeakText, QByteArray("piano"));
+    q.combo().lineEdit()->clear();
+    q.owner.put.clear();
+    QTest::keyClicks(q.combo().lineEdit(), QStringLiteral("NO"));  // "N" and "NO" both name "NONE"
+    EXPECT_EQ(q.combo().currentText(), QStringLiteral("NONE"));
+    EXPECT_EQ(q.owner.put, (std::vector<qint64> { 0, 0 }));
+    // The field losing the focus as the picker goes applies nothing more.
+    q.popup.hide();
+    QApplication::processEvents();
+    EXPECT_EQ(q.owner.put, (std::vector<qint64> { 0, 0 }));
 }
 
 TEST(ValuePopup, EscapeLeavesTheValueAsItWas)
@@ -146,7 +155,8 @@ TEST(ValuePopup, APickedRowAppliesItsOwnValueOnReturn)
 }
 
 // The drawn controls' picker applies the entry at every change of its text: each keystroke gives
-// the first row the text begins, a chosen row its own value; Escape keeps what was applied.
+// the first row the text begins, a chosen row its own value, every time it is chosen; Escape
+// keeps what was applied.
 TEST(ValuePopup, TheDrawnControlsPickerAppliesWhileTyping)
 {
     OpenPopup p(rows({ { "1", 1 }, { "10", 10 }, { "11", 11 }, { "Piano", 5 }, { "Piano", 9 } }));
@@ -159,9 +169,11 @@ TEST(ValuePopup, TheDrawnControlsPickerAppliesWhileTyping)
     EXPECT_EQ(p.owner.put, (std::vector<qint64> { 1, 10 }));
     emit p.combo().activated(4);
     EXPECT_EQ(p.owner.put, (std::vector<qint64> { 1, 10, 9 }));
+    emit p.combo().activated(4);  // the same row again: its value again
+    EXPECT_EQ(p.owner.put, (std::vector<qint64> { 1, 10, 9, 9 }));
     EXPECT_TRUE(p.popup.isVisible());
     QTest::keyClick(p.combo().lineEdit(), Qt::Key_Escape);
-    EXPECT_EQ(p.owner.put, (std::vector<qint64> { 1, 10, 9 }));
+    EXPECT_EQ(p.owner.put, (std::vector<qint64> { 1, 10, 9, 9 }));
     EXPECT_FALSE(p.popup.isVisible());
 
     // Return on an empty text closes and applies nothing.

@@ -9,7 +9,9 @@
 #include "LayerPageFixture.h"
 #include "PagePointer.h"
 
+#include "Screenshots.h"
 #include "app/Declaration_Module.h"
+#include "controls/Cnt_POP.h"
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -18,11 +20,10 @@
 #include "params/ProgramControlTables.h"
 #include "params/SMSlidVClass.h"
 #include "program/LRC_LevelCon.h"
+#include "program/LayerDomain.h"
 #include "program/LayerDomainHandler.h"
 #include "program/LayerEnvelopeSliders.h"
-#include "program/LayerDomain.h"
 #include "shell/Win_Manage_Module.h"
-#include "Screenshots.h"
 
 using namespace New_ProgramModule;
 
@@ -226,6 +227,31 @@ TEST_F(LevelPage, FaderEdgesAndTheWheel)
     press(page, { 50, 100 });
     EXPECT_EQ(page.Cur_Cnt, -1);
     page.Par_SetValueL(76);  // a hidden fader is not drawn
+}
+
+// A right-click on the fader goes to the layer's right-click handling, which does nothing: the
+// press is not taken, so the cap is not drawn pressed, a drag moves nothing and a release on the
+// value row opens no value entry, as the left button's click there does.
+TEST_F(LevelPage, ARightClickOnTheFaderIsNotTaken)
+{
+    const auto saved = Cnt_POP::Show_Me;
+    int entries = 0;
+    Cnt_POP::Show_Me = [&](QmSVirPRGCont &, qint64, qint64, qint64, qint64, qint64, qint64) { ++entries; };
+    LRC_LevelCon page;
+    page.show();
+    const QPoint onSlider(50, 100), valueRow(50, 186);
+    QTest::mousePress(&page, Qt::RightButton, {}, onSlider);
+    EXPECT_EQ(QMSLAY[76]->DownB, 0);
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 30), QPointF(page.mapToGlobal(QPoint(50, 30))),
+        Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&page, &move);
+    QTest::mouseRelease(&page, Qt::RightButton, {}, QPoint(50, 30));
+    EXPECT_EQ(level(), 0);
+    QTest::mouseClick(&page, Qt::RightButton, {}, valueRow);
+    EXPECT_EQ(entries, 0);
+    QTest::mouseClick(&page, Qt::LeftButton, {}, valueRow);
+    EXPECT_EQ(entries, 1);
+    Cnt_POP::Show_Me = saved;
 }
 
 // The envelope sliders of the layer window hand every time of the envelope to its control, each

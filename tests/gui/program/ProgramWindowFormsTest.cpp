@@ -2,34 +2,40 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
 #include "../params/FreshPageModel.h"
+#include "../params/MenuPicker.h"
 #include "algorithm/AlgClass.h"
+#include "algorithm/AlgPageDefinitions.h"
 #include "algorithm/FunWinCon.h"
 #include "algorithm/ModAlgCon.h"
 #include "app/Declaration_Module.h"
-#include "controls/GuiState.h"
+#include "app/MacModule.h"
+#include "controls/ButtonLayerClass.h"
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
 #include "controls/EnvGraphBase.h"
+#include "controls/GuiState.h"
 #include "controls/LCDClass.h"
+#include "controls/SingleWindows.h"
+#include "controls/SkinPictures.h"
 #include "controls/WindowMenuBar.h"
-#include "algorithm/AlgPageDefinitions.h"
+#include "model/Program_Banks_Module.h"
 #include "params/JustCont.h"
 #include "params/ParamDomain.h"
+#include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "params/SMSlidVClass.h"
-#include "params/ProgramControlTables.h"
 #include "program/LAYR.h"
 #include "program/LRC_LevelCon.h"
 #include "program/LayerPageSlots.h"
 #include "program/LayerPages.h"
+#include "program/LayerSumCon.h"
 #include "program/PrgCOMM.h"
 #include "vpt/ModEditCont.h"
-#include "controls/SingleWindows.h"
-#include "controls/SkinPictures.h"
 
 namespace {
 
@@ -327,4 +333,73 @@ TEST_F(ProgramWindowForms, TheDspPageShowsTheLayerWhenItsButtonBringsItIn)
     EXPECT_EQ(c->mValue, changed);
     EXPECT_EQ(QString::fromLatin1(c->ValueLabel), layer->ValueText(at, number, changed));
     w.close();
+}
+
+namespace {
+
+// A right-click as the platform reports it: the press, and the contextual-menu event Qt then sends
+// to the widget under the pointer, which goes on to its window.
+void rightClick(QWidget &target, QPoint at)
+{
+    QWidget *window = target.window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, target.mapTo(window, at));
+}
+
+// A point of a widget that no child covers.
+QPoint bare(QWidget &w)
+{
+    for (int y = 0; y < w.height(); y += 3)
+        for (int x = 0; x < w.width(); x += 3)
+            if (!w.childAt(x, y))
+                return { x, y };
+    return { -1, -1 };
+}
+
+}  // namespace
+
+// Off macOS a right-click on an editor window itself pops its "Full Screen ON/OFF" menu. One on a
+// page, a control or a button of the layer window is theirs and pops nothing more; one on a layer
+// button of the program-common window pops that layer's menu and not the window's as well.
+TEST_F(ProgramWindowForms, TheFullScreenMenuIsForARightClickOnTheWindowItself)
+{
+    MacModule::MACX = false;
+    MenuPicker picker;
+    const QStringList fullScreen { QStringLiteral("Full Screen ON/OFF") };
+    const auto fullScreenMenus
+        = [&] { return std::count(picker.shown.begin(), picker.shown.end(), fullScreen); };
+
+    LAYRWindow &w = LAYR();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QWidget *contents = w.findChild<QScrollArea *>()->widget();
+    const QPoint background = bare(*contents);
+    ASSERT_GE(background.x(), 0);
+    rightClick(*contents, background);
+    EXPECT_EQ(fullScreenMenus(), 1);
+    ParamPageCanvas *page = w.LayerPage(LayerPageId::Com);
+    const QmSVirPRGCont *c = page->At(0);
+    ASSERT_TRUE(c && c->Visible);
+    rightClick(*page, QPoint(int(c->Left + c->width / 2), int(c->Top + c->Height / 2)));
+    rightClick(*page, QPoint(2, 2));  // the page's frame, no control
+    rightClick(*w.ButCT(0), QPoint(10, 9));
+    rightClick(*w.LCD(), QPoint(10, 10));
+    EXPECT_EQ(fullScreenMenus(), 1);
+    EXPECT_EQ(picker.shown.size(), 1u);
+    w.close();
+
+    PrgCOMMWindow &p = PrgCOMM();
+    Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo = 2;
+    p.LSUM()->Set_BLayers(2);
+    p.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    picker.shown.clear();
+    rightClick(*p.LSUM()->LYR(0), QPoint(100, 15));
+    ASSERT_EQ(picker.shown.size(), 1u);
+    EXPECT_NE(picker.shown[0], fullScreen);
+    QWidget &area = WindowMenuBar::Contents(p);
+    const QPoint own = bare(area);
+    ASSERT_GE(own.x(), 0);
+    rightClick(area, own);
+    EXPECT_EQ(fullScreenMenus(), 1);
+    p.close();
 }

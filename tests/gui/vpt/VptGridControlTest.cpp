@@ -65,15 +65,21 @@ TEST(VptGridControl, PressesSelectPopOrReachTheSlider)
     EXPECT_EQ(down[0][1].toLongLong(), 6);
     EXPECT_EQ(down[0][2].toLongLong(), 15);
     EXPECT_EQ(down[0][3].toLongLong(), 8);
-    // The drag is measured from the pressed cell as well.
+    // The drag is measured from the pressed cell as well, and follows a press of any button.
     QSignalSpy drag(&g, &VptGridControl::Mouse_Drag);
-    QMouseEvent move(QEvent::MouseMove, QPointF(510 + 635 - 485, 120), QPointF(510 + 635 - 485, 120),
-        Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(&g, &move);
-    ASSERT_EQ(drag.size(), 1);
-    EXPECT_EQ(drag[0][0].toLongLong(), 6);
-    EXPECT_EQ(drag[0][2].toLongLong(), 25);
-    EXPECT_EQ(drag[0][3].toLongLong(), 48);
+    const QPoint to(510 + 635 - 485, 120);
+    for (Qt::MouseButton button : { Qt::LeftButton, Qt::MiddleButton }) {
+        SCOPED_TRACE(int(button));
+        drag.clear();
+        QTest::mousePress(&g, button, {}, QPoint(500 + 635 - 485, 80));
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(to), Qt::NoButton, button, {});
+        QApplication::sendEvent(&g, &move);
+        QTest::mouseRelease(&g, button, {}, to);
+        ASSERT_EQ(drag.size(), 1);
+        EXPECT_EQ(drag[0][0].toLongLong(), 6);
+        EXPECT_EQ(drag[0][2].toLongLong(), 25);
+        EXPECT_EQ(drag[0][3].toLongLong(), 48);
+    }
 }
 
 TEST(VptGridControl, KeysKeepToTheRowsAndTheWheelMovesOneRow)
