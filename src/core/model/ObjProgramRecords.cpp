@@ -32,7 +32,8 @@ QByteArray layerTag(const char *tag, qint64 k) { return QByteArray(tag) + digits
 
 QByteArray layerSection(const QByteArray &record, qint64 k)
 {
-    return GET_DATA_FROM_FILE(layerTag("Layer*Dat>", k), layerTag("<Layer*Dat", k), record);
+    return Vyx_File_Module::GET_BLOCK_OF_LENGTH(
+        layerTag("Layer*Dat>", k), layerTag("<Layer*Dat", k), record, Vyx_File_Module::kPackedLayerLength);
 }
 
 QByteArray organSection(const QByteArray &record)

@@ -54,8 +54,8 @@ void VyxProgClass::U_Format_PRG(const QByteArray &record)
         Unpack_Qrn(organ);
     qsizetype pos = 0;
     for (int i = 0; i < UsedLayers(); ++i) {
-        const QByteArray layer
-            = GET_DATA_FROM_FILE_fast("Layer*Dat>" + digits(i, 3), "<Layer*Dat" + digits(i, 3), record, pos);
+        const QByteArray layer = GET_BLOCK_OF_LENGTH_fast(
+            "Layer*Dat>" + digits(i, 3), "<Layer*Dat" + digits(i, 3), record, kPackedLayerLength, pos);
         if (!layer.isEmpty())
             Unpack_Layer(i, layer);
     }

@@ -15,6 +15,18 @@ QByteArray GET_DATA_FROM_FILE(QByteArrayView open, QByteArrayView close, const Q
 // its own position.
 QByteArray GET_DATA_FROM_FILE_fast(
     QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype &pos);
+
+// A packed layer, F7 included: the content of every layer block the editor writes.
+inline constexpr qsizetype kPackedLayerLength = 365;
+// The cuts above for a block whose form fixes its content's length (a packed layer): the packing
+// may spell the block's own closing tag inside the content, so a closing tag standing right
+// behind that length ends the block; a block without one is cut at its first closing tag, as the
+// cuts above do.
+QByteArray GET_BLOCK_OF_LENGTH(
+    QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype length);
+QByteArray GET_BLOCK_OF_LENGTH_fast(
+    QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype length, qsizetype &pos);
+
 // The number in the four bytes after the first tag; 0 when the tag is absent.
 int Get_ID_Nu_File(const QByteArray &text, const QByteArray &tag);
 // The number in the three bytes after the first "Prog*Bank>"; -1 when there is none.
