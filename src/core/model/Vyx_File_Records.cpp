@@ -3,6 +3,8 @@
 
 namespace Vyx_File_Module {
 
+static_assert(kPackedLayerLength == 365 && kPackedCommonLength == 173 && kPackedOrganLength == 107);
+
 namespace {
 
 // The block of the first opener from `from`; its closer is the first from `closeFrom`, unless the

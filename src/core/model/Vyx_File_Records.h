@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include "MIDI_codec_Module.h"
+
 // The tagged records of the editor's data files: what the object images read and write
 // themselves. The rest of the data files is in files/Vyx_File_Module.h.
 namespace Vyx_File_Module {
@@ -16,9 +18,12 @@ QByteArray GET_DATA_FROM_FILE(QByteArrayView open, QByteArrayView close, const Q
 QByteArray GET_DATA_FROM_FILE_fast(
     QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype &pos);
 
-// A packed layer, F7 included: the content of every layer block the editor writes.
-inline constexpr qsizetype kPackedLayerLength = 365;
-// The cuts above for a block whose form fixes its content's length (a packed layer): the packing
+// The contents of the blocks of a program record the editor writes, each of one length: a packed
+// layer (F7 included), the name field with the packed common block, the packed organ block.
+inline constexpr qsizetype kPackedLayerLength = MIDI_codec_Module::PackedSize(318);
+inline constexpr qsizetype kPackedCommonLength = 20 + MIDI_codec_Module::PackedSize(133);
+inline constexpr qsizetype kPackedOrganLength = MIDI_codec_Module::PackedSize(92);
+// The cuts above for a block whose form fixes its content's length (a packed block): the packing
 // may spell the block's own closing tag inside the content, so a closing tag standing right
 // behind that length ends the block; a block without one is cut at its first closing tag, as the
 // cuts above do.

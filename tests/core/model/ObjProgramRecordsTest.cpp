@@ -125,6 +125,29 @@ TEST_F(ObjProgramRecords, ALayerPackingItsOwnCloserIsRead)
     EXPECT_EQ(p.GET_Layer(0), MIDI_codec_Module::Data_Unpack(file.mid(at, 365)));
 }
 
+// A name that is the common section's closer, or organ bytes that pack to the organ section's
+// closer: the stored image reads them whole.
+TEST_F(ObjProgramRecords, ANameOrAnOrganSectionSpellingItsCloserIsRead)
+{
+    const QByteArray organ = MIDI_codec_Module::Data_Unpack(
+        QByteArray(8, '\0') + "<Qrn**Data000" + QByteArray(85, '\0') + char(0xF7));
+    ASSERT_EQ(organ.size(), ObjProgramClass::kQrnLength);
+    for (const char *name : { "<Prog*Comm", "Organ" }) {
+        SCOPED_TRACE(name);
+        ObjProgramClass source = make(program(1, name));
+        if (QByteArray(name) == "Organ")
+            source.DATA.replace(ObjProgramClass::kQrnOffset, ObjProgramClass::kQrnLength, organ);
+        const QByteArray record = segmentedRecord(source, 5);
+        for (const bool old : { false, true }) {
+            ObjProgramClass p;
+            old ? p.U_Format_PRG_Old(record) : p.U_Format_PRG(record);
+            ASSERT_TRUE(p.OK()) << old;
+            EXPECT_EQ(p.Name(), QByteArray(name)) << old;
+            EXPECT_EQ(p.DATA.mid(20, p.OF_Info() - 20), source.DATA.mid(20, source.OF_Info() - 20)) << old;
+        }
+    }
+}
+
 TEST_F(ObjProgramRecords, WithoutATemplateProgramTheReaderStartsFromABlankOne)
 {
     store.Program(ObjProgramClass::kTemplateProgram).DATA.clear();

@@ -150,6 +150,39 @@ TEST_F(ProgramRecord, ALayerPackingItsOwnCloserReadsBackWhole)
     EXPECT_EQ(target.Format_PRG(0), file);
 }
 
+// A name that is the common block's closer, or organ settings that pack to the organ block's
+// closer: the record reads back whole.
+TEST_F(ProgramRecord, ANameOrAnOrganBlockSpellingItsCloserReadsBackWhole)
+{
+    // 106 septets unpack to the 92 organ bytes, which pack to them again.
+    const QByteArray organ = MIDI_codec_Module::Data_Unpack(
+        QByteArray(8, '\0') + "<Qrn**Data000" + QByteArray(85, '\0') + char(0xF7));
+    ASSERT_EQ(organ.size(), 92);
+    struct Case
+    {
+        const char *name;
+        QByteArray organ;
+    };
+    const Case cases[] = {
+        { "<Prog*Comm", patternBlock(92, 1) },
+        { "Organ", organ },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        VyxProgClass &b = edit(0);
+        b.CopyFrom_Common(c.name, common(1));
+        b.Set_Layer(0, layer(1));
+        b.CopyFrom_Qrn(c.organ);
+        const QByteArray rec = b.Format_PRG(0);
+        VyxProgClass &target = edit(1);
+        target.U_Format_PRG(rec);
+        EXPECT_EQ(target.pName, QByteArray(c.name));
+        EXPECT_EQ(target.DAT_C, b.DAT_C);
+        EXPECT_EQ(target.DAT_K, c.organ);
+        EXPECT_EQ(target.Format_PRG(0), rec);
+    }
+}
+
 TEST_F(ProgramRecord, LayerSectionsAreFoundInAscendingOrderOnly)
 {
     const QByteArray L0 = "Layer*Dat>000" + Data_Pack(layer(1)) + "<Layer*Dat000";
