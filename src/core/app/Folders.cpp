@@ -17,6 +17,9 @@ QString applicationFolder()
     return dir.isEmpty() ? QString() : QDir(dir).absolutePath();
 }
 
+// The folder of UseTestResources.
+QString testResources;
+
 bool writableFolder(const QString &path)
 {
     const QFileInfo info(path);
@@ -46,13 +49,15 @@ QString data()
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).absoluteFilePath(kDataFolderName);
 }
 
+void UseTestResources(const QString &folder)
+{
+    testResources = folder;
+}
+
 QString resources()
 {
-    if (!home().isEmpty()) {
-        const QString inHome = QDir(home()).absoluteFilePath(QStringLiteral("Resources"));
-        if (QFileInfo(inHome).isDir())
-            return inHome;
-    }
+    if (!testResources.isEmpty() && QFileInfo(testResources).isDir())
+        return QDir(testResources).absolutePath();
     const QString app = applicationFolder();
     if (!app.isEmpty()) {
         // The bundle's place: "Resources" in the parent of the executable's folder.

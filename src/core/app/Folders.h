@@ -8,12 +8,16 @@
 // - data: the data folder "VyxK Data" that keeps the object store between runs
 // - resources: the bundle data files the project ships (read only)
 //
-// VYX_HOME moves every writable folder under one directory (tests always set it).
+// VYX_HOME moves every writable folder under one directory (tests always set it); the resources
+// stay with the program.
 namespace Folders {
 
 QString preferences();
 QString data();
 QString resources();
+// Factory files a test brings for its own cases: while that folder exists they are read in place
+// of the bundle's (tests; the program never names one). Empty forgets it.
+void UseTestResources(const QString &folder);
 
 // Creates the writable folders when they are missing; false when one cannot be made.
 bool ensure();

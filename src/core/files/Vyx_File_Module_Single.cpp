@@ -187,9 +187,12 @@ QByteArray S_Format_Vyx_Layer(VyxProgClass &buffer, int layer)
 
 QByteArray U_Format_Vyx_Layer(const QByteArray &text, int layer)
 {
+    // The closer that ends the file's own layer stands behind the packed layer; the layer's
+    // packing may spell it earlier.
     if (layer < 0)
-        return GET_DATA_FROM_FILE("Layer*Dat>", "<Layer*Dat", text).mid(3);
-    return GET_DATA_FROM_FILE("Layer*Dat>" + FileKinds::Digits(layer, 3), "<Layer*Dat", text);
+        return GET_BLOCK_OF_LENGTH("Layer*Dat>", "<Layer*Dat", text, 3 + kPackedLayerLength).mid(3);
+    return GET_BLOCK_OF_LENGTH(
+        "Layer*Dat>" + FileKinds::Digits(layer, 3), "<Layer*Dat", text, kPackedLayerLength);
 }
 
 bool Save_Single_Layer(VyxProgClass &buffer, int layer, bool showDialog, const QString &path)

@@ -11,6 +11,11 @@ namespace MIDI_codec_Module {
 QByteArray Data_Pack(const QByteArray &block);
 // Packed form without the closing F7 (object-transfer chunks put a checksum after it).
 QByteArray Data_Pack_NoF7(const QByteArray &block);
+// The length of Data_Pack's result for a block of n bytes, F7 included.
+constexpr qsizetype PackedSize(qsizetype n)
+{
+    return n / 7 * 8 + (n % 7 ? n % 7 + 1 : 0) + 1;
+}
 // The inverse of Data_Pack; one final F7, when present, is dropped first. A lone septet after
 // the last full group gives nothing.
 QByteArray Data_Unpack(const QByteArray &block);

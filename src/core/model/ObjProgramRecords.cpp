@@ -15,8 +15,12 @@
 #include "app/Diagnostics.h"
 #include "app/Refusals.h"
 
-using Vyx_File_Module::GET_DATA_FROM_FILE;
 using MIDI_codec_Module::Data_Unpack;
+using Vyx_File_Module::GET_BLOCK_OF_LENGTH;
+using Vyx_File_Module::GET_DATA_FROM_FILE;
+using Vyx_File_Module::kPackedCommonLength;
+using Vyx_File_Module::kPackedLayerLength;
+using Vyx_File_Module::kPackedOrganLength;
 
 namespace {
 
@@ -30,14 +34,22 @@ QByteArray digits(qint64 value, int width)
 
 QByteArray layerTag(const char *tag, qint64 k) { return QByteArray(tag) + digits(k, 3); }
 
+// The sections of the segmented form are each of one length and end at the closer behind it,
+// wherever the name or the packing spells that closer earlier.
 QByteArray layerSection(const QByteArray &record, qint64 k)
 {
-    return GET_DATA_FROM_FILE(layerTag("Layer*Dat>", k), layerTag("<Layer*Dat", k), record);
+    return GET_BLOCK_OF_LENGTH(
+        layerTag("Layer*Dat>", k), layerTag("<Layer*Dat", k), record, kPackedLayerLength);
 }
 
 QByteArray organSection(const QByteArray &record)
 {
-    return GET_DATA_FROM_FILE(QByteArrayLiteral("Qrn**Data>000"), QByteArrayLiteral("<Qrn**Data000"), record);
+    return GET_BLOCK_OF_LENGTH("Qrn**Data>000", "<Qrn**Data000", record, kPackedOrganLength);
+}
+
+QByteArray commonSection(const QByteArray &record)
+{
+    return GET_BLOCK_OF_LENGTH("Prog*Comm>", "<Prog*Comm", record, kPackedCommonLength);
 }
 
 // The segment inside a transfer-form section, when its own counts agree with its length.
@@ -114,7 +126,7 @@ void ObjProgramClass::U_Format_PRG(const QByteArray &record)
         DATA = image;
         return;
     }
-    const QByteArray common = GET_DATA_FROM_FILE("Prog*Comm>", "<Prog*Comm", record);
+    const QByteArray common = commonSection(record);
     if (common.size() < kShortestCommonSection)
         return;
 
@@ -183,7 +195,7 @@ void ObjProgramClass::U_Format_PRG_Old(const QByteArray &record)
 {
     if (record.size() < kShortestRecord || record.contains("Prog_Dat*>"))
         return;
-    const QByteArray section = GET_DATA_FROM_FILE("Prog*Comm>", "<Prog*Comm", record);
+    const QByteArray section = commonSection(record);
     if (section.size() < kShortestCommonSection)
         return;
     const QByteArray name = ImageBytes::nameField(section.left(20));

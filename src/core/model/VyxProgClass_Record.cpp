@@ -39,7 +39,9 @@ QByteArray VyxProgClass::Format_PRG(int id)
 void VyxProgClass::U_Format_PRG(const QByteArray &record)
 {
     using namespace Vyx_File_Module;
-    const QByteArray common = GET_DATA_FROM_FILE("Prog*Comm>", "<Prog*Comm", record);
+    // Each block the editor writes is of one length and ends at the closer behind it, wherever
+    // the name or the packing spells that closer earlier.
+    const QByteArray common = GET_BLOCK_OF_LENGTH("Prog*Comm>", "<Prog*Comm", record, kPackedCommonLength);
     if (common.isEmpty())
         return;
     Unpack_Common(common);
@@ -47,15 +49,16 @@ void VyxProgClass::U_Format_PRG(const QByteArray &record)
         return;
     // A record without an organ section is a program without organ data: the previous
     // program's organ block must not stay behind.
-    const QByteArray organ = GET_DATA_FROM_FILE("Qrn**Data>000", "<Qrn**Data000", record);
+    const QByteArray organ
+        = GET_BLOCK_OF_LENGTH("Qrn**Data>000", "<Qrn**Data000", record, kPackedOrganLength);
     if (organ.isEmpty())
         DAT_K.clear();
     else
         Unpack_Qrn(organ);
     qsizetype pos = 0;
     for (int i = 0; i < UsedLayers(); ++i) {
-        const QByteArray layer
-            = GET_DATA_FROM_FILE_fast("Layer*Dat>" + digits(i, 3), "<Layer*Dat" + digits(i, 3), record, pos);
+        const QByteArray layer = GET_BLOCK_OF_LENGTH_fast(
+            "Layer*Dat>" + digits(i, 3), "<Layer*Dat" + digits(i, 3), record, kPackedLayerLength, pos);
         if (!layer.isEmpty())
             Unpack_Layer(i, layer);
     }

@@ -3,21 +3,41 @@
 
 namespace Vyx_File_Module {
 
+static_assert(kPackedLayerLength == 365 && kPackedCommonLength == 173 && kPackedOrganLength == 107);
+
 namespace {
 
+// The block of the first opener from `from`; its closer is the first from `closeFrom`, unless the
+// content has a known `length` (not negative) and a closer stands right behind it.
 QByteArray section(QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype from,
-    qsizetype closeFrom, qsizetype *closeAt)
+    qsizetype closeFrom, qsizetype *closeAt, qsizetype length = -1)
 {
     const qsizetype start = FindTag(text, open, qMax<qsizetype>(from, 0));
     if (start < 0)
         return {};
-    const qsizetype end = FindTag(text, close, closeFrom);
     const qsizetype body = start + open.size();
+    const qsizetype behind = body + length;
+    const bool closedBehindLength = length >= 0 && behind >= closeFrom && behind <= text.size()
+        && QByteArrayView(text).sliced(behind).startsWith(close);
+    const qsizetype end = closedBehindLength ? behind : FindTag(text, close, closeFrom);
     if (end < 0 || end < body)
         return {};
     if (closeAt)
         *closeAt = end;
     return text.mid(body, end - body);
+}
+
+QByteArray resumedSection(
+    QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype length, qsizetype &pos)
+{
+    qsizetype end = -1;
+    // From the start of a pass the closer is looked for from the fifteenth byte, as by the plain
+    // cutter; after a record, from the fifteenth byte past that record's closer.
+    const qsizetype closeFrom = pos > 0 ? pos + 15 : 14;
+    QByteArray found = section(open, close, text, pos, closeFrom, &end, length);
+    if (end >= 0)
+        pos = end;
+    return found;
 }
 
 // The number the digits at from begin with, reading at most width bytes; 0 when there are none.
@@ -43,14 +63,19 @@ QByteArray GET_DATA_FROM_FILE(QByteArrayView open, QByteArrayView close, const Q
 QByteArray GET_DATA_FROM_FILE_fast(
     QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype &pos)
 {
-    qsizetype end = -1;
-    // From the start of a pass the closer is looked for from the fifteenth byte, as by the plain
-    // cutter; after a record, from the fifteenth byte past that record's closer.
-    const qsizetype closeFrom = pos > 0 ? pos + 15 : 14;
-    QByteArray found = section(open, close, text, pos, closeFrom, &end);
-    if (end >= 0)
-        pos = end;
-    return found;
+    return resumedSection(open, close, text, -1, pos);
+}
+
+QByteArray GET_BLOCK_OF_LENGTH(
+    QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype length)
+{
+    return section(open, close, text, 0, 14, nullptr, length);
+}
+
+QByteArray GET_BLOCK_OF_LENGTH_fast(
+    QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype length, qsizetype &pos)
+{
+    return resumedSection(open, close, text, length, pos);
 }
 
 int Get_ID_Nu_File(const QByteArray &text, const QByteArray &tag)

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include "MIDI_codec_Module.h"
+
 // The tagged records of the editor's data files: what the object images read and write
 // themselves. The rest of the data files is in files/Vyx_File_Module.h.
 namespace Vyx_File_Module {
@@ -15,6 +17,21 @@ QByteArray GET_DATA_FROM_FILE(QByteArrayView open, QByteArrayView close, const Q
 // its own position.
 QByteArray GET_DATA_FROM_FILE_fast(
     QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype &pos);
+
+// The contents of the blocks of a program record the editor writes, each of one length: a packed
+// layer (F7 included), the name field with the packed common block, the packed organ block.
+inline constexpr qsizetype kPackedLayerLength = MIDI_codec_Module::PackedSize(318);
+inline constexpr qsizetype kPackedCommonLength = 20 + MIDI_codec_Module::PackedSize(133);
+inline constexpr qsizetype kPackedOrganLength = MIDI_codec_Module::PackedSize(92);
+// The cuts above for a block whose form fixes its content's length (a packed block): the packing
+// may spell the block's own closing tag inside the content, so a closing tag standing right
+// behind that length ends the block; a block without one is cut at its first closing tag, as the
+// cuts above do.
+QByteArray GET_BLOCK_OF_LENGTH(
+    QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype length);
+QByteArray GET_BLOCK_OF_LENGTH_fast(
+    QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype length, qsizetype &pos);
+
 // The number in the four bytes after the first tag; 0 when the tag is absent.
 int Get_ID_Nu_File(const QByteArray &text, const QByteArray &tag);
 // The number in the three bytes after the first "Prog*Bank>"; -1 when there is none.

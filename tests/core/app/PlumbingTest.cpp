@@ -93,21 +93,28 @@ TEST(Folders, LiveUnderVyxHomeAndAreCreatedWhenMissing)
     EXPECT_TRUE(QFileInfo(Folders::resources()).isDir());
 }
 
-// The factory files are read from "Resources" in the parent of the executable's folder.
-TEST(Folders, ResourcesLieInTheParentOfTheExecutablesFolder)
+// The factory files are read from "Resources" in the parent of the executable's folder; VYX_HOME
+// moves only the folders the editor writes, so a "Resources" folder under it is not taken.
+TEST(Folders, ResourcesLieInTheParentOfTheExecutablesFolderNotUnderVyxHome)
 {
     QDir parent(QCoreApplication::applicationDirPath());
     ASSERT_TRUE(parent.cdUp());
     const QString bundled = parent.absoluteFilePath(QStringLiteral("Resources"));
     if (QFileInfo::exists(bundled))
         GTEST_SKIP() << "a Resources folder of its own stands there";
-    const QByteArray home = qgetenv("VYX_HOME");
-    qunsetenv("VYX_HOME");
+    // The test home's folder for tests' own factory files, out of the way as the program has none.
+    const QString inHome
+        = QDir(qEnvironmentVariable("VYX_HOME")).absoluteFilePath(QStringLiteral("Resources"));
+    Folders::UseTestResources(QString());
+    ASSERT_TRUE(QDir().mkpath(inHome));
+    const QString withoutBundle = Folders::resources();
     ASSERT_TRUE(QDir().mkpath(bundled));
-    const QString found = Folders::resources();
+    const QString withBundle = Folders::resources();
     QDir(bundled).removeRecursively();
-    qputenv("VYX_HOME", home);
-    EXPECT_EQ(found, bundled);
+    QDir(inHome).removeRecursively();
+    Folders::UseTestResources(inHome);
+    EXPECT_NE(withoutBundle, inHome);
+    EXPECT_EQ(withBundle, bundled);
 }
 
 TEST(Folders, DoNotDependOnTheWorkingDirectory)

@@ -2,6 +2,7 @@
 #include <QTimer>
 
 #include "HexBytes.h"
+#include "TestData.h"
 #include "TestOpenViews.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
@@ -219,6 +220,34 @@ TEST_F(SingleFiles, ALayerFileIs391BytesAndOnlyAWholeLayerIsSent)
     EXPECT_TRUE(LoadTo_Single_Layer_Edit(1, 0, false, temp("tail.vly")));
     EXPECT_FALSE(takeSysex().isEmpty());
     EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// Ordinary values on a layer's AMP envelope or on its envelope 2 pack to the text of the record's
+// own closer: the layer file the editor writes of it loads whole, and writes again the same.
+TEST_F(SingleFiles, ALayerWhosePackingSpellsItsCloserLoadsBackWhole)
+{
+    for (const char *file :
+        { "layer/amp-envelope-packs-to-the-closer.vly", "layer/envelope-2-packs-to-the-closer.vly" }) {
+        SCOPED_TRACE(file);
+        const QByteArray text = TestData(QLatin1String(file));
+        ASSERT_EQ(text.size(), 391);
+        const QByteArray packed = text.mid(13, 365);
+        ASSERT_TRUE(packed.contains("<Layer*Dat"));
+        EXPECT_EQ(U_Format_Vyx_Layer(text, -1), packed);
+        EXPECT_EQ(U_Format_Vyx_Layer(text, 0), packed);
+
+        ui.messages.clear();
+        takeSysex();
+        ASSERT_TRUE(LoadTo_Single_Layer_Edit(1, 0, false, TestDataPath(QLatin1String(file))));
+        const QList<QByteArray> sent = takeSysex();
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_TRUE(sent[0].endsWith(packed));
+        EXPECT_TRUE(ui.messages.isEmpty());
+
+        edit(0).Set_Layer(0, MIDI_codec_Module::Data_Unpack(packed));
+        ASSERT_TRUE(Save_Single_Layer(edit(0), 0, false, temp("again.vly")));
+        EXPECT_EQ(read(temp("again.vly")), text);
+    }
 }
 
 // While the open dialog is up over the layer window, the window's activation asks the instrument

@@ -49,6 +49,40 @@ TEST(TaggedRecords, ResumableCutterKeepsItsPositionOnAMiss)
     EXPECT_EQ(pos, 44);
 }
 
+// A block whose content has a fixed length ends at the closer standing right behind that length,
+// also where the content spells its own closer; without a closer there, at its first closer.
+TEST(TaggedRecords, ABlockOfKnownLengthEndsBehindThatLength)
+{
+    const QByteArray spelled = "..<B...";  // seven bytes holding the closer
+    struct Case
+    {
+        const char *what;
+        QByteArray text, out;
+    };
+    const Case cases[] = {
+        { "closer inside the content", "Layer*Dat>000" + spelled + "<B" + "tail", spelled },
+        { "a second closer after the block", "Layer*Dat>000" + spelled + "<B<B", spelled },
+        { "shorter content: the first closer", "Layer*Dat>000" + QByteArray("..") + "<B..<B", ".." },
+        { "longer content: the first closer", "Layer*Dat>000" + spelled + "xx<B", ".." },
+        { "no closer at all", "Layer*Dat>000" + QByteArray("......."), "" },
+        { "no opener", ".............." + spelled + "<B", "" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(GET_BLOCK_OF_LENGTH("Layer*Dat>000", "<B", c.text, 7), c.out);
+    }
+
+    // The resumable cut goes on from the closer behind the block, not from the one inside it.
+    const QByteArray two = "Layer*Dat>000" + spelled + "<B" + "Layer*Dat>001" + spelled + "<B";
+    qsizetype pos = 0;
+    EXPECT_EQ(GET_BLOCK_OF_LENGTH_fast("Layer*Dat>000", "<B", two, 7, pos), spelled);
+    EXPECT_EQ(pos, 20);
+    EXPECT_EQ(GET_BLOCK_OF_LENGTH_fast("Layer*Dat>001", "<B", two, 7, pos), spelled);
+    EXPECT_EQ(pos, 42);
+    EXPECT_EQ(GET_BLOCK_OF_LENGTH_fast("Layer*Dat>002", "<B", two, 7, pos), "");
+    EXPECT_EQ(pos, 42);
+}
+
 TEST(TaggedRecords, IdAndBankNumberReaders)
 {
     EXPECT_EQ(Get_ID_Nu_File("xxProg*Dat*>0300abc", "Prog*Dat*>"), 300);

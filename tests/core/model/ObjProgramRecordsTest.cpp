@@ -5,6 +5,7 @@
 
 #include "HexBytes.h"
 #include "ObjProgramTestImages.h"
+#include "TestData.h"
 #include "app/Declaration_Module.h"
 #include "app/Refusals.h"
 #include "files/Vyx_File_Module.h"
@@ -88,6 +89,62 @@ TEST_F(ObjProgramRecords, SegmentedRecordOfNoneOneOrThirtyTwoLayers)
         p.U_Format_PRG(segmentedRecord(source, 5));
         EXPECT_EQ(p.FUN_Layer_Count(), layers);
         EXPECT_EQ(p.DATA.mid(0, p.OF_Info()).mid(20), source.DATA.mid(0, source.OF_Info()).mid(20));
+    }
+}
+
+// A layer whose packing spells its block's own closer, as ordinary envelope values make it: the
+// stored image, read from a program record of the data folder, the clipboard or a .vpr, keeps it.
+TEST_F(ObjProgramRecords, ALayerPackingItsOwnCloserIsRead)
+{
+    for (const char *file :
+        { "layer/amp-envelope-packs-to-the-closer.vly", "layer/envelope-2-packs-to-the-closer.vly" }) {
+        SCOPED_TRACE(file);
+        const QByteArray packed = TestData(QLatin1String(file)).mid(13, 365);
+        ASSERT_TRUE(packed.contains("<Layer*Dat"));
+        ObjProgramClass source = make(program(2, "Sine"));
+        source.DATA.replace(
+            source.OF_Layer(0), ObjProgramClass::kLayerLength, MIDI_codec_Module::Data_Unpack(packed));
+        const QByteArray record = segmentedRecord(source, 5);
+        ASSERT_TRUE(record.contains("Layer*Dat>000" + packed + "<Layer*Dat000"));
+        ObjProgramClass p;
+        p.U_Format_PRG(record);
+        EXPECT_EQ(p.FUN_Layer_Count(), 2);
+        EXPECT_EQ(p.GET_Layer(0), source.GET_Layer(0));
+        EXPECT_EQ(p.GET_Layer(1), source.GET_Layer(1));
+        ObjProgramClass old;
+        old.U_Format_PRG_Old(record);
+        EXPECT_EQ(old.GET_Layer(0), source.GET_Layer(0));
+    }
+
+    const QByteArray file = TestData(QStringLiteral("layer/program-layer-0-packs-to-the-closer.vpr"));
+    const qsizetype at = file.indexOf("Layer*Dat>000") + 13;
+    ASSERT_GT(at, 13);
+    ObjProgramClass p;
+    p.U_Format_PRG(file);
+    ASSERT_TRUE(p.OK());
+    EXPECT_EQ(p.GET_Layer(0), MIDI_codec_Module::Data_Unpack(file.mid(at, 365)));
+}
+
+// A name that is the common section's closer, or organ bytes that pack to the organ section's
+// closer: the stored image reads them whole.
+TEST_F(ObjProgramRecords, ANameOrAnOrganSectionSpellingItsCloserIsRead)
+{
+    const QByteArray organ = MIDI_codec_Module::Data_Unpack(
+        QByteArray(8, '\0') + "<Qrn**Data000" + QByteArray(85, '\0') + char(0xF7));
+    ASSERT_EQ(organ.size(), ObjProgramClass::kQrnLength);
+    for (const char *name : { "<Prog*Comm", "Organ" }) {
+        SCOPED_TRACE(name);
+        ObjProgramClass source = make(program(1, name));
+        if (QByteArray(name) == "Organ")
+            source.DATA.replace(ObjProgramClass::kQrnOffset, ObjProgramClass::kQrnLength, organ);
+        const QByteArray record = segmentedRecord(source, 5);
+        for (const bool old : { false, true }) {
+            ObjProgramClass p;
+            old ? p.U_Format_PRG_Old(record) : p.U_Format_PRG(record);
+            ASSERT_TRUE(p.OK()) << old;
+            EXPECT_EQ(p.Name(), QByteArray(name)) << old;
+            EXPECT_EQ(p.DATA.mid(20, p.OF_Info() - 20), source.DATA.mid(20, source.OF_Info() - 20)) << old;
+        }
     }
 }
 

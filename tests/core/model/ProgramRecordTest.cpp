@@ -1,7 +1,8 @@
 #include "HexBytes.h"
 #include "ModelFixture.h"
-#include "model/ObjProgramClass.h"
+#include "TestData.h"
 #include "model/MIDI_codec_Module.h"
+#include "model/ObjProgramClass.h"
 
 using MIDI_codec_Module::Data_Pack;
 
@@ -100,6 +101,86 @@ TEST_F(ProgramRecord, ReadingDropsTheOldOrganBlockAndKeepsUnusedLayerSlots)
     for (int i = 2; i < 8; ++i)
         EXPECT_EQ(b.LAY_X[i].MLbL, layer(20 + i)) << i;
     EXPECT_EQ(b.Format_PRG(0), source.Format_PRG(0));
+}
+
+// Ordinary values on layer 1's AMP envelope pack to the text of the layer block's closer, with a
+// few more to the closer with its number ("<Layer*Dat000"): the record the buffer writes, and the
+// editor's own .vpr of such a program, read back with every layer whole.
+TEST_F(ProgramRecord, ALayerPackingItsOwnCloserReadsBackWhole)
+{
+    using Values = std::vector<std::pair<int, int>>;
+    const Values amp = { { 28, 30 }, { 29, 156 }, { 30, 203 }, { 31, 196 }, { 32, 29 }, { 35, 0 }, { 36, 51 },
+        { 37, 47 }, { 38, 85 }, { 39, 48 } };
+    Values numbered = amp;
+    numbered.insert(numbered.end(), { { 33, 131 }, { 40, 6 }, { 144, 1 } });
+    struct Case
+    {
+        const char *what;
+        Values values;
+        QByteArray spelled;
+    };
+    const Case cases[] = {
+        { "AMP envelope", amp, "<Layer*Dat" },
+        { "AMP envelope, closer with its number", numbered, "<Layer*Dat000" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        VyxProgClass &b = edit(0);
+        b.CopyFrom_Common("Sine", common(2));
+        b.Set_Layer(0, QByteArray(LayerIntClass::kImageSize, '\0'));
+        for (const auto &[slot, value] : c.values)
+            b.LAY_X[0].SetValue(slot, value);
+        b.Set_Layer(1, layer(2));
+        ASSERT_TRUE(b.PackLayer(0).contains(c.spelled));
+        const QByteArray rec = b.Format_PRG(0);
+        VyxProgClass &target = edit(1);
+        target.U_Format_PRG(rec);
+        EXPECT_EQ(target.LAY_X[0].MLbL, b.LAY_X[0].MLbL);
+        EXPECT_EQ(target.LAY_X[1].MLbL, b.LAY_X[1].MLbL);
+        EXPECT_EQ(target.Format_PRG(0), rec);
+    }
+
+    const QByteArray file = TestData(QStringLiteral("layer/program-layer-0-packs-to-the-closer.vpr"));
+    const qsizetype at = file.indexOf("Layer*Dat>000") + 13;
+    ASSERT_GT(at, 13);
+    ASSERT_TRUE(file.mid(at, 365).contains("<Layer*Dat000"));
+    VyxProgClass &target = edit(2);
+    target.U_Format_PRG(file);
+    EXPECT_EQ(target.LAY_X[0].MLbL, MIDI_codec_Module::Data_Unpack(file.mid(at, 365)));
+    EXPECT_EQ(target.Format_PRG(0), file);
+}
+
+// A name that is the common block's closer, or organ settings that pack to the organ block's
+// closer: the record reads back whole.
+TEST_F(ProgramRecord, ANameOrAnOrganBlockSpellingItsCloserReadsBackWhole)
+{
+    // 106 septets unpack to the 92 organ bytes, which pack to them again.
+    const QByteArray organ = MIDI_codec_Module::Data_Unpack(
+        QByteArray(8, '\0') + "<Qrn**Data000" + QByteArray(85, '\0') + char(0xF7));
+    ASSERT_EQ(organ.size(), 92);
+    struct Case
+    {
+        const char *name;
+        QByteArray organ;
+    };
+    const Case cases[] = {
+        { "<Prog*Comm", patternBlock(92, 1) },
+        { "Organ", organ },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        VyxProgClass &b = edit(0);
+        b.CopyFrom_Common(c.name, common(1));
+        b.Set_Layer(0, layer(1));
+        b.CopyFrom_Qrn(c.organ);
+        const QByteArray rec = b.Format_PRG(0);
+        VyxProgClass &target = edit(1);
+        target.U_Format_PRG(rec);
+        EXPECT_EQ(target.pName, QByteArray(c.name));
+        EXPECT_EQ(target.DAT_C, b.DAT_C);
+        EXPECT_EQ(target.DAT_K, c.organ);
+        EXPECT_EQ(target.Format_PRG(0), rec);
+    }
 }
 
 TEST_F(ProgramRecord, LayerSectionsAreFoundInAscendingOrderOnly)
