@@ -14,12 +14,24 @@ inline bool IsClickKey(const QKeyEvent *event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-// A press that asks for a pop-up: the secondary button, or the primary one with the modifier of a
-// one-button mouse.
+// A press that asks for a pop-up: the secondary button, or on macOS the primary one with Control
+// (Qt's Meta there), the click of a one-button mouse. Elsewhere Meta is the system key, and a
+// click with it held stays a plain click.
+inline bool IsContextualPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    if (button == Qt::RightButton)
+        return true;
+#ifdef Q_OS_MACOS
+    return button == Qt::LeftButton && modifiers.testFlag(Qt::MetaModifier);
+#else
+    Q_UNUSED(modifiers);
+    return false;
+#endif
+}
+
 inline bool IsContextualPress(const QMouseEvent *event)
 {
-    return event->button() == Qt::RightButton
-        || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier));
+    return IsContextualPress(event->button(), event->modifiers());
 }
 
 // A release point inside a control, edges included.

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/Declaration_Module.h"
+#include "controls/ControlInput.h"
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
 #include "controls/ZoneSummaryClass.h"
@@ -98,7 +99,7 @@ void ZoneSumClass::paintEvent(QPaintEvent *)
 
 void ZoneSumClass::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::RightButton || (event->modifiers() & Qt::MetaModifier)) {
+    if (ControlInput::IsContextualPress(event)) {
         emit Pop();
         event->ignore();
         return;

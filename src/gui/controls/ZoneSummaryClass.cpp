@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/Declaration_Module.h"
+#include "controls/ControlInput.h"
 #include "app/Notify.h"
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
@@ -196,7 +197,7 @@ void ZoneSummaryClass::paintEvent(QPaintEvent *)
 void ZoneSummaryClass::mousePressEvent(QMouseEvent *event)
 {
     // A contextual press raises Pop and goes no further: the host opens nothing for it.
-    if (event->button() == Qt::RightButton || (event->modifiers() & Qt::MetaModifier)) {
+    if (ControlInput::IsContextualPress(event)) {
         emit Pop();
         event->accept();
         return;

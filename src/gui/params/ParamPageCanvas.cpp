@@ -15,6 +15,7 @@
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "controls/Global_Module_Theme.h"
+#include "controls/ControlInput.h"
 #include "controls/KeyText.h"
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
@@ -420,8 +421,7 @@ void ParamPageCanvas::mousePressEvent(QMouseEvent *event)
         event->setAccepted(!pressPassed_);
         return;
     }
-    const bool contextual = rules_.contextualPress
-        && (event->button() == Qt::RightButton || (event->modifiers() & Qt::MetaModifier));
+    const bool contextual = rules_.contextualPress && ControlInput::IsContextualPress(event);
     const qint64 before = At(i)->mValue;
     const unsigned since = refreshes_;
     if (At(i)->EH_MouseDown(first_, second_, at.x(), at.y(), contextual))

@@ -7,6 +7,7 @@
 #include "KitPictures.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "controls/ControlInput.h"
 #include "controls/FocusRing.h"
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
@@ -287,7 +288,7 @@ bool ParameterKIT::Event_MouseDown(
     // Shift and Alt belong to the canvas, which moves controls with them.
     if (modifiers & (Qt::ShiftModifier | Qt::AltModifier))
         return false;
-    if (button == Qt::RightButton || (button == Qt::LeftButton && (modifiers & Qt::MetaModifier))) {
+    if (ControlInput::IsContextualPress(button, modifiers)) {
         emit Right_Click(this);
         return false;
     }

@@ -77,12 +77,16 @@ TEST_F(LayerSummary, MuteAndSoloLedsToggleAndReport)
     // The host answers with the state; the LED shows it.
     strip->Set_Mute(1);
     EXPECT_EQ(strip->BUFF.pixel(27, 25), Visual_Par_Module::LedRdm[1].pixel(7, 5));
-    // A contextual click, by the secondary button or the primary one with the modifier, asks for
-    // the menu on the LED and on the body alike, and leaves the LED alone.
+    // A contextual click, by the secondary button or (on macOS) the primary one with Control, asks
+    // for the menu on the LED and on the body alike, and leaves the LED alone.
     QSignalSpy pops(strip, &ButtonLayerClass::Pop);
     QSignalSpy opened(strip, &ButtonLayerClass::Click);
     const std::pair<Qt::MouseButton, Qt::KeyboardModifiers> presses[] = {
-        { Qt::RightButton, Qt::NoModifier }, { Qt::LeftButton, Qt::MetaModifier } };
+        { Qt::RightButton, Qt::NoModifier },
+#ifdef Q_OS_MACOS
+        { Qt::LeftButton, Qt::MetaModifier },
+#endif
+    };
     for (const auto &[button, modifiers] : presses)
         for (const QPoint at : { QPoint(26, 25), QPoint(200, 10) }) {
             pops.clear();

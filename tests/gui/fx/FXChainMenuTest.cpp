@@ -150,7 +150,7 @@ protected:
 
 }  // namespace
 
-// The right button, or the left one with the Control key of a one-button mouse, pops the chain
+// The right button, or on macOS the left one with the Control key of a one-button mouse, pops the chain
 // menu; "Paste FX Chain " is there once a chain has been copied. The menu itself sends nothing.
 TEST_F(FXChainMenuTest, AContextualClickPopsTheChainMenu)
 {
@@ -160,7 +160,12 @@ TEST_F(FXChainMenuTest, AContextualClickPopsTheChainMenu)
         const QStringList empty { "Copy FX Chain", "Import FX Box", "-", "Load FX Chain ",
             "Save FX Chain As..." };
         EXPECT_EQ(choose(w, QString()), empty);
+#ifdef Q_OS_MACOS
         EXPECT_EQ(choose(w, QString(), Qt::LeftButton, Qt::MetaModifier), empty);
+#else
+        // Off macOS Meta is the system key: a click with it held is a plain click.
+        EXPECT_TRUE(choose(w, QString(), Qt::LeftButton, Qt::MetaModifier).isEmpty());
+#endif
         EXPECT_TRUE(choose(w, QString(), Qt::LeftButton).isEmpty());
         Copy_Module::Copy_FXChain_Fun(kInsert, 0, true);
         EXPECT_EQ(choose(w, QString()),
