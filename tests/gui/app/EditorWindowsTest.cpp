@@ -179,7 +179,9 @@ TEST_F(EditorWindows, DrawnPagesLeaveTheKeysWithTheirWindow)
     };
     const Case cases[] = {
         { "program common", []() -> QWidget & { return PrgCOMM(); } },
-        { "layer", []() -> QWidget & { return LAYR(); } },
+        // A layer's domain refuses a step while no layer is in the buffer, and the control goes
+        // back to the value held.
+        { "layer", []() -> QWidget & { return LAYR(); }, false, true, false },
         { "setup", []() -> QWidget & { return SetupWin(); } },
         { "setup aux FX", []() -> QWidget & { return Setup_AFX(); }, false, false },
         { "master MIDI", []() -> QWidget & { return MasterMid(); }, false, false },
