@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
-#include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -21,14 +20,15 @@
 #include "ObjListModel.h"
 #include "SelectLoadALL.h"
 #include "app/Diagnostics.h"
+#include "app/MacModule.h"
 #include "app/ProgressView.h"
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
 #include "controls/GridLinesDelegate.h"
 #include "controls/LCDClass.h"
 #include "controls/MenuBars.h"
-#include "controls/OpeningResize.h"
 #include "controls/PBarClass.h"
+#include "controls/ResizeEndLayout.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "controls/WindowMenuBar.h"
@@ -153,6 +153,9 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     // The menu bar sits above the window's own area, so the area keeps its 960 x 368.
     area_ = new QWidget(this);
     area_->setObjectName(QStringLiteral("Area"));
+    // The body follows the area when a resize has ended, not while the user drags the edge; off
+    // macOS the opening leaves it at its design size.
+    new ResizeEndLayout(*this, area_, MacModule::MACX, [this] { ResizeMe(); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -302,13 +305,6 @@ QPoint Vyx_LoaderWin::OptionsMenuAt() const
     // The window's own place on the screen, then the container's and the button's inside it.
     const QPoint window = geometry().topLeft() + area_->pos();
     return window + body_->pos() + buttonO_->pos() + QPoint(0, buttonO_->height());
-}
-
-void Vyx_LoaderWin::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (LaysOutOnResize(*event))
-        ResizeMe();
 }
 
 void Vyx_LoaderWin::paintEvent(QPaintEvent *)

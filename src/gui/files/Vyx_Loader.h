@@ -76,7 +76,6 @@ public:
     bool Closed() const { return closed_; }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

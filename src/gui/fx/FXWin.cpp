@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QResizeEvent>
 #include <QTimer>
 
 #include "FXALFO.h"
@@ -30,6 +29,7 @@
 #include "controls/GuiState.h"
 #include "controls/LCDClass.h"
 #include "controls/LscrollClass.h"
+#include "controls/ResizeEndLayout.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "controls/WindowMenuBar.h"
@@ -100,6 +100,9 @@ FXWinWindow::FXWinWindow()
     setMinimumSize(600, 200);
     setMaximumSize(1026, 32000);
     setSizeGripEnabled(false);
+    // The racks and "Close" follow the window's height when a resize has ended, not while the user
+    // drags the edge; the first showing is no resize: they keep the form's places until then.
+    new ResizeEndLayout(*this, nullptr, false, [this] { Event_Resized(); });
 
     chainMap_ = new FXChainPanel(this);
     Place(*chainMap_, kPlaces.chainMap);
@@ -412,13 +415,8 @@ void FXWinWindow::reject()
     close();
 }
 
-void FXWinWindow::resizeEvent(QResizeEvent *event)
+void FXWinWindow::Event_Resized()
 {
-    QDialog::resizeEvent(event);
-    // The resize Qt sends as the window is first shown (no earlier size) is none: the racks and
-    // "Close" keep the form's places until the window is resized.
-    if (!event->oldSize().isValid())
-        return;
     const int h = WindowMenuBar::ContentsSize(*this).height();
     fxbc_->resize(fxbc_->width(), h - fxbc_->y() - 36);
     scroll_->resize(scroll_->width(), fxbc_->height());

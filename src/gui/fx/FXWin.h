@@ -55,6 +55,8 @@ public:
     // Closes the pages that stay open with the chain and sends the box leave command.
     void CloseMe();
     void ReceiveFX_TM();
+    // Fits the rack container, its scroll bar and "Close" to the window's height.
+    void Event_Resized();
 
     // Closed and about to be deleted: the next use makes a new window.
     bool Closed() const { return closed_; }
@@ -62,7 +64,6 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
-    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

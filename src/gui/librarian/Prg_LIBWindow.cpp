@@ -21,9 +21,9 @@
 #include "controls/GridDoubleClick.h"
 #include "controls/GuiState.h"
 #include "controls/MenuBars.h"
-#include "controls/OpeningResize.h"
 #include "controls/QmsGridControl.h"
 #include "controls/RenameContainer.h"
+#include "controls/ResizeEndLayout.h"
 #include "controls/SingleWindows.h"
 #include "controls/SkinPictures.h"
 #include "controls/WidgetPlacement.h"
@@ -151,6 +151,9 @@ Prg_LIBWindow::Prg_LIBWindow()
     setMenuBar(MenuBank());
     canvas_ = new LibrarianCanvas(this);
     setCentralWidget(canvas_);
+    // The window resizes without live resizing: the grids fit its height when a resize has ended,
+    // not while the user drags the edge; off macOS the opening leaves them at their design height.
+    new ResizeEndLayout(*this, canvas_, MacModule::MACX, [this] { ResizeGrids(canvas_->height()); });
     // The sizes are those of the content under the menu bar, where the grids are fitted.
     const int bar = menuBar()->sizeHint().height();
     setMinimumSize(200, 100 + bar);
@@ -430,9 +433,6 @@ bool Prg_LIBWindow::eventFilter(QObject *watched, QEvent *event)
         && pressSendsAgain(static_cast<QMouseEvent *>(event)))
         return true;
     if (watched == canvas_) {
-        // Off macOS the grids keep their design height at the opening, until the window is resized.
-        if (type == QEvent::Resize && LaysOutOnResize(*static_cast<QResizeEvent *>(event)))
-            ResizeGrids(canvas_->height());
         if (type == QEvent::MouseButtonPress) {
             const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
             const int left = moveToCatBut_->x();

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QResizeEvent>
 #include <QMessageBox>
 
 #include "MenuBarPrgLoad.h"
@@ -16,6 +15,7 @@
 #include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/MenuBars.h"
+#include "controls/ResizeEndLayout.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "controls/WindowMenuBar.h"
@@ -68,8 +68,10 @@ ProgramLoaderWindow::ProgramLoaderWindow(QWidget *parent)
     QPalette pal = content->palette();
     pal.setColor(QPalette::Window, QColor(0x14, 0x16, 0x18));
     content->setPalette(pal);
-    content->installEventFilter(this);
     setCentralWidget(content);
+    // The container follows when a resize has ended, not while the user drags the edge; the
+    // opening leaves it at its design height.
+    new ResizeEndLayout(*this, content, false, [this] { contentResized(); });
 
     container_ = new ProgCont(content);
     Place(*container_, kPlaces.container);
@@ -246,16 +248,6 @@ bool ProgramLoaderWindow::MenuHandler(const QString &itemName)
         return false;
     }
     return true;
-}
-
-bool ProgramLoaderWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // The container keeps its design height until the window is resized; the resize Qt sends as
-    // the window is first shown (no earlier size) is none.
-    if (watched == centralWidget() && event->type() == QEvent::Resize
-        && static_cast<QResizeEvent *>(event)->oldSize().isValid())
-        contentResized();
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void ProgramLoaderWindow::contentResized()

@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QResizeEvent>
 
 #include "app/UserInterface.h"
 #include "controls/Button_Class.h"
 #include "controls/MenuBars.h"
+#include "controls/ResizeEndLayout.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "files/Orf_FileM_Module.h"
@@ -71,7 +71,11 @@ SetupLoaderWindow::SetupLoaderWindow()
     setMenuBar(MenuBarSetLoad());
     auto *face = new LoaderFace(this);
     setCentralWidget(face);
-    face->installEventFilter(this);
+    // The container follows, down to 20 above the window's bottom edge, when a resize has ended,
+    // not while the user drags the edge; the opening leaves it at its design height.
+    new ResizeEndLayout(*this, face, false, [this, face] {
+        content_->resize(content_->width(), qMax(0, face->height() - content_->y() - 20));
+    });
 
     content_ = new SetProgCont(face);
     Place(*content_, kPlaces.content);
@@ -110,16 +114,6 @@ SetupLoaderWindow::~SetupLoaderWindow()
     // The menu bar is shared by every window of this kind for the whole run.
     if (QWidget *bar = menuWidget(); bar && bar == MenuBarSetLoad())
         bar->setParent(nullptr);
-}
-
-bool SetupLoaderWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // The container keeps its design height, down to the window's bottom edge, until the window is
-    // resized; the resize Qt sends as the window is first shown (no earlier size) is none.
-    if (watched == centralWidget() && event->type() == QEvent::Resize
-        && static_cast<QResizeEvent *>(event)->oldSize().isValid())
-        content_->resize(content_->width(), qMax(0, centralWidget()->height() - content_->y() - 20));
-    return QMainWindow::eventFilter(watched, event);
 }
 
 bool SetupLoaderWindow::event(QEvent *event)

@@ -6,15 +6,21 @@
 #include <QResizeEvent>
 
 #include "controls/Button_Class.h"
+#include "controls/ResizeEndLayout.h"
 #include "controls/WindowMenuBar.h"
 #include "objects/LibControl.h"
 #include "params/Win_Key_Down.h"
 #include "protocol/NRPN_Module.h"
 
-ObjectChooserWindow::ObjectChooserWindow(Qt::WindowFlags flags, QColor back)
+ObjectChooserWindow::ObjectChooserWindow(Qt::WindowFlags flags, QColor back, bool followsTheDrag)
     : QWidget(nullptr, flags)
     , back_(back)
+    , followsTheDrag_(followsTheDrag)
 {
+    // The first showing is no resize: a chooser opens at its design layout, or at the one its
+    // opening made.
+    if (!followsTheDrag)
+        new ResizeEndLayout(*this, nullptr, false, [this] { ResizeMe(); });
 }
 
 void ObjectChooserWindow::ShowLibrary(bool show, qint64 kind)
@@ -51,9 +57,8 @@ void ObjectChooserWindow::paintEvent(QPaintEvent *)
 void ObjectChooserWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The resize Qt sends as the window is first shown (no earlier size) is none: a chooser opens
-    // at its design layout, or at the one its opening made.
-    if (event->oldSize().isValid())
+    // The resize Qt sends as the window is first shown (no earlier size) is none.
+    if (followsTheDrag_ && event->oldSize().isValid())
         ResizeMe();
 }
 

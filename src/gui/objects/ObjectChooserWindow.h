@@ -21,7 +21,9 @@ public:
     Button_Class *ButLib() const { return lib_; }
 
 protected:
-    ObjectChooserWindow(Qt::WindowFlags flags, QColor back);
+    // A chooser lays itself out when a resize has ended, not while the user drags the edge, unless
+    // it follows each step of the drag.
+    ObjectChooserWindow(Qt::WindowFlags flags, QColor back, bool followsTheDrag = false);
 
     // Shows the library panel of the objects of a kind over the window, or hides it again.
     void ShowLibrary(bool show, qint64 kind);
@@ -52,4 +54,5 @@ protected:
 
 private:
     QColor back_;
+    bool followsTheDrag_;
 };

@@ -181,7 +181,7 @@ bool PatIntEdit::IsOpen()
 }
 
 PatternSelectWindow::PatternSelectWindow(const Kind &kind)
-    : ObjectChooserWindow(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint, kBack)
+    : ObjectChooserWindow(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint, kBack, true)
     , kind_(kind)
 {
     setObjectName(QString::fromLatin1(kind.name));

@@ -31,6 +31,7 @@
 #include "controls/GuiState.h"
 #include "controls/LCDClass.h"
 #include "controls/LEDClass.h"
+#include "controls/ResizeEndLayout.h"
 #include "controls/SingleWindows.h"
 #include "controls/SkinPictures.h"
 #include "controls/WindowItself.h"
@@ -150,6 +151,9 @@ LAYRWindow::LAYRWindow(QWidget *parent)
     content_->setAutoFillBackground(false);
     content_->setAttribute(Qt::WA_OpaquePaintEvent);
     fitScroll();
+    // The window resizes without live resizing: the scrolled contents fit it when a resize has
+    // ended, not while the user drags the edge.
+    new ResizeEndLayout(*this, nullptr, true, [this] { fitScroll(); });
     build();
     Event_Open();
     ViewRegistry::Register<LayerWindowView>(*this);
@@ -555,12 +559,6 @@ void LAYRWindow::mousePressEvent(QMouseEvent *event)
         Menu_Module::PopNAMM(*this, screen.x(), screen.y());
     }
     event->ignore();
-}
-
-void LAYRWindow::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    fitScroll();
 }
 
 void LAYRWindow::fitScroll()

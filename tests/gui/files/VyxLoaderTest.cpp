@@ -23,6 +23,7 @@
 #include "PumpEvents.h"
 #include "RecordingProgressView.h"
 #include "TestData.h"
+#include "UserResize.h"
 #include "WhenShown.h"
 #include "app/AppWindowRequests.h"
 #include "app/Folders.h"
@@ -519,6 +520,27 @@ TEST_F(VyxLoader, TheBodyFollowsTheWindowsFullWidth)
             EXPECT_EQ(list->y() + list->height(), c.body.height());
         }
     }
+}
+
+// While the user drags the window's edge the body and its lists stay; when the drag ends they
+// follow the area.
+TEST_F(VyxLoader, WhileTheUserDragsTheBodyWaitsForTheEndOfTheDrag)
+{
+    Vyx_LoaderWin &w = Vyx_Loader();
+    QWidget *body = w.Area()->findChild<QWidget *>(QStringLiteral("VyxPrgC"));
+    ASSERT_NE(body, nullptr);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(body->geometry(), QRect(4, 20, 960, 328));
+    UserResize::StepArea(w, *w.Area(), { 1050, 450 });
+    UserResize::StepArea(w, *w.Area(), { 1100, 500 });
+    ASSERT_EQ(w.Area()->size(), QSize(1100, 500));
+    EXPECT_EQ(body->geometry(), QRect(4, 20, 960, 328));
+    EXPECT_EQ(w.DependList()->y() + w.DependList()->height(), 328);
+    UserResize::End(w);
+    EXPECT_EQ(body->geometry(), QRect(4, 20, 1100, 460));
+    EXPECT_EQ(w.DependList()->y() + w.DependList()->height(), 460);
+    EXPECT_EQ(w.DisList()->x() + w.DisList()->width(), 1095);
 }
 
 // Off macOS the window's opening does not fit the body: it keeps its design 960 x 340 and its

@@ -14,6 +14,7 @@
 #include "EditorMenuBarCheck.h"
 #include "RecordingUserInterface.h"
 #include "Screenshots.h"
+#include "UserResize.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/Notify.h"
@@ -193,6 +194,27 @@ TEST_F(FXSelectWindowTest, ViewsCategoriesAndLayout)
     EXPECT_EQ(heading(FXSelectW()), QStringLiteral("Found:"));
     EXPECT_EQ(FXSelectW().windowTitle(), QStringLiteral("Select FX Chain"));
     EXPECT_EQ(FXSelect::Cur_Obj, 0);
+}
+
+// While the user drags the window's edge the list, "Close" and the usage panel stay; when the drag
+// ends they follow the height.
+TEST_F(FXSelectWindowTest, WhileTheUserDragsTheLayoutWaitsForTheEndOfTheDrag)
+{
+    FXSelect::ShowMe(504, 0, 4, 12);
+    FXSelectWindow &w = FXSelectW();
+    const int list = w.FXGrid()->height();
+    const int exit = w.ExitC()->y();
+    QWidget &contents = WindowMenuBar::Contents(w);
+    UserResize::StepArea(w, contents, { 700, 480 });
+    UserResize::StepArea(w, contents, { 700, 470 });
+    ASSERT_EQ(contents.height(), 470);
+    EXPECT_EQ(w.FXGrid()->height(), list);
+    EXPECT_EQ(w.ExitC()->y(), exit);
+    UserResize::End(w);
+    EXPECT_EQ(w.FXGrid()->height(), 424);
+    EXPECT_EQ(w.ExitC()->y(), 434);
+    EXPECT_EQ(w.FX_Usage()->height(), 470);
+    w.close();
 }
 
 // Chains that arrive while a view stands show their names but get no row of their own; the receive

@@ -14,6 +14,7 @@
 #include "RecordingUserInterface.h"
 #include "FXEditorSimTest.h"
 #include "RunInEditor.h"
+#include "UserResize.h"
 #include "app/Declaration_Module.h"
 #include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
@@ -206,6 +207,25 @@ TEST_F(FXWinTest, RacksAreLaidOutFiveAtATime)
         EXPECT_EQ(w.FXBC()->height(), 96);
         EXPECT_EQ(w.ScrollMe()->height(), 96);
         EXPECT_EQ(w.ExitC()->y(), 170);
+        FX_Module::FXCHANGED = false;
+    });
+}
+
+// While the user drags the window's edge the racks and "Close" stay; when the drag ends they follow
+// the new height (the container H - 104, "Close" at H - 30).
+TEST_F(FXWinTest, WhileTheUserDragsTheRacksWaitForTheEndOfTheDrag)
+{
+    inEditor([&](FXWinWindow &w) {
+        UserResize::Step(w, w.size() + QSize(0, 20));
+        UserResize::Step(w, w.size() + QSize(0, 20));
+        ASSERT_EQ(WindowMenuBar::ContentsSize(w), QSize(1026, 660));
+        EXPECT_EQ(w.FXBC()->height(), 518);
+        EXPECT_EQ(w.ScrollMe()->height(), 518);
+        EXPECT_EQ(w.ExitC()->y(), 592);
+        UserResize::End(w);
+        EXPECT_EQ(w.FXBC()->height(), 556);
+        EXPECT_EQ(w.ScrollMe()->height(), 556);
+        EXPECT_EQ(w.ExitC()->y(), 630);
         FX_Module::FXCHANGED = false;
     });
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../program/LayerPageFixture.h"
+#include "UserResize.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
@@ -114,6 +115,20 @@ TEST_F(KeyMSelTest, OpensOnPianoWithItsStatus)
 }
 
 // Each category button lists its key maps by the text on it, named ones only, in list order.
+// While the user drags the window's edge the list keeps its height; when the drag ends it takes
+// whole rows of the new height.
+TEST_F(KeyMSelTest, WhileTheUserDragsTheListWaitsForTheEndOfTheDrag)
+{
+    KeyMSelWindow &w = KeyMSelW();
+    w.ShowMe(2, false, 0, 5, 0, 0);
+    UserResize::Step(w, { 676, 460 });
+    UserResize::Step(w, { 680, 500 });
+    ASSERT_EQ(w.size(), QSize(680, 500));
+    EXPECT_EQ(w.SampleG()->height(), 378);
+    UserResize::End(w);
+    EXPECT_EQ(w.SampleG()->height(), (500 - 49) / 18 * 18 + 20);
+}
+
 TEST_F(KeyMSelTest, CategoriesListTheirKeyMaps)
 {
     KeyMSelWindow &w = KeyMSelW();

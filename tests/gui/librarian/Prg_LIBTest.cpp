@@ -16,6 +16,7 @@
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "StoreFill.h"
+#include "UserResize.h"
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
 #include "controls/Button_Class.h"
@@ -385,6 +386,24 @@ TEST_F(Prg_LIBTest, TheGridsFitWhenResizedAndOnMacOSAsTheWindowOpens)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     MacModule::MACX = macx;
+}
+
+// The window resizes without live resizing: while the user drags its edge the grids stay, and when
+// the drag ends they fit the new height (24 + 20 x trunc((H - 66) / 20)).
+TEST_F(Prg_LIBTest, WhileTheUserDragsTheGridsWaitForTheEndOfTheDrag)
+{
+    w().Show_Me();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    const int shown = w().PRGGrid()->height();
+    QWidget &canvas = *w().centralWidget();
+    UserResize::StepArea(w(), canvas, { canvas.width(), 596 });
+    UserResize::StepArea(w(), canvas, { canvas.width(), 606 });
+    ASSERT_EQ(canvas.height(), 606);
+    EXPECT_EQ(w().PRGGrid()->height(), shown);
+    EXPECT_EQ(w().LIBGrid()->height(), shown);
+    UserResize::End(w());
+    EXPECT_EQ(w().PRGGrid()->height(), 564);
+    EXPECT_EQ(w().LIBGrid()->height(), 564);
 }
 
 // A drop on a category files only while the shown category holds entries; the drag-over

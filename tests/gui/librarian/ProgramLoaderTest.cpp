@@ -10,6 +10,7 @@
 
 #include "RecordingWindowRequests.h"
 #include "PumpEvents.h"
+#include "UserResize.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
@@ -156,6 +157,24 @@ TEST_F(ProgramLoaderTest, TheLoadCaptionNamesTheFilesProgramID)
     EXPECT_EQ(ProgramLoaderWindow::LoadCaption("xxProg*Dat*>0138Prog*Comm>", "Lead"),
         QStringLiteral("Lead     ( Org ID 138 )"));
     EXPECT_EQ(ProgramLoaderWindow::LoadCaption("no program here", "Lead"), QStringLiteral("Lead     (0)"));
+}
+
+// While the user drags the window's edge the container and its list stay; when the drag ends the
+// container ends 20 pixels above the bottom and the list 5 above the container's.
+TEST_F(ProgramLoaderTest, WhileTheUserDragsTheContainerWaitsForTheEndOfTheDrag)
+{
+    ProgramLoaderWindow &w = ProgramLoader();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    UserResize::StepArea(w, *w.Content(), { 903, 450 });
+    UserResize::StepArea(w, *w.Content(), { 903, 500 });
+    ASSERT_EQ(w.Content()->height(), 500);
+    EXPECT_EQ(w.ArrPrgC()->height(), 351);
+    UserResize::End(w);
+    EXPECT_EQ(w.ArrPrgC()->height(), 452);
+    EXPECT_EQ(w.ArrPrgC()->DepList()->height(), 446);
+    w.close();
+    PumpEvents::settle();
 }
 
 // The container lays its list out as it opens only on macOS; elsewhere the list keeps its design

@@ -11,6 +11,7 @@
 
 #include "PumpEvents.h"
 #include "TestData.h"
+#include "UserResize.h"
 #include "WhenShown.h"
 #include "app/AppWindowRequests.h"
 #include "controls/MenuBars.h"
@@ -228,6 +229,21 @@ TEST_F(SetupLoader, TheWindowStandsAtItsDesignSizeWithItsMenusAndButtons)
     EXPECT_NE(&again, &w);
     EXPECT_EQ(again.menuBar(), bar);
     EXPECT_FALSE(again.SetPrgC()->HasSA);
+}
+
+// While the user drags the window's edge the container stays; when the drag ends it ends 20 pixels
+// above the window's bottom edge.
+TEST_F(SetupLoader, WhileTheUserDragsTheContainerWaitsForTheEndOfTheDrag)
+{
+    SetupLoaderWindow &w = ::SetupLoader();
+    w.show();
+    PumpEvents::settle();
+    UserResize::StepArea(w, *w.Face(), { 900, 450 });
+    UserResize::StepArea(w, *w.Face(), { 900, 500 });
+    ASSERT_EQ(w.Face()->size(), QSize(900, 500));
+    EXPECT_EQ(w.SetPrgC()->geometry(), QRect(7, 28, 890, 351));
+    UserResize::End(w);
+    EXPECT_EQ(w.SetPrgC()->geometry(), QRect(7, 28, 890, 452));
 }
 
 // Whenever the window becomes active it takes the keyboard focus itself, so no button keeps it.

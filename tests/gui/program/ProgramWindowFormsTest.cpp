@@ -8,6 +8,7 @@
 
 #include "../params/FreshPageModel.h"
 #include "../params/MenuPicker.h"
+#include "UserResize.h"
 #include "algorithm/AlgClass.h"
 #include "algorithm/AlgPageDefinitions.h"
 #include "algorithm/FunWinCon.h"
@@ -112,6 +113,30 @@ TEST_F(ProgramWindowForms, ASmallerLayerWindowScrollsToAllItsControls)
     const QRect shown(corner->mapTo(area->viewport(), QPoint(0, 0)), corner->size());
     EXPECT_TRUE(area->viewport()->rect().contains(shown)) << shown.x() << "," << shown.y();
     EXPECT_EQ(QRect(corner->mapTo(area->widget(), QPoint(0, 0)), corner->size()), QRect(1408, 359, 9, 100));
+    w.close();
+}
+
+// The layer window resizes without live resizing: while the user drags its edge the scrolled
+// contents keep their view, and when the drag ends they fit the window and scroll.
+TEST_F(ProgramWindowForms, WhileTheUserDragsTheLayerWindowItsViewWaitsForTheEndOfTheDrag)
+{
+    LAYRWindow &w = LAYR();
+    w.show();
+    QApplication::processEvents();
+    auto *area = w.findChild<QScrollArea *>();
+    ASSERT_NE(area, nullptr);
+    const QRect full = area->geometry();
+    QWidget &contents = WindowMenuBar::Contents(w);
+    UserResize::StepArea(w, contents, { 900, 500 });
+    UserResize::StepArea(w, contents, { 700, 400 });
+    ASSERT_EQ(contents.size(), QSize(700, 400));
+    EXPECT_EQ(area->geometry(), full);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    UserResize::End(w);
+    QApplication::processEvents();
+    EXPECT_EQ(area->geometry(), contents.rect());
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
     w.close();
 }
 

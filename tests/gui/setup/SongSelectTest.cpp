@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PumpEvents.h"
+#include "UserResize.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
@@ -242,6 +243,25 @@ TEST_F(SongSelectTest, AllViewReachesItsLastIdInAFullStoreAndAnEmptyOne)
         w().close();
         PumpEvents::settle();
     }
+}
+
+// While the user drags the window's edge the list and "Close" stay; when the drag ends they follow.
+TEST_F(SongSelectTest, WhileTheUserDragsTheLayoutWaitsForTheEndOfTheDrag)
+{
+    SongSelect::ShowMe(QStringLiteral("MSTS"), 0, 0, 0, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    const int list = w().SnGrid()->height();
+    const QPoint exit = w().ExitC()->pos();
+    UserResize::Step(w(), { 470, 530 });
+    UserResize::Step(w(), { 500, 600 });
+    ASSERT_EQ(w().size(), QSize(500, 600));
+    EXPECT_EQ(w().SnGrid()->height(), list);
+    EXPECT_EQ(w().ExitC()->pos(), exit);
+    UserResize::End(w());
+    EXPECT_EQ(w().SnGrid()->height(), 564);
+    EXPECT_EQ(w().ExitC()->pos(), QPoint(440, 560));
+    w().close();
+    PumpEvents::settle();
 }
 
 TEST_F(SongSelectTest, LayoutFollowsTheWindowAndTheLibraryPanel)
