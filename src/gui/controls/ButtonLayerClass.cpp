@@ -351,6 +351,12 @@ void ButtonLayerClass::mousePressEvent(QMouseEvent *event)
     const qint64 x = qint64(event->position().x()), y = qint64(event->position().y());
     DraG = false;
     MDown = false;
+    // Every press the strip takes ends a body press still held: only a release of the press that
+    // set it again opens the layer.
+    if (held_) {
+        held_ = false;
+        update();
+    }
     // A contextual press asks for the layer's menu wherever it falls, the lights included.
     if (ControlInput::IsContextualPress(event)) {
         emit Pop(x, y);

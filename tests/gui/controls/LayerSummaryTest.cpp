@@ -117,6 +117,14 @@ TEST_F(LayerSummary, BodyPressOpensTheLayerOnReleaseInTheClickablePart)
         QTest::mouseRelease(strip, Qt::LeftButton, {}, c.release);
         EXPECT_EQ(clicks.count(), c.clicks) << c.release.x() << "," << c.release.y();
     }
+    // A second press while the body is held ends that press: neither release opens the layer.
+    clicks.clear();
+    QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(100, 10));
+    QTest::mousePress(strip, Qt::MiddleButton, {}, QPoint(40, 5));
+    EXPECT_FALSE(strip->MDown);
+    QTest::mouseRelease(strip, Qt::MiddleButton, {}, QPoint(40, 5));
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(100, 10));
+    EXPECT_EQ(clicks.count(), 0);
     // While the layer copy window is open the strip takes no press at all.
     OpenStandIn<WinCopyLayerWindow> copyWindow;
     QSignalSpy mute(strip, &ButtonLayerClass::PopMute), pops(strip, &ButtonLayerClass::Pop);
