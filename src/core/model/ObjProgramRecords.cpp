@@ -88,13 +88,14 @@ constexpr QByteArrayView kWholeOpener("Prog_Dat*>");
 constexpr QByteArrayView kWholeCloser("<Prog_Dat*");
 
 // Where the whole form's opener stands: right behind the record's opener and ID when they stand
-// before it (the name heading a clipboard entry may spell it), else at its first place.
+// at the start or behind the 21 bytes heading a clipboard entry (whose name may spell it), else at
+// its first place.
 qsizetype wholeOpenerAt(QByteArrayView record)
 {
     constexpr QByteArrayView recordOpener("Prog*Dat*>");
-    if (record.startsWith(kWholeOpener))
-        return 0;
-    const qsizetype outer = FindTag(record, recordOpener, 0);
+    constexpr qsizetype latestOuter = 21;
+    const qsizetype outer
+        = FindTag(record.first(qMin(record.size(), latestOuter + recordOpener.size())), recordOpener, 0);
     const qsizetype inner = outer + recordOpener.size() + 4;
     if (outer >= 0 && inner <= record.size() && record.sliced(inner).startsWith(kWholeOpener))
         return inner;
