@@ -158,8 +158,10 @@ void ObjProgramClass::U_Format_PRG(const QByteArray &record)
     if (record.size() < kShortestRecord)
         return;
     if (IsWholeForm_PRG(record)) {
-        const QByteArray image
-            = GET_DATA_FROM_FILE_BEHIND(kWholeOpener, kWholeCloser, record, wholeOpenerAt(record));
+        // Its closer is the first from byte 15, as the plain cutter takes it.
+        const qsizetype body = wholeOpenerAt(record) + kWholeOpener.size();
+        const qsizetype end = FindTag(record, kWholeCloser, 14);
+        const QByteArray image = end > body ? record.mid(body, end - body) : QByteArray();
         if (image.isEmpty()) {
             Diagnostics::log(QStringLiteral("program record without its closing tag ignored"));
             return;
