@@ -182,6 +182,10 @@ public:
         QByteArrayView payload, qsizetype firstCloser = NamedImage::kSearchCloser);
     // The whole form's inner tags.
     static NamedImage::WholeTags WholeTags_PRG();
+    // True when a record (its outer tags, or a clipboard entry's head, may stand before it) is in
+    // the whole form: its opener stands before any common block of the segmented form, whose
+    // packed blocks may spell that opener.
+    static bool IsWholeForm_PRG(QByteArrayView record);
     void U_Format_PRG(const QByteArray &record);
     void U_Format_PRG_Old(const QByteArray &record);
     QByteArray Format_LIB(qint64 entry) const;

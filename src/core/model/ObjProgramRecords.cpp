@@ -4,8 +4,8 @@
 #include "ObjProgramClass.h"
 
 #include "ImageBytes.h"
-#include "NamedImage.h"
 #include "MIDI_codec_Module.h"
+#include "NamedImage.h"
 #include "ProgramSegmentRules.h"
 #include "VyxClass.h"
 #include "VyxProgClass.h"
@@ -13,11 +13,12 @@
 #include "Vyx_Program_Setup_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/FindTag.h"
 #include "app/Refusals.h"
 
 using MIDI_codec_Module::Data_Unpack;
 using Vyx_File_Module::GET_BLOCK_OF_LENGTH;
-using Vyx_File_Module::GET_DATA_FROM_FILE;
+using Vyx_File_Module::GET_DATA_FROM_FILE_BEHIND;
 using Vyx_File_Module::kPackedCommonLength;
 using Vyx_File_Module::kPackedLayerLength;
 using Vyx_File_Module::kPackedOrganLength;
@@ -35,21 +36,35 @@ QByteArray digits(qint64 value, int width)
 QByteArray layerTag(const char *tag, qint64 k) { return QByteArray(tag) + digits(k, 3); }
 
 // The sections of the segmented form are each of one length and end at the closer behind it,
-// wherever the name or the packing spells that closer earlier.
-QByteArray layerSection(const QByteArray &record, qint64 k)
+// wherever the name or the packing spells that closer earlier. A section found moves *behind past
+// it: the info pages and the table are searched behind the sections, which may spell their tags.
+QByteArray layerSection(const QByteArray &record, qint64 k, qsizetype *behind = nullptr)
 {
     return GET_BLOCK_OF_LENGTH(
-        layerTag("Layer*Dat>", k), layerTag("<Layer*Dat", k), record, kPackedLayerLength);
+        layerTag("Layer*Dat>", k), layerTag("<Layer*Dat", k), record, kPackedLayerLength, behind);
 }
 
-QByteArray organSection(const QByteArray &record)
+QByteArray organSection(const QByteArray &record, qsizetype *behind = nullptr)
 {
-    return GET_BLOCK_OF_LENGTH("Qrn**Data>000", "<Qrn**Data000", record, kPackedOrganLength);
+    return GET_BLOCK_OF_LENGTH("Qrn**Data>000", "<Qrn**Data000", record, kPackedOrganLength, behind);
 }
 
-QByteArray commonSection(const QByteArray &record)
+constexpr QByteArrayView kCommonOpener("Prog*Comm>");
+constexpr QByteArrayView kCommonCloser("<Prog*Comm");
+
+QByteArray commonSection(const QByteArray &record, qsizetype *behind = nullptr)
 {
-    return GET_BLOCK_OF_LENGTH("Prog*Comm>", "<Prog*Comm", record, kPackedCommonLength);
+    return GET_BLOCK_OF_LENGTH(kCommonOpener, kCommonCloser, record, kPackedCommonLength, behind);
+}
+
+QByteArray infoSection(const QByteArray &record, qsizetype *behind)
+{
+    return GET_DATA_FROM_FILE_BEHIND("<InfoPages", "InfoPages>", record, *behind, behind);
+}
+
+QByteArray tableSection(const QByteArray &record, qsizetype behind)
+{
+    return GET_DATA_FROM_FILE_BEHIND("<VirParTab", "VirParTab>", record, behind);
 }
 
 // The segment inside a transfer-form section, when its own counts agree with its length.
@@ -71,6 +86,21 @@ bool anyLayerReads(const QByteArray &record, qint64 layers)
 // The whole form's tags inside the record's own.
 constexpr QByteArrayView kWholeOpener("Prog_Dat*>");
 constexpr QByteArrayView kWholeCloser("<Prog_Dat*");
+
+// Where the whole form's opener stands: right behind the record's opener and ID when they stand
+// at the start or behind the 21 bytes heading a clipboard entry (whose name may spell it), else at
+// its first place.
+qsizetype wholeOpenerAt(QByteArrayView record)
+{
+    constexpr QByteArrayView recordOpener("Prog*Dat*>");
+    constexpr qsizetype latestOuter = 21;
+    const qsizetype outer
+        = FindTag(record.first(qMin(record.size(), latestOuter + recordOpener.size())), recordOpener, 0);
+    const qsizetype inner = outer + recordOpener.size() + 4;
+    if (outer >= 0 && inner <= record.size() && record.sliced(inner).startsWith(kWholeOpener))
+        return inner;
+    return FindTag(record, kWholeOpener, 0);
+}
 
 }  // namespace
 
@@ -113,12 +143,25 @@ QByteArray ObjProgramClass::blankTemplate()
     return image;
 }
 
+bool ObjProgramClass::IsWholeForm_PRG(QByteArrayView record)
+{
+    const qsizetype whole = wholeOpenerAt(record);
+    if (whole < 0)
+        return false;
+    const qsizetype common = FindTag(record.first(whole), kCommonOpener, 0);
+    const qsizetype closer = common + kCommonOpener.size() + kPackedCommonLength;
+    return common < 0 || closer > record.size() || !record.sliced(closer).startsWith(kCommonCloser);
+}
+
 void ObjProgramClass::U_Format_PRG(const QByteArray &record)
 {
     if (record.size() < kShortestRecord)
         return;
-    if (record.contains("Prog_Dat*>")) {
-        const QByteArray image = GET_DATA_FROM_FILE("Prog_Dat*>", "<Prog_Dat*", record);
+    if (IsWholeForm_PRG(record)) {
+        // Its closer is the first from byte 15, as the plain cutter takes it.
+        const qsizetype body = wholeOpenerAt(record) + kWholeOpener.size();
+        const qsizetype end = FindTag(record, kWholeCloser, 14);
+        const QByteArray image = end > body ? record.mid(body, end - body) : QByteArray();
         if (image.isEmpty()) {
             Diagnostics::log(QStringLiteral("program record without its closing tag ignored"));
             return;
@@ -126,7 +169,8 @@ void ObjProgramClass::U_Format_PRG(const QByteArray &record)
         DATA = image;
         return;
     }
-    const QByteArray common = commonSection(record);
+    qsizetype behind = 0;
+    const QByteArray common = commonSection(record, &behind);
     if (common.size() < kShortestCommonSection)
         return;
 
@@ -156,14 +200,14 @@ void ObjProgramClass::U_Format_PRG(const QByteArray &record)
         return;
     }
 
-    const QByteArray organ = organSection(record);
+    const QByteArray organ = organSection(record, &behind);
     if (!organ.isEmpty())
         work.IMPORT_Qrn(organ);
     if (layers > 0)
-        work.IMPORT_Layer(0, layerSection(record, 0));
+        work.IMPORT_Layer(0, layerSection(record, 0, &behind));
     for (qint64 i = 1; i < layers; ++i) {
         work.Layer_Insert(i);
-        const QByteArray section = layerSection(record, i);
+        const QByteArray section = layerSection(record, i, &behind);
         if (section.isEmpty())
             Diagnostics::log(QStringLiteral("program record lacks layer %1; it keeps a copy of layer 1").arg(i + 1));
         else
@@ -178,10 +222,10 @@ void ObjProgramClass::U_Format_PRG(const QByteArray &record)
     // without them, the program would carry the template's under the record's name, and be
     // written back so.
     const quint64 told = Refusals::Told();
-    const QByteArray info = GET_DATA_FROM_FILE("<InfoPages", "InfoPages>", record);
+    const QByteArray info = infoSection(record, &behind);
     if (!info.isEmpty())
         work.IMPORT_Info(info);
-    const QByteArray table = GET_DATA_FROM_FILE("<VirParTab", "VirParTab>", record);
+    const QByteArray table = tableSection(record, behind);
     if (!table.isEmpty())
         work.IMPORT_VirPar(table);
     if (Refusals::Told() != told) {
@@ -193,16 +237,18 @@ void ObjProgramClass::U_Format_PRG(const QByteArray &record)
 
 void ObjProgramClass::U_Format_PRG_Old(const QByteArray &record)
 {
-    if (record.size() < kShortestRecord || record.contains("Prog_Dat*>"))
+    if (record.size() < kShortestRecord || IsWholeForm_PRG(record))
         return;
-    const QByteArray section = commonSection(record);
+    qsizetype behind = 0;
+    const QByteArray section = commonSection(record, &behind);
     if (section.size() < kShortestCommonSection)
         return;
     const QByteArray name = ImageBytes::nameField(section.left(20));
     const QByteArray common = Data_Unpack(section.mid(20));
 
-    QByteArray organ = Data_Unpack(organSection(record));
-    if (organSection(record).isEmpty()) {
+    const QByteArray organSegment = organSection(record, &behind);
+    QByteArray organ = Data_Unpack(organSegment);
+    if (organSegment.isEmpty()) {
         organ = Vyx_Program_Setup_Module::VyxOBJ()
             ? ImageBytes::cut(Vyx_Program_Setup_Module::VyxOBJ()->Program(1).DATA, kQrnOffset, kQrnLength)
             : QByteArray();
@@ -217,7 +263,7 @@ void ObjProgramClass::U_Format_PRG_Old(const QByteArray &record)
 
     QByteArray image = name + QByteArray("Vyx\x04\x05", 5) + common.left(kCommonLength - 1) + organ.left(kQrnLength);
     for (qint64 k = 0; k < layers; ++k) {
-        const QByteArray layer = Data_Unpack(layerSection(record, k));
+        const QByteArray layer = Data_Unpack(layerSection(record, k, &behind));
         if (layer.size() < kLayerLength) {
             Diagnostics::log(QStringLiteral("program record refused: layer %1 is missing or short").arg(k + 1));
             return;
@@ -227,11 +273,9 @@ void ObjProgramClass::U_Format_PRG_Old(const QByteArray &record)
     // The record carries no arpeggiator or pad segment; the image is completed so that every
     // segment after the layers is where its offsets say.
     image.append('\0');
-    const QByteArray info = sectionSegment(GET_DATA_FROM_FILE("<InfoPages", "InfoPages>", record),
-                                           ProgramSegmentRules::infoLength);
+    const QByteArray info = sectionSegment(infoSection(record, &behind), ProgramSegmentRules::infoLength);
     image += info.isEmpty() ? QByteArray("\x01\x02\x00\x00", 4) : info;
-    const QByteArray table = sectionSegment(GET_DATA_FROM_FILE("<VirParTab", "VirParTab>", record),
-                                            ProgramSegmentRules::tableLength);
+    const QByteArray table = sectionSegment(tableSection(record, behind), ProgramSegmentRules::tableLength);
     image += table.isEmpty() ? QByteArray(4, '\0') : table;
     image += QByteArray(34 + 22, '\0');
     DATA = image;

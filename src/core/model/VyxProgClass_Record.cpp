@@ -40,8 +40,11 @@ void VyxProgClass::U_Format_PRG(const QByteArray &record)
 {
     using namespace Vyx_File_Module;
     // Each block the editor writes is of one length and ends at the closer behind it, wherever
-    // the name or the packing spells that closer earlier.
-    const QByteArray common = GET_BLOCK_OF_LENGTH("Prog*Comm>", "<Prog*Comm", record, kPackedCommonLength);
+    // the name or the packing spells that closer earlier; the info pages and the table are searched
+    // behind those blocks, which may spell their tags too.
+    qsizetype behind = 0;
+    const QByteArray common
+        = GET_BLOCK_OF_LENGTH("Prog*Comm>", "<Prog*Comm", record, kPackedCommonLength, &behind);
     if (common.isEmpty())
         return;
     Unpack_Common(common);
@@ -50,7 +53,7 @@ void VyxProgClass::U_Format_PRG(const QByteArray &record)
     // A record without an organ section is a program without organ data: the previous
     // program's organ block must not stay behind.
     const QByteArray organ
-        = GET_BLOCK_OF_LENGTH("Qrn**Data>000", "<Qrn**Data000", record, kPackedOrganLength);
+        = GET_BLOCK_OF_LENGTH("Qrn**Data>000", "<Qrn**Data000", record, kPackedOrganLength, &behind);
     if (organ.isEmpty())
         DAT_K.clear();
     else
@@ -62,8 +65,9 @@ void VyxProgClass::U_Format_PRG(const QByteArray &record)
         if (!layer.isEmpty())
             Unpack_Layer(i, layer);
     }
-    Unpack_Info(GET_DATA_FROM_FILE("<InfoPages", "InfoPages>", record));
-    Unpack_VPTB(GET_DATA_FROM_FILE("<VirParTab", "VirParTab>", record));
+    behind = qMax(behind, pos);
+    Unpack_Info(GET_DATA_FROM_FILE_BEHIND("<InfoPages", "InfoPages>", record, behind, &behind));
+    Unpack_VPTB(GET_DATA_FROM_FILE_BEHIND("<VirParTab", "VirParTab>", record, behind));
 }
 
 void VyxProgClass::U_Format_PRG_no(const QByteArray &text, int id)

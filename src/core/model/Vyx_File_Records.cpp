@@ -27,6 +27,13 @@ QByteArray section(QByteArrayView open, QByteArrayView close, const QByteArray &
     return text.mid(body, end - body);
 }
 
+// Moves *behind past a closing tag found at closeAt.
+void moveBehind(qsizetype *behind, qsizetype closeAt, QByteArrayView close)
+{
+    if (behind && closeAt >= 0 && closeAt + close.size() > *behind)
+        *behind = closeAt + close.size();
+}
+
 QByteArray resumedSection(
     QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype length, qsizetype &pos)
 {
@@ -67,15 +74,29 @@ QByteArray GET_DATA_FROM_FILE_fast(
 }
 
 QByteArray GET_BLOCK_OF_LENGTH(
-    QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype length)
+    QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype length, qsizetype *behind)
 {
-    return section(open, close, text, 0, 14, nullptr, length);
+    qsizetype end = -1;
+    QByteArray found = section(open, close, text, 0, 14, &end, length);
+    moveBehind(behind, end, close);
+    return found;
 }
 
 QByteArray GET_BLOCK_OF_LENGTH_fast(
     QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype length, qsizetype &pos)
 {
     return resumedSection(open, close, text, length, pos);
+}
+
+QByteArray GET_DATA_FROM_FILE_BEHIND(
+    QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype from, qsizetype *behind)
+{
+    qsizetype end = -1;
+    QByteArray found = section(open, close, text, from, qMax<qsizetype>(from, 14), &end);
+    if (end < 0 && from > 0)
+        found = section(open, close, text, 0, 14, &end);
+    moveBehind(behind, end, close);
+    return found;
 }
 
 int Get_ID_Nu_File(const QByteArray &text, const QByteArray &tag)
@@ -98,7 +119,12 @@ QByteArray Format_DATA(const QByteArray &data)
 
 QByteArray U_Format_DATA(const QByteArray &text)
 {
-    return GET_DATA_FROM_FILE("D_a_t_a-->", "<--D_a_t_a", text);
+    static constexpr QByteArrayView open("D_a_t_a-->"), close("<--D_a_t_a");
+    constexpr qsizetype name = 20;
+    const QByteArrayView wrapped = QByteArrayView(text).sliced(qMin<qsizetype>(name, text.size()));
+    if (wrapped.size() >= open.size() + close.size() && wrapped.startsWith(open) && wrapped.endsWith(close))
+        return text.mid(name + open.size(), wrapped.size() - open.size() - close.size());
+    return GET_DATA_FROM_FILE(open, close, text);
 }
 
 }  // namespace Vyx_File_Module

@@ -26,11 +26,18 @@ inline constexpr qsizetype kPackedOrganLength = MIDI_codec_Module::PackedSize(92
 // The cuts above for a block whose form fixes its content's length (a packed block): the packing
 // may spell the block's own closing tag inside the content, so a closing tag standing right
 // behind that length ends the block; a block without one is cut at its first closing tag, as the
-// cuts above do.
-QByteArray GET_BLOCK_OF_LENGTH(
-    QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype length);
+// cuts above do. A block found moves *behind (when given) past its closing tag, unless it is past
+// it already: where the blocks read so far end.
+QByteArray GET_BLOCK_OF_LENGTH(QByteArrayView open, QByteArrayView close, const QByteArray &text,
+    qsizetype length, qsizetype *behind = nullptr);
 QByteArray GET_BLOCK_OF_LENGTH_fast(
     QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype length, qsizetype &pos);
+// The cut of GET_DATA_FROM_FILE with both tags searched from `from` on (the closing tag from byte
+// 15 at the least): a block that follows others in a record is searched behind them, as their
+// content may spell its tags. Where nothing is cut from there, the cut of the whole text. A block
+// found moves *behind as GET_BLOCK_OF_LENGTH does.
+QByteArray GET_DATA_FROM_FILE_BEHIND(QByteArrayView open, QByteArrayView close, const QByteArray &text,
+    qsizetype from, qsizetype *behind = nullptr);
 
 // The number in the four bytes after the first tag; 0 when the tag is absent.
 int Get_ID_Nu_File(const QByteArray &text, const QByteArray &tag);
@@ -38,7 +45,9 @@ int Get_ID_Nu_File(const QByteArray &text, const QByteArray &tag);
 int Get_File_Bank_No(const QByteArray &text);
 // "D_a_t_a-->" data "<--D_a_t_a" for data longer than 20 bytes, else empty.
 QByteArray Format_DATA(const QByteArray &data);
-// The data between "D_a_t_a-->" and "<--D_a_t_a"; empty when the text has no such part.
+// The data between "D_a_t_a-->" and "<--D_a_t_a"; empty when the text has no such part. The
+// wrapper standing behind a 20-byte name and ending the text, as the clipboards write it, is cut
+// there: the name and the data may spell its tags.
 QByteArray U_Format_DATA(const QByteArray &text);
 
 }  // namespace Vyx_File_Module

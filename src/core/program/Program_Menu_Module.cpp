@@ -100,7 +100,7 @@ bool ReadProgramClip(const QByteArray &entry, VyxProgClass &program)
         return false;
     const QByteArray record = entry.mid(kClipHead);
     // An entry from the stored banks holds the stored image, not the edit buffer's sections.
-    if (record.contains("Prog_Dat*>")) {
+    if (ObjProgramClass::IsWholeForm_PRG(record)) {
         ObjProgramClass image;
         image.U_Format_PRG(record);
         if (!image.OK())

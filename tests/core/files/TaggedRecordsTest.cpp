@@ -102,3 +102,30 @@ TEST(TaggedRecords, ClipboardWrapper)
     EXPECT_EQ(U_Format_DATA(QByteArray(20, 'n') + Format_DATA(data)), data);
     EXPECT_EQ(U_Format_DATA("no wrapper in this text"), QByteArray());
 }
+
+// A block searched behind the blocks before it is found there, past the tags their content
+// spells; where it stands nowhere behind them, it is cut from the whole text as before.
+TEST(TaggedRecords, ABlockSearchedBehindThoseBeforeIt)
+{
+    const QByteArray head(14, 'x');
+    const QByteArray spelled = "Prog*Comm>" + QByteArray("..<I..I>..") + "<Prog*Comm";
+    const qsizetype from = head.size() + spelled.size();
+    struct Case
+    {
+        const char *what;
+        QByteArray text, out;
+        qsizetype behind;
+    };
+    const Case cases[] = {
+        { "behind the spelled tags", head + spelled + "<Iinfo.I>", "info.", 53 },
+        { "before them only", head + "<Iinfo.I>" + spelled, "info.", 23 },
+        { "nowhere but spelled: the first cut", head + spelled, "..", 32 },
+        { "no tags at all", head + "Prog*Comm>" + QByteArray(10, '.') + "<Prog*Comm", "", 5 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        qsizetype behind = 5;
+        EXPECT_EQ(GET_DATA_FROM_FILE_BEHIND("<I", "I>", c.text, from, &behind), c.out);
+        EXPECT_EQ(behind, c.behind);
+    }
+}
