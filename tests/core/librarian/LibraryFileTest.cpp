@@ -389,6 +389,31 @@ TEST_F(LibraryFile, AnEarlierFormRecordWhoseProgramDoesNotReadIsLeftOutNamingWhy
     }
 }
 
+// Hundreds of openers and closers of one index around no program, in front of a whole record: the
+// search for records stops once it has read the file many times over, every opener it did not
+// reach is named as left unread, and the whole record behind them is still taken.
+TEST_F(LibraryFile, AnEarlierFormFileTooDamagedToSearchWholeNamesWhatWasLeftUnread)
+{
+    QByteArray text;
+    for (int i = 0; i < 400; ++i)
+        text += "<VyxPrgLib00000" + QByteArray(100, 'x') + "VyxPrgLib>00000";
+    const QByteArray kept
+        = TestData(QStringLiteral("library/earlier-form-three-second-named-like-an-earlier-closer.vprl"));
+    text += kept.left(kept.indexOf("<VyxPrgLib00001"));
+
+    QStringList problems;
+    EXPECT_FALSE(F_Load_Library_Program(text, &problems));
+    ASSERT_FALSE(problems.isEmpty());
+    EXPECT_EQ(problems.first(),
+        QStringLiteral("record 00000 at byte 1 was left unread: the file is too damaged to search it whole"));
+    EXPECT_EQ(Entries(), 0);
+
+    QStringList leftOut;
+    EXPECT_EQ(F_Salvage_Library_Program(text, leftOut), 1);
+    EXPECT_EQ(images().value(0).left(10), QByteArray("Sine Start"));
+    EXPECT_EQ(leftOut.first(), problems.first());
+}
+
 TEST_F(LibraryFile, AFileThatCannotBeMovedAsideIsLeftAndTheLibraryNotSavedOverIt)
 {
     const QByteArray text = TestData(QStringLiteral("library/one-image-of-40-bytes.vprl"));
