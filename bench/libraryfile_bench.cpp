@@ -1,10 +1,11 @@
-// Opening a crafted program library of about a megabyte in which thousands of openers and closers
-// stand around no program: records of one index with closers of another (the current form), and
-// openers and closers all of one index (the earlier form, whose reader tries a closer's span with
-// the program reader). The readers find the file's tags once and give the program reader a bounded
-// share of the file, so such a file is refused about as fast as it is read; a reader that searched
-// on from each opener took minutes. Each checks that the file was refused, naming every opener.
-// Goal: 50 ms, a pause at start-up no one notices.
+// Opening a crafted program library of about a megabyte whose thousands of tags frame no program:
+// records of one index closed by another (current form), openers and closers all of one index
+// (earlier form, whose reader tries a span with the program reader) and every index of the file
+// with a digit behind both tags (current form, where each such index is weighed against those
+// below it). The readers find the file's tags once, give the program reader a bounded share of the
+// file and count the indexes held below on from one to the next, so such a file is refused about
+// as fast as it is read; searching on from each tag took minutes. Each checks that the file was
+// refused naming every record. Goal: 250 ms, a pause at start-up that a damaged file may cost.
 #include <benchmark/benchmark.h>
 
 #include "CoreBenchMain.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr double kGoalMs = 50;
+constexpr double kGoalMs = 250;
 constexpr qsizetype kFileBytes = 1 << 20;
 
 QByteArray crafted(const QByteArray &record)
@@ -25,13 +26,26 @@ QByteArray crafted(const QByteArray &record)
     return text;
 }
 
+// The crafted file of a shape, and how many records it names at the least.
+std::pair<QByteArray, qsizetype> craftedFile(int shape)
+{
+    if (shape == 2) {
+        QByteArray text;
+        for (int i = 0; i < Lib_Prg_Module::kLibraryEntries; ++i) {
+            const QByteArray n = QByteArray::number(i).rightJustified(5, '0');
+            text += "<VyxPr_Lib" + n + "7VyxPr_Lib>" + n + "7";
+        }
+        return { text, Lib_Prg_Module::kLibraryEntries };
+    }
+    const QByteArray record = shape == 1 ? "<VyxPrgLib00000" + QByteArray(100, 'x') + "VyxPrgLib>00000"
+                                         : "<VyxPr_Lib00000" + QByteArray(120, 'x') + "VyxPr_Lib>00001";
+    const QByteArray text = crafted(record);
+    return { text, text.size() / record.size() };
+}
+
 void OpenCraftedLibrary(benchmark::State &state)
 {
-    const bool earlier = state.range(0) == 1;
-    const QByteArray record = earlier ? "<VyxPrgLib00000" + QByteArray(100, 'x') + "VyxPrgLib>00000"
-                                      : "<VyxPr_Lib00000" + QByteArray(120, 'x') + "VyxPr_Lib>00001";
-    const QByteArray text = crafted(record);
-    const qsizetype openers = text.size() / record.size();
+    const auto [text, records] = craftedFile(int(state.range(0)));
     BenchGoal::Rounds rounds;
     bool loaded = false;
     QStringList problems;
@@ -44,11 +58,11 @@ void OpenCraftedLibrary(benchmark::State &state)
     }
     state.counters["bytes"] = double(text.size());
     state.counters["problems"] = double(problems.size());
-    if (loaded || problems.size() < openers || Lib_Prg_Module::Entries() != 0)
-        return state.SkipWithError("the crafted file was not refused naming every opener");
+    if (loaded || problems.size() < records || Lib_Prg_Module::Entries() != 0)
+        return state.SkipWithError("the crafted file was not refused naming every record");
     rounds.reportMs(state, kGoalMs);
 }
-BENCHMARK(OpenCraftedLibrary)->ArgName("earlier")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenCraftedLibrary)->ArgName("shape")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -148,33 +148,35 @@ struct LongIndex
     QByteArray payload;  // by its first five digits
 };
 
-// Whether every index below one stands for a record, whole or damaged: a record read by five
-// digits there leaves no gap.
-bool heldBelow(const Records &r, int index)
-{
-    for (int i = 0; i < index; ++i)
-        if (!r.payloads.contains(i) && !r.named.contains(i))
-            return false;
-    return true;
-}
-
 // The writer numbers by five digits and never puts a digit behind a closer, so a record whose
 // digits run on is read by five of them unless that makes the file contradict itself: its index
-// held by another record, or beyond the last, or with indexes missing below it. Then it is a record
-// of a longer index, damaged, and named so.
+// held by another record, or beyond the last, or with indexes missing below it (every index below
+// must stand for a record, whole or damaged, so that it leaves no gap). Then it is a record of a
+// longer index, damaged, and named so. Taken in the order of their indexes, the indexes held below
+// are counted on from one to the next, so a file of thousands of them is settled at once.
 void settleLongIndexes(Records &r, QList<LongIndex> &longIndexes)
 {
-    std::sort(longIndexes.begin(), longIndexes.end(),
+    std::stable_sort(longIndexes.begin(), longIndexes.end(),
         [](const LongIndex &a, const LongIndex &b) { return a.index < b.index; });
-    QList<qsizetype> whole;
-    for (const LongIndex &l : longIndexes)
-        if (l.index <= kLastIndex && !r.payloads.contains(l.index) && heldBelow(r, l.index)) {
+    QSet<qsizetype> whole;
+    int heldBelow = 0;
+    for (const LongIndex &l : longIndexes) {
+        if (l.index > kLastIndex || r.payloads.contains(l.index))
+            continue;
+        while (heldBelow < l.index && (r.payloads.contains(heldBelow) || r.named.contains(heldBelow)))
+            ++heldBelow;
+        if (heldBelow == l.index) {
             r.payloads.insert(l.index, l.payload);
             whole << l.problem;
         }
-    std::sort(whole.begin(), whole.end(), std::greater<>());
-    for (qsizetype at : whole)
-        r.problems.removeAt(at);
+    }
+    if (whole.isEmpty())
+        return;
+    QStringList problems;
+    for (qsizetype at = 0; at < r.problems.size(); ++at)
+        if (!whole.contains(at))
+            problems << r.problems[at];
+    r.problems = problems;
 }
 
 // What a record whose framing is whole gives: its payload under its index, or the problem that
