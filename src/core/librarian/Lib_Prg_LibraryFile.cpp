@@ -48,13 +48,75 @@ QByteArray digitsAt(const QByteArray &text, qsizetype at)
     return text.mid(at, end - at);
 }
 
-// The first closer with an index at or after a position, and that index; -1 when there is none.
-qsizetype closerAt(const QByteArray &text, const QByteArray &closer, qsizetype from, int &index)
+// The tags of a form in file order: every opener, with an index or not, and the closers with an
+// index, both also by index. Found once, they make every search of the readers a look-up, so that
+// no file, however its tags are strewn, makes a reader search it over and over.
+struct Tags
 {
-    for (qsizetype at = text.indexOf(closer, from); at >= 0; at = text.indexOf(closer, at + 1))
-        if ((index = DigitsAt(text, at + kTag, kIndexDigits)) >= 0)
-            return at;
-    return -1;
+    QList<qsizetype> openers;
+    QHash<int, QList<qsizetype>> openersOf;
+    QList<qsizetype> closers;
+    QHash<int, QList<qsizetype>> closersOf;
+};
+
+Tags tagsOf(const QByteArray &text, const char *opener, const char *closer)
+{
+    Tags t;
+    // Neither tag can begin inside another of its kind, so each search goes on behind the last.
+    for (qsizetype at = text.indexOf(opener); at >= 0; at = text.indexOf(opener, at + kTag)) {
+        t.openers << at;
+        if (const int index = DigitsAt(text, at + kTag, kIndexDigits); index >= 0)
+            t.openersOf[index] << at;
+    }
+    for (qsizetype at = text.indexOf(closer); at >= 0; at = text.indexOf(closer, at + kTag))
+        if (const int index = DigitsAt(text, at + kTag, kIndexDigits); index >= 0) {
+            t.closers << at;
+            t.closersOf[index] << at;
+        }
+    return t;
+}
+
+// The place in a list of tag positions of the first one at or after a position.
+qsizetype placeFrom(const QList<qsizetype> &positions, qsizetype from)
+{
+    return std::lower_bound(positions.cbegin(), positions.cend(), from) - positions.cbegin();
+}
+
+qsizetype firstFrom(const QList<qsizetype> &positions, qsizetype from)
+{
+    const qsizetype place = placeFrom(positions, from);
+    return place < positions.size() ? positions[place] : -1;
+}
+
+// The last tag position before one, or -1.
+qsizetype lastBefore(const QList<qsizetype> &positions, qsizetype before)
+{
+    const qsizetype place = placeFrom(positions, before);
+    return place > 0 ? positions[place - 1] : -1;
+}
+
+// The closer that ends a record whose opener has no index: the first closer behind it, when no
+// opener stands between; -1 when there is none.
+qsizetype closerOfUnindexed(const Tags &t, qsizetype pos)
+{
+    const qsizetype close = firstFrom(t.closers, pos + kTag);
+    const qsizetype following = firstFrom(t.openers, pos + kTag);
+    return close >= 0 && (following < 0 || close < following) ? close : -1;
+}
+
+// A closer with an index that no record's framing accounts for is what is left of a record whose
+// opener is gone: that record is named, whatever its index, so that a file which lost it is never
+// taken for whole and written over.
+void nameUnopened(Records &r, const QByteArray &text, const Tags &t, const QSet<qsizetype> &accounted)
+{
+    for (const qsizetype at : t.closers)
+        if (!accounted.contains(at)) {
+            const int index = DigitsAt(text, at + kTag, kIndexDigits);
+            r.named << index;
+            r.problems << QStringLiteral("record %1 is not opened: only its closing tag is left, at byte %2")
+                              .arg(indexText(index))
+                              .arg(at + 1);
+        }
 }
 
 // Indexes from..to that no damaged record stands for, named as ranges, so one stray high index
@@ -86,33 +148,35 @@ struct LongIndex
     QByteArray payload;  // by its first five digits
 };
 
-// Whether every index below one stands for a record, whole or damaged: a record read by five
-// digits there leaves no gap.
-bool heldBelow(const Records &r, int index)
-{
-    for (int i = 0; i < index; ++i)
-        if (!r.payloads.contains(i) && !r.named.contains(i))
-            return false;
-    return true;
-}
-
 // The writer numbers by five digits and never puts a digit behind a closer, so a record whose
 // digits run on is read by five of them unless that makes the file contradict itself: its index
-// held by another record, or beyond the last, or with indexes missing below it. Then it is a record
-// of a longer index, damaged, and named so.
+// held by another record, or beyond the last, or with indexes missing below it (every index below
+// must stand for a record, whole or damaged, so that it leaves no gap). Then it is a record of a
+// longer index, damaged, and named so. Taken in the order of their indexes, the indexes held below
+// are counted on from one to the next, so a file of thousands of them is settled at once.
 void settleLongIndexes(Records &r, QList<LongIndex> &longIndexes)
 {
-    std::sort(longIndexes.begin(), longIndexes.end(),
+    std::stable_sort(longIndexes.begin(), longIndexes.end(),
         [](const LongIndex &a, const LongIndex &b) { return a.index < b.index; });
-    QList<qsizetype> whole;
-    for (const LongIndex &l : longIndexes)
-        if (l.index <= kLastIndex && !r.payloads.contains(l.index) && heldBelow(r, l.index)) {
+    QSet<qsizetype> whole;
+    int heldBelow = 0;
+    for (const LongIndex &l : longIndexes) {
+        if (l.index > kLastIndex || r.payloads.contains(l.index))
+            continue;
+        while (heldBelow < l.index && (r.payloads.contains(heldBelow) || r.named.contains(heldBelow)))
+            ++heldBelow;
+        if (heldBelow == l.index) {
             r.payloads.insert(l.index, l.payload);
             whole << l.problem;
         }
-    std::sort(whole.begin(), whole.end(), std::greater<>());
-    for (qsizetype at : whole)
-        r.problems.removeAt(at);
+    }
+    if (whole.isEmpty())
+        return;
+    QStringList problems;
+    for (qsizetype at = 0; at < r.problems.size(); ++at)
+        if (!whole.contains(at))
+            problems << r.problems[at];
+    r.problems = problems;
 }
 
 // What a record whose framing is whole gives: its payload under its index, or the problem that
@@ -162,37 +226,35 @@ QString notClosed(int index, qsizetype pos)
 // record, never inside its image; an opener of the record's own index before its closer is the
 // start of another record of that index, and the first is left out as not closed. Bytes outside
 // records are passed over; anything that looks like a record and is not whole is a problem, and so
-// is an index twice, beyond 32000 or missing below the highest one.
+// is a closer that ends no record, an index twice, beyond 32000 or missing below the highest one.
 Records cutRecords(const QByteArray &text)
 {
+    const Tags t = tagsOf(text, kOpener, kCloser);
     Records r;
     QList<LongIndex> longIndexes;
-    qsizetype pos = text.indexOf(kOpener);
+    QSet<qsizetype> framing;  // the closers that end a record, whole or damaged
+    qsizetype pos = firstFrom(t.openers, 0);
     while (pos >= 0) {
         const int index = DigitsAt(text, pos + kTag, kIndexDigits);
         const qsizetype start = pos + kTag + kIndexDigits;
         if (index < 0) {
             r.problems << QStringLiteral("a record at byte %1 has no index").arg(pos + 1);
-            pos = text.indexOf(kOpener, pos + kTag);
+            framing << closerOfUnindexed(t, pos);
+            pos = firstFrom(t.openers, pos + kTag);
             continue;
         }
-        const QByteArray digits = text.mid(pos + kTag, kIndexDigits);
-        int closed = -1;
-        const qsizetype close = closerAt(text, kCloser, start, closed);
-        // Searched only as far as the closer: most records have none, and a whole file is long.
-        const qsizetype again = QByteArrayView(text)
-                                    .first(close < 0 ? text.size() : close)
-                                    .indexOf(QByteArrayView(kOpener + digits), start);
-        if (again >= 0) {
+        const qsizetype close = firstFrom(t.closers, start);
+        const qsizetype again = firstFrom(t.openersOf.value(index), start);
+        if (again >= 0 && (close < 0 || again < close)) {
             r.named << index;
             r.problems << notClosed(index, pos);
             pos = again;
             continue;
         }
+        const int closed = close < 0 ? -1 : DigitsAt(text, close + kTag, kIndexDigits);
         if (close >= 0 && closed != index) {
             // The record closed here may begin inside: then only this one lost its closer.
-            const QByteArray inner = kOpener + indexText(closed).toLatin1();
-            const qsizetype next = text.lastIndexOf(inner, close - inner.size());
+            const qsizetype next = lastBefore(t.openersOf.value(closed), close);
             r.named << index;
             if (next >= start) {
                 r.problems << notClosed(index, pos);
@@ -200,24 +262,35 @@ Records cutRecords(const QByteArray &text)
                 continue;
             }
             r.named << closed;
+            framing << close;
             r.problems << QStringLiteral("record %1 at byte %2 ends with the closing tag of record %3")
                               .arg(indexText(index))
                               .arg(pos + 1)
                               .arg(indexText(closed));
-            pos = text.indexOf(kOpener, close + kTag + kIndexDigits);
+            pos = firstFrom(t.openers, close + kTag + kIndexDigits);
             continue;
         }
         if (close < 0) {
             r.named << index;
             r.problems << notClosed(index, pos);
-            pos = text.indexOf(kOpener, start);
+            pos = firstFrom(t.openers, start);
             continue;
         }
+        framing << close;
         takeRecord(r, longIndexes, text, pos, index, start, close);
-        pos = text.indexOf(kOpener, close + kTag + kIndexDigits);
+        pos = firstFrom(t.openers, close + kTag + kIndexDigits);
     }
+    nameUnopened(r, text, t, framing);
     finishRecords(r, longIndexes);
     return r;
+}
+
+// The problem naming an earlier-form record whose program does not read, with what it refused.
+QString noProgram(int index, const QStringList &refused)
+{
+    return refused.isEmpty() ? QStringLiteral("record %1 holds no program").arg(indexText(index))
+                             : QStringLiteral("record %1 holds no program (%2)")
+                                   .arg(indexText(index), refused.join(QStringLiteral(", ")));
 }
 
 // The program of an earlier-form record, or a problem naming the record and what its program
@@ -229,56 +302,18 @@ bool readEarlier(ObjProgramClass &program, const QByteArray &payload, int index,
     program.U_Format_PRG(payload);
     if (program.OK())
         return true;
-    const QStringList refused = trial.Take();
-    problems << (refused.isEmpty() ? QStringLiteral("record %1 holds no program").arg(indexText(index))
-                                   : QStringLiteral("record %1 holds no program (%2)")
-                                         .arg(indexText(index), refused.join(QStringLiteral(", "))));
+    problems << noProgram(index, trial.Take());
     return false;
 }
 
-// The tags of the earlier form in file order: every opener, with an index or not, and the closers
-// with an index, also by index.
-struct EarlierTags
-{
-    QList<qsizetype> openers;
-    QList<qsizetype> closers;
-    QHash<int, QList<qsizetype>> closersOf;
-};
-
-EarlierTags earlierTags(const QByteArray &text)
-{
-    EarlierTags t;
-    // Neither tag can begin inside another of its kind, so each search goes on behind the last.
-    for (qsizetype at = text.indexOf(kOldOpener); at >= 0; at = text.indexOf(kOldOpener, at + kTag))
-        t.openers << at;
-    for (qsizetype at = text.indexOf(kOldCloser); at >= 0; at = text.indexOf(kOldCloser, at + kTag))
-        if (const int index = DigitsAt(text, at + kTag, kIndexDigits); index >= 0) {
-            t.closers << at;
-            t.closersOf[index] << at;
-        }
-    return t;
-}
-
-// The place in a list of tag positions of the first one at or after a position.
-qsizetype placeFrom(const QList<qsizetype> &positions, qsizetype from)
-{
-    return std::lower_bound(positions.cbegin(), positions.cend(), from) - positions.cbegin();
-}
-
-qsizetype firstFrom(const QList<qsizetype> &positions, qsizetype from)
-{
-    const qsizetype place = placeFrom(positions, from);
-    return place < positions.size() ? positions[place] : -1;
-}
-
-// Whether a payload holds a program; only tried out, so nothing it refuses is shown.
-bool holdsProgram(const QByteArray &text, qsizetype start, qsizetype close)
+// Whether a payload holds a program; only tried out, so what it refuses is kept, not shown.
+bool holdsProgram(const QByteArray &text, qsizetype start, qsizetype close, QStringList &refused)
 {
     Refusals::Held trial;
     ObjProgramClass program;
     // Tried for every closer of its index that may end a record: not copied for that.
     program.U_Format_PRG(QByteArray::fromRawData(text.constData() + start, close - start));
-    trial.Take();
+    refused = trial.Take();
     return program.OK();
 }
 
@@ -289,6 +324,26 @@ struct Span
     qsizetype close;
 };
 
+// What the search for the earlier form's whole records found.
+struct Search
+{
+    QList<Span> records;  // in file order
+    // By opener: what the program between it and the first closer of its index refused, where
+    // that frame holds no whole record and was tried.
+    QHash<qsizetype, QString> refused;
+    // The openers in front of this position were never tried: the search had read enough.
+    qsizetype triedFrom = 0;
+};
+
+// Every try hands the program reader a payload, and a crafted file of thousands of openers and
+// closers of one index, none around a program, would have it read the file thousands of times
+// over. The search stops after it has read so much: far more than any file, however damaged, that
+// a library was ever written to needs, since each of its records is tried about once.
+qsizetype searchAllowance(const QByteArray &text)
+{
+    return 16 * text.size() + (qsizetype(1) << 20);
+}
+
 // The earlier form's whole records in file order: each runs from an opener to a closer of its own
 // index with a program between. Its payload is a program record that may hold the form's tags, so
 // where two such spans cross or one holds the other, only one is a record and the other is
@@ -296,50 +351,76 @@ struct Span
 // (this opener lost its closer and runs to a later one) or ends behind it (this closer is text of
 // that record's payload). Chosen from the back of the file, every record is known before any span
 // in front of it is tried, so no whole record is ever passed over, whatever damage lies around it.
-QList<Span> wholeEarlierRecords(const QByteArray &text, const EarlierTags &t)
+Search wholeEarlierRecords(const QByteArray &text, const Tags &t)
 {
-    QList<Span> records;  // from the back
-    for (qsizetype i = t.openers.size() - 1; i >= 0; --i) {
+    Search s;
+    QList<Span> &records = s.records;  // from the back until the end
+    qsizetype allowance = searchAllowance(text);
+    for (qsizetype i = t.openers.size() - 1; i >= 0 && allowance > 0; --i) {
         const qsizetype at = t.openers[i];
+        s.triedFrom = at;
         const int index = DigitsAt(text, at + kTag, kIndexDigits);
         if (index < 0)
             continue;
+        const qsizetype start = at + kTag + kIndexDigits;
         const qsizetype limit = records.isEmpty() ? text.size() : records.last().at;
         const QList<qsizetype> &closers = t.closersOf.value(index);
-        for (qsizetype k = placeFrom(closers, at + kTag + kIndexDigits);
-             k < closers.size() && closers[k] < limit; ++k)
-            if (holdsProgram(text, at + kTag + kIndexDigits, closers[k])) {
+        const qsizetype first = placeFrom(closers, start);
+        for (qsizetype k = first; k < closers.size() && closers[k] < limit; ++k) {
+            if (allowance <= 0) {
+                // Its closers not all tried, this opener is no more known to begin no record than
+                // those in front of it.
+                s.triedFrom = at + 1;
+                break;
+            }
+            // Even a payload too short to read costs a try.
+            allowance -= std::max<qsizetype>(closers[k] - start, kShortestImage);
+            QStringList refused;
+            if (holdsProgram(text, start, closers[k], refused)) {
                 records.append({ at, closers[k] });
                 break;
             }
+            if (k == first)
+                s.refused.insert(at, noProgram(index, refused));
+        }
     }
     std::reverse(records.begin(), records.end());
-    return records;
+    return s;
 }
 
-// The record whose payload holds a position, or -1.
-qsizetype recordHolding(const QList<Span> &records, qsizetype position)
+// The record whose payload holds a position, or -1; with `orClose`, also the one it closes.
+qsizetype recordHolding(const QList<Span> &records, qsizetype position, bool orClose = false)
 {
     const auto after = std::upper_bound(
         records.cbegin(), records.cend(), position, [](qsizetype p, const Span &s) { return p < s.at; });
-    return after != records.cbegin() && position < std::prev(after)->close
+    return after != records.cbegin()
+            && (position < std::prev(after)->close || (orClose && position == std::prev(after)->close))
         ? std::prev(after) - records.cbegin()
         : -1;
 }
 
 // Why an opener outside every whole record begins none, as a problem; `next` is the first whole
-// record behind it.
-void nameDamaged(Records &r, const QByteArray &text, const EarlierTags &t, const QList<Span> &records,
-    qsizetype i, qsizetype next)
+// record behind it. The closers its record is known to end at are put in `framing`.
+void nameDamaged(Records &r, const QByteArray &text, const Tags &t, const Search &s, qsizetype i,
+    qsizetype next, QSet<qsizetype> &framing)
 {
+    const QList<Span> &records = s.records;
     const qsizetype pos = t.openers[i];
     const qsizetype start = pos + kTag + kIndexDigits;
     const int index = DigitsAt(text, pos + kTag, kIndexDigits);
     if (index < 0) {
         r.problems << QStringLiteral("a record at byte %1 has no index").arg(pos + 1);
+        framing << closerOfUnindexed(t, pos);
         return;
     }
     r.named << index;
+    if (pos < s.triedFrom) {
+        r.problems << QStringLiteral("record %1 at byte %2 was left unread: the file is too damaged to "
+                                     "search it whole")
+                          .arg(indexText(index))
+                          .arg(pos + 1);
+        return;
+    }
     const qsizetype own = firstFrom(t.closersOf.value(index), start);
     if (const qsizetype around = own < 0 ? -1 : recordHolding(records, own); around >= 0) {
         r.problems << notClosed(index, pos)
@@ -349,9 +430,11 @@ void nameDamaged(Records &r, const QByteArray &text, const EarlierTags &t, const
         return;
     }
     if (own >= 0 && (next >= records.size() || records[next].at > own)) {
-        // Framed by its own tags with nothing whole inside: what it holds is no program.
-        ObjProgramClass program;
-        readEarlier(program, text.mid(start, own - start), index, r.problems);
+        // Framed by its own tags with nothing whole inside: what it holds is no program, as the
+        // search found, and every closer inside is its text.
+        r.problems << s.refused.value(pos, noProgram(index, {}));
+        for (qsizetype k = placeFrom(t.closers, start); k < t.closers.size() && t.closers[k] <= own; ++k)
+            framing << t.closers[k];
         return;
     }
     const qsizetype following = i + 1 < t.openers.size() ? t.openers[i + 1] : -1;
@@ -360,6 +443,7 @@ void nameDamaged(Records &r, const QByteArray &text, const EarlierTags &t, const
         // No opener between: the closer ends this record, its index damaged.
         const int closed = DigitsAt(text, close + kTag, kIndexDigits);
         r.named << closed;
+        framing << close;
         r.problems << QStringLiteral("record %1 at byte %2 ends with the closing tag of record %3")
                           .arg(indexText(index))
                           .arg(pos + 1)
@@ -369,26 +453,33 @@ void nameDamaged(Records &r, const QByteArray &text, const EarlierTags &t, const
     r.problems << notClosed(index, pos);
 }
 
-// Cuts every record of the earlier form out of the text: its whole records are taken, openers
-// inside them are their payloads' text, and every other opener is named as a record left out.
+// Cuts every record of the earlier form out of the text: its whole records are taken, the tags
+// inside them are their payloads' text, every other opener is named as a record left out, and so
+// is every closer that no record accounts for.
 Records cutEarlierRecords(const QByteArray &text)
 {
-    const EarlierTags t = earlierTags(text);
-    const QList<Span> records = wholeEarlierRecords(text, t);
+    const Tags t = tagsOf(text, kOldOpener, kOldCloser);
+    const Search s = wholeEarlierRecords(text, t);
+    const QList<Span> &records = s.records;
     Records r;
     QList<LongIndex> longIndexes;
+    QSet<qsizetype> framing;
     qsizetype next = 0;
     for (qsizetype i = 0; i < t.openers.size(); ++i) {
         const qsizetype pos = t.openers[i];
         if (next < records.size() && records[next].at == pos) {
-            const Span &s = records[next++];
+            const Span &span = records[next++];
             takeRecord(r, longIndexes, text, pos, DigitsAt(text, pos + kTag, kIndexDigits),
-                pos + kTag + kIndexDigits, s.close);
-            i = placeFrom(t.openers, s.close) - 1;
+                pos + kTag + kIndexDigits, span.close);
+            i = placeFrom(t.openers, span.close) - 1;
             continue;
         }
-        nameDamaged(r, text, t, records, i, next);
+        nameDamaged(r, text, t, s, i, next, framing);
     }
+    for (const qsizetype at : t.closers)
+        if (recordHolding(records, at, true) >= 0)
+            framing << at;
+    nameUnopened(r, text, t, framing);
     finishRecords(r, longIndexes);
     return r;
 }

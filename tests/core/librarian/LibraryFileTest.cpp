@@ -217,8 +217,8 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
             "a record at byte 348 has no index; record 0100000 at byte 442 has an index of 7 digits; "
             "a record at byte 691 has no index; record 000008 at byte 711 has an index of 6 digits; "
             "record 00002 at byte 995 ends with the closing tag of record 00000; record 00001 at byte "
-            "1159 ends with the closing tag of record 01000; record 00001 holds 40 bytes, too few for a "
-            "program" },
+            "1159 ends with the closing tag of record 01000; record 00001 is not opened: only its closing "
+            "tag is left, at byte 980; record 00001 holds 40 bytes, too few for a program" },
         // An opener with no closer in front of the whole record of its index: that opener alone
         // is left out, the whole record is taken.
         { "library/opener-without-closer-before-the-whole-record.vprl",
@@ -228,9 +228,11 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
         { "library/earlier-form-fuzzed-2291-bytes.vprl", { "Sine Start", "INITIAL" },
             "record 00002 at byte 774 ends with the closing tag of record 00001; record 00002 at byte 1494 "
             "is not closed; record 00001 at byte 1628 is not closed" },
-        // Record 00002 whole, with an earlier closer of record 00000 in its payload; the openers of
-        // 00000 and 00001 are lost.
-        { "library/earlier-form-fuzzed-640-bytes.vprl", { "INITIAL" }, "records 00000 to 00001 are missing" },
+        // Record 00002 whole, with an earlier closer of record 00000 in its payload; record 00000 is
+        // lost, and of record 00001 only the closer in front is left.
+        { "library/earlier-form-fuzzed-640-bytes.vprl", { "INITIAL" },
+            "record 00001 is not opened: only its closing tag is left, at byte 257; record 00000 is "
+            "missing" },
         // Record 00000's closer has lost its index: it is left out alone, and the reading goes on
         // at the next opener, also where the first closer with an index behind it stands inside
         // the whole record 00001 (its program named "VyxPrgLib>00005").
@@ -240,7 +242,7 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
             { "VyxPrgLib>00005", "INITIAL" }, "record 00000 at byte 1 is not closed" },
         { "library/earlier-form-fuzzed-1631-bytes.vprl", { "*>0001Prog_Dat*>Sine" },
             "record 00002 at byte 38 is not closed; record 00001 at byte 1081 ends with the closing tag of "
-            "record 00005" },
+            "record 00005; record 00001 is not opened: only its closing tag is left, at byte 23" },
         { "library/earlier-form-fuzzed-550-bytes.vprl", { "INITIAL" },
             "record 00000 at byte 1 is not closed; record 00001 is missing" },
         // The closer of record 00000's own index stands inside record 00002 (its program named
@@ -269,15 +271,28 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
         { "library/earlier-form-fuzzed-2224-bytes.vprl", { "Bright Keys" },
             "record 00002 at byte 38 is not closed; record 00000 at byte 167 ends with the closing tag of "
             "record 00001; record 00002 at byte 1594 ends with the closing tag of record 00000; record "
-            "00001 holds no program" },
+            "00001 holds no program; record 00001 is not opened: only its closing tag is left, at byte 23; "
+            "record 00001 is not opened: only its closing tag is left, at byte 690" },
         { "library/earlier-form-fuzzed-2803-bytes.vprl", { "Bright Keys" },
             "record 00000 at byte 1 is not closed; a record at byte 2002 has no index; record 00000 holds "
             "the library's closing tag \"VyxPr_Lib>\" with an index" },
+        // The last record's opener is cut away and only its closer is left, behind the highest index
+        // taken: that closer names the record, so the file is not taken for whole. A closer inside
+        // a whole record's program (record 00001 named "VyxPrgLib>00005") is that program's text.
+        { "library/four-second-opener-says-00003.vprl", { "Sine Start", "Bright Keys", "INITIAL" },
+            "record 00003 is not opened: only its closing tag is left, at byte 2619",
+            { { "<VyxPr_Lib00003", "<VyxPr_Lib00001" }, { "<VyxPr_Lib00003", "" } } },
+        { "library/earlier-form-three-second-named-like-an-earlier-closer.vprl",
+            { "Sine Start", "VyxPrgLib>00005" },
+            "record 00002 is not opened: only its closing tag is left, at byte 2101",
+            { { "<VyxPrgLib00002", "" } } },
         // Record 00001's opener has lost its index, and the whole record 00000 before it is named
         // like that opener: the name's opener does not begin a record that holds the closer of
         // 00000, so record 00000 keeps its own.
         { "library/earlier-form-three-second-named-like-an-earlier-closer.vprl",
-            { "<VyxPrgLib00001", "INITIAL" }, "a record at byte 711 has no index; record 00001 is missing",
+            { "<VyxPrgLib00001", "INITIAL" },
+            "a record at byte 711 has no index; record 00001 is not opened: only its closing tag is left, at "
+            "byte 1406",
             { { "<VyxPrgLib00001", "<VyxPrgLib0000x" },
                 { QByteArray("Sine Start\0\0\0\0\0", 15), "<VyxPrgLib00001" } } },
     };
@@ -372,6 +387,31 @@ TEST_F(LibraryFile, AnEarlierFormRecordWhoseProgramDoesNotReadIsLeftOutNamingWhy
         EXPECT_EQ(problems, QStringList { leftOut });
         EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
     }
+}
+
+// Hundreds of openers and closers of one index around no program, in front of a whole record: the
+// search for records stops once it has read the file many times over, every opener it did not
+// reach is named as left unread, and the whole record behind them is still taken.
+TEST_F(LibraryFile, AnEarlierFormFileTooDamagedToSearchWholeNamesWhatWasLeftUnread)
+{
+    QByteArray text;
+    for (int i = 0; i < 400; ++i)
+        text += "<VyxPrgLib00000" + QByteArray(100, 'x') + "VyxPrgLib>00000";
+    const QByteArray kept
+        = TestData(QStringLiteral("library/earlier-form-three-second-named-like-an-earlier-closer.vprl"));
+    text += kept.left(kept.indexOf("<VyxPrgLib00001"));
+
+    QStringList problems;
+    EXPECT_FALSE(F_Load_Library_Program(text, &problems));
+    ASSERT_FALSE(problems.isEmpty());
+    EXPECT_EQ(problems.first(),
+        QStringLiteral("record 00000 at byte 1 was left unread: the file is too damaged to search it whole"));
+    EXPECT_EQ(Entries(), 0);
+
+    QStringList leftOut;
+    EXPECT_EQ(F_Salvage_Library_Program(text, leftOut), 1);
+    EXPECT_EQ(images().value(0).left(10), QByteArray("Sine Start"));
+    EXPECT_EQ(leftOut.first(), problems.first());
 }
 
 TEST_F(LibraryFile, AFileThatCannotBeMovedAsideIsLeftAndTheLibraryNotSavedOverIt)

@@ -1,0 +1,72 @@
+// Opening a crafted program library of about a megabyte whose thousands of tags frame no program:
+// records of one index closed by another (current form), openers and closers all of one index
+// (earlier form, whose reader tries a span with the program reader) and every index of the file
+// with a digit behind both tags (current form, where each such index is weighed against those
+// below it). The readers find the file's tags once, give the program reader a bounded share of the
+// file and count the indexes held below on from one to the next, so such a file is refused about
+// as fast as it is read; searching on from each tag took minutes. Each checks that the file was
+// refused naming every record. Goal: 250 ms, a pause at start-up that a damaged file may cost.
+#include <benchmark/benchmark.h>
+
+#include "CoreBenchMain.h"
+
+#include "BenchGoal.h"
+#include "librarian/Lib_Prg_Module.h"
+
+namespace {
+
+constexpr double kGoalMs = 250;
+constexpr qsizetype kFileBytes = 1 << 20;
+
+QByteArray crafted(const QByteArray &record)
+{
+    QByteArray text;
+    while (text.size() + record.size() <= kFileBytes)
+        text += record;
+    return text;
+}
+
+// The crafted file of a shape, and how many records it names at the least.
+std::pair<QByteArray, qsizetype> craftedFile(int shape)
+{
+    if (shape == 2) {
+        QByteArray text;
+        for (int i = 0; i < Lib_Prg_Module::kLibraryEntries; ++i) {
+            const QByteArray n = QByteArray::number(i).rightJustified(5, '0');
+            text += "<VyxPr_Lib" + n + "7VyxPr_Lib>" + n + "7";
+        }
+        return { text, Lib_Prg_Module::kLibraryEntries };
+    }
+    const QByteArray record = shape == 1 ? "<VyxPrgLib00000" + QByteArray(100, 'x') + "VyxPrgLib>00000"
+                                         : "<VyxPr_Lib00000" + QByteArray(120, 'x') + "VyxPr_Lib>00001";
+    const QByteArray text = crafted(record);
+    return { text, text.size() / record.size() };
+}
+
+void OpenCraftedLibrary(benchmark::State &state)
+{
+    const auto [text, records] = craftedFile(int(state.range(0)));
+    BenchGoal::Rounds rounds;
+    bool loaded = false;
+    QStringList problems;
+    for (auto _ : state) {
+        Lib_Prg_Module::Reset();
+        problems.clear();
+        rounds.start();
+        loaded = Lib_Prg_Module::F_Load_Library_Program(text, &problems);
+        rounds.stop();
+    }
+    state.counters["bytes"] = double(text.size());
+    state.counters["problems"] = double(problems.size());
+    if (loaded || problems.size() < records || Lib_Prg_Module::Entries() != 0)
+        return state.SkipWithError("the crafted file was not refused naming every record");
+    rounds.reportMs(state, kGoalMs);
+}
+BENCHMARK(OpenCraftedLibrary)->ArgName("shape")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    return RunCoreBenchmarks(argc, argv);
+}
