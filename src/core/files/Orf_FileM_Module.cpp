@@ -193,10 +193,12 @@ bool SetFileDial(int kind, int mode, const QString &name)
 bool SetFileDial_VYK(int kind, int mode, const QString &name)
 {
     const DialogKind *k = Kind(kind);
-    if (!k || (mode != 1 && mode != 2))
+    if (!k)
         return false;
     DefExt = QLatin1String(k->defaultExt);
     FILEMANFileName = name;
+    if (mode != 1 && mode != 2)
+        return false;
     FILEMANDialogTitle = Title(kind, mode);
     if (mode == 2)
         return Save(kind, name, FILEMANData);

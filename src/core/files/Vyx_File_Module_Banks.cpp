@@ -88,16 +88,16 @@ void refuse(const QString &fileName, const SectionReader::Result &read, WithoutS
 }
 
 // Reads a program bank file strictly and gives its programs by position; refuses it with a
-// message when it is damaged. A well-formed file whose section holds no record of either numbering
-// gives no program and false, without a word: there is nothing wrong to tell.
-bool readProgramBank(const QByteArray &text, const QString &fileName, QList<SectionReader::Record> &programs,
-    WithoutSection withoutSection = WithoutSection::Refuse)
+// message when it is damaged. A file without a program bank section, or a well-formed one whose
+// section holds no record of either numbering, gives no program and false, without a word: the
+// load or import simply does not happen.
+bool readProgramBank(const QByteArray &text, const QString &fileName, QList<SectionReader::Record> &programs)
 {
     if (text.isEmpty())
         return false;
     const SectionReader::Result read = SectionReader::ReadFile(text, *FileKinds::Find(kProgram), true);
     if (!read.ok) {
-        refuse(fileName, read, withoutSection);
+        refuse(fileName, read, WithoutSection::Quiet);
         return false;
     }
     programs = bankPrograms(read);
@@ -148,10 +148,8 @@ bool LoadTo_Bank_Program_Data(const QByteArray &text, int bank, bool offerTransm
     VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || bank < 0 || (bank > kLastBank && bank != kGeneralMidiBank))
         return false;
-    // A file without a program bank section loads nothing and asks nothing: the bank menu's load
-    // simply does not happen.
     QList<SectionReader::Record> programs;
-    if (!readProgramBank(text, fileName, programs, WithoutSection::Quiet))
+    if (!readProgramBank(text, fileName, programs))
         return false;
     {
         // What the programs refuse as they are read is told once, after them all.
@@ -223,7 +221,7 @@ bool LoadTo_Bank_Obj(int dialogKind, VyxClass &store, bool showDialog, const QSt
 
 bool LoadTo_Bank_Program_Data_To_Lib(const QByteArray &text, const QString &fileName)
 {
-    // A well-formed file without programs of its bank imports nothing and asks nothing.
+    // A file without programs of its bank imports nothing and asks nothing.
     QList<SectionReader::Record> records;
     if (!readProgramBank(text, fileName, records))
         return false;

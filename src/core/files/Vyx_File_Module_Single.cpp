@@ -32,6 +32,10 @@ constexpr int kProgramDialog = 13;
 constexpr int kSetupDialog = 16;
 constexpr int kLayerImage = 318;
 constexpr int kShortestPackedLayer = 100;
+// The algorithm record's content: its ID digits and the packed 24-byte algorithm; then the four
+// boxes' 15 MOD settings. Either may spell its own closing tag.
+constexpr qsizetype kAlgRecordLength = 4 + MIDI_codec_Module::PackedSize(24);
+constexpr qsizetype kModSectionLength = 4 * 15;
 
 bool validLayer(int layer)
 {
@@ -54,8 +58,8 @@ QByteArray S_Format_vYx_AlgFun(
 
 void U_Format_Vyx_AlgFun(const QByteArray &text, AlgText &out)
 {
-    out.alg = GET_DATA_FROM_FILE("Alg**Data>", "<Alg**Data", text).mid(4);
-    const QByteArray mods = GET_DATA_FROM_FILE("AlgFnData>", "<AlgFnData", text);
+    out.alg = GET_BLOCK_OF_LENGTH("Alg**Data>", "<Alg**Data", text, kAlgRecordLength).mid(4);
+    const QByteArray mods = GET_BLOCK_OF_LENGTH("AlgFnData>", "<AlgFnData", text, kModSectionLength);
     ModArray *boxes[] = { &out.a, &out.b, &out.c, &out.d };
     for (int k = 0; k < 4; ++k)
         for (int j = 0; j < 15; ++j) {
@@ -67,8 +71,8 @@ void U_Format_Vyx_AlgFun(const QByteArray &text, AlgText &out)
 
 void U_Format_Vyx_Alg(const QByteArray &text, QByteArray &alg)
 {
-    const QByteArray content = GET_DATA_FROM_FILE("Alg**Data>", "<Alg**Data", text);
-    if (content.size() == 33)
+    const QByteArray content = GET_BLOCK_OF_LENGTH("Alg**Data>", "<Alg**Data", text, kAlgRecordLength);
+    if (content.size() == kAlgRecordLength)
         alg = content.mid(4);
     else if (content.size() == 24)
         alg = content;

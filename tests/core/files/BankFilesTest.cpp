@@ -251,8 +251,8 @@ TEST_F(BankFiles, ImportIntoTheLibrarySortsByCategoryOrIntoTheShownOne)
     EXPECT_FALSE(store().Program(1).OK());
 }
 
-// A well-formed file that yields no program of its bank nor records 1-128 imports nothing,
-// asks nothing and says nothing.
+// An empty file, a file without a program bank section, or a well-formed one that yields no
+// program of its bank nor records 1-128 imports nothing, asks nothing and says nothing.
 TEST_F(BankFiles, ImportOfAFileWithoutProgramsIsQuiet)
 {
     store().Program(3 * 128 + 1).CopyFrom(program(1, 2));
@@ -262,7 +262,10 @@ TEST_F(BankFiles, ImportOfAFileWithoutProgramsIsQuiet)
     const qsizetype to = bank.indexOf("<Prog*Dat*0385") + 14;
     const QByteArray otherIds
         = "Prog*Bank>003" + QByteArray(bank.mid(from, to - from)).replace("0385", "0999") + "<Prog*Bank003";
-    for (const QByteArray &text : { QByteArray("Prog*Bank>000<Prog*Bank000"), otherIds }) {
+    store().Setup(7).CopyFrom(image(300, 7));
+    const QByteArray texts[]
+        = { QByteArray(), S_Format_Vyx_Setup_Bank(), QByteArray("Prog*Bank>000<Prog*Bank000"), otherIds };
+    for (const QByteArray &text : texts) {
         SCOPED_TRACE(text.left(40).toStdString());
         ui.answers = { true };
         EXPECT_FALSE(LoadTo_Bank_Program_Data_To_Lib(text, "empty.vpb"));

@@ -56,10 +56,6 @@ TEST_F(FileDialogs, TitlesFiltersAndTheDialogRoad)
     EXPECT_EQ(Title(10, 1), "Load VyxK Program Bank");
     EXPECT_EQ(Filters(20), QStringList { "Velocity Pattern Bank Data (*.hvsb *.hvpb)" });
     EXPECT_EQ(Filters(13), QStringList { "VyxK Program (*.vpr)" });
-    EXPECT_FALSE(SetFileDial(23, 1, ""));
-    EXPECT_FALSE(SetFileDial(10, 3, ""));
-    EXPECT_TRUE(ui.fileTitles.isEmpty());
-
     // Save: the chosen name gets its extension and the buffer is written.
     FILEMANData = "bank text";
     ui.fileAnswer = temp("Chosen");
@@ -82,6 +78,30 @@ TEST_F(FileDialogs, TitlesFiltersAndTheDialogRoad)
     write(temp("empty.bin"), QByteArray());
     EXPECT_EQ(Load_File(temp("empty.bin")), QByteArray());
     EXPECT_EQ(Load_File(temp("no such file")), QByteArray());
+}
+
+// A kind outside the table touches nothing; a kind of the table with a mode that is neither open
+// nor save still takes the kind's extension and the suggested name, and shows no dialog.
+TEST_F(FileDialogs, AnyCallWithAKnownKindSetsItsExtensionAndTheSuggestedName)
+{
+    DefExt = ".old";
+    FILEMANFileName = "old name";
+    FILEMANDialogTitle = "old title";
+    FILEMANData = "kept";
+    ui.fileAnswer = temp("never");
+    EXPECT_FALSE(SetFileDial(23, 1, "new name"));
+    EXPECT_EQ(DefExt, ".old");
+    EXPECT_EQ(FILEMANFileName, "old name");
+    for (int mode : { 0, 3 }) {
+        SCOPED_TRACE(mode);
+        EXPECT_FALSE(SetFileDial(10, mode, "Suggested"));
+        EXPECT_EQ(DefExt, ".vpb");
+        EXPECT_EQ(FILEMANFileName, "Suggested");
+        EXPECT_EQ(FILEMANDialogTitle, "old title");
+        EXPECT_EQ(FILEMANData, "kept");
+        DefExt = ".old";
+    }
+    EXPECT_TRUE(ui.fileTitles.isEmpty());
 }
 
 TEST(FileTypesObj, SixImportedBankDataTypes)

@@ -168,6 +168,54 @@ TEST_F(SingleFiles, ALoadedAlgorithmSetsTheModSettingsThenSendsAlgorithmAndLayer
     }
 }
 
+// Ordinary MOD settings can spell the MOD section's own closer: the algorithm file the editor
+// writes of them loads back with all sixty settings, the ones behind that spelling included.
+TEST_F(SingleFiles, ModSettingsSpellingTheirCloserLoadBackWhole)
+{
+    edit(0).Set_Layer(2, layerImage(2));
+    QByteArray alg(28, '\x03');
+    alg.append(char(0xF7));
+    ModArray m[4] {};
+    const qint64 spelled[] = { 60, 65, 108, 103, 70, 110, 68, 97, 116, 97 };  // "<AlgFnData"
+    std::copy(std::begin(spelled), std::end(spelled), m[0].begin());
+    for (int k = 0; k < 4; ++k)
+        for (int j = k == 0 ? 10 : 0; j < 14; ++j)
+            m[k][size_t(j)] = (k * 15 + j) % 2 ? -(k * 15 + j) : k * 15 + j;
+    for (int k = 0; k < 4; ++k)
+        m[k][14] = 20 + k;  // the block's DSP function
+    const QByteArray text = S_Format_vYx_AlgFun(alg, m[0], m[1], m[2], m[3]);
+    ASSERT_EQ(text.size(), 137);
+    ASSERT_EQ(text.mid(67, 10), "<AlgFnData");
+
+    ASSERT_TRUE(Save_Single_Alg(text, false, temp("spelled.vag")));
+    ASSERT_EQ(read(temp("spelled.vag")), text);
+    AlgText back;
+    U_Format_Vyx_AlgFun(text, back);
+    EXPECT_EQ(back.alg, alg);
+    QByteArray only;
+    U_Format_Vyx_Alg(text, only);
+    EXPECT_EQ(only, alg);
+
+    takeSysex();
+    ASSERT_TRUE(LoadTo_Single_Alg_Edit(0, 2, false, temp("spelled.vag")));
+    EXPECT_TRUE(ui.messages.isEmpty());
+    const QList<QByteArray> sent = takeSysex();
+    ASSERT_GE(sent.size(), 2);
+    EXPECT_EQ(hex(sent[0].mid(11)), hex(alg));
+    const ModArray *read[] = { &back.a, &back.b, &back.c, &back.d };
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        for (int j = 0; j < 15; ++j) {
+            SCOPED_TRACE(j);
+            EXPECT_EQ((*read[k])[size_t(j)], m[k][size_t(j)] & 0xFF);
+            // The settings go into the layer's tables signed (the function column is the layer's own).
+            if (j != ModToVP_module::kFunctionColumn)
+                EXPECT_EQ(ModToVP_module::BlockBox(k)[2][size_t(j)], m[k][size_t(j)]);
+        }
+    }
+    EXPECT_EQ(S_Format_vYx_AlgFun(back.alg, back.a, back.b, back.c, back.d), text);
+}
+
 TEST_F(SingleFiles, ALayerFileIs391BytesAndOnlyAWholeLayerIsSent)
 {
     edit(0).Set_Layer(4, layerImage(4));
