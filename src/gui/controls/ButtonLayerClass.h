@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <array>
 
+#include "controls/ControlInput.h"
+
 // The strip that sums up one layer of the program being edited: number, mute and solo LEDs,
 // name, two key maps, level, key range on a small keyboard and a sketch of the two ASR
 // envelopes. Every paint puts the strip together again from its properties in a back buffer.
@@ -20,7 +22,7 @@ public:
     bool DraG = false;
     qint64 KeyL = 0, KeyR = 0;
     QString CapCat, CapName, CapGain, CapPan;
-    std::array<qint64, 15> AX1{}, AX2{};
+    std::array<qint64, 15> AX1 {}, AX2 {};
     std::array<QString, 2> CapKeyMap;
     bool MDown = false;
     qint64 Mute = 0, Solo = 0;
@@ -38,7 +40,8 @@ public:
     void Set_KeyMap(qint64 slot, qint64 id);
     void Set_Gain(const QString &text);
     void Set_KeyZone(qint64 low, qint64 high);
-    void Set_ASR(qint64 delay1, qint64 attack1, qint64 release1, qint64 delay2, qint64 attack2, qint64 release2);
+    void Set_ASR(
+        qint64 delay1, qint64 attack1, qint64 release1, qint64 delay2, qint64 attack2, qint64 release2);
     void Set_Mute(qint64 state);
     void Set_Solo(qint64 state);
     void HideMe();
@@ -68,6 +71,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void PicDn();
@@ -76,5 +80,6 @@ private:
     static bool inMute(qint64 x, qint64 y) { return x >= 20 && x <= 32 && y >= 21 && y <= 29; }
     static bool inSolo(qint64 x, qint64 y) { return x >= 45 && x <= 56 && y >= 21 && y <= 29; }
     bool opened_ = false;
-    bool held_ = false;   // a press on the body is being held: the pressed look shows
+    bool held_ = false;  // a press on the body is being held: the pressed look shows
+    ControlInput::ContextualClaim claim_;
 };

@@ -14,8 +14,8 @@
 #include "QmSVirPRGCont.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "controls/Global_Module_Theme.h"
 #include "controls/ControlInput.h"
+#include "controls/Global_Module_Theme.h"
 #include "controls/KeyText.h"
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
@@ -415,6 +415,7 @@ void ParamPageCanvas::mousePressEvent(QMouseEvent *event)
     const int i = hit(at);
     pressed_ = -1;
     pressPassed_ = false;
+    claim_.Press(false);
     if (i < 0) {
         Pressed(-1, false);
         pressPassed_ = rules_.pressPassesUntaken;
@@ -422,6 +423,7 @@ void ParamPageCanvas::mousePressEvent(QMouseEvent *event)
         return;
     }
     const bool contextual = rules_.contextualPress && ControlInput::IsContextualPress(event);
+    claim_.Press(contextual);
     const qint64 before = At(i)->mValue;
     const unsigned since = refreshes_;
     if (At(i)->EH_MouseDown(first_, second_, at.x(), at.y(), contextual))
@@ -437,6 +439,11 @@ void ParamPageCanvas::mousePressEvent(QMouseEvent *event)
     Pressed(i, pressed_ == i);
     pressPassed_ = pressed_ != i && rules_.pressPassesUntaken;
     event->setAccepted(!pressPassed_);
+}
+
+void ParamPageCanvas::contextMenuEvent(QContextMenuEvent *event)
+{
+    claim_.Menu(event);
 }
 
 void ParamPageCanvas::MovedBeyond(const QPoint &at)
