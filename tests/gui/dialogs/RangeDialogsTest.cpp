@@ -401,6 +401,37 @@ TEST_F(RangeDialogs, TransmitStopHaltsStartQueuesTheRangeAgainAndCancelEndsIt)
     EXPECT_LT(writes->saved.size(), 30);
 }
 
+// Start pressed again while the range is sending queues the range afresh from its first ID.
+TEST_F(RangeDialogs, TransmitStartDuringTheSendQueuesTheRangeAgain)
+{
+    for (int id = 1; id <= 30; ++id)
+        store().Song(id).CopyFrom(QByteArray("Song").leftJustified(20, '\0') + songBody(id));
+    sim->faults.delay_ms = 5;
+    qsizetype firstSaves = 0;
+    M_TRNDialog *d = &M_TRN();
+    whileOpen(trn, { [&] {
+        type(d->E_To(), QStringLiteral("30"));
+        QTest::mouseClick(d->StartCom(), Qt::LeftButton);
+    } });
+    whenTrue([&] { return writes->saved.size() >= 2; },
+        [&] {
+            firstSaves = writes->saved.size();
+            writes->saved.clear();
+            QTest::mouseClick(d->StartCom(), Qt::LeftButton);
+            whenTrue(
+                [&] {
+                    return writes->saved.contains({ kSong, 1 });
+                },
+                [&] { QTest::mouseClick(d->CancelCom(), Qt::LeftButton); });
+        });
+    M_TRN().ShowMe(405, 0);
+    EXPECT_GE(firstSaves, 2);
+    EXPECT_LT(firstSaves, 30);
+    EXPECT_TRUE(writes->saved.contains({ kSong, 1 }));
+    EXPECT_FALSE(M_TRN().isVisible());
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+}
+
 // A queue started elsewhere shows its progress in the dialog, which has no range of its own: after
 // Stop, Start sends nothing and leaves the halted queue as it stands, its starter still waiting
 // behind the open dialog; Cancel ends the queue and closes the dialog, and only then does the
