@@ -6,8 +6,8 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
-#include "app/OpenViews.h"
 #include "controls/ControlInput.h"
+#include "app/OpenViews.h"
 #include "controls/ControlTexts.h"
 #include "controls/EnvelopeMath.h"
 #include "controls/Global_Module_Theme.h"
@@ -36,10 +36,7 @@ constexpr LayerStripPlaces kPlaces{
 };
 // clang-format on
 
-const QImage &skin(const char *name)
-{
-    return SkinPictures::Get(QLatin1String(name));
-}
+const QImage &skin(const char *name) { return SkinPictures::Get(QLatin1String(name)); }
 
 const QImage &led(const Visual_Par_Module::LedSet &set, qint64 state)
 {
@@ -58,7 +55,7 @@ QImage valueField(int width, const QImage &bevel, const QString &text, int textL
         g.setPen(HexColour(0xCFCFCF));
         g.drawText(QPoint(textLeft, 11), text);
     }
-    for (const QPoint &c : { QPoint(0, 0), QPoint(width - 1, 0), QPoint(0, 13), QPoint(width - 1, 13) })
+    for (const QPoint &c : {QPoint(0, 0), QPoint(width - 1, 0), QPoint(0, 13), QPoint(width - 1, 13)})
         ShadedFace::Transparent(pic, c.x(), c.y());
     return pic;
 }
@@ -84,11 +81,7 @@ void drawOutlined(QPainter &p, const QPolygon &polygon, const QColor &fill, cons
 
 }  // namespace
 
-ButtonLayerClass::ButtonLayerClass(QWidget *parent)
-    : QWidget(parent)
-{
-    setMouseTracking(true);
-}
+ButtonLayerClass::ButtonLayerClass(QWidget *parent) : QWidget(parent) { setMouseTracking(true); }
 
 // --- area painters
 
@@ -160,10 +153,7 @@ void ButtonLayerClass::DrawBevel(qint64 index, qint64 width, qint64 height)
         LabP[std::size_t(index)] = Visual_Par_Module::DrawBevelOpenCorner(int(width), int(height));
 }
 
-QImage ButtonLayerClass::SetGain() const
-{
-    return valueField(50, LabP[0], CapGain, 8);
-}
+QImage ButtonLayerClass::SetGain() const { return valueField(50, LabP[0], CapGain, 8); }
 
 QImage ButtonLayerClass::MakeLayer() const
 {
@@ -244,8 +234,8 @@ void ButtonLayerClass::Set_KeyZone(qint64 low, qint64 high)
     drawArea(SetKeyZone(), 465, 8);
 }
 
-void ButtonLayerClass::Set_ASR(
-    qint64 delay1, qint64 attack1, qint64 release1, qint64 delay2, qint64 attack2, qint64 release2)
+void ButtonLayerClass::Set_ASR(qint64 delay1, qint64 attack1, qint64 release1, qint64 delay2, qint64 attack2,
+                               qint64 release2)
 {
     const auto a1 = EnvelopeMath::AsrSketch(delay1, attack1, release1, 1);
     const auto a2 = EnvelopeMath::AsrSketch(delay2, attack2, release2, 0);
@@ -280,10 +270,7 @@ void ButtonLayerClass::ShowMe()
     setVisible(true);
 }
 
-void ButtonLayerClass::reDraw(bool)
-{
-    update();
-}
+void ButtonLayerClass::reDraw(bool) { update(); }
 
 void ButtonLayerClass::reDrawRect(qint64 x, qint64 y, qint64 w, qint64 h, bool)
 {
@@ -317,7 +304,7 @@ void ButtonLayerClass::PicDn()
         ShadedFace::Line(g, 0, 1, 0, h - 2, TintColour(RC, GC, BC, -96));
         ShadedFace::Line(g, 1, 0, w - 2, 0, TintColour(RC, GC, BC, -96));
     }
-    for (const QPoint &c : { QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1) })
+    for (const QPoint &c : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
         ShadedFace::Transparent(p, c.x(), c.y());
     {
         QPainter g(&p);
@@ -386,10 +373,7 @@ void ButtonLayerClass::mousePressEvent(QMouseEvent *event)
     }
 }
 
-void ButtonLayerClass::contextMenuEvent(QContextMenuEvent *event)
-{
-    claim_.Menu(event);
-}
+void ButtonLayerClass::contextMenuEvent(QContextMenuEvent *event) { claim_.Menu(event); }
 
 void ButtonLayerClass::mouseReleaseEvent(QMouseEvent *event)
 {

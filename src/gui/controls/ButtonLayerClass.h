@@ -22,7 +22,7 @@ public:
     bool DraG = false;
     qint64 KeyL = 0, KeyR = 0;
     QString CapCat, CapName, CapGain, CapPan;
-    std::array<qint64, 15> AX1 {}, AX2 {};
+    std::array<qint64, 15> AX1{}, AX2{};
     std::array<QString, 2> CapKeyMap;
     bool MDown = false;
     qint64 Mute = 0, Solo = 0;
@@ -40,8 +40,7 @@ public:
     void Set_KeyMap(qint64 slot, qint64 id);
     void Set_Gain(const QString &text);
     void Set_KeyZone(qint64 low, qint64 high);
-    void Set_ASR(
-        qint64 delay1, qint64 attack1, qint64 release1, qint64 delay2, qint64 attack2, qint64 release2);
+    void Set_ASR(qint64 delay1, qint64 attack1, qint64 release1, qint64 delay2, qint64 attack2, qint64 release2);
     void Set_Mute(qint64 state);
     void Set_Solo(qint64 state);
     void HideMe();
@@ -80,6 +79,6 @@ private:
     static bool inMute(qint64 x, qint64 y) { return x >= 20 && x <= 32 && y >= 21 && y <= 29; }
     static bool inSolo(qint64 x, qint64 y) { return x >= 45 && x <= 56 && y >= 21 && y <= 29; }
     bool opened_ = false;
-    bool held_ = false;  // a press on the body is being held: the pressed look shows
+    bool held_ = false;   // a press on the body is being held: the pressed look shows
     ControlInput::ContextualClaim claim_;
 };

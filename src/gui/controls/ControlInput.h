@@ -53,10 +53,7 @@ private:
 };
 
 // A release point inside a control, edges included.
-inline bool InsideWithEdges(qint64 x, qint64 y, qint64 w, qint64 h)
-{
-    return x >= 0 && x <= w && y >= 0 && y <= h;
-}
+inline bool InsideWithEdges(qint64 x, qint64 y, qint64 w, qint64 h) { return x >= 0 && x <= w && y >= 0 && y <= h; }
 
 // The one wheel rule of every drawn value control: the step one wheel turn gives it. `down` is
 // the turn's vertical part counted positive when scrolling down (toward the user), as the wheel
@@ -64,10 +61,7 @@ inline bool InsideWithEdges(qint64 x, qint64 y, qint64 w, qint64 h)
 // values", -1 "Scroll Up to Increase values", or whatever the settings file held) for a turn down,
 // its negative for a turn up, 0 for no vertical turn. One step per turn, whatever its size: an
 // entry of 0 (an empty settings line) leaves the wheel without effect, an entry of 5 steps by 5.
-inline qint64 WheelPreference()
-{
-    return Win_Manage_Module::Pref_Control[0];
-}
+inline qint64 WheelPreference() { return Win_Manage_Module::Pref_Control[0]; }
 
 inline qint64 WheelStepDown(qint64 down)
 {

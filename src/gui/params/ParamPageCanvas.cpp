@@ -14,8 +14,8 @@
 #include "QmSVirPRGCont.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
-#include "controls/ControlInput.h"
 #include "controls/Global_Module_Theme.h"
+#include "controls/ControlInput.h"
 #include "controls/KeyText.h"
 #include "params/ParamDomain.h"
 #include "params/ProgramControlTables.h"
@@ -441,10 +441,7 @@ void ParamPageCanvas::mousePressEvent(QMouseEvent *event)
     event->setAccepted(!pressPassed_);
 }
 
-void ParamPageCanvas::contextMenuEvent(QContextMenuEvent *event)
-{
-    claim_.Menu(event);
-}
+void ParamPageCanvas::contextMenuEvent(QContextMenuEvent *event) { claim_.Menu(event); }
 
 void ParamPageCanvas::MovedBeyond(const QPoint &at)
 {
