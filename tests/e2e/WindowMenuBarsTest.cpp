@@ -228,3 +228,23 @@ TEST_F(WindowMenuBars, ARestartOffLineLeavesTheLayerWindowShowingTheEditBuffer)
     pumpUntil([] { return !Intr().isVisible(); });
     Velk_64_Module::VELK64 = board;
 }
+
+// A board switch restarts the editor: the main window that comes back opens as at start-up and
+// asks again who is there and for the master MIDI settings.
+TEST_F(WindowMenuBars, AfterARestartTheMainWindowAsksAgain)
+{
+    const QByteArray identity = bytes("F0 7E 7F 06 01 F7");
+    const QByteArray masterMidi = bytes("F0 07 0F 00 04 00 00 00 00 00 00 F7");
+    ASSERT_TRUE(goOnLine());
+    HMAIN().showMe();
+    settleLine();
+    const bool board = Velk_64_Module::VELK64;
+    sim->received.clear();
+    ASSERT_TRUE(app->MenuCommand(QStringLiteral("ModelVELK64Installed")));
+    ASSERT_TRUE(pumpUntil([] { return HMAIN().isVisible() && !Intr().isVisible(); }));
+    ASSERT_TRUE(pumpUntil([&] { return sim->received.contains(masterMidi); }));
+    const qsizetype a = sim->received.indexOf(identity), b = sim->received.indexOf(masterMidi);
+    EXPECT_GE(a, 0);
+    EXPECT_GT(b, a);
+    Velk_64_Module::VELK64 = board;
+}

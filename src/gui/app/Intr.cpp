@@ -69,10 +69,6 @@ void IntrWindow::showEvent(QShowEvent *event)
     if (!Splash_new().isNull())
         setFixedSize(Splash_new().size() + QSize(0, WindowMenuBar::Height(*this)));
     verLab_->setText(QStringLiteral("Version ") + App::LongVersion());
-    // The label grows to its whole text (the date included), within the picture.
-    const int needed = verLab_->fontMetrics().horizontalAdvance(verLab_->text())
-        + verLab_->fontMetrics().averageCharWidth();
-    verLab_->resize(qBound(verLab_->width(), needed, width() - verLab_->x()), verLab_->height());
     timer3_.start();
 }
 

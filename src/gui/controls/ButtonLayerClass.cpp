@@ -346,6 +346,7 @@ void ButtonLayerClass::paintEvent(QPaintEvent *)
 void ButtonLayerClass::mousePressEvent(QMouseEvent *event)
 {
     event->ignore();
+    claim_.Press(false);
     if (VIEWS().IsOpen(OpenViews::WinCopyLayer))
         return;
     const qint64 x = qint64(event->position().x()), y = qint64(event->position().y());
@@ -359,6 +360,7 @@ void ButtonLayerClass::mousePressEvent(QMouseEvent *event)
     }
     // A contextual press asks for the layer's menu wherever it falls, the lights included.
     if (ControlInput::IsContextualPress(event)) {
+        claim_.Press(true);
         emit Pop(x, y);
         event->accept();
     } else if (inMute(x, y)) {
@@ -376,6 +378,8 @@ void ButtonLayerClass::mousePressEvent(QMouseEvent *event)
         event->accept();
     }
 }
+
+void ButtonLayerClass::contextMenuEvent(QContextMenuEvent *event) { claim_.Menu(event); }
 
 void ButtonLayerClass::mouseReleaseEvent(QMouseEvent *event)
 {

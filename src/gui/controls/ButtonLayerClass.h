@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <array>
 
+#include "controls/ControlInput.h"
+
 // The strip that sums up one layer of the program being edited: number, mute and solo LEDs,
 // name, two key maps, level, key range on a small keyboard and a sketch of the two ASR
 // envelopes. Every paint puts the strip together again from its properties in a back buffer.
@@ -68,6 +70,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void PicDn();
@@ -77,4 +80,5 @@ private:
     static bool inSolo(qint64 x, qint64 y) { return x >= 45 && x <= 56 && y >= 21 && y <= 29; }
     bool opened_ = false;
     bool held_ = false;   // a press on the body is being held: the pressed look shows
+    ControlInput::ContextualClaim claim_;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -33,6 +34,23 @@ inline bool IsContextualPress(const QMouseEvent *event)
 {
     return IsContextualPress(event->button(), event->modifiers());
 }
+
+// A control that pops its own menu on a contextual press keeps the contextual-menu event the
+// platform sends with that click, so its window does not pop its own menu over the control's. A
+// contextual click the control did not take goes on to the window as before.
+class ContextualClaim
+{
+public:
+    void Press(bool tookContextualPress) { taken_ = tookContextualPress; }
+    void Menu(QContextMenuEvent *event)
+    {
+        event->setAccepted(taken_ && event->reason() == QContextMenuEvent::Mouse);
+        taken_ = false;
+    }
+
+private:
+    bool taken_ = false;
+};
 
 // A release point inside a control, edges included.
 inline bool InsideWithEdges(qint64 x, qint64 y, qint64 w, qint64 h) { return x >= 0 && x <= w && y >= 0 && y <= h; }

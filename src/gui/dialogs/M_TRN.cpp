@@ -156,9 +156,7 @@ void M_TRNDialog::StartCom_Action()
         return;
     }
     if (queueRunsIn(this)) {
-        if (!Write_Module::SendSpool->Pause)
-            return;  // already sending
-        // Halted by Stop: the halted queue stops waiting and the range goes again from its start.
+        // Sending or halted by Stop: that queue ends and the range goes again from its start.
         SpoolClass::ViewClosed(this);
     }
     startAsked_ = true;

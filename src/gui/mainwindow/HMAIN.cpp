@@ -280,8 +280,10 @@ void HMAINWindow::keyPressEvent(QKeyEvent *event)
 
 void HMAINWindow::closeEvent(QCloseEvent *event)
 {
-    // A restart closes the window to open it again: no question, and the editor goes on.
+    // A restart closes the window to open it again: no question, and the editor goes on. Its next
+    // showing opens it as a new start-up does, asking the instrument afresh.
     if (AppView::current().Restarting()) {
+        opened_ = false;
         event->accept();
         return;
     }

@@ -415,6 +415,7 @@ void ParamPageCanvas::mousePressEvent(QMouseEvent *event)
     const int i = hit(at);
     pressed_ = -1;
     pressPassed_ = false;
+    claim_.Press(false);
     if (i < 0) {
         Pressed(-1, false);
         pressPassed_ = rules_.pressPassesUntaken;
@@ -422,6 +423,7 @@ void ParamPageCanvas::mousePressEvent(QMouseEvent *event)
         return;
     }
     const bool contextual = rules_.contextualPress && ControlInput::IsContextualPress(event);
+    claim_.Press(contextual);
     const qint64 before = At(i)->mValue;
     const unsigned since = refreshes_;
     if (At(i)->EH_MouseDown(first_, second_, at.x(), at.y(), contextual))
@@ -438,6 +440,8 @@ void ParamPageCanvas::mousePressEvent(QMouseEvent *event)
     pressPassed_ = pressed_ != i && rules_.pressPassesUntaken;
     event->setAccepted(!pressPassed_);
 }
+
+void ParamPageCanvas::contextMenuEvent(QContextMenuEvent *event) { claim_.Menu(event); }
 
 void ParamPageCanvas::MovedBeyond(const QPoint &at)
 {

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "controls/ControlInput.h"
 #include "params/ParamRows.h"
 
 class QmSVirPRGCont;
@@ -203,6 +204,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -248,6 +250,7 @@ private:
     int focus_ = -1;
     int pressed_ = -1;
     bool pressPassed_ = false;  // the press held now went on to the host
+    ControlInput::ContextualClaim claim_;  // a contextual press a control answered
     QPoint pointer_;
     PointerRules rules_;
     bool offscreen_ = false;

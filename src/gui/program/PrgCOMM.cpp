@@ -30,7 +30,6 @@
 #include "controls/SkinPictures.h"
 #include "controls/UpperWindows.h"
 #include "controls/WidgetPlacement.h"
-#include "controls/WindowItself.h"
 #include "controls/WindowMenuBar.h"
 #include "mainwindow/Menu_Module.h"
 #include "midi/Vyx_MIDI_Module.h"
@@ -327,12 +326,10 @@ void PrgCOMMWindow::keyPressEvent(QKeyEvent *event)
     Win_Manage_Module::Win_Key_Down(this, CUR_CHANNEL, CUR_LAYER, event);
 }
 
-// The full-screen menu is the window's own: a right-click on a layer button or another control
-// (which may have its own menu) reaches the window too, and gets no second menu.
+// The full-screen menu answers a contextual click anywhere in the window; a layer button or a
+// control that pops its own menu keeps its click, so only one menu shows.
 void PrgCOMMWindow::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (event->reason() == QContextMenuEvent::Mouse && !OnWindowItself(*this, event->pos()))
-        return;
     if (!MacModule::MACX)
         Menu_Module::PopNAMM(*this, event->globalPos().x(), event->globalPos().y());
 }

@@ -203,7 +203,7 @@ void SetupRiffCon::UpdateRF(qint64 zone)
         showValue(parStart_[size_t(i)], p[size_t(kStartBar + i)]);
     // The stop-bar box offers bars from the start bar on; the lowest stop bar the zone takes stays
     // the one its last start edit set.
-    setStopBarLow(std::max<qint64>(1, p[kStartBar]));
+    setStopBarLow(p[kStartBar]);
     for (int i = 0; i < 3; ++i)
         showValue(parStop_[size_t(i)], p[size_t(kStopBar + i)]);
 }

@@ -229,8 +229,7 @@ bool TKitProp::listMouseEvent(QEvent *event)
     case QEvent::MouseButtonDblClick: {
         const auto *press = static_cast<QMouseEvent *>(event);
         swallowRelease_ = false;
-        if (press->button() != Qt::LeftButton)
-            return false;
+        // A click on a cell is a click with any button.
         const QPoint at = press->position().toPoint();
         const QModelIndex cell = list_->indexAt(at);
         if (!cell.isValid())

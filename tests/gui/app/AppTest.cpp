@@ -369,14 +369,19 @@ TEST_F(AppFixture, SplashLoadsOnTheFirstTickAndOpensTheMainWindowOnTheSeventh)
 {
     openEditor();
     HMAIN().hide();
+    // A font whose version line runs past its label.
+    const QFont font = QApplication::font();
+    QFont wide = font;
+    wide.setLetterSpacing(QFont::AbsoluteSpacing, 6);
+    QApplication::setFont(wide);
     IntrWindow &splash = Intr();
     splash.show();
+    QApplication::setFont(font);
     EXPECT_EQ(WindowMenuBar::ContentsSize(splash), IntrWindow::Splash_new().size());
     EXPECT_EQ(splash.VerLab()->text(), "Version " + App::LongVersion());
-    // The whole version, its date included, fits the label and the label the picture.
-    const QLabel &version = *splash.VerLab();
-    EXPECT_GE(version.width(), version.fontMetrics().horizontalAdvance(version.text()));
-    EXPECT_LE(version.geometry().right(), splash.width());
+    // The version line keeps its place and size on the picture, whatever its length.
+    EXPECT_GT(splash.VerLab()->fontMetrics().horizontalAdvance(splash.VerLab()->text()), 204);
+    EXPECT_EQ(splash.VerLab()->geometry(), QRect(10, 0, 204, 16));
     EXPECT_TRUE(splash.Timer3()->isActive());
     EXPECT_EQ(splash.Timer3()->interval(), 180);
     splash.Timer3()->stop();   // the test drives the ticks

@@ -63,6 +63,30 @@ protected:
         });
         poll->start(1);
     }
+    // Thirty stored songs, answered slowly enough to press buttons between them: once the
+    // transmit dialog shows, its range is set to all of them and Start pressed.
+    void transmitThirtySongs(M_TRNDialog &d)
+    {
+        for (int id = 1; id <= 30; ++id)
+            store().Song(id).CopyFrom(QByteArray("Song").leftJustified(20, '\0') + songBody(id));
+        sim->faults.delay_ms = 5;
+        whileOpen(trn, { [&d] {
+            type(d.E_To(), QStringLiteral("30"));
+            QTest::mouseClick(d.StartCom(), Qt::LeftButton);
+        } });
+    }
+    // Counts the songs stored so far and presses Start again; Cancel once song 1 is stored anew.
+    void startAgainThenCancel(M_TRNDialog &d, qsizetype &storedBefore)
+    {
+        storedBefore = writes->saved.size();
+        writes->saved.clear();
+        QTest::mouseClick(d.StartCom(), Qt::LeftButton);
+        whenTrue(
+            [this] {
+                return writes->saved.contains({ kSong, 1 });
+            },
+            [&d] { QTest::mouseClick(d.CancelCom(), Qt::LeftButton); });
+    }
     // Runs step once, as soon as cond holds, without blocking the loop that is running.
     static void whenTrue(std::function<bool()> cond, std::function<void()> step)
     {
@@ -362,32 +386,19 @@ TEST_F(RangeDialogs, TransmitSendsTheRangeAndClosesAfterTheLastAcknowledgement)
 
 TEST_F(RangeDialogs, TransmitStopHaltsStartQueuesTheRangeAgainAndCancelEndsIt)
 {
-    for (int id = 1; id <= 30; ++id)
-        store().Song(id).CopyFrom(QByteArray("Song").leftJustified(20, '\0') + songBody(id));
-    sim->faults.delay_ms = 5;
     qsizetype halted = 0;
     qsizetype firstSaves = 0;
     bool stillOpen = false;
-    M_TRNDialog *d = &M_TRN();
-    whileOpen(trn, { [&] {
-        type(d->E_To(), QStringLiteral("30"));
-        QTest::mouseClick(d->StartCom(), Qt::LeftButton);
-    } });
+    M_TRNDialog &d = M_TRN();
+    transmitThirtySongs(d);
     whenTrue([&] { return writes->saved.size() >= 2; },
         [&] {
-            QTest::mouseClick(d->StopCom(), Qt::LeftButton);
+            QTest::mouseClick(d.StopCom(), Qt::LeftButton);
             QTimer::singleShot(200, [&] {
                 halted = sim->received.size();
                 QTimer::singleShot(200, [&] {
-                    stillOpen = d->isVisible() && sim->received.size() == halted;  // nothing more went out
-                    firstSaves = writes->saved.size();
-                    writes->saved.clear();
-                    QTest::mouseClick(d->StartCom(), Qt::LeftButton);
-                    whenTrue(
-                        [&] {
-                            return writes->saved.contains({ kSong, 1 });
-                        },
-                        [&] { QTest::mouseClick(d->CancelCom(), Qt::LeftButton); });
+                    stillOpen = d.isVisible() && sim->received.size() == halted;  // nothing more went out
+                    startAgainThenCancel(d, firstSaves);
                 });
             });
         });
@@ -399,6 +410,21 @@ TEST_F(RangeDialogs, TransmitStopHaltsStartQueuesTheRangeAgainAndCancelEndsIt)
     EXPECT_FALSE(Write_Module::SendSpoolON);
     EXPECT_TRUE(writes->saved.contains({ kSong, 1 }));  // the range went again from its start
     EXPECT_LT(writes->saved.size(), 30);
+}
+
+// Start pressed again while the range is sending queues the range afresh from its first ID.
+TEST_F(RangeDialogs, TransmitStartDuringTheSendQueuesTheRangeAgain)
+{
+    qsizetype firstSaves = 0;
+    M_TRNDialog &d = M_TRN();
+    transmitThirtySongs(d);
+    whenTrue([&] { return writes->saved.size() >= 2; }, [&] { startAgainThenCancel(d, firstSaves); });
+    M_TRN().ShowMe(405, 0);
+    EXPECT_GE(firstSaves, 2);
+    EXPECT_LT(firstSaves, 30);
+    EXPECT_TRUE(writes->saved.contains({ kSong, 1 }));
+    EXPECT_FALSE(M_TRN().isVisible());
+    EXPECT_FALSE(Write_Module::SendSpoolON);
 }
 
 // A queue started elsewhere shows its progress in the dialog, which has no range of its own: after

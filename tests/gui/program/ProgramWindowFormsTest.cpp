@@ -21,6 +21,7 @@
 #include "controls/EnvGraphBase.h"
 #include "controls/GuiState.h"
 #include "controls/LCDClass.h"
+#include "controls/MoonPanelClass.h"
 #include "controls/SingleWindows.h"
 #include "controls/SkinPictures.h"
 #include "controls/WindowMenuBar.h"
@@ -30,6 +31,7 @@
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "params/SMSlidVClass.h"
+#include "program/CommonPages.h"
 #include "program/LAYR.h"
 #include "program/LRC_LevelCon.h"
 #include "program/LayerPageSlots.h"
@@ -73,7 +75,8 @@ template <class Places>
 std::pair<int, qint64> changeFirstRangedControl(ParamDomain &layer, const Places &places)
 {
     for (const ParamPlace &place : places)
-        if (const ParamDef *d = place.domain ? nullptr : layer.Definition(place.number); d && d->max > d->min) {
+        if (const ParamDef *d = place.domain ? nullptr : layer.Definition(place.number);
+            d && d->max > d->min) {
             const ParamAt at { .channel = 0, .layer = 0 };
             const qint64 before = layer.Value(at, place.number).value_or(d->min);
             const qint64 changed = before == d->max ? d->min : d->max;
@@ -383,8 +386,7 @@ QPoint bare(QWidget &w)
 }  // namespace
 
 // Off macOS a right-click on an editor window itself pops its "Full Screen ON/OFF" menu. One on a
-// page, a control or a button of the layer window is theirs and pops nothing more; one on a layer
-// button of the program-common window pops that layer's menu and not the window's as well.
+// page, a control or a button of the layer window is theirs and pops nothing more.
 TEST_F(ProgramWindowForms, TheFullScreenMenuIsForARightClickOnTheWindowItself)
 {
     MacModule::MACX = false;
@@ -411,20 +413,54 @@ TEST_F(ProgramWindowForms, TheFullScreenMenuIsForARightClickOnTheWindowItself)
     EXPECT_EQ(fullScreenMenus(), 1);
     EXPECT_EQ(picker.shown.size(), 1u);
     w.close();
+}
 
+// Off macOS a right-click anywhere on the program-common window pops its full-screen menu: on
+// the window, its header, its LCD, the layer strip's empty part and a section's background. A
+// layer button or a section control pops its own menu and keeps the window's away.
+TEST_F(ProgramWindowForms, ProgramCommonPopsTheFullScreenMenuUnlessAControlPopsItsOwn)
+{
+    MacModule::MACX = false;
+    MenuPicker picker;
+    const QStringList fullScreen { QStringLiteral("Full Screen ON/OFF") };
     PrgCOMMWindow &p = PrgCOMM();
     Program_Banks_Module::VyxEDIT[0]->ProgramLayerNo = 2;
     p.LSUM()->Set_BLayers(2);
     p.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    CMN_ComCon &section = *p.CMN_Com();
+    ASSERT_TRUE(section.isVisible());
+    const QPoint belowTheLayers(p.LSUM()->width() / 2, p.LSUM()->height() - 3);
+    ASSERT_EQ(p.LSUM()->childAt(belowTheLayers), nullptr);
+    struct Case
+    {
+        const char *what;
+        QWidget *target;
+        QPoint at;
+    };
+    const Case ownMenu[] = {
+        { "window", &WindowMenuBar::Contents(p), bare(WindowMenuBar::Contents(p)) },
+        { "header", p.MoonC(), bare(*p.MoonC()) },
+        { "LCD", p.LCD(), QPoint(10, 10) },
+        { "empty strip", p.LSUM(), belowTheLayers },
+        { "section background", &section, bare(section) },
+    };
+    for (const Case &c : ownMenu) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GE(c.at.x(), 0);
+        picker.shown.clear();
+        rightClick(*c.target, c.at);
+        ASSERT_EQ(picker.shown.size(), 1u);
+        EXPECT_EQ(picker.shown[0], fullScreen);
+    }
     picker.shown.clear();
     rightClick(*p.LSUM()->LYR(0), QPoint(100, 15));
     ASSERT_EQ(picker.shown.size(), 1u);
     EXPECT_NE(picker.shown[0], fullScreen);
-    QWidget &area = WindowMenuBar::Contents(p);
-    const QPoint own = bare(area);
-    ASSERT_GE(own.x(), 0);
-    rightClick(area, own);
-    EXPECT_EQ(fullScreenMenus(), 1);
+    picker.shown.clear();
+    const QmSVirPRGCont *knob = section.At(0);
+    ASSERT_TRUE(knob && knob->Visible);
+    rightClick(section, QPoint(int(knob->Left + knob->width / 2), int(knob->Top + knob->Height / 2)));
+    EXPECT_EQ(std::count(picker.shown.begin(), picker.shown.end(), fullScreen), 0);
     p.close();
 }

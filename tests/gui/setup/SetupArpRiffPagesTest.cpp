@@ -226,8 +226,8 @@ TEST_F(SetupArpRiffPages, TheLowestStopBarIsKeptPerZone)
     edit(page->ParSTOP(0), 12);
     EXPECT_EQ(STP_PAR[1][253], 12);
 
-    page->SetContext(0, 2);
-    EXPECT_EQ(page->ParSTOP(0)->Min, 1);
+    page->SetContext(0, 2);  // a zone whose start bar was never set
+    EXPECT_EQ(page->ParSTOP(0)->Min, 0);
     zoneMessages();
     edit(page->ParSTOP(0), 3);
     EXPECT_EQ(STP_PAR[2][253], 3);
@@ -249,6 +249,10 @@ TEST_F(SetupArpRiffPages, TheLowestStopBarIsKeptPerZone)
     edit(page->ParSTART(0), 5);
     edit(page->ParSTOP(0), 7);
     EXPECT_EQ(STP_PAR[1][253], 7);
+    // A start edit leaves the stop box holding the stop bar it shows, so its next step goes on
+    // from there.
+    edit(page->ParSTART(0), 3);
+    EXPECT_EQ(page->ParSTOP(0)->Value(), 7);
 }
 
 TEST_F(SetupArpRiffPages, OnlyABpmTempoShowsTheTempoFieldsAndTheHundredthsAreKept)

@@ -84,11 +84,11 @@ protected:
     }
     bool ticked(int r) const { return panel->ListP()->item(r, 6)->checkState() == Qt::Checked; }
     // A click on a cell as the user makes it.
-    void clickCell(int r, int c)
+    void clickCell(int r, int c, Qt::MouseButton button = Qt::LeftButton)
     {
         QTableWidget *list = panel->ListP();
         const QRect rect = list->visualItemRect(list->item(r, c));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        QTest::mouseClick(list->viewport(), button, Qt::NoModifier, rect.center());
     }
     // Clicks a typing cell and types text over it.
     void typeIntoCell(int r, int c, const QString &text)
@@ -408,6 +408,23 @@ TEST_F(TKitPropFixture, TargetRowsReachTheControl)
     // A heading click sorts nothing.
     QTest::mouseClick(list->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 5));
     EXPECT_EQ(cell(1, 0), QStringLiteral("3"));
+}
+
+// A click on a cell is a click with any button: the chooser opens for each and its choice fills
+// the row.
+TEST_F(TKitPropFixture, ACellClickTakesAnyButton)
+{
+    GEN_StrLayer_Module::LoadKLYRLabels();
+    ParameterKIT &c = *kit->ParK(0);
+    panel->PushAdd()->click();
+    for (const Qt::MouseButton button : { Qt::RightButton, Qt::MiddleButton }) {
+        SCOPED_TRACE(int(button));
+        c.PInx[0] = QStringLiteral("-1");
+        answerMenus(QStringLiteral("Level"));
+        clickCell(0, 2, button);
+        EXPECT_EQ(cell(0, 2), QStringLiteral("Level"));
+        EXPECT_EQ(c.PInx[0], QVariant(QStringLiteral("76")));
+    }
 }
 
 TEST_F(TKitPropFixture, AControlHoldsAtMost401Targets)
