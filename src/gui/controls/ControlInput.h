@@ -52,6 +52,13 @@ private:
     bool taken_ = false;
 };
 
+// A press of a further button while the press of `gesture` (Qt::NoButton when none) is still held:
+// Qt hands it to the widget already pressed, but the gesture stays its first button's.
+inline bool IsFurtherPress(Qt::MouseButton gesture, const QMouseEvent *event)
+{
+    return gesture != Qt::NoButton && event->buttons().testFlag(gesture);
+}
+
 // A release point inside a control, edges included.
 inline bool InsideWithEdges(qint64 x, qint64 y, qint64 w, qint64 h) { return x >= 0 && x <= w && y >= 0 && y <= h; }
 

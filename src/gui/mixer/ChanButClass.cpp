@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include "controls/ControlInput.h"
 #include "controls/SkinPictures.h"
 #include "mixer/ChanButText.h"
 
@@ -112,6 +113,10 @@ QStringList ChanButClass::Wrapped(const QString &text, const QFont &font, int wi
 
 void ChanButClass::mousePressEvent(QMouseEvent *event)
 {
+    // One press at a time: a further button neither moves nor adds a pressed zone.
+    if (ControlInput::IsFurtherPress(pressed_, event))
+        return;
+    pressed_ = event->button();
     const QPoint at = event->position().toPoint();
     if (at.x() > width() - 16 && at.y() < 16)
         DownBOn = true;
@@ -122,6 +127,9 @@ void ChanButClass::mousePressEvent(QMouseEvent *event)
 
 void ChanButClass::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (event->button() != pressed_)
+        return;
+    pressed_ = Qt::NoButton;
     const QPoint at = event->position().toPoint();
     if (at.x() > 0 && at.x() < width() && at.y() > 0 && at.y() < height()) {
         if (DownAOn)

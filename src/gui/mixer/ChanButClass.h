@@ -40,5 +40,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The button of the press under way, none between presses.
+    Qt::MouseButton pressed_ = Qt::NoButton;
     void PaintMe(QPainter &g);
 };

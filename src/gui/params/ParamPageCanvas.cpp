@@ -465,12 +465,17 @@ void ParamPageCanvas::mouseMoveEvent(QMouseEvent *event)
         update();
         return;
     }
-    // Only a move with no button held is remembered for the wheel: after a drag the wheel still
-    // steps the control the pointer last hovered, which is also the keyboard's target.
+    // Only a move with no button held hovers and is remembered for the wheel: after a drag the
+    // wheel still steps the control the pointer last hovered, which is also the keyboard's target.
+    // A held button whose press no control took moves nothing, neither the target nor a cursor.
+    if (event->buttons() != Qt::NoButton) {
+        // The host that took the press takes its drags: they come here, to the widget pressed.
+        event->setAccepted(!pressPassed_);
+        return;
+    }
     pointer_ = at;
     hover(pointer_);
-    // The host that took the press takes its drags: they come here, to the widget pressed.
-    event->setAccepted(!(pressPassed_ && event->buttons() != Qt::NoButton));
+    event->setAccepted(true);
 }
 
 void ParamPageCanvas::hover(const QPoint &at)

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/ControlInput.h"
 #include "controls/SkinPictures.h"
 #include "performance/PianoKeyGeometry.h"
 
@@ -151,7 +152,8 @@ void GrandPiano_Class::mousePressEvent(QMouseEvent *event)
 {
     const int x = event->position().toPoint().x();
     const int y = event->position().toPoint().y();
-    if (event->button() != Qt::LeftButton || !inKeys(x, y)) {
+    if (ControlInput::IsFurtherPress(gesture_, event) || ControlInput::IsContextualPress(event)
+        || !inKeys(x, y)) {
         event->ignore();
         return;
     }
@@ -161,6 +163,7 @@ void GrandPiano_Class::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
+    gesture_ = event->button();
     if (n != LastN)
         play(n);
     event->accept();
@@ -170,20 +173,24 @@ void GrandPiano_Class::mouseMoveEvent(QMouseEvent *event)
 {
     const int x = event->position().toPoint().x();
     const int y = event->position().toPoint().y();
-    if (!(event->buttons() & Qt::LeftButton)) {
+    if (event->buttons() == Qt::NoButton) {
         if (const int n = PianoZone(x, y); isKey(n))
             emit Key_Over(n);
         return;
     }
-    if (!DragMe || x == xqx || !inKeys(x, y))
+    if (!(event->buttons() & gesture_) || !DragMe || x == xqx || !inKeys(x, y))
         return;
     xqx = x;
     if (const int n = PianoZone(x, y); isKey(n) && n != LastN)
         play(n);
 }
 
-void GrandPiano_Class::mouseReleaseEvent(QMouseEvent *)
+void GrandPiano_Class::mouseReleaseEvent(QMouseEvent *event)
 {
+    // Only the release of the button that played ends the gesture.
+    if (gesture_ == Qt::NoButton || event->button() != gesture_)
+        return;
+    gesture_ = Qt::NoButton;
     // Only what the mouse played ends here; keys lit by incoming notes keep their light.
     for (int n = 0; n < 128; ++n) {
         if (!played_[size_t(n)])

@@ -55,5 +55,7 @@ private:
     QImage BUFF;
     std::array<bool, 128> lit_ {};
     std::array<bool, 128> played_ {};
+    // The button of the press that played, held until its release; none between gestures.
+    Qt::MouseButton gesture_ = Qt::NoButton;
     QString status_;
 };

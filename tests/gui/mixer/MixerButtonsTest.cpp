@@ -36,6 +36,37 @@ TEST(MixerButtons, ProgramButtonZones)
     }
 }
 
+// One press at a time, of any button: a second button pressed in the other zone presses nothing
+// more, and only the first button's release raises the first zone's event.
+TEST(MixerButtons, ProgramButtonTakesOnePressAtATime)
+{
+    struct Case
+    {
+        Qt::MouseButton first, second;
+        QPoint press, then;
+        bool chooser, editor;
+    };
+    const Case cases[] = {
+        { Qt::LeftButton, Qt::RightButton, { 10, 30 }, { 50, 5 }, true, false },
+        { Qt::MiddleButton, Qt::LeftButton, { 50, 5 }, { 10, 30 }, false, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.press.x() << "," << c.press.y());
+        ChanButClass b;
+        b.resize(58, 44);
+        QSignalSpy chooser(&b, &ChanButClass::showPRBanks), editor(&b, &ChanButClass::showEdit);
+        QTest::mousePress(&b, c.first, {}, c.press);
+        QTest::mousePress(&b, c.second, {}, c.then);
+        EXPECT_TRUE(b.DownAOn != b.DownBOn);
+        QTest::mouseRelease(&b, c.second, {}, c.then);
+        EXPECT_EQ(chooser.count() + editor.count(), 0);
+        QTest::mouseRelease(&b, c.first, {}, c.press);
+        EXPECT_EQ(chooser.count(), c.chooser ? 1 : 0);
+        EXPECT_EQ(editor.count(), c.editor ? 1 : 0);
+        EXPECT_FALSE(b.DownAOn || b.DownBOn);
+    }
+}
+
 // A toolbar button reports its code with the release point, y measured from its bottom edge.
 TEST(MixerButtons, ToolbarButtonReportsItsCode)
 {

@@ -110,6 +110,48 @@ TEST_F(ZoneRangeStrips, KeyStripDragsAndWheels)
     EXPECT_EQ(log, QStringList { "R 62" });
 }
 
+// Hover is a move without a button: after a press no plate took (the Click zone, the contextual
+// press) a move with the button still held shows no cursor, names no end and moves nothing, and
+// the wheel still acts where the pointer last rested.
+TEST_F(ZoneRangeStrips, AHeldButtonThatTookNoPlateDoesNotHover)
+{
+    ZoneKeyClass k;
+    k.resize(335, 18);
+    record(k, &ZoneKeyClass::ValueChangedL, "L", log);
+    record(k, &ZoneKeyClass::ValueChangedR, "R", log);
+    QSignalSpy movesL(&k, &ZoneKeyClass::MoveL), movesR(&k, &ZoneKeyClass::MoveR);
+    k.Set_Zone(60, 64);
+    Hover(k, QPoint(10, 5));
+    EXPECT_EQ(movesL.count(), 1);
+    for (const Qt::MouseButton b : { Qt::LeftButton, Qt::MiddleButton, Qt::RightButton }) {
+        SCOPED_TRACE(int(b));
+        Press(k, QPoint(150, 5), b);
+        DragTo(k, QPoint(320, 5), b);
+        EXPECT_EQ(k.LorR, QStringLiteral("L"));
+        EXPECT_EQ(movesR.count(), 0);
+        Release(k, QPoint(320, 5), b);
+    }
+    Press(k, QPoint(320, 5), Qt::RightButton);
+    DragTo(k, QPoint(10, 5), Qt::RightButton);
+    Release(k, QPoint(10, 5), Qt::RightButton);
+    EXPECT_EQ(movesL.count(), 1);
+    EXPECT_EQ(k.LorR, QStringLiteral("L"));
+    Wheel(k, QPoint(320, 5), -120);
+    EXPECT_EQ(log, QStringList { "L 61" });
+
+    ZoneVelClass v;
+    v.resize(55, 150);
+    v.Set_Zone(5, 90);
+    Press(v, QPoint(30, 5));  // the caption: Click, no plate
+    DragTo(v, QPoint(30, 140));
+    EXPECT_TRUE(v.BorT.isEmpty());
+    EXPECT_FALSE(v.testAttribute(Qt::WA_SetCursor));
+    Release(v, QPoint(30, 140));
+    Hover(v, QPoint(30, 140));
+    EXPECT_EQ(v.BorT, QStringLiteral("B"));
+    EXPECT_TRUE(v.testAttribute(Qt::WA_SetCursor));
+}
+
 // The velocity bar: v on bar row 128 - v, the plates' numbers centred by their length; drag 1-127
 // a velocity per pixel upwards, wheel 0-127.
 TEST_F(ZoneRangeStrips, VelocityBarRowsDragAndWheel)

@@ -111,6 +111,40 @@ TEST_F(VPianoTest, KeysPlayOnThePianoChannelAndShowTheirNote)
     EXPECT_EQ(keys.Status(), "Play Chn: 1 Key: C10 Vel: 100");
 }
 
+// Every press but the contextual one plays; a gesture belongs to the button that started it, and
+// only that button's release ends its notes.
+TEST_F(VPianoTest, AnyButtonButTheContextualOnePlaysAndOnlyItsReleaseEndsTheNotes)
+{
+    VPianoWindow &w = open();
+    GrandPiano_Class &keys = *w.GrandP();
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton b, Qt::MouseButtons held) {
+        PointerEvents::Send(keys, type, at, b, held);
+    };
+    PointerEvents::Press(keys, white(24), Qt::MiddleButton);
+    PointerEvents::DragTo(keys, white(26), Qt::MiddleButton);
+    EXPECT_EQ(sent(), (QStringList { "90 3C 64", "90 3E 64" }));
+    PointerEvents::Release(keys, white(26), Qt::MiddleButton);
+    EXPECT_EQ(sent(), (QStringList { "80 3C 00", "80 3E 00" }));
+
+    PointerEvents::Press(keys, white(24), Qt::RightButton);
+    PointerEvents::DragTo(keys, white(26), Qt::RightButton);
+    PointerEvents::Release(keys, white(26), Qt::RightButton);
+    EXPECT_TRUE(sent().isEmpty());
+
+    // Chords: a second button during a left gesture neither plays nor ends it.
+    const Qt::MouseButtons both = Qt::LeftButton | Qt::MiddleButton;
+    PointerEvents::Press(keys, white(24));
+    send(QEvent::MouseButtonPress, white(26), Qt::MiddleButton, both);
+    send(QEvent::MouseButtonRelease, white(26), Qt::MiddleButton, Qt::LeftButton);
+    send(QEvent::MouseButtonPress, white(26), Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    send(QEvent::MouseButtonRelease, white(26), Qt::RightButton, Qt::LeftButton);
+    EXPECT_EQ(sent(), QStringList { "90 3C 64" });
+    PointerEvents::DragTo(keys, white(28));
+    EXPECT_EQ(sent(), QStringList { "90 40 64" });
+    PointerEvents::Release(keys, white(28));
+    EXPECT_EQ(sent(), (QStringList { "80 3C 00", "80 40 00" }));
+}
+
 // A note-off repeats what its note-on sent, whatever changed while the key was held.
 TEST_F(VPianoTest, ChordsAndChangesWhileAKeyIsHeldLeaveNothingHanging)
 {
