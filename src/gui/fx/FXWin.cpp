@@ -193,7 +193,7 @@ FXWinWindow::FXWinWindow()
         OrganizeChain(boxCount);
         const FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain);
         // An emptied buffer: the instrument did not answer. The window shows what it shows on
-        // opening, the one empty rack, and says so.
+        // opening, the one empty rack.
         const bool emptied = chain && chain->Chain.isEmpty();
         if (emptied) {
             FXRack[0]->exists = true;
@@ -205,7 +205,6 @@ FXWinWindow::FXWinWindow()
         const QString name = QString::fromLatin1(chain->ChainName());
         lcd_->SetCaption(-1, name);
         lcd_->SetCaption(0, name);
-        lcd_->SetCaption(1, emptied ? QStringLiteral("Not received") : QString());
     });
     connect(&n, &Notify::fxChainBoxChanged, this, [this](int context, int box) {
         if (WindowOpen<FXWinWindow>() && context == ObjectModule::Cur_Chain)

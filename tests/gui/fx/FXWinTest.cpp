@@ -664,7 +664,7 @@ TEST_F(FXWinTest, AContextualClickOnARackControlIsNotHandled)
 }
 
 // The window keeps what it shows when a read of the chain goes unanswered: on opening that is its
-// one empty rack, said not received, whether or not the store holds the chain, and the chain being
+// one empty rack and empty LCD lines, whether or not the store holds the chain, and the chain being
 // edited is empty, never an earlier read's chain nor the store's copy; once the instrument's chain
 // is shown, a read again ("Receive FX", and the read a preset choice or a paste ends with) keeps
 // it, edits and all. Each time it is told.
@@ -718,7 +718,7 @@ TEST_F(FXWinTest, AnUnansweredReadKeepsWhatTheWindowShows)
         if (stored)
             Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(300).CopyFrom(FXChainFixtures::image(
                 "Stored Chain", { { .presetId = 104, .algorithm = 400, .words = { 1, 2, 3 } } }));
-        const Shown opening { "", "Not received", { 0 }, { 0 } };
+        const Shown opening { "", "", { 0 }, { 0 } };
         sim->faults.silent = true;
         inEditor([&](FXWinWindow &w) {
             {
