@@ -424,11 +424,15 @@ void FXWinWindow::resizeEvent(QResizeEvent *event)
     exit_->move(exit_->x(), h - 30);
 }
 
+// Activation makes this the editor window and sets the Edit menu, but leaves the parameter
+// address alone: the racks' messages go on from the address the last one sent.
 void FXWinWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        New_ProgramModule::SetCur_Form(*this);
         Win_Manage_Module::FRM_FunctionSet(300);
-    FXWindowInput::Changed(*this, event, true);
+        setFocus();
+    }
     QDialog::changeEvent(event);
 }
 

@@ -42,7 +42,9 @@
 #include "sim/SimFXChain.h"
 #include "fx/FX_menu_Module.h"
 #include <QPointer>
+#include "params/LastEditorWindow.h"
 #include "params/ParamDomain.h"
+#include "protocol/NRPN_Module.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/EditorCommands.h"
@@ -168,6 +170,27 @@ TEST_F(FXWinTest, OpeningAsksForTheChainAndClosingLeavesTwice)
         QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     });
     EXPECT_EQ(received(), "F0 07 0F 00 13 00 22 F7 | F0 07 0F 00 13 00 22 F7");
+}
+
+// Coming to the front makes the chain window the editor window with the focus; the parameter
+// address is left as it was, so the next rack message goes on from the last one's address.
+TEST_F(FXWinTest, ActivationTakesTheFocusAndLeavesTheAddress)
+{
+    inEditor([&](FXWinWindow &w) {
+        ASSERT_TRUE(PumpEvents::until([&] { return sim->received.size() >= 2; }, 2000));
+        w.ExitC()->setFocus();
+        New_ProgramModule::Cur_Form = nullptr;
+        NRPN_Module::NRPN_1 = 5;
+        QEvent activation(QEvent::ActivationChange);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QApplication::sendEvent(&w, &activation);
+        EXPECT_EQ(NRPN_Module::NRPN_1, 5);
+        EXPECT_EQ(New_ProgramModule::Cur_Form.data(), &w);
+        EXPECT_EQ(QApplication::focusWidget(), &w);
+        FX_Module::FXCHANGED = false;
+        QTest::mouseClick(w.ExitC(), Qt::LeftButton);
+    });
 }
 
 // Five boxes fit without a scroll bar; six show it and scroll; sixteen scroll to the last three.
