@@ -19,8 +19,8 @@
 #include "librarian/ProgProp.h"
 #include "librarian/Property_Module.h"
 #include "mainwindow/Menu_Module.h"
-#include "performance/Key_Piano_Module.h"
 #include "objects/BankMenuEntries.h"
+#include "performance/Key_Piano_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
