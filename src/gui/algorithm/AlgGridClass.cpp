@@ -8,6 +8,7 @@
 
 #include "AlgSmControl.h"
 #include "app/Declaration_Module.h"
+#include "controls/ControlInput.h"
 #include "controls/RoundedFrame.h"
 #include "controls/SkinPictures.h"
 #include "model/VyxClass.h"
@@ -213,7 +214,7 @@ void AlgGridClass::mousePressEvent(QMouseEvent *event)
         Row = std::clamp(Row, qint64(0), Rows);
         emit ValueChanged(Row);
         repaint();
-        if (event->button() == Qt::RightButton) {
+        if (ControlInput::IsContextualPress(event)) {
             qint64 column = 0;
             qint64 edge = 0;
             for (qint64 j = 0; j < qint64(ColWidth.size()); ++j) {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "controls/ControlInput.h"
 #include "controls/ShadedFace.h"
 #include "controls/SkinPictures.h"
 #include "listmode/Speech_Module.h"
@@ -262,7 +263,7 @@ void VptGridControl::mousePressEvent(QMouseEvent *event)
         Row = Rows > 0 ? qBound<qint64>(0, r, Rows - 1) : -1;
         emit ValueChanged(Row);
         repaint();
-        if (event->button() == Qt::RightButton) {
+        if (ControlInput::IsContextualPress(event)) {
             qint64 column = 0;
             for (qint64 k = 0; k < Cols; ++k)
                 if (ColLeft[size_t(k + 1)] < x)
