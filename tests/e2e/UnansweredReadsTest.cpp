@@ -408,7 +408,7 @@ TEST_F(UnansweredReads, ASendEditWhileTheSetupsEffectsAreUnansweredIsRefusedOnEv
 // that read and goes out when it is given up. Its answer lost as well, it is asked again after the
 // reply wait, as the edit-buffer reads are, and the window shows the chain the instrument holds.
 // A request that gets no answer at all is told, and the window shows the one empty rack it opens
-// with and that the chain was not received, whether or not the store holds the chain: never the
+// with and nothing on its LCD lines, whether or not the store holds the chain: never the
 // chain an earlier read left nor the store's copy, not even while it waits.
 TEST_F(UnansweredReads, AnUnansweredChainRequestIsAskedAgainThenToldAndNoOtherChainIsShown)
 {
@@ -468,9 +468,9 @@ TEST_F(UnansweredReads, AnUnansweredChainRequestIsAskedAgainThenToldAndNoOtherCh
     const Case cases[] = {
         { "one answer lost", 1, false, 2, { "New Chain", "", { 0, 1 }, { 102, 103 } },
             { noAnswer("the program common block of channel 1") } },
-        { "never answered, stored", 4, true, 4, { "", "Not received", { 0 }, {} },
+        { "never answered, stored", 4, true, 4, { "", "", { 0 }, {} },
             { noAnswer("the program common block of channel 1"), abandoned } },
-        { "never answered, nothing stored", 4, false, 4, { "", "Not received", { 0 }, {} },
+        { "never answered, nothing stored", 4, false, 4, { "", "", { 0 }, {} },
             { noAnswer("the program common block of channel 1"), abandoned } },
     };
     for (const Case &c : cases) {

@@ -8,6 +8,7 @@
 
 #include "AlgSmControl.h"
 #include "app/Declaration_Module.h"
+#include "controls/ControlInput.h"
 #include "controls/RoundedFrame.h"
 #include "controls/SkinPictures.h"
 #include "model/VyxClass.h"
@@ -147,7 +148,9 @@ void AlgGridClass::RePaint(QPainter &g)
         x += ColWidth[size_t(j)];
         p.drawLine(int(x), 0, int(x), H - 1);
     }
-    p.drawRect(0, 0, W - 24, H - 1);
+    // The outline on the picture's own edge pixels (a stroke of W - 24 x H - 1 would lose its
+    // bottom line below the picture).
+    p.drawRect(0, 0, W - 25, H - 2);
     for (qint64 k = 1; k <= c; ++k)
         p.drawLine(0, int(k * RowHeight), W - 24, int(k * RowHeight));
     p.end();
@@ -164,8 +167,7 @@ void AlgGridClass::Suv_Repaint(QPainter &g)
         g.drawLine(W - kBarWidth + i, int(HeadHeight), W - kBarWidth + i, H);
     }
     g.setPen(QColor(0x38, 0x3A, 0x41));
-    g.setBrush(Qt::NoBrush);
-    RoundedFrame::Draw(g, QRect(W - kBarWidth, int(HeadHeight), 16, int(H - HeadHeight)), 2, 2);
+    RoundedFrame::Outline(g, QRect(W - kBarWidth, int(HeadHeight), 16, int(H - HeadHeight)), 2, 2);
     const double top = SFactor > 0 ? double(Suv_Value) / double(SFactor) : 0.0;
     g.drawImage(QPointF(W - 17, double(HeadHeight) + top), SuvTmb());
 }
@@ -213,7 +215,7 @@ void AlgGridClass::mousePressEvent(QMouseEvent *event)
         Row = std::clamp(Row, qint64(0), Rows);
         emit ValueChanged(Row);
         repaint();
-        if (event->button() == Qt::RightButton) {
+        if (ControlInput::IsContextualPress(event)) {
             qint64 column = 0;
             qint64 edge = 0;
             for (qint64 j = 0; j < qint64(ColWidth.size()); ++j) {

@@ -10,4 +10,14 @@ void Draw(QPainter &g, const QRectF &r, qreal cornerWidth, qreal cornerHeight)
     g.drawRoundedRect(r, cornerWidth / 2, cornerHeight / 2);
 }
 
+void Outline(QPainter &g, const QRect &r, qreal cornerWidth, qreal cornerHeight)
+{
+    // Half a pixel in, the line runs along the pixel centres of r's edges.
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(Qt::NoBrush);
+    Draw(g, QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), cornerWidth, cornerHeight);
+    g.restore();
+}
+
 }  // namespace RoundedFrame

@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <QRectF>
 
 class QPainter;
@@ -9,5 +10,10 @@ class QPainter;
 namespace RoundedFrame {
 
 void Draw(QPainter &g, const QRectF &r, qreal cornerWidth, qreal cornerHeight);
+
+// The one-pixel outline of such a rectangle on the pixels of r: its four edges are r's first and
+// last columns and rows. (A stroke along r's own edges would put the right and bottom edges one
+// pixel outside, lost from a picture exactly r's size.) Drawn with the painter's pen colour.
+void Outline(QPainter &g, const QRect &r, qreal cornerWidth, qreal cornerHeight);
 
 }  // namespace RoundedFrame

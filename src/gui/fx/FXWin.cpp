@@ -196,7 +196,7 @@ FXWinWindow::FXWinWindow()
         OrganizeChain(boxCount);
         const FXChainClass *chain = New_FXModule::ChainAt(ObjectModule::Cur_Chain);
         // An emptied buffer: the instrument did not answer. The window shows what it shows on
-        // opening, the one empty rack, and says so.
+        // opening, the one empty rack.
         const bool emptied = chain && chain->Chain.isEmpty();
         if (emptied) {
             FXRack[0]->exists = true;
@@ -208,7 +208,6 @@ FXWinWindow::FXWinWindow()
         const QString name = QString::fromLatin1(chain->ChainName());
         lcd_->SetCaption(-1, name);
         lcd_->SetCaption(0, name);
-        lcd_->SetCaption(1, emptied ? QStringLiteral("Not received") : QString());
     });
     connect(&n, &Notify::fxChainBoxChanged, this, [this](int context, int box) {
         if (WindowOpen<FXWinWindow>() && context == ObjectModule::Cur_Chain)
@@ -423,11 +422,15 @@ void FXWinWindow::Event_Resized()
     exit_->move(exit_->x(), h - 30);
 }
 
+// Activation makes this the editor window and sets the Edit menu, but leaves the parameter
+// address alone: the racks' messages go on from the address the last one sent.
 void FXWinWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        New_ProgramModule::SetCur_Form(*this);
         Win_Manage_Module::FRM_FunctionSet(300);
-    FXWindowInput::Changed(*this, event, true);
+        setFocus();
+    }
     QDialog::changeEvent(event);
 }
 

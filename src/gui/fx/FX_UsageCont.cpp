@@ -39,6 +39,7 @@ FX_UsageCont::FX_UsageCont(QWidget *parent)
     Place(*text_, kPlaces.usage);
     text_->setFrameShape(QFrame::NoFrame);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setStyleSheet(
         QStringLiteral("QTextEdit { color: #05A9A5; background: #232323; font-size: 11px; }"));
 

@@ -207,3 +207,12 @@ void ProgProp::keyPressEvent(QKeyEvent *event)
     if (!Win_Manage_Module::Win_Key_Down(this, 0, 0, event))
         QWidget::keyPressEvent(event);
 }
+
+// Coming to the front the window itself takes the keyboard, so typed letters play the computer
+// keyboard's notes; a click into a text area still gives that area the typing.
+void ProgProp::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setFocus();
+    QWidget::changeEvent(event);
+}

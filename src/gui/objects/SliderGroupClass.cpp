@@ -128,7 +128,7 @@ void SliderGroupClass::PaintLook(QPainter &p, int)
     p.drawImage(0, 0, BUFF);
 }
 
-// Any button picks the step under the press; a drag with the left button sets it.
+// Any button picks the step under the press; a drag with any held button sets it.
 bool SliderGroupClass::PressLook(int, const QPoint &at, bool)
 {
     Cur_Slid = PatternSteps::StepAtX(at.x(), StepSize, Cols);

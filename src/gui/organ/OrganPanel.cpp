@@ -197,8 +197,7 @@ void OrganPanel::frame(QPainter &g, const QRect &r, int corner, const QColor &c)
 {
     g.save();
     g.setPen(c);
-    g.setBrush(Qt::NoBrush);
-    RoundedFrame::Draw(g, r, corner, corner);
+    RoundedFrame::Outline(g, r, corner, corner);
     g.restore();
     frames_.append({ r, corner, c });
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "controls/ControlInput.h"
 #include "controls/ShadedFace.h"
 #include "controls/SkinPictures.h"
 #include "listmode/Speech_Module.h"
@@ -187,17 +188,16 @@ void VptGridControl::Suv_Repaint(QPainter &g)
     g.setPen(QColor(56, 58, 65));
     g.setBrush(Qt::NoBrush);
     g.drawRoundedRect(x0, 0, 16 - 1, h - 1, 1, 1);  // 16 x h on the pixels, corners of 2 x 2
-    const double travel = double(qMax<qint64>(1, h - thumbHeight()));
-    const double factor = double(Rows) / travel;
-    g.drawImage(x0, int(double(Suv_Value) / factor), thumb());
+    SFactor = float(Rows) / float(qMax<qint64>(1, h - thumbHeight()));
+    g.drawImage(x0, int(double(Suv_Value) / double(SFactor)), thumb());
 }
 
 void VptGridControl::SuV_Drag(qint64 y)
 {
     const qint64 travel = qMax<qint64>(1, height() - thumbHeight());
-    const double factor = double(Rows) / double(travel);
+    SFactor = float(Rows) / float(travel);
     const qint64 p = qBound<qint64>(0, qint64(double(y) - double(thumbHeight()) / 2.0), travel);
-    Suv_Value = qint64(double(p) * factor);
+    Suv_Value = qint64(double(p) * double(SFactor));
     if (Suv_Value == Suv_mValue)
         return;
     Suv_mValue = Suv_Value;
@@ -263,7 +263,7 @@ void VptGridControl::mousePressEvent(QMouseEvent *event)
         Row = Rows > 0 ? qBound<qint64>(0, r, Rows - 1) : -1;
         emit ValueChanged(Row);
         repaint();
-        if (event->button() == Qt::RightButton) {
+        if (ControlInput::IsContextualPress(event)) {
             qint64 column = 0;
             for (qint64 k = 0; k < Cols; ++k)
                 if (ColLeft[size_t(k + 1)] < x)

@@ -25,6 +25,9 @@ public:
     qint64 Cols = 0;
     qint64 Suv_Value = 0;
     qint64 Suv_mValue = 0;
+    // Rows per pixel of thumb travel, in single precision: a drag lands on the row that rounding
+    // gives, one further down where the exact quotient would fall just short of a whole row.
+    float SFactor = 0;
     qint64 DragType = 0;
     qint64 DragRow = -1;
     qint64 Cur_C = 0;

@@ -43,7 +43,9 @@
 #include "sim/SimFXChain.h"
 #include "fx/FX_menu_Module.h"
 #include <QPointer>
+#include "params/LastEditorWindow.h"
 #include "params/ParamDomain.h"
+#include "protocol/NRPN_Module.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/EditorCommands.h"
@@ -169,6 +171,27 @@ TEST_F(FXWinTest, OpeningAsksForTheChainAndClosingLeavesTwice)
         QTest::mouseClick(w.ExitC(), Qt::LeftButton);
     });
     EXPECT_EQ(received(), "F0 07 0F 00 13 00 22 F7 | F0 07 0F 00 13 00 22 F7");
+}
+
+// Coming to the front makes the chain window the editor window with the focus; the parameter
+// address is left as it was, so the next rack message goes on from the last one's address.
+TEST_F(FXWinTest, ActivationTakesTheFocusAndLeavesTheAddress)
+{
+    inEditor([&](FXWinWindow &w) {
+        ASSERT_TRUE(PumpEvents::until([&] { return sim->received.size() >= 2; }, 2000));
+        w.ExitC()->setFocus();
+        New_ProgramModule::Cur_Form = nullptr;
+        NRPN_Module::NRPN_1 = 5;
+        QEvent activation(QEvent::ActivationChange);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QApplication::sendEvent(&w, &activation);
+        EXPECT_EQ(NRPN_Module::NRPN_1, 5);
+        EXPECT_EQ(New_ProgramModule::Cur_Form.data(), &w);
+        EXPECT_EQ(QApplication::focusWidget(), &w);
+        FX_Module::FXCHANGED = false;
+        QTest::mouseClick(w.ExitC(), Qt::LeftButton);
+    });
 }
 
 // Five boxes fit without a scroll bar; six show it and scroll; sixteen scroll to the last three.
@@ -684,7 +707,7 @@ TEST_F(FXWinTest, AContextualClickOnARackControlIsNotHandled)
 }
 
 // The window keeps what it shows when a read of the chain goes unanswered: on opening that is its
-// one empty rack, said not received, whether or not the store holds the chain, and the chain being
+// one empty rack and empty LCD lines, whether or not the store holds the chain, and the chain being
 // edited is empty, never an earlier read's chain nor the store's copy; once the instrument's chain
 // is shown, a read again ("Receive FX", and the read a preset choice or a paste ends with) keeps
 // it, edits and all. Each time it is told.
@@ -738,7 +761,7 @@ TEST_F(FXWinTest, AnUnansweredReadKeepsWhatTheWindowShows)
         if (stored)
             Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(300).CopyFrom(FXChainFixtures::image(
                 "Stored Chain", { { .presetId = 104, .algorithm = 400, .words = { 1, 2, 3 } } }));
-        const Shown opening { "", "Not received", { 0 }, { 0 } };
+        const Shown opening { "", "", { 0 }, { 0 } };
         sim->faults.silent = true;
         inEditor([&](FXWinWindow &w) {
             {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -147,4 +148,34 @@ TEST_F(ListingAreas, TakeTypingAndPastesOfTextButNoPasteOfNothing)
         }
         window->hide();
     }
+}
+
+// The usage lists carry a vertical scroll bar that shows even when a short list needs none; the FX
+// chain usage list has no horizontal one.
+TEST_F(ListingAreas, UsageListsShowTheirVerticalScrollBarAlways)
+{
+    ProgProp properties;
+    AlgBankWindow bank;
+    bank.ButU_Click();
+    FX_UsageCont chainUsage;
+    const struct
+    {
+        const char *name;
+        QAbstractScrollArea *area;
+    } areas[] = {
+        { "program properties setups", properties.EditF() },
+        { "algorithm usage", bank.EditF() },
+        { "FX chain usage", chainUsage.EditF() },
+    };
+    for (const auto &a : areas) {
+        SCOPED_TRACE(a.name);
+        QWidget *window = a.area->window();
+        window->show();
+        a.area->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        setTextOf(a.area, QStringLiteral("0042  Stage"));
+        QApplication::processEvents();
+        EXPECT_TRUE(a.area->verticalScrollBar()->isVisible());
+    }
+    EXPECT_FALSE(chainUsage.EditF()->horizontalScrollBar()->isVisible());
 }

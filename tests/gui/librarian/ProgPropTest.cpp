@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "librarian/Property_Module.h"
 #include "mainwindow/Menu_Module.h"
 #include "objects/BankMenuEntries.h"
+#include "performance/Key_Piano_Module.h"
 #include "protocol/FIFOClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 
@@ -117,6 +119,27 @@ TEST_F(ProgPropTest, TheInstrumentsAnswerAboutTheCurrentProgramShowsIt)
     EXPECT_EQ(w.LAstChecked, 301);
     EXPECT_TRUE(w.LCD()->Caption[0].endsWith(QStringLiteral("Bass")));
     Declaration_Module::Current.Reset();
+}
+
+// Shown at the front, the window itself has the keyboard: a typed letter plays the computer
+// keyboard's piano and leaves the summary as it was; a click into a text area gives it the typing.
+TEST_F(ProgPropTest, AtTheFrontTypedLettersPlayTheKeyboardNotTheText)
+{
+    Menu_Module::HandlerPopUpInBank(Menu_Module::kProperties, 300, QString());
+    ProgProp &w = ProgPropW();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const QString summary = w.EditP()->toPlainText();
+    const qint64 played = Key_Piano_Module::KeysPlayed;
+    EXPECT_EQ(QApplication::focusWidget(), &w);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q);
+    EXPECT_EQ(Key_Piano_Module::KeysPlayed, played + 1);
+    EXPECT_EQ(w.EditP()->toPlainText(), summary);
+
+    QTest::mouseClick(w.EditP()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q);
+    EXPECT_EQ(Key_Piano_Module::KeysPlayed, played + 1);
+    EXPECT_NE(w.EditP()->toPlainText(), summary);
+    w.close();
 }
 
 // The controls stand where the window's layout puts them, and stay there whatever size the window

@@ -82,6 +82,38 @@ TEST(VptGridControl, PressesSelectPopOrReachTheSlider)
     }
 }
 
+// A thumb drag on a grid of eleven 36-pixel rows with the 16 x 32 thumb (travel 364): the thumb's
+// middle goes under the pointer, p = trunc(y - 16) held to 0..364, the value is trunc(p x
+// Rows / 364) with that factor in single precision, and the top row is the smaller of the value
+// and Rows - 11.
+TEST(VptGridControl, ThumbDragTopRowFollowsTheSinglePrecisionFactor)
+{
+    const struct
+    {
+        qint64 rows;
+        int y;
+        qint64 value, top;
+    } cases[] = {
+        { 58, 198, 29, 29 },  // 182 x 58 / 364 is 29 exactly
+        { 100, 198, 50, 50 },  // 182 x 100 / 364 is 50 exactly
+        { 58, 100, 13, 13 },
+        { 58, 400, 58, 47 },  // past the end of the travel; the last page
+        { 20, 300, 15, 9 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " rows, y " << c.y);
+        Grid grid(c.rows, 396);
+        VptGridControl &g = grid.g;
+        const QPoint lane(850, 5), to(850, c.y);
+        QTest::mousePress(&g, Qt::LeftButton, {}, lane);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(to), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&g, &move);
+        QTest::mouseRelease(&g, Qt::LeftButton, {}, to);
+        EXPECT_EQ(g.Suv_Value, c.value);
+        EXPECT_EQ(g.IndexTop, c.top);
+    }
+}
+
 TEST(VptGridControl, KeysKeepToTheRowsAndTheWheelMovesOneRow)
 {
     Grid grid(3, 397);
