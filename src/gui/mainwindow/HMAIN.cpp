@@ -153,12 +153,7 @@ void HMAINWindow::Layout()
     SETCH->hide();
     auto *live = new LiveResize(*this, face);
     connect(live, &LiveResize::Resizing, this, &HMAINWindow::Event_Resizing);
-    // The sizes the window takes as it is first shown are its own, not a resize: until the first
-    // resize or mode switch it keeps the places of its table.
-    connect(live, &LiveResize::Resized, this, [this] {
-        if (opened_)
-            ResizeMe();
-    });
+    connect(live, &LiveResize::Resized, this, &HMAINWindow::ResizeMe);
 }
 
 void HMAINWindow::showEvent(QShowEvent *event)

@@ -483,9 +483,7 @@ TEST_F(MainWindow, LayoutByModeAndSize)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        // Opened at another size, so that the case's size is a resize: until its first one the
-        // window keeps the places of its table.
-        HMAINWindow &main = openMain(c.width + 10, c.height + 10);
+        HMAINWindow &main = openMain();
         Win_Manage_Module::Change_Mode(c.mode);
         main.resize(c.width, c.height + main.menuWidget()->height());
         QApplication::processEvents();
@@ -519,23 +517,6 @@ TEST_F(MainWindow, LayoutByModeAndSize)
     main.resize(10, 10);
     QApplication::processEvents();
     EXPECT_EQ(main.BANKSPRG->height(), 550);
-}
-
-// Shown, the window keeps the places of its table until its first resize.
-TEST_F(MainWindow, ItOpensAtThePlacesOfItsTableAndLaysOutAtTheFirstResize)
-{
-    HMAINWindow &main = HMAIN();
-    main.showMe();
-    QApplication::processEvents();
-    EXPECT_EQ(main.BottomBar->geometry(), QRect(0, 625, 1015, 20));
-    EXPECT_EQ(main.MainBar->geometry(), QRect(0, 0, 999, 22));
-    EXPECT_EQ(main.BANKSPRG->geometry(), QRect(0, 20, 1009, 600));
-    main.resize(main.size() + QSize(11, 0));
-    QApplication::processEvents();
-    const QSize face = main.centralWidget()->size();
-    EXPECT_EQ(main.BottomBar->geometry(), QRect(0, face.height() - 20, face.width(), 20));
-    EXPECT_EQ(main.MainBar->width(), face.width());
-    delete &main;
 }
 
 TEST_F(MainWindow, WhileTheUserDragsOnlyTheBottomBarFollowsAndTheRestWhenTheDragEnds)
