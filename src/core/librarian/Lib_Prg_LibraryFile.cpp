@@ -218,6 +218,14 @@ QString notClosed(int index, qsizetype pos)
     return QStringLiteral("record %1 at byte %2 is not closed").arg(indexText(index)).arg(pos + 1);
 }
 
+QString endsWithAnothersCloser(int index, qsizetype pos, int closed)
+{
+    return QStringLiteral("record %1 at byte %2 ends with the closing tag of record %3")
+        .arg(indexText(index))
+        .arg(pos + 1)
+        .arg(indexText(closed));
+}
+
 // Cuts every record of the current form out of the text by its framing: the opener, five digits,
 // the image, the closer and the same five digits. The images hold no closer with an index, so the
 // first one ends the record. With other digits behind the closer than the opener's, one of the
@@ -263,10 +271,7 @@ Records cutRecords(const QByteArray &text)
             }
             r.named << closed;
             framing << close;
-            r.problems << QStringLiteral("record %1 at byte %2 ends with the closing tag of record %3")
-                              .arg(indexText(index))
-                              .arg(pos + 1)
-                              .arg(indexText(closed));
+            r.problems << endsWithAnothersCloser(index, pos, closed);
             pos = firstFrom(t.openers, close + kTag + kIndexDigits);
             continue;
         }
@@ -444,10 +449,7 @@ void nameDamaged(Records &r, const QByteArray &text, const Tags &t, const Search
         const int closed = DigitsAt(text, close + kTag, kIndexDigits);
         r.named << closed;
         framing << close;
-        r.problems << QStringLiteral("record %1 at byte %2 ends with the closing tag of record %3")
-                          .arg(indexText(index))
-                          .arg(pos + 1)
-                          .arg(indexText(closed));
+        r.problems << endsWithAnothersCloser(index, pos, closed);
         return;
     }
     r.problems << notClosed(index, pos);
