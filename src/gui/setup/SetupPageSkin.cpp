@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "controls/RoundedFrame.h"
+
 namespace SetupPageSkin {
 
 QColor Colour(unsigned rgb)
@@ -12,10 +14,8 @@ QColor Colour(unsigned rgb)
 void Frame(QPainter &g, const New_SetupModule::SkinFrame &frame)
 {
     g.save();
-    g.setRenderHint(QPainter::Antialiasing);
     g.setPen(Colour(New_SetupModule::kSkinFrameColour));
-    g.setBrush(Qt::NoBrush);
-    g.drawRoundedRect(QRectF(frame.left + 0.5, frame.top + 0.5, frame.width - 1, frame.height - 1), 8, 8);
+    RoundedFrame::Outline(g, QRect(frame.left, frame.top, frame.width, frame.height), 16, 16);
     g.restore();
 }
 
