@@ -6,7 +6,7 @@
 namespace Model_Module {
 
 inline qint64 Model_ID = 15;     // SysEx model byte of every message
-inline qint64 Device_ID = 0;     // SysEx device byte; the settings reader sets it (0 by default)
+inline qint64 Device_ID = 0;     // SysEx device byte; nothing assigns it, so every message carries 0
 inline bool OFF_LINE = false;    // set at start-up; every reader takes its off-line branch
 
 // The message F0 07 model device type (id div 128) (id mod 128) where sub idx op, followed by

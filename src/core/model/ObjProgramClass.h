@@ -151,9 +151,9 @@ public:
     void Send_EDIT(qint64 where) const;
     void Spool_Object_USER(qint64 id) const;
 
-    // Loading into a channel's program edit buffer. The buffer then holds this program and
-    // nothing of the one before: info pages, virtual parameter table, arpeggiator and pad blocks
-    // and every layer slot past the last layer are replaced or emptied. Bring_Program_Obj returns
+    // Loading into a channel's program edit buffer. Info pages, virtual parameter table,
+    // arpeggiator and pad blocks are replaced by this program's; the layer slots above its last
+    // layer keep what they held, since the program does not use them. Bring_Program_Obj returns
     // the last layer index loaded (-1 for none), which the program window's layer strip shows.
     int Bring_Program_Obj(int channel, qint64 id) const;
     void Mod_Program_Obj(int channel, qint64 id) const { Bring_Program_Obj(channel, id); }
