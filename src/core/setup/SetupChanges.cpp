@@ -13,7 +13,6 @@
 #include "app/OpenViews.h"
 #include "model/FXParameterBlock.h"
 #include "model/Program_Banks_Module.h"
-#include "model/VyxClass.h"
 #include "model/VyxSetupClass.h"
 #include "params/ParamDomain.h"
 #include "protocol/DumpReq_Module.h"
@@ -295,15 +294,13 @@ void Multi_Switch_ValueChanged(const ParamDef &def, int zone, qint64 value)
 void Multi_Program_ValueChanged(int zone, qint64 program)
 {
     cell(zone, kProgram) = program;
-    // A program kept from a received block may lie outside the store: it is sent back as it is,
-    // but only a program the store has is looked up and shown. The zone's MIDI bank and program
-    // follow the program whether or not a window shows it.
+    // The zone's MIDI bank and program follow the program whether or not a window shows it, also
+    // for a program kept from a received block that lies outside the store: the choice looks up
+    // only programs the store has, and the bank and number controls take what fits their ranges.
     // A program change leaves the setup's changed flag as it was, its bank and number with it.
-    if (program >= 0 && program < VyxClass::kStoreEntries) {
-        const bool changedBefore = Declaration_Module::SetupHasChanged;
-        Setup_Menu_Module::SelectPrgForSetup(zone, program);
-        Declaration_Module::SetupHasChanged = changedBefore;
-    }
+    const bool changedBefore = Declaration_Module::SetupHasChanged;
+    Setup_Menu_Module::SelectPrgForSetup(zone, program);
+    Declaration_Module::SetupHasChanged = changedBefore;
     sendZone(zone, kProgram, program);
     if (const ParamDef *def = Definition(kProgram))
         STP_UpdateZones(*def, zone);

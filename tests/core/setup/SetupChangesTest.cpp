@@ -246,14 +246,19 @@ TEST_F(SetupChangesTest, ZoneProgramIsShownAndSent)
     EXPECT_FALSE(PutValue(0, 93, 5121));
     EXPECT_EQ(sent(), "");
     EXPECT_EQ(STP_PAR[0][93], 5120);
-    // A program kept from a received block that the store has not is sent back but not looked up.
+    // A program kept from a received block that the store has not is sent back as it is, and its
+    // bank and number still go to the zone's MIDI Bank and MIDI Program where their ranges take
+    // them: -3 is bank 0 and number -3, which "MIDI Program" does not take.
     STP_PAR[1][93] = -3;
     STP_PAR[0][1022] = 9;  // the AUX FX channel is elsewhere
     STP_PAR[1][3] = 1;
-    view.calls.clear();
     PutValue(1, 3, 2);
-    EXPECT_EQ(sent(), "0 5 1 0 0 1 2 | 0 5 1 0 0 14 -3");
-    EXPECT_FALSE(view.calls.join(' ').contains(QStringLiteral("program")));
+    EXPECT_EQ(sent(), "0 5 1 0 0 1 2 | 0 5 1 0 0 8 0 | 0 5 1 0 0 14 -3");
+    // 6000 is bank 46, which "MIDI Bank" does not take, and number 112.
+    STP_PAR[1][93] = 6000;
+    PutValue(1, 3, 3);
+    EXPECT_EQ(sent(), "0 5 1 0 0 1 3 | 0 5 1 0 0 9 112 | 0 5 1 0 0 14 6000");
+    EXPECT_EQ(STP_PAR[1][12], 113);
 }
 
 TEST_F(SetupChangesTest, RiffStartAndStopBecomeTickPositions)
