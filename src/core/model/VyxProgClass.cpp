@@ -240,8 +240,13 @@ QByteArray VyxProgClass::Render_Obj() const
     QByteArray image = NameField(pName, kNameField);
     image += QByteArrayLiteral("Vyx\x04\x05");
     image += DAT_C;
-    if (DAT_K.size() > 1)
-        image += DAT_K.mid(1);
+    // The organ bytes keep their place in every program image: a buffer whose organ block never
+    // arrived (a normal program read from the instrument) gets them as zeros, so its layers still
+    // start where a reader of the image looks for them.
+    QByteArray organ = DAT_K.mid(1);
+    if (organ.size() < kOrganSize - 1)
+        organ.append(kOrganSize - 1 - organ.size(), '\0');
+    image += organ;
     for (int n = 0; n < UsedLayers(); ++n)
         image += LAY_X[n].MLbL;
     image += '\0';

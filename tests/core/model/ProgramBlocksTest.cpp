@@ -4,6 +4,7 @@
 #include "model/MasterClass.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "model/ObjProgramClass.h"
 
 using MIDI_codec_Module::Data_Pack;
 
@@ -202,6 +203,28 @@ TEST_F(ProgramBlocks, RenderedImageLayout)
     EXPECT_EQ(image.mid(886, 10), patternBlock(10, 5));
     b.Rename("ABCDEFGHIJKLMNOPQRSTUVWXY");
     EXPECT_EQ(b.Render_Obj().left(20), QByteArray("ABCDEFGHIJKLMNOPQRST"));
+}
+
+// A normal program read from the instrument brings no organ block: its image still keeps the 91
+// organ bytes, so a library entry made from it gives back the layers it was made from.
+TEST_F(ProgramBlocks, AnImageWithoutAnOrganBlockKeepsItsLayersInPlace)
+{
+    VyxProgClass &b = edit(0);
+    QByteArray common = patternBlock(133, 1);
+    common[35] = 2;
+    common[132] = 0;
+    b.CopyFrom_Common("No Organ", common);
+    b.CopyFrom_Qrn(QByteArray());
+    b.Set_Layer(0, layerImage("L0", 3));
+    b.Set_Layer(1, layerImage("L1", 4));
+    const QByteArray image = b.Render_Obj();
+    EXPECT_EQ(image.mid(158, 91), QByteArray(91, '\0'));
+    EXPECT_EQ(image.mid(249, 318), b.LAY_X[0].MLbL);
+    EXPECT_EQ(image.mid(567, 318), b.LAY_X[1].MLbL);
+    ObjProgramClass stored;
+    stored.CopyFrom(image);
+    EXPECT_EQ(stored.GET_Layer(0), b.LAY_X[0].MLbL);
+    EXPECT_EQ(stored.GET_Layer(1), b.LAY_X[1].MLbL);
 }
 
 // Every block the buffers carry comes back from its packed form unchanged, for every value each
