@@ -385,7 +385,9 @@ void FXChainClass::Spool(int id, int context)
     ModelSender &sender = SENDER();
     if (!sender.HasSpool())
         sender.NewSpool();
-    const int where = editBuffer ? Declaration_Module::CUR_CHANNEL : kStoredObject;
+    // The chain edit buffer is addressed as the base and box edits address it: where 0, its context
+    // as the index.
+    const int where = editBuffer ? 0 : kStoredObject;
     const int idx = editBuffer ? context : 0;
     const QString prefix = QString::fromLatin1(NamedImage::IdText(id) + ' ' + ChainName());
     // Name bytes of 80h and above would break the message; every message ends with its F7.

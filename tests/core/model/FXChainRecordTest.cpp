@@ -101,9 +101,11 @@ TEST_F(FXChainRecordTest, LoadedChainGoesToTheEditBufferOfItsContext)
     EXPECT_EQ(ObjectModule::Cur_Chain, 33);
     QByteArray base = c.Chain;
     base[3] = ' ';
-    EXPECT_EQ(s.Item[0], bytes("F0 07 0F 00 0D 00 00 02 00 21 01") + base);
-    EXPECT_EQ(s.Item[1], bytes("F0 07 0F 00 0D 00 00 02 10 21 03") + c.ChainBox[0]);
-    EXPECT_EQ(s.Item[2], bytes("F0 07 0F 00 0D 00 00 02 11 21 03") + c.ChainBox[1]);
+    // Whatever channel is current, the buffer is where 0 and the chain's context the index, as the
+    // edits of its base and boxes address it.
+    EXPECT_EQ(s.Item[0], bytes("F0 07 0F 00 0D 00 00 00 00 21 01") + base);
+    EXPECT_EQ(s.Item[1], bytes("F0 07 0F 00 0D 00 00 00 10 21 03") + c.ChainBox[0]);
+    EXPECT_EQ(s.Item[2], bytes("F0 07 0F 00 0D 00 00 00 11 21 03") + c.ChainBox[1]);
     EXPECT_EQ(s.ItemDesc[0], QString::fromLatin1("0000 Caf\xE9 FX Base"));
 
     // An empty buffer sends nothing.
