@@ -141,8 +141,8 @@ inline constexpr Page kMasterMIDI[] = {
     {52, 8}, {53, 9},  {55, 10}, {57, 11}, {58, 12}, {59, 13}, {60, 14}, {62, 15},
 };
 
-// Master compressor/EQ routing (domain 15, segment 0): Order and Bypass; every other parameter, Mode
-// included, goes to page 0.
+// Master compressor/EQ routing (domain 15, segment 0): Order and Bypass. No other parameter has a
+// page here, so nothing is sent for them (Mode included).
 inline constexpr Page kMasterRouting[] = {{282, 8}, {283, 9}};
 
 // Where a parameter of a numbered domain sits: segment, instance and page, and whether a run names
