@@ -29,7 +29,8 @@ LRC_LevelCon::LRC_LevelCon(QWidget *parent)
     SetPointerRules({ .strictFirst = true,
         .wheelAtLastMove = true,
         .clearActiveOffControls = true,
-        .wheelPassesUntaken = true });
+        .wheelPassesUntaken = true,
+        .pressRepaints = false });
     Punch(110, 210, true);
 }
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "LayerPageFixture.h"
+#include "PaintSpy.h"
+#include "PumpEvents.h"
 #include "PagePointer.h"
 
 #include "Screenshots.h"
@@ -272,4 +274,25 @@ TEST_F(LevelPage, EnvelopeTimesMoveTogether)
     EXPECT_EQ(LayerValue(0, 0, 45), 20);
     EXPECT_EQ(LayerValue(0, 0, 50), 25);
     EXPECT_EQ(LayerEnvelopeSliders::Members(0, true).size(), 6u);
+}
+
+// A press on the fader draws nothing by itself: only a switch shows its pressed look at once, and
+// the fader changes on screen when its value does.
+TEST_F(LevelPage, APressOnTheFaderDrawsOnlyWhenTheValueMoves)
+{
+    LRC_LevelCon page;
+    page.show();
+    PumpEvents::settle();
+    PaintSpy spy(page);
+    const qint64 before = level();
+    press(page, { 50, 100 });
+    PumpEvents::settle();
+    ASSERT_EQ(page.Cur_Cnt, 76);
+    EXPECT_EQ(level(), before);
+    EXPECT_EQ(spy.paints, 0);
+    drag(page, { 50, 60 });
+    PumpEvents::settle();
+    EXPECT_NE(level(), before);
+    EXPECT_GT(spy.paints, 0);
+    QTest::mouseRelease(&page, Qt::LeftButton, {}, QPoint(50, 60));
 }
