@@ -180,15 +180,36 @@ void Write_ProgCom(qint64 id, const QByteArray &payload)
     Model_Module::Dump_Send(id, kProgram, kStored, kSubCommon, 0, payload, kOpFirst);
 }
 
+namespace {
+
+// The editor's copy of stored program id takes a segment written into it (in its transfer form),
+// so that the next look at the program, and the data folder, hold what the instrument now holds.
+// False when the copy would no longer read back: then nothing is to be written.
+bool storeWrittenSegment(
+    qint64 id, const QByteArray &block, void (ObjProgramClass::*import)(const QByteArray &))
+{
+    if (!storeHas(id) || !Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)).OK())
+        return true;
+    ObjProgramClass image = Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id));
+    (image.*import)(block);
+    if (!storeIfItReadsBack(Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)), image,
+            ObjectKinds::kProgram, id, QStringLiteral("Program")))
+        return false;
+    emit NOTIFY().storeObjectChanged(ObjectKinds::kProgram, int(id));
+    return true;
+}
+
+}  // namespace
+
 void Write_Prog_Info(qint64 id, const QByteArray &block)
 {
-    if (!refuseId(id))
+    if (!refuseId(id) && storeWrittenSegment(id, block, &ObjProgramClass::IMPORT_Info))
         Model_Module::Dump_Send(id, kProgram, kStored, kSubInfo, 0, block, kOpFurther);
 }
 
 void Write_Prog_VPS(qint64 id, const QByteArray &block)
 {
-    if (!refuseId(id))
+    if (!refuseId(id) && storeWrittenSegment(id, block, &ObjProgramClass::IMPORT_VirPar))
         Model_Module::Dump_Send(id, kProgram, kStored, kSubVPS, 0, block, kOpFurther);
 }
 

@@ -36,6 +36,8 @@ void Write_Alg_As(qint64 channel, qint64 layer, qint64 id);
 
 // Segment writes into a stored program or setup.
 void Write_ProgCom(qint64 id, const QByteArray &payload);
+// The info pages and the table (in their transfer form) go into the editor's copy of the program
+// as well, when it holds one.
 void Write_Prog_Info(qint64 id, const QByteArray &block);
 void Write_Prog_VPS(qint64 id, const QByteArray &block);
 // The store's setup image of id takes the record once the instrument has acknowledged it.

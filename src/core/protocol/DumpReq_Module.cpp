@@ -7,6 +7,7 @@
 #include "Off_Line_Module.h"
 #include "Sent_Module.h"
 #include "app/Declaration_Module.h"
+#include "app/Notify.h"
 #include "app/ProgressView.h"
 #include "app/WindowRequests.h"
 #include "midi/MIDI_Module.h"
@@ -176,7 +177,13 @@ void ASK_SUMMARY_SETUP(qint64 id)
     if (id != 0 && Model_Module::OFF_LINE && Vyx_Program_Setup_Module::VyxOBJ() && id > 0
         && id < VyxClass::kStoreEntries) {
         const ObjSetupClass::Summary s = Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).SetV_SetupSum();
-        Off_Line_Module::Show_Zones(s.name, s.last + 1, [&s](int zone) { return s.zones[size_t(zone)]; });
+        const QStringList names =
+            Off_Line_Module::Show_Zones(s.name, s.last + 1, [&s](int zone) { return s.zones[size_t(zone)]; });
+        // The setup being edited gets its zone rows and name in the spoken list from the store as
+        // well: no answer comes off line. Another setup's summary (the copy dialog reads its
+        // source) must not name the edited setup's zones.
+        if (id == Declaration_Module::CUR_SetNo)
+            emit NOTIFY().setupEditZonesShown(QString::fromLatin1(s.name), names);
     }
     sendRead(SetupSummaryRequest(id));
 }

@@ -96,6 +96,18 @@ bool SliderRowTakes(const VPTClass &table, qint64 row)
     return row >= 0 && row < table.Item_Count_VP && row < VPTClass::kValueEntries;
 }
 
+qint64 DescribingEntry(const VPTClass &table, qint64 row)
+{
+    if (table.Item_Count_VP == 0 || row < 0 || row >= VPTClass::kSlots)
+        return -1;
+    const qint64 control = table.vp_control_id[size_t(row)];
+    const qint64 count = qMin<qint64>(table.Item_Count_IP, VPTClass::kSlots);
+    for (qint64 k = 0; k < count; ++k)
+        if (table.ip_Cnt_No[size_t(k)] == control)
+            return k;
+    return -1;
+}
+
 QList<qint64> AvailableControls(const VPTClass &table)
 {
     QList<qint64> out;

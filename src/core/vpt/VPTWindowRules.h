@@ -76,6 +76,9 @@ QList<int> RowLines(qint64 rows, int rowHeight, int ph);
 // A slider press on row `row` reaches a control only when the table has that row and a control
 // (rows 0-100) stands behind it.
 bool SliderRowTakes(const VPTClass &table, qint64 row);
+// The info entry whose text the row shows as its description (the first naming the row's
+// control), or -1 when the row's description is empty or comes from an FX chain's control info.
+qint64 DescribingEntry(const VPTClass &table, qint64 row);
 
 // --- the panels
 // Control sources 1-126 that no info entry of the table uses yet.

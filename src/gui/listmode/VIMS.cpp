@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPalette>
 #include <algorithm>
 
 #include "VIMSMenus.h"
@@ -54,6 +55,9 @@ constexpr SidePlaces kSide{
 };
 // clang-format on
 
+constexpr int kLightGround = 128;
+constexpr QColor kStatusGround(0x30, 0x30, 0x30);
+
 void statusFont(VIMSLabel *label)
 {
     QFont font(QStringLiteral("Arial"));
@@ -61,7 +65,16 @@ void statusFont(VIMSLabel *label)
     label->setFont(font);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setStyleSheet(QStringLiteral("color: white"));
+    // The texts are white; on a light window background they would not read, so there they stand
+    // on a dark ground of their own.
+    QPalette colours = label->palette();
+    const bool lightWindow = colours.color(QPalette::Window).lightness() >= kLightGround;
+    colours.setColor(QPalette::WindowText, Qt::white);
+    if (lightWindow) {
+        colours.setColor(QPalette::Window, kStatusGround);
+        label->setAutoFillBackground(true);
+    }
+    label->setPalette(colours);
 }
 
 }  // namespace

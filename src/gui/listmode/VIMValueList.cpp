@@ -1,5 +1,7 @@
 #include "VIMValueList.h"
 
+#include <QKeyEvent>
+
 #include "listmode/Speech_Module.h"
 
 VIMValueList::VIMValueList(QWidget *parent)
@@ -13,6 +15,7 @@ VIMValueList::VIMValueList(QWidget *parent)
 void VIMValueList::Show_Me(QmSVirPRGCont &control, qint64 c1, qint64 c2, qint64 value, qint64, qint64, qint64)
 {
     DontTalk = true;
+    held_ = value;
     {
         // Showing the value is no choice of it: nothing is applied or spoken here.
         const QSignalBlocker quiet(this);
@@ -56,4 +59,33 @@ void VIMValueList::focusInEvent(QFocusEvent *event)
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
     Speech_Module::Talk(Text().toUtf8());
+}
+
+int VIMValueList::stepFromHeld(bool up) const
+{
+    const auto &rows = Combo.List().rows();
+    int nearest = -1;
+    for (int i = 0; i < int(rows.size()) && i < count(); ++i) {
+        const qint64 v = rows[size_t(i)].value;
+        if (up ? v < held_ && (nearest < 0 || v > rows[size_t(nearest)].value)
+               : v > held_ && (nearest < 0 || v < rows[size_t(nearest)].value))
+            nearest = i;
+    }
+    if (nearest >= 0)
+        return nearest;
+    return up ? 0 : count() - 1;
+}
+
+void VIMValueList::keyPressEvent(QKeyEvent *event)
+{
+    // A held value the list has no row for (outside the parameter's range, or without a text)
+    // leaves no row chosen; the view would then take its first row on any step and send the far
+    // end of the range. A step goes to the value next to the one held instead.
+    const bool step = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (step && count() > 0 && Text().isEmpty() && event->modifiers() == Qt::NoModifier) {
+        setCurrentRow(stepFromHeld(event->key() == Qt::Key_Up));
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }

@@ -28,7 +28,12 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void changed(int row);
+    // The row a step from the held value reaches when the value has no row of its own.
+    int stepFromHeld(bool up) const;
+
+    qint64 held_ = 0;
 };

@@ -85,11 +85,6 @@ SetupBankCon::SetupBankCon(QWidget *parent)
     Notify &n = NOTIFY();
     connect(&n, &Notify::setupZoneStripsChanged, this, &SetupBankCon::showStrips);
     connect(&n, &Notify::setupBaseChanged, this, &SetupBankCon::showBase);
-    // The instrument's summary says how many zones the setup has, whatever the editor's copy holds.
-    connect(&n, &Notify::setupSummaryReceived, this, [this](bool, int count, const QByteArray &, qint64) {
-        constexpr int kZonesLine = 2;
-        LCD->SetCaption(kZonesLine, QStringLiteral("Zones: %1").arg(count));
-    });
     // Notes played in setup mode show on the strips of their channel.
     connect(&n, &Notify::noteIndicatorMark, this, [this](int view, int channel, int note) {
         if (view != kZoneStripsView)

@@ -59,9 +59,12 @@ void VinfoP::IPT_PopCell(qint64 row, qint64 column, qint64 top)
     if (t.Item_Count_IP == 0 || row < 0 || row >= VPTClass::kSlots)
         return;
     if (column == 2) {
-        if (!t.ItemExists_IP(row))
+        // The rename edits the description the row shows: the entry that names the row's control,
+        // not the one that shares the row's index, whose text describes another control.
+        const qint64 entry = VPTWindowRules::DescribingEntry(t, row);
+        if (entry < 0)
             return;
-        Cur_R = row;
+        Cur_R = entry;
         RenameCon->ShowMe(QStringLiteral("VirDesc"), QString::fromLatin1(t.ip_String[size_t(Cur_R)]), 0, 0,
             width(), height(), Cur_R, 500);
     } else if (column == 5) {

@@ -1,7 +1,11 @@
 #include <QSignalSpy>
 
 #include "EditProtocolFixture.h"
+#include "FakeListBox.h"
 #include "HexBytes.h"
+#include "core/model/ObjSetupTestImages.h"
+#include "listmode/VIMS_Module.h"
+#include "listmode/VimClass.h"
 #include "app/Notify.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -138,6 +142,37 @@ TEST_F(OffLine, StoredSetupSummaryShowsTheStoredZonesBeforeAsking)
     EXPECT_EQ(hex(takeSysex().value(0)), "F0 07 0F 00 0B 00 09 20 03 00 00 F7");
     DumpReq_Module::ASK_SUMMARY_SETUP(0);
     EXPECT_EQ(strips.count(), 1);
+    Model_Module::OFF_LINE = false;
+}
+
+// Off line no summary comes back: a setup chosen from the store names itself and its zones'
+// programs in the spoken list's "Edit Setup" rows from the editor's own copy. Another setup's
+// summary (the copy dialog reads its source) leaves the edited setup's rows alone.
+TEST_F(OffLine, AChosenStoredSetupFillsTheSpokenSetupRows)
+{
+    using namespace ObjSetupTestImages;
+    Model_Module::OFF_LINE = true;
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(2).DATA =
+        setup({ zone({ .program = 1030 }), zone({ .program = 7 }) }, "Layer Pad");
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(3).DATA = setup({ zone({ .program = 7 }) }, "Other");
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(1030).DATA = QByteArray("Grand Piano").leftJustified(200, '\0');
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(7).DATA = QByteArray("Strings").leftJustified(200, '\0');
+    VIMS_Module::VIMC = std::make_unique<VimClass>();
+    std::array<FakeList, VimClass::kLevels> lists;
+    for (int i = 0; i < VimClass::kLevels; ++i)
+        VIMS_Module::VIMC->LBOX[size_t(i)] = &lists[size_t(i)];
+    lists[2].Fill(VimClass::STP_SETUP());
+    lists[2].Mode = QStringLiteral("Edit Setup");
+    VIMS_Module::ListenToSummaries();
+
+    CommandModule::Select_Setup(2);
+    const QStringList expected { "Layer Pad", "Setup Common", "Setup FX", "Setup EQ and Compressor",
+        "Zone 1 Grand Piano", "Zone 2 Strings", "" };
+    EXPECT_EQ(lists[2].rows.mid(0, 7), expected);
+    DumpReq_Module::ASK_SUMMARY_SETUP(3);
+    EXPECT_EQ(lists[2].rows.mid(0, 7), expected);
+
+    VIMS_Module::VIMC.reset();
     Model_Module::OFF_LINE = false;
 }
 

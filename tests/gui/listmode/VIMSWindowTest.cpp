@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 #include "OwnListModeWindow.h"
 #include "RecordingSpeaker.h"
@@ -62,6 +63,28 @@ TEST_F(VIMSWindowTest, OpensWithItsGridBoundAndSilent)
     EXPECT_EQ(window->StatV()->text(), "-");
     EXPECT_FALSE(window->ParDSPL()->isHidden());
     EXPECT_TRUE(Speech_Module::SpeakText.isEmpty());
+}
+
+// The status and spoken-path texts are white Arial 11 and read on whatever background this
+// platform gives the window: the ground under them leaves white text legible.
+TEST_F(VIMSWindowTest, TheStatusTextsAreWhiteAndLegible)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    for (QLabel *label : { static_cast<QLabel *>(window->StatL()), static_cast<QLabel *>(window->StatV()) }) {
+        SCOPED_TRACE(label == window->StatL() ? "StatL" : "StatV");
+        EXPECT_EQ(label->font().family(), "Arial");
+        EXPECT_EQ(label->font().pixelSize(), 11);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+        const QColor ground = label->autoFillBackground() ? label->palette().color(QPalette::Window)
+                                                          : label->parentWidget()->palette().color(QPalette::Window);
+        const double contrast = (1.0 + 0.05) / (luminance(ground) + 0.05);
+        EXPECT_GE(contrast, 4.5) << ground.name().toStdString();
+    }
+    EXPECT_EQ(window->StatL()->geometry(), QRect(569, 270, 271, 74));
+    EXPECT_EQ(window->StatV()->geometry(), QRect(9, 9, 831, 15));
 }
 
 TEST_F(VIMSWindowTest, ChoosingAModeFillsTheLevelsAndAChoiceWalksOn)

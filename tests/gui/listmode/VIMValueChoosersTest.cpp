@@ -69,6 +69,39 @@ TEST_F(VIMValueChoosersTest, TheListShowsQuietlyAndAChoiceSendsAndSpeaks)
     EXPECT_EQ(Speech_Module::SpeakText, textOf(3).toUtf8());
 }
 
+// A held value beyond the list has no row; the first Up or Down steps to the value next to it (the
+// top of the range from above it, the bottom from below it), not to the far end of the list, and
+// sends that one value. From a chosen row a step moves one row as the list always does.
+TEST_F(VIMValueChoosersTest, AStepFromAValueWithoutARowGoesToTheNextValue)
+{
+    struct Case { qint64 held; Qt::Key key; qint64 reached; };
+    const Case cases[] = {
+        {100, Qt::Key_Up, 64},
+        {100, Qt::Key_Down, 64},
+        {-100, Qt::Key_Down, -64},
+        {-100, Qt::Key_Up, -64},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.held);
+        SCOPED_TRACE(int(c.key));
+        control.mValue = c.held;
+        VIMValueList list;
+        list.Show_Me(control, 1, 2, c.held, 0, 0, 0);
+        ASSERT_EQ(list.Text(), QString());
+        calls().clear();
+        QTest::keyClick(&list, c.key);
+        EXPECT_EQ(list.Text(), textOf(c.reached));
+        EXPECT_EQ(calls(), QStringList { QStringLiteral("changed 1 2 20 %1").arg(c.reached) });
+    }
+    control.mValue = 3;
+    VIMValueList list;
+    list.Show_Me(control, 1, 2, 3, 0, 0, 0);
+    calls().clear();
+    QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_EQ(list.currentRow(), values.rowOfValue(3) - 1);
+    EXPECT_EQ(calls().size(), 1);
+}
+
 // A pick sends its row's value exactly once; a typed text that is a row's whole text, in any
 // letter case, sends that row's value and is spoken; a beginning does nothing.
 TEST_F(VIMValueChoosersTest, TheComboSendsWholeTextsAndPicksOnce)

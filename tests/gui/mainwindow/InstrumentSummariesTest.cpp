@@ -21,6 +21,7 @@
 #include "model/Vyx_Program_Setup_Module.h"
 #include "program/LayerSumCon.h"
 #include "program/PrgCOMM.h"
+#include "protocol/DumpReq_Module.h"
 #include "protocol/Off_Line_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
@@ -142,7 +143,9 @@ TEST_F(InstrumentSummaries, ASummaryChangesOnlyTheButtonsOfItsLayers)
 }
 
 // Setup 1 of the editor's store has sixteen zones, the instrument's two: its summary
-// (F0 07 0F 00 0B 00 01 20 03 00 01 02 ...) leaves two strips shown and the display says so.
+// (F0 07 0F 00 0B 00 01 20 03 00 01 02 ...) leaves two strips shown. The display's zone line is the
+// setup buffer's, as its base data wrote it: a summary, of this setup or of a third one, changes
+// only the strips.
 TEST_F(InstrumentSummaries, TheZoneStripsAndTheDisplayFollowTheSetupSummary)
 {
     using namespace ObjSetupTestImages;
@@ -182,6 +185,15 @@ TEST_F(InstrumentSummaries, TheZoneStripsAndTheDisplayFollowTheSetupSummary)
     }
     for (int z = 2; z < 16; ++z)
         EXPECT_FALSE(browser.ZoneSum[size_t(z)]->isVisible()) << z;
-    EXPECT_EQ(browser.LCD->Caption[2], QStringLiteral("Zones: 2"));
+    const QString zonesLine = QStringLiteral("Zones: %1").arg(Program_Banks_Module::VyxSET->NoOfZones);
+    EXPECT_EQ(browser.LCD->Caption[2], zonesLine);
     screenshot(main, QStringLiteral("main_window_setup_summary"));
+
+    summaries->storedSetups[1] = { { 5, 0, 40, 2 }, { 7, 41, 80, 1 }, { 5, 81, 127, 3 } };
+    DumpReq_Module::ASK_SUMMARY_SETUP(1);
+    ASSERT_TRUE(PumpEvents::until(
+        [&] { return browser.ZoneSum[2]->isVisible() && !browser.ZoneSum[3]->isVisible(); }, 5000));
+    PumpEvents::settle();
+    EXPECT_EQ(Off_Line_Module::ZoneSum[2].HighKey, 127);
+    EXPECT_EQ(browser.LCD->Caption[2], zonesLine);
 }

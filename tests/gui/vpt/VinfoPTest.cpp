@@ -6,6 +6,9 @@
 
 #include "app/ViewRegistry.h"
 
+#include "HexBytes.h"
+#include "core/model/ObjProgramTestImages.h"
+
 #include "../params/MenuPicker.h"
 #include "PumpEvents.h"
 #include "RecordingUserInterface.h"
@@ -200,6 +203,56 @@ TEST_F(VinfoPTest, RenameStoresTheDescriptionAndResizingKeepsWhatWasTyped)
     window->RenameCon_RenameObj("Other", 0, "nope");
     EXPECT_EQ(VP_Module::INFOVP[0].ip_String[0], "typed");
     EXPECT_EQ(TakeReceived(*sim), "");
+}
+
+// A row's description is renamed where it comes from: the info entry naming the row's control,
+// whatever its index; the other entries keep their texts. A row that no info entry describes
+// opens no rename.
+TEST_F(VinfoPTest, ARenameChangesTheDescriptionTheRowShows)
+{
+    VPTClass &t = VP_Module::INFOVP[0];
+    t.Add_Parameter("third row", 15);  // entry 1 describes row 2's control
+    window->IPT_PopCell(1, 2, 0);
+    EXPECT_FALSE(window->RenameCon->isVisibleTo(window));
+
+    window->IPT_PopCell(2, 2, 0);
+    ASSERT_TRUE(window->RenameCon->isVisibleTo(window));
+    EXPECT_EQ(window->RenameCon->EditF->text(), "third row");
+    window->RenameCon->EditF->setText("renamed");
+    window->RenameCon->ExecuteMe();
+    EXPECT_EQ(window->IPT_GetCaption(2, 2), "renamed");
+    EXPECT_EQ(t.ip_String[1], "renamed");
+    EXPECT_EQ(t.ip_String[0], "first");
+    EXPECT_EQ(window->IPT_GetCaption(1, 2), "");
+    EXPECT_EQ(TakeReceived(*sim), "");
+}
+
+// "Write" into a user program leaves the editor's copy of it holding what was written: the next
+// opening on that program shows the renamed description.
+TEST_F(VinfoPTest, AWrittenDescriptionComesBackAtTheNextOpening)
+{
+    ObjProgramClass &stored = Vyx_Program_Setup_Module::VyxOBJ()->Program(1034);
+    stored.CopyFrom(ObjProgramTestImages::program(1, "User Prog",
+        bytes("01 02 00 01 00 00 00 01 00 00 00 09") + "Mod wheel", bytes("00 03 00 01 01 01 40 00")));
+    window->BindObj(1034, stored);
+    ASSERT_EQ(window->IPT_GetCaption(0, 2), "Mod wheel");
+    window->IPT_PopCell(0, 2, 0);
+    window->RenameCon->EditF->setText("Newc Mod");
+    window->RenameCon->ExecuteMe();
+    programWithCommon(50);
+    writes();
+    window->Function_Write();
+    EXPECT_EQ(writes(), QStringList({ "2 32 4 3 1034", "2 32 5 3 1034", "2 32 0 1 1034" }));
+    window->close();
+    PumpEvents::settle();
+
+    VP_Module::ResetTables();
+    window = &VinfoP::Instance();
+    window->BindObj(1034, stored);
+    EXPECT_EQ(window->IPT_GetCaption(0, 2), "Newc Mod");
+    EXPECT_EQ(stored.GET_Info(), bytes("01 02 00 01 00 00 00 01 00 00 00 08") + "Newc Mod");
+    EXPECT_EQ(stored.GET_VPS(), bytes("00 03 00 01 01 01 40 00"));
+    EXPECT_EQ(stored.Name(), "User Prog");
 }
 
 // The bounds are recorded by the user's moves and resizes, not by the opening's own, and only an
