@@ -31,12 +31,45 @@ QString indexText(qint64 index)
     return QString::number(index).rightJustified(kIndexDigits, QLatin1Char('0'));
 }
 
+// What a record's tags frame: the bytes between its opener with its index and its closer, and
+// where the two stand. The earlier form's bytes are a program record, the current form's an image.
+struct Framed
+{
+    QByteArray payload;
+    qsizetype at;
+    qsizetype close;
+    bool earlier;
+};
+
+// A record left out, or a tag that no record accounts for: its words, where its tag stands (-1
+// for a record that left no tag) and the indexes it stands for.
+struct Problem
+{
+    QString text;
+    qsizetype at;
+    QList<int> names;
+};
+
 struct Records
 {
-    QMap<int, QByteArray> payloads;  // by index
-    QStringList problems;
+    QMap<int, Framed> framed;  // by index
+    QList<Problem> problems;
     // Indexes that a damaged record, named already, stands for: they are not named again as missing.
     QSet<int> named;
+
+    void leaveOut(const QString &text, qsizetype at, const QList<int> &names = {})
+    {
+        for (const int index : names)
+            named << index;
+        problems.append({ text, at, names });
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const Problem &p : problems)
+            out << p.text;
+        return out;
+    }
 };
 
 // The run of decimal digits at a position.
@@ -112,10 +145,10 @@ void nameUnopened(Records &r, const QByteArray &text, const Tags &t, const QSet<
     for (const qsizetype at : t.closers)
         if (!accounted.contains(at)) {
             const int index = DigitsAt(text, at + kTag, kIndexDigits);
-            r.named << index;
-            r.problems << QStringLiteral("record %1 is not opened: only its closing tag is left, at byte %2")
-                              .arg(indexText(index))
-                              .arg(at + 1);
+            r.leaveOut(QStringLiteral("record %1 is not opened: only its closing tag is left, at byte %2")
+                           .arg(indexText(index))
+                           .arg(at + 1),
+                at, { index });
         }
 }
 
@@ -130,10 +163,10 @@ void nameMissing(Records &r, int from, int to)
         while (last < to && !r.named.contains(last + 1))
             ++last;
         if (last == first)
-            r.problems << QStringLiteral("record %1 is missing").arg(indexText(first));
+            r.leaveOut(QStringLiteral("record %1 is missing").arg(indexText(first)), -1);
         else
-            r.problems
-                << QStringLiteral("records %1 to %2 are missing").arg(indexText(first), indexText(last));
+            r.leaveOut(
+                QStringLiteral("records %1 to %2 are missing").arg(indexText(first), indexText(last)), -1);
         first = last;
     }
 }
@@ -145,7 +178,7 @@ struct LongIndex
 {
     qsizetype problem;  // its entry in the problems, until it is known to be whole
     int index;  // by its first five digits
-    QByteArray payload;  // by its first five digits
+    Framed record;  // by its first five digits
 };
 
 // The writer numbers by five digits and never puts a digit behind a closer, so a record whose
@@ -161,18 +194,18 @@ void settleLongIndexes(Records &r, QList<LongIndex> &longIndexes)
     QSet<qsizetype> whole;
     int heldBelow = 0;
     for (const LongIndex &l : longIndexes) {
-        if (l.index > kLastIndex || r.payloads.contains(l.index))
+        if (l.index > kLastIndex || r.framed.contains(l.index))
             continue;
-        while (heldBelow < l.index && (r.payloads.contains(heldBelow) || r.named.contains(heldBelow)))
+        while (heldBelow < l.index && (r.framed.contains(heldBelow) || r.named.contains(heldBelow)))
             ++heldBelow;
         if (heldBelow == l.index) {
-            r.payloads.insert(l.index, l.payload);
+            r.framed.insert(l.index, l.record);
             whole << l.problem;
         }
     }
     if (whole.isEmpty())
         return;
-    QStringList problems;
+    QList<Problem> problems;
     for (qsizetype at = 0; at < r.problems.size(); ++at)
         if (!whole.contains(at))
             problems << r.problems[at];
@@ -182,35 +215,40 @@ void settleLongIndexes(Records &r, QList<LongIndex> &longIndexes)
 // What a record whose framing is whole gives: its payload under its index, or the problem that
 // names it. An index whose digits run on behind both tags is settled once every record is cut.
 void takeRecord(Records &r, QList<LongIndex> &longIndexes, const QByteArray &text, qsizetype pos, int index,
-    qsizetype start, qsizetype close)
+    qsizetype start, qsizetype close, bool earlier)
 {
-    const QByteArray payload = text.mid(start, close - start);
+    const Framed record { text.mid(start, close - start), pos, close, earlier };
     if (const QByteArray more = digitsAt(text, start);
         !more.isEmpty() && more == digitsAt(text, close + kTag + kIndexDigits)) {
-        r.problems << QStringLiteral("record %1 at byte %2 has an index of %3 digits")
-                          .arg(QString::fromLatin1(text.mid(pos + kTag, kIndexDigits + more.size())))
-                          .arg(pos + 1)
-                          .arg(kIndexDigits + more.size());
-        longIndexes.append({ r.problems.size() - 1, index, payload });
+        r.leaveOut(QStringLiteral("record %1 at byte %2 has an index of %3 digits")
+                       .arg(QString::fromLatin1(text.mid(pos + kTag, kIndexDigits + more.size())))
+                       .arg(pos + 1)
+                       .arg(kIndexDigits + more.size()),
+            pos);
+        longIndexes.append({ r.problems.size() - 1, index, record });
     } else if (index > kLastIndex)
-        r.problems
-            << QStringLiteral("record %1 has an index beyond %2").arg(indexText(index)).arg(kLastIndex);
-    else if (r.payloads.contains(index))
-        r.problems << QStringLiteral("record %1 stands twice").arg(indexText(index));
+        r.leaveOut(
+            QStringLiteral("record %1 has an index beyond %2").arg(indexText(index)).arg(kLastIndex), pos);
+    else if (r.framed.contains(index))
+        r.leaveOut(QStringLiteral("record %1 stands twice").arg(indexText(index)), pos);
     else
-        r.payloads.insert(index, payload);
+        r.framed.insert(index, record);
 }
 
-// Once every record is cut, the long indexes are settled and every index missing below the highest
-// one taken is named: indexes run from 00000 without a gap, and a gap is a record that was lost.
-void finishRecords(Records &r, QList<LongIndex> &longIndexes)
+// Once every record of a text is cut, every index missing below the highest one taken is named:
+// indexes run from 00000 without a gap, and a gap is a record that was lost.
+void nameGaps(Records &r)
 {
-    settleLongIndexes(r, longIndexes);
     int expected = 0;
-    for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
+    for (auto it = r.framed.cbegin(); it != r.framed.cend(); ++it) {
         nameMissing(r, expected, it.key() - 1);
         expected = it.key() + 1;
     }
+}
+
+QString noIndex(qsizetype pos)
+{
+    return QStringLiteral("a record at byte %1 has no index").arg(pos + 1);
 }
 
 QString notClosed(int index, qsizetype pos)
@@ -246,7 +284,7 @@ Records cutRecords(const QByteArray &text)
         const int index = DigitsAt(text, pos + kTag, kIndexDigits);
         const qsizetype start = pos + kTag + kIndexDigits;
         if (index < 0) {
-            r.problems << QStringLiteral("a record at byte %1 has no index").arg(pos + 1);
+            r.leaveOut(noIndex(pos), pos);
             framing << closerOfUnindexed(t, pos);
             pos = firstFrom(t.openers, pos + kTag);
             continue;
@@ -254,8 +292,7 @@ Records cutRecords(const QByteArray &text)
         const qsizetype close = firstFrom(t.closers, start);
         const qsizetype again = firstFrom(t.openersOf.value(index), start);
         if (again >= 0 && (close < 0 || again < close)) {
-            r.named << index;
-            r.problems << notClosed(index, pos);
+            r.leaveOut(notClosed(index, pos), pos, { index });
             pos = again;
             continue;
         }
@@ -263,30 +300,27 @@ Records cutRecords(const QByteArray &text)
         if (close >= 0 && closed != index) {
             // The record closed here may begin inside: then only this one lost its closer.
             const qsizetype next = lastBefore(t.openersOf.value(closed), close);
-            r.named << index;
             if (next >= start) {
-                r.problems << notClosed(index, pos);
+                r.leaveOut(notClosed(index, pos), pos, { index });
                 pos = next;
                 continue;
             }
-            r.named << closed;
             framing << close;
-            r.problems << endsWithAnothersCloser(index, pos, closed);
+            r.leaveOut(endsWithAnothersCloser(index, pos, closed), pos, { index, closed });
             pos = firstFrom(t.openers, close + kTag + kIndexDigits);
             continue;
         }
         if (close < 0) {
-            r.named << index;
-            r.problems << notClosed(index, pos);
+            r.leaveOut(notClosed(index, pos), pos, { index });
             pos = firstFrom(t.openers, start);
             continue;
         }
         framing << close;
-        takeRecord(r, longIndexes, text, pos, index, start, close);
+        takeRecord(r, longIndexes, text, pos, index, start, close, false);
         pos = firstFrom(t.openers, close + kTag + kIndexDigits);
     }
     nameUnopened(r, text, t, framing);
-    finishRecords(r, longIndexes);
+    settleLongIndexes(r, longIndexes);
     return r;
 }
 
@@ -338,6 +372,8 @@ struct Search
     QHash<qsizetype, QString> refused;
     // The openers in front of this position were never tried: the search had read enough.
     qsizetype triedFrom = 0;
+    // By record: the openers of the records it runs over.
+    QHash<qsizetype, QList<qsizetype>> overrun;
 };
 
 // Every try hands the program reader a payload, and a crafted file of thousands of openers and
@@ -349,13 +385,67 @@ qsizetype searchAllowance(const QByteArray &text)
     return 16 * text.size() + (qsizetype(1) << 20);
 }
 
+// Where a payload of the earlier form begins: behind its opener and index, or behind an opener
+// that has lost its index.
+qsizetype payloadStart(const QByteArray &text, qsizetype opener)
+{
+    return opener + kTag + (DigitsAt(text, opener + kTag, kIndexDigits) >= 0 ? kIndexDigits : 0);
+}
+
+// The openers inside a span that begin records it runs over: an opener whose bytes up to the
+// span's closer hold a program is such a record, its own closer lost or its index damaged, and so
+// is one whose bytes up to the next such opener do. Found from the closer back, nearest it first.
+// An opener that is text of a program (a name that spells it) frames none. `own` tells whether the
+// span's bytes in front of them still hold a program, which is then the span's own.
+struct Overrun
+{
+    QList<qsizetype> openers;
+    bool own = true;
+    bool untried = false;  // the allowance ran out first
+};
+
+Overrun overrunOpeners(
+    const QByteArray &text, const Tags &t, qsizetype i, qsizetype close, qsizetype &allowance)
+{
+    Overrun o;
+    const auto tried = [&](qsizetype start, qsizetype end) {
+        if (allowance <= 0) {
+            o.untried = true;
+            return false;
+        }
+        allowance -= std::max<qsizetype>(end - start, kShortestImage);
+        QStringList refused;
+        return holdsProgram(text, start, end, refused);
+    };
+    qsizetype end = close;
+    for (qsizetype j = placeFrom(t.openers, close) - 1; j > i && !o.untried; --j) {
+        const qsizetype start = payloadStart(text, t.openers[j]);
+        // An opener that overlaps the closer ("<VyxPrgLib>") frames nothing.
+        if (start < end && tried(start, end)) {
+            o.openers << t.openers[j];
+            end = t.openers[j];
+        }
+    }
+    const qsizetype own = payloadStart(text, t.openers[i]);
+    if (!o.openers.isEmpty() && !o.untried)
+        o.own = own < end && tried(own, end);
+    return o;
+}
+
+QString runsInto(int index, qsizetype pos, qsizetype inner)
+{
+    return notClosed(index, pos)
+        + QStringLiteral(": its closing tag ends the record at byte %1").arg(inner + 1);
+}
+
 // The earlier form's whole records in file order: each runs from an opener to a closer of its own
 // index with a program between. Its payload is a program record that may hold the form's tags, so
 // where two such spans cross or one holds the other, only one is a record and the other is
 // damaged: a span that holds the opener of a record is not one, whether that record lies inside it
 // (this opener lost its closer and runs to a later one) or ends behind it (this closer is text of
-// that record's payload). Chosen from the back of the file, every record is known before any span
-// in front of it is tried, so no whole record is ever passed over, whatever damage lies around it.
+// that record's payload), and neither is a span that holds an opener framing a program up to the
+// span's closer. Chosen from the back of the file, every record is known before any span in front
+// of it is tried, so no whole record is ever passed over, whatever damage lies around it.
 Search wholeEarlierRecords(const QByteArray &text, const Tags &t)
 {
     Search s;
@@ -382,7 +472,16 @@ Search wholeEarlierRecords(const QByteArray &text, const Tags &t)
             allowance -= std::max<qsizetype>(closers[k] - start, kShortestImage);
             QStringList refused;
             if (holdsProgram(text, start, closers[k], refused)) {
-                records.append({ at, closers[k] });
+                const Overrun o = overrunOpeners(text, t, i, closers[k], allowance);
+                if (o.untried)
+                    s.triedFrom = at + 1;
+                else if (o.own) {
+                    records.append({ at, closers[k] });
+                    if (!o.openers.isEmpty())
+                        s.overrun.insert(at, o.openers);
+                } else if (k == first)
+                    s.refused.insert(at, runsInto(index, at, o.openers.last()));
+                // Every later closer of its index lies behind those records as well.
                 break;
             }
             if (k == first)
@@ -414,30 +513,31 @@ void nameDamaged(Records &r, const QByteArray &text, const Tags &t, const Search
     const qsizetype start = pos + kTag + kIndexDigits;
     const int index = DigitsAt(text, pos + kTag, kIndexDigits);
     if (index < 0) {
-        r.problems << QStringLiteral("a record at byte %1 has no index").arg(pos + 1);
+        r.leaveOut(noIndex(pos), pos);
         framing << closerOfUnindexed(t, pos);
         return;
     }
-    r.named << index;
     if (pos < s.triedFrom) {
-        r.problems << QStringLiteral("record %1 at byte %2 was left unread: the file is too damaged to "
-                                     "search it whole")
-                          .arg(indexText(index))
-                          .arg(pos + 1);
+        r.leaveOut(QStringLiteral("record %1 at byte %2 was left unread: the file is too damaged to "
+                                  "search it whole")
+                       .arg(indexText(index))
+                       .arg(pos + 1),
+            pos, { index });
         return;
     }
     const qsizetype own = firstFrom(t.closersOf.value(index), start);
     if (const qsizetype around = own < 0 ? -1 : recordHolding(records, own); around >= 0) {
-        r.problems << notClosed(index, pos)
+        r.leaveOut(notClosed(index, pos)
                 + QStringLiteral(": its closing tag stands inside record %1 at byte %2")
                       .arg(QString::fromLatin1(text.mid(records[around].at + kTag, kIndexDigits)))
-                      .arg(records[around].at + 1);
+                      .arg(records[around].at + 1),
+            pos, { index });
         return;
     }
     if (own >= 0 && (next >= records.size() || records[next].at > own)) {
-        // Framed by its own tags with nothing whole inside: what it holds is no program, as the
-        // search found, and every closer inside is its text.
-        r.problems << s.refused.value(pos, noProgram(index, {}));
+        // Framed by its own tags with nothing whole inside: what it holds is no program of its
+        // own, as the search found, and every closer inside is its text.
+        r.leaveOut(s.refused.value(pos, noProgram(index, {})), pos, { index });
         for (qsizetype k = placeFrom(t.closers, start); k < t.closers.size() && t.closers[k] <= own; ++k)
             framing << t.closers[k];
         return;
@@ -447,12 +547,25 @@ void nameDamaged(Records &r, const QByteArray &text, const Tags &t, const Search
     if (close >= 0 && (following < 0 || following > close)) {
         // No opener between: the closer ends this record, its index damaged.
         const int closed = DigitsAt(text, close + kTag, kIndexDigits);
-        r.named << closed;
         framing << close;
-        r.problems << endsWithAnothersCloser(index, pos, closed);
+        r.leaveOut(endsWithAnothersCloser(index, pos, closed), pos, { index, closed });
         return;
     }
-    r.problems << notClosed(index, pos);
+    r.leaveOut(notClosed(index, pos), pos, { index });
+}
+
+// An opener inside a whole record that begins a record of its own, run over by the whole one.
+void nameOverrun(Records &r, const QByteArray &text, qsizetype inner, qsizetype around)
+{
+    const int index = DigitsAt(text, inner + kTag, kIndexDigits);
+    const QString within = QStringLiteral(" stands inside record %1 at byte %2")
+                               .arg(QString::fromLatin1(text.mid(around + kTag, kIndexDigits)))
+                               .arg(around + 1);
+    if (index < 0)
+        r.leaveOut(QStringLiteral("a record at byte %1 without an index").arg(inner + 1) + within, inner);
+    else
+        r.leaveOut(QStringLiteral("record %1 at byte %2").arg(indexText(index)).arg(inner + 1) + within,
+            inner, { index });
 }
 
 // Cuts every record of the earlier form out of the text: its whole records are taken, the tags
@@ -472,7 +585,9 @@ Records cutEarlierRecords(const QByteArray &text)
         if (next < records.size() && records[next].at == pos) {
             const Span &span = records[next++];
             takeRecord(r, longIndexes, text, pos, DigitsAt(text, pos + kTag, kIndexDigits),
-                pos + kTag + kIndexDigits, span.close);
+                pos + kTag + kIndexDigits, span.close, true);
+            for (const qsizetype inner : s.overrun.value(pos))
+                nameOverrun(r, text, inner, pos);
             i = placeFrom(t.openers, span.close) - 1;
             continue;
         }
@@ -482,7 +597,7 @@ Records cutEarlierRecords(const QByteArray &text)
         if (recordHolding(records, at, true) >= 0)
             framing << at;
     nameUnopened(r, text, t, framing);
-    finishRecords(r, longIndexes);
+    settleLongIndexes(r, longIndexes);
     return r;
 }
 
@@ -551,11 +666,98 @@ bool imageOk(const ObjProgramClass &program, int index, QStringList &problems)
     return why.isEmpty();
 }
 
+// The program of a framed record, or the problems naming it.
+bool readFramed(ObjProgramClass &program, const Framed &f, int index, QStringList &problems)
+{
+    if (!f.earlier)
+        program.CopyFrom(f.payload);
+    else if (!readEarlier(program, f.payload, index, problems))
+        return false;
+    return imageOk(program, index, problems);
+}
+
 bool isEarlierForm(const QByteArray &text)
 {
     const qsizetype old = text.indexOf(kOldOpener);
     const qsizetype current = text.indexOf(kOpener);
     return old >= 0 && (current < 0 || old < current);
+}
+
+// Whether a text read in one form leaves records out: a record named, an index missing, or none
+// at all.
+bool leavesOut(const Records &r)
+{
+    return !r.problems.isEmpty() || r.framed.isEmpty() || r.framed.lastKey() != r.framed.size() - 1;
+}
+
+// The whole records of one reading by place, to tell whether a tag stands inside one.
+class Places
+{
+public:
+    Places() = default;
+    explicit Places(const QMap<int, Framed> &records)
+    {
+        for (const Framed &f : records)
+            spans_.append({ f.at, f.close + kTag + kIndexDigits });
+        std::sort(spans_.begin(), spans_.end());
+    }
+    void add(const Framed &f)
+    {
+        const std::pair<qsizetype, qsizetype> span { f.at, f.close + kTag + kIndexDigits };
+        spans_.insert(std::lower_bound(spans_.begin(), spans_.end(), span), span);
+    }
+    // True when a position lies inside a record, from its opener to the end of its closer's index.
+    bool hold(qsizetype at) const
+    {
+        const auto after = std::upper_bound(spans_.cbegin(), spans_.cend(), at,
+            [](qsizetype p, const std::pair<qsizetype, qsizetype> &s) { return p < s.first; });
+        return after != spans_.cbegin() && at < std::prev(after)->second;
+    }
+
+private:
+    QList<std::pair<qsizetype, qsizetype>> spans_;  // each reading's records never overlap
+};
+
+// One changed byte in an opener reads a record, or the whole file from its first record on, as the
+// other form. Where the file's own form leaves records out, the other form's whole records are the
+// file's as well: each is taken unless it lies inside a whole record of the file's own form (then
+// it is that record's text) or its index is taken already. What either reading names is named,
+// unless its tag stands inside a whole record the other reading took.
+void takeOtherForm(Records &own, const Records &other)
+{
+    const Places ownPlaces(own.framed);
+    Places taken;
+    QList<Problem> twice;  // and the other records the other reading cannot give
+    for (auto it = other.framed.cbegin(); it != other.framed.cend(); ++it) {
+        if (ownPlaces.hold(it->at))
+            continue;
+        if (own.framed.contains(it.key())) {
+            twice.append({ QStringLiteral("record %1 stands twice").arg(indexText(it.key())), it->at, {} });
+            continue;
+        }
+        // Only a record that gives a program is the file's: tags of the other form that frame
+        // none are named where they stand, and their indexes call no others missing.
+        ObjProgramClass program;
+        QStringList why;
+        if (!readFramed(program, it.value(), it.key(), why)) {
+            twice.append({ why.join(QStringLiteral("; ")), it->at, { it.key() } });
+            continue;
+        }
+        own.framed.insert(it.key(), it.value());
+        taken.add(it.value());
+    }
+    QList<Problem> problems;
+    for (const Problem &p : own.problems)
+        if (p.at < 0 || !taken.hold(p.at))
+            problems.append(p);
+    problems += twice;
+    for (const Problem &p : other.problems)
+        if (p.at < 0 || (!ownPlaces.hold(p.at) && !taken.hold(p.at)))
+            problems.append(p);
+    own.problems.clear();
+    own.named.clear();
+    for (const Problem &p : problems)
+        own.leaveOut(p.text, p.at, p.names);
 }
 
 }  // namespace
@@ -638,14 +840,16 @@ bool F_Load_Library_Program(const QByteArray &text, QStringList *problems)
     if (isEarlierForm(text))
         return F_Load_Library_Program_old(text, problems);
     Records r = cutRecords(text);
+    nameGaps(r);
+    QStringList found = r.texts();
     QMap<int, ObjProgramClass> programs;
-    for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
+    for (auto it = r.framed.cbegin(); it != r.framed.cend(); ++it) {
         ObjProgramClass program;
-        program.CopyFrom(it.value());
-        if (imageOk(program, it.key(), r.problems))
+        program.CopyFrom(it->payload);
+        if (imageOk(program, it.key(), found))
             programs.insert(it.key(), program);
     }
-    return take(programs, r.problems, problems);
+    return take(programs, found, problems);
 }
 
 int F_Salvage_Library_Program(const QByteArray &text, QStringList &leftOut)
@@ -656,17 +860,16 @@ int F_Salvage_Library_Program(const QByteArray &text, QStringList &leftOut)
     }
     const bool earlier = isEarlierForm(text);
     Records r = earlier ? cutEarlierRecords(text) : cutRecords(text);
-    leftOut += r.problems;
+    if (leavesOut(r))
+        takeOtherForm(r, earlier ? cutRecords(text) : cutEarlierRecords(text));
+    nameGaps(r);
+    leftOut += r.texts();
     int taken = 0;
     // What the programs refuse as they are read is told once, after them all.
     const Refusals::Held refusals;
-    for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
+    for (auto it = r.framed.cbegin(); it != r.framed.cend(); ++it) {
         ObjProgramClass program;
-        if (!earlier)
-            program.CopyFrom(it.value());
-        else if (!readEarlier(program, it.value(), it.key(), leftOut))
-            continue;
-        if (!imageOk(program, it.key(), leftOut))
+        if (!readFramed(program, it.value(), it.key(), leftOut))
             continue;
         const int row = rowOf(program);
         if (LIB_PRG_SIZE[size_t(row)] >= kRowEntries || Entries() >= kLibraryEntries) {
@@ -694,14 +897,16 @@ bool F_Load_Library_Program_old(const QByteArray &text, QStringList *problems)
         return false;
     }
     Records r = cutEarlierRecords(text);
+    nameGaps(r);
+    QStringList found = r.texts();
     QMap<int, ObjProgramClass> programs;
     const Refusals::Held refusals;
-    for (auto it = r.payloads.cbegin(); it != r.payloads.cend(); ++it) {
+    for (auto it = r.framed.cbegin(); it != r.framed.cend(); ++it) {
         ObjProgramClass program;
-        if (readEarlier(program, it.value(), it.key(), r.problems) && imageOk(program, it.key(), r.problems))
+        if (readEarlier(program, it->payload, it.key(), found) && imageOk(program, it.key(), found))
             programs.insert(it.key(), program);
     }
-    return take(programs, r.problems, problems);
+    return take(programs, found, problems);
 }
 
 }  // namespace Lib_Prg_Module

@@ -160,6 +160,19 @@ void AddPresetToLibLg(const ObjProgramClass &program, qint64 category)
     appendAt(int(category), program, true);
 }
 
+namespace {
+
+// The message for a library text that cannot be read whole, once every whole record of it is
+// taken: what was loaded and what was left out, or why nothing was.
+QString salvaged(const QByteArray &text, const QString &fileName, int &taken)
+{
+    QStringList leftOut;
+    taken = F_Salvage_Library_Program(text, leftOut);
+    return taken > 0 ? SalvageMessage(fileName, taken, leftOut) : RefusalMessage(fileName, leftOut);
+}
+
+}  // namespace
+
 QString PreferencesLibraryPath()
 {
     return MacModule::app_pref_path + QStringLiteral("hvy.vprl");
@@ -185,8 +198,7 @@ bool Load_Preferences_Library()
         LIB_PRG_Loaded = true;
         return false;
     }
-    QStringList problems;
-    if (F_Load_Library_Program(text, &problems)) {
+    if (F_Load_Library_Program(text)) {
         LIB_PRG_Loaded = true;
         return true;
     }
@@ -196,15 +208,25 @@ bool Load_Preferences_Library()
     file.close();
     const QString aside = keepAside(file.fileName());
     LIB_PRG_Loaded = !aside.isEmpty();
-    const QString name = QFileInfo(file.fileName()).fileName();
-    QStringList leftOut;
-    const int taken = F_Salvage_Library_Program(text, leftOut);
+    int taken = 0;
+    const QString message = salvaged(text, QFileInfo(file.fileName()).fileName(), taken);
     const QString kept = aside.isEmpty()
         ? QStringLiteral("The file could not be moved aside and is left as it is; the library of this "
                          "session will not be saved over it.")
         : QStringLiteral("The file was kept as \"%1\".").arg(QFileInfo(aside).fileName());
-    UI().message((taken > 0 ? SalvageMessage(name, taken, leftOut) : RefusalMessage(name, problems))
-        + QLatin1Char(' ') + kept);
+    UI().message(message + QLatin1Char(' ') + kept);
+    return taken > 0;
+}
+
+bool Load_Library_File(const QByteArray &text, const QString &fileName)
+{
+    if (text.size() >= kShortestLibrary && F_Load_Library_Program(text))
+        return true;
+    // The chosen file is the user's and the editor never writes it: nothing of it needs moving
+    // aside, and its whole records are the user's programs all the same.
+    int taken = 0;
+    const QString message = salvaged(text, fileName, taken);
+    UI().message(taken > 0 ? message : message + QStringLiteral(" Nothing was loaded."));
     return taken > 0;
 }
 

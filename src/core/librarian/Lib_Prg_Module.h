@@ -110,8 +110,10 @@ bool F_Load_Library_Program_old(const QByteArray &text, QStringList *problems = 
 // Appends every whole record of a library text (current or earlier form) to the library, as the
 // readers file them, and leaves out the others: a record that is not whole, stands twice, has an
 // index beyond 32000 or of more than five digits, an image the library cannot keep, or no room.
-// `leftOut` names each record left out and each index missing. Returns how many programs were
-// taken; with any, the library is in use and the window is refreshed.
+// Where the text read in its own form leaves records out, the whole records that the other form's
+// tags frame are taken as well (one changed byte in an opener reads a record, or the whole file, as
+// the other form). `leftOut` names each record left out and each index missing. Returns how many
+// programs were taken; with any, the library is in use and the window is refreshed.
 int F_Salvage_Library_Program(const QByteArray &text, QStringList &leftOut);
 
 // The user's message for a library text that was refused, naming the file and its faults.
@@ -131,5 +133,11 @@ QByteArray F_GET_DATA_FROM_FILE(const QByteArray &opener, const QByteArray &clos
 // what was left out. One that cannot be moved keeps the library unloaded.
 QString PreferencesLibraryPath();
 bool Load_Preferences_Library();
+
+// The load command's read of a library file the user chose, added to the library held: a whole
+// one without a word; of a damaged one every whole record, with a message naming what was left
+// out (or that nothing was loaded). The file itself is never touched. False when nothing of a
+// damaged file could be taken.
+bool Load_Library_File(const QByteArray &text, const QString &fileName);
 
 }  // namespace Lib_Prg_Module

@@ -509,11 +509,8 @@ void Prg_LIBWindow::F_Load_Library_As()
     if (!Orf_FileM_Module::SetFileDial(kLibraryDialog, 1, QString())
         || Orf_FileM_Module::FILEMANData.isEmpty())
         return;
-    QStringList problems;
-    if (!Lib_Prg_Module::F_Load_Library_Program(Orf_FileM_Module::FILEMANData, &problems))
-        UI().message(
-            Lib_Prg_Module::RefusalMessage(QFileInfo(Orf_FileM_Module::FILEMANFileName).fileName(), problems)
-            + QStringLiteral(" Nothing was loaded."));
+    Lib_Prg_Module::Load_Library_File(
+        Orf_FileM_Module::FILEMANData, QFileInfo(Orf_FileM_Module::FILEMANFileName).fileName());
 }
 
 // --- menus

@@ -1,5 +1,6 @@
 // The program library file against the libraries users kept: whatever the library writes it reads
-// back equal, and a file it cannot read whole changes nothing and is never written over.
+// back equal, and of a file it cannot read whole it takes the whole records only, names the rest
+// and never writes over it.
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -33,6 +34,16 @@ QList<QByteArray> images()
     for (int c = 0; c < kRows; ++c)
         for (int k = 0; k < LIB_PRG_SIZE[size_t(c)]; ++k)
             out.append(LIB_PRG[size_t(c)][size_t(k)].DATA);
+    return out;
+}
+
+// The names of the library's programs, category after category.
+QList<QByteArray> names()
+{
+    QList<QByteArray> out;
+    for (int c = 0; c < kRows; ++c)
+        for (int k = 0; k < LIB_PRG_SIZE[size_t(c)]; ++k)
+            out.append(LIB_PRG[size_t(c)][size_t(k)].Name());
     return out;
 }
 
@@ -180,18 +191,23 @@ TEST_F(LibraryFile, ALibraryThatCannotBeReadWholeIsRefusedKeptAsideAndNeverWritt
         // The session's library may now be saved: the user's file is out of its way.
         EXPECT_TRUE(LIB_PRG_Loaded);
 
-        // The same text chosen with the load command: refused, the library as it was.
+        // The same text chosen with the load command: nothing of it is whole, so nothing is
+        // added, and the message says so; the library is as it was.
         Reset();
+        ui.messages.clear();
         Append(2, image(QByteArray(120, '\x01')));
-        QStringList problems;
-        EXPECT_FALSE(F_Load_Library_Program(text, &problems));
-        EXPECT_EQ(problems, (QStringList { QLatin1String(c.problem) }));
+        EXPECT_FALSE(Load_Library_File(text, QStringLiteral("chosen.vprl")));
+        EXPECT_EQ(ui.messages,
+            (QStringList { QStringLiteral("The program library \"chosen.vprl\" was not loaded: %1. Nothing "
+                                          "was loaded.")
+                               .arg(QLatin1String(c.problem)) }));
         EXPECT_EQ(Entries(), 1);
     }
 }
 
-// The user's damaged library at start-up: every whole record is loaded, the message names only
-// the records that were left out, and the file is kept aside as it was.
+// The user's damaged library at start-up, or a damaged file chosen with the load command: every
+// whole record is loaded, the message names only the records that were left out, and the user's
+// file is kept aside as it was.
 TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftOut)
 {
     struct Case
@@ -227,7 +243,8 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
             { "Sine Start", "Bright Keys", "INITIAL" }, "record 00001 at byte 711 is not closed" },
         { "library/earlier-form-fuzzed-2291-bytes.vprl", { "Sine Start", "INITIAL" },
             "record 00002 at byte 774 ends with the closing tag of record 00001; record 00002 at byte 1494 "
-            "is not closed; record 00001 at byte 1628 is not closed" },
+            "is not closed; record 00001 at byte 1628 is not closed; record 01000 holds the library's "
+            "opening tag \"<VyxPr_Lib\" with an index; a record at byte 1132 has no index" },
         // Record 00002 whole, with an earlier closer of record 00000 in its payload; record 00000 is
         // lost, and of record 00001 only the closer in front is left.
         { "library/earlier-form-fuzzed-640-bytes.vprl", { "INITIAL" },
@@ -243,15 +260,20 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
         { "library/earlier-form-fuzzed-1631-bytes.vprl", { "*>0001Prog_Dat*>Sine" },
             "record 00002 at byte 38 is not closed; record 00001 at byte 1081 ends with the closing tag of "
             "record 00005; record 00001 is not opened: only its closing tag is left, at byte 23" },
+        // Current-form tags in a damaged earlier-form file frame a record of neither form, and are named.
         { "library/earlier-form-fuzzed-550-bytes.vprl", { "INITIAL" },
-            "record 00000 at byte 1 is not closed; record 00001 is missing" },
+            "record 00000 at byte 1 is not closed; record 00000 at byte 178 ends with the closing tag of "
+            "record 01000; record 00001 is missing" },
         // The closer of record 00000's own index stands inside record 00002 (its program named
         // "VyxPrgLib>00000"): record 00000 does not run over record 00001 to it.
         { "library/earlier-form-first-closer-without-index-third-named-like-its-closer.vprl",
             { "Bright Keys", "VyxPrgLib>00000" },
             "record 00000 at byte 1 is not closed: its closing tag stands inside record 00002 at byte 1421" },
+        // Record 00002 holds its own program in front of the opener of another one, which its span
+        // runs over to its closer: the span is record 00002, and the opener it runs over is named.
         { "library/earlier-form-fuzzed-2825-bytes.vprl", { "Bright Keys", "INITIAL" },
-            "record 00000 at byte 1 is not closed: its closing tag stands inside record 00002 at byte 1359" },
+            "record 00000 at byte 1 is not closed: its closing tag stands inside record 00002 at byte "
+            "1359; record 00001 at byte 2450 stands inside record 00002 at byte 1359" },
         // Every record framed by its own tags around a program is taken, whatever damage lies
         // around it: record 00000 runs to a closer of its own index over the whole record 00001
         // while record 00002, around that closer, has lost its own closer or is opened again
@@ -273,9 +295,57 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
             "record 00001; record 00002 at byte 1594 ends with the closing tag of record 00000; record "
             "00001 holds no program; record 00001 is not opened: only its closing tag is left, at byte 23; "
             "record 00001 is not opened: only its closing tag is left, at byte 690" },
+        // The program between either opener of record 00000 and its closer is that of record 00002,
+        // whose opener stands between: none of the three is whole.
         { "library/earlier-form-fuzzed-2803-bytes.vprl", { "Bright Keys" },
-            "record 00000 at byte 1 is not closed; a record at byte 2002 has no index; record 00000 holds "
-            "the library's closing tag \"VyxPr_Lib>\" with an index" },
+            "record 00000 at byte 1 is not closed: its closing tag ends the record at byte 425; record "
+            "00000 at byte 122 is not closed: its closing tag ends the record at byte 425; record 00002 at "
+            "byte 425 ends with the closing tag of record 00000; a record at byte 2002 has no index; record "
+            "00000 at byte 314 ends with the closing tag of record 01000; record 01000 is not opened: only "
+            "its closing tag is left, at byte 406" },
+        // Record 00001's inner closer is damaged and record 00002's closer says 00001: the span from
+        // record 00001 to that closer reads a program only over record 00002's opener, whose own
+        // bytes up to it hold INITIAL. Neither is whole, and both are named.
+        { "library/earlier-form-second-inner-closer-damaged-third-closer-says-00001.vprl", { "Sine Start" },
+            "record 00001 holds no program; record 00002 at byte 1421 ends with the closing tag of record "
+            "00001" },
+        // Either fault alone: the other record is whole and taken.
+        { "library/earlier-form-second-inner-closer-damaged-third-closer-says-00001.vprl",
+            { "Sine Start", "INITIAL" }, "record 00001 holds no program",
+            { { "0999VyxPrgLib>00001", "0999VyxPrgLib>00002" } } },
+        { "library/earlier-form-second-inner-closer-damaged-third-closer-says-00001.vprl",
+            { "Sine Start", "Bright Keys" },
+            "record 00002 at byte 1421 ends with the closing tag of record 00001",
+            { { "<Prog_Dat+", "<Prog_Dat*" } } },
+        { "library/earlier-form-fuzzed-1322-bytes.vprl", { "VyxPrgLib>00004" },
+            "record 00000 at byte 1 is not closed: its closing tag stands inside record 00001 at byte 102; "
+            "record 00002 at byte 1026 ends with the closing tag of record 00001" },
+        { "library/earlier-form-fuzzed-2476-bytes.vprl", { "VyxPrgLib>00005" },
+            "record 00000 at byte 1 is not closed: its closing tag stands inside record 00001 at byte 102; "
+            "record 00002 at byte 731 is not closed; record 00002 at byte 896 ends with the closing tag of "
+            "record 00000; record 00002 at byte 950 ends with the closing tag of record 00000; record 00001 "
+            "holds no program; record 00002 at byte 1520 ends with the closing tag of record 00000; record "
+            "00001 holds no program; record 00001 holds no program" },
+        // One byte of the first opener makes it the other form's, and the file reads as that form:
+        // the whole records of the file's own form are taken, and the first record is named by the
+        // tags of both forms.
+        { "library/first-opener-in-the-earlier-form.vprl", { "Bright Keys", "INITIAL" },
+            "record 00000 at byte 1 is not closed; record 00000 is not opened: only its closing tag is "
+            "left, at byte 648" },
+        { "library/earlier-form-first-opener-in-the-current-form.vprl", { "Bright Keys", "INITIAL" },
+            "record 00000 at byte 1 is not closed; record 00000 is not opened: only its closing tag is "
+            "left, at byte 696" },
+        // The same opener damaged into neither form's: the file reads in its own form.
+        { "library/first-opener-in-the-earlier-form.vprl", { "Bright Keys", "INITIAL" },
+            "record 00000 is not opened: only its closing tag is left, at byte 648",
+            { { "<VyxPrgLib00000", "<VyxPr_LiX00000" } } },
+        { "library/first-opener-damaged-first-name-spelling-the-earlier-opener.vprl",
+            { "Bright Keys", "INITIAL" },
+            "a record at byte 16 has no index; record 00000 is not opened: only its closing tag is left, at "
+            "byte 648" },
+        { "library/second-opener-in-the-earlier-form.vprl", { "Sine Start", "INITIAL" },
+            "record 00001 is not opened: only its closing tag is left, at byte 1310; record 00001 at byte "
+            "663 is not closed" },
         // The last record's opener is cut away and only its closer is left, behind the highest index
         // taken: that closer names the record, so the file is not taken for whole. A closer inside
         // a whole record's program (record 00001 named "VyxPrgLib>00005") is that program's text.
@@ -315,23 +385,26 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
             (QStringList { QStringLiteral("The program library \"hvy.vprl\" is damaged; %1, and left out: "
                                           "%2. The file was kept as \"hvy.vprl.damaged\".")
                                .arg(loaded, QLatin1String(c.leftOut)) }));
-        QList<QByteArray> names;
-        for (int cat = 0; cat < kRows; ++cat)
-            for (int k = 0; k < LIB_PRG_SIZE[size_t(cat)]; ++k)
-                names.append(LIB_PRG[size_t(cat)][size_t(k)].Name());
-        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(names(), c.names);
         EXPECT_TRUE(LIB_PRG_On);
         EXPECT_TRUE(LIB_PRG_Loaded);
         EXPECT_EQ(readFile(PreferencesLibraryPath() + QStringLiteral(".damaged")), text);
         EXPECT_FALSE(QFile::exists(PreferencesLibraryPath()));
 
-        // The load command takes a library whole or not at all: the same file is refused for the
-        // same records, and the library stays as it was.
+        // Chosen with the load command, the same file adds the same programs to those the library
+        // holds and names the same records; the chosen file is the user's and is left alone.
         Reset();
-        QStringList problems;
-        EXPECT_FALSE(F_Load_Library_Program(text, &problems));
-        EXPECT_EQ(problems.join(QStringLiteral("; ")), QLatin1String(c.leftOut));
-        EXPECT_EQ(Entries(), 0);
+        ui.messages.clear();
+        ObjProgramClass held = image(QByteArray("Held").leftJustified(120, '\0'));
+        ASSERT_TRUE(Append(2, held));
+        EXPECT_TRUE(Load_Library_File(text, QStringLiteral("chosen.vprl")));
+        EXPECT_EQ(ui.messages,
+            (QStringList { QStringLiteral("The program library \"chosen.vprl\" is damaged; %1, and left out: "
+                                          "%2.")
+                               .arg(loaded, QLatin1String(c.leftOut)) }));
+        QList<QByteArray> added = names();
+        EXPECT_TRUE(added.removeOne("Held"));
+        EXPECT_EQ(added, c.names);
     }
 }
 
@@ -373,11 +446,7 @@ TEST_F(LibraryFile, AnEarlierFormRecordWhoseProgramDoesNotReadIsLeftOutNamingWhy
                                           "were loaded, and left out: %1. The file was kept as "
                                           "\"hvy.vprl.damaged\".")
                                .arg(leftOut) }));
-        QList<QByteArray> names;
-        for (int cat = 0; cat < kRows; ++cat)
-            for (int k = 0; k < LIB_PRG_SIZE[size_t(cat)]; ++k)
-                names.append(LIB_PRG[size_t(cat)][size_t(k)].Name());
-        EXPECT_EQ(names, (QList<QByteArray> { "Sine Start", "INITIAL" }));
+        EXPECT_EQ(names(), (QList<QByteArray> { "Sine Start", "INITIAL" }));
         EXPECT_EQ(readFile(PreferencesLibraryPath() + QStringLiteral(".damaged")), text);
 
         Reset();

@@ -684,6 +684,64 @@ TEST_F(Prg_LIBTest, ADamagedLibraryKeepsItsWholeProgramsAndTheFileAside)
         Lib_Prg_Module::F_Collect_Library_Program(), record(0, alpha) + record(1, beta) + record(2, gamma));
 }
 
+// A damaged library file chosen with the load command: its whole records join the library held,
+// also where one changed byte made the first opener the earlier form's, and the message names
+// what was left out; a file with nothing whole adds nothing and says so. The chosen file is the
+// user's: it stays as it was, and nothing is put beside it.
+TEST_F(Prg_LIBTest, LoadingADamagedLibraryFileAddsItsWholeProgramsAndNamesTheRest)
+{
+    const auto record = [](const char *opener, int index, const QByteArray &image) {
+        const QByteArray n = QByteArray::number(index).rightJustified(5, '0');
+        return opener + n + image + "VyxPr_Lib>" + n;
+    };
+    const QByteArray alpha = ProgramImage("Alpha", 2);
+    const QByteArray beta = ProgramImage("Beta", 2);
+    const QByteArray gamma = ProgramImage("Gamma", 9);
+    const QByteArray text
+        = record("<VyxPrgLib", 0, alpha) + record("<VyxPr_Lib", 1, beta) + record("<VyxPr_Lib", 2, gamma);
+    const QByteArray nothingWhole
+        = record("<VyxPr_Lib", 0, ProgramImage("Broken", 2).left(40)) + QByteArray(60, ' ');
+    const QString file = prefs.path() + QStringLiteral("/chosen.vprl");
+    library(2, { "Held" });
+    Lib_Prg_Module::LIB_PRG_On = true;
+    w().Show_Me();
+
+    ASSERT_TRUE(MacModule::Save_File(file, text));
+    ui.fileAnswer = file;
+    ui.messages.clear();
+    w().F_Load_Library_As();
+    EXPECT_EQ(ui.messages,
+        (QStringList { QStringLiteral("The program library \"chosen.vprl\" is damaged; its 2 whole programs "
+                                      "were loaded, and left out: record 00000 at byte 1 is not closed; "
+                                      "record 00000 is not opened: only its closing tag is left, at byte %1.")
+                           .arg(16 + alpha.size()) }));
+    EXPECT_EQ(names(2), (QList<QByteArray> { "Held", "Beta" }));
+    EXPECT_EQ(names(9), (QList<QByteArray> { "Gamma" }));
+    EXPECT_EQ(w().CatNu(2)->text(), QStringLiteral("(2)"));
+    EXPECT_EQ(w().CatNu(9)->text(), QStringLiteral("(1)"));
+    QFile chosen(file);
+    ASSERT_TRUE(chosen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(chosen.readAll(), text);
+    chosen.close();
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".damaged")));
+    // Shut-down writes the library's own file, the programs taken among those held.
+    EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
+    EXPECT_EQ(Lib_Prg_Module::F_Collect_Library_Program(),
+        record("<VyxPr_Lib", 0, ProgramImage("Held", 2)) + record("<VyxPr_Lib", 1, beta)
+            + record("<VyxPr_Lib", 2, gamma));
+
+    ASSERT_TRUE(MacModule::Save_File(file, nothingWhole));
+    ui.messages.clear();
+    w().F_Load_Library_As();
+    EXPECT_EQ(ui.messages,
+        (QStringList { "The program library \"chosen.vprl\" was not loaded: record 00000 holds 40 bytes, too "
+                       "few for a program. Nothing was loaded." }));
+    EXPECT_EQ(names(2), (QList<QByteArray> { "Held", "Beta" }));
+    EXPECT_EQ(names(9), (QList<QByteArray> { "Gamma" }));
+    ASSERT_TRUE(chosen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(chosen.readAll(), nothingWhole);
+}
+
 // A library file under 100 bytes holds no program: the window opens on an empty library without
 // a message, the file stays where it is, and the next opening reads it again.
 TEST_F(Prg_LIBTest, ALibraryFileTooShortForAProgramIsLeftAndReadAgainAtTheNextOpening)
