@@ -242,11 +242,7 @@ void App::Open_Editor()
     ObjectModule::I_O_I = std::make_unique<IOClass>();
     Model_Module::OFF_LINE = true;
     VIMS_Module::VIMC = std::make_unique<VimClass>();
-#ifdef Q_OS_WIN
-    MacModule::MACX = false;
-#else
-    MacModule::MACX = true;
-#endif
+    MacModule::MACX = MacModule::StartUpMACX;
     Vyx_MIDI_Module::PRMC = std::make_unique<ColClass>();
 #ifdef Q_OS_WIN
     Declaration_Module::NL = "\r\n";
