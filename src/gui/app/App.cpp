@@ -227,7 +227,7 @@ void App::Open_Editor()
     Win_Manage_Module::Pref_Control[0] = 1;
     Declaration_Module::MIDIVolume = 100;
     Declaration_Module::Octave = 60;
-    // The skin pictures are drawn by the controls themselves; they need no masks prepared here.
+    // The knob films take their masks as they are read from the skins folder, on first use.
     SetMenuBar(MenuBarAppVyx());
     hide({"VyxforVIM", "VimSep", "DebugTemplateKit", "TemplateSep"});
     ObjectModule::Chunk_Size_IN = 2048;
