@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 // The editor's folders, its settings file, the recent-files log, the whole-file writers and the
 // fixed-width name helpers that object names pass through.
@@ -14,6 +15,19 @@ inline QString app_pref_path;
 inline QString INI_FILE;
 // True on every platform but Windows: selects the macOS variant of a step that has two.
 inline bool MACX = false;
+// What the start-up gives MACX on the platform the editor was built for.
+#ifdef Q_OS_WIN
+inline constexpr bool StartUpMACX = false;
+#else
+inline constexpr bool StartUpMACX = true;
+#endif
+// True only on macOS, whose own interface supplies what the editor leaves out there (the window's
+// full-screen menu among them). MACX cannot tell it: it is true on every platform but Windows.
+#ifdef Q_OS_MACOS
+inline constexpr bool RunsOnMacOS = true;
+#else
+inline constexpr bool RunsOnMacOS = false;
+#endif
 // Never changed; windows give themselves a dark background only when it is true.
 inline bool FLICKER = false;
 

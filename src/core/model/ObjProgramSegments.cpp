@@ -139,24 +139,35 @@ bool ObjProgramClass::replaceSegment(qint64 offset, qint64 oldLength, const QByt
 
 namespace {
 
+constexpr char kInfoShort[] = "info pages of %1 bytes refused: too short to hold their counts";
 constexpr char kInfoCounts[] = "info pages refused: their counts call for %1 bytes, they hold %2";
+constexpr char kTableShort[] = "virtual parameter table of %1 bytes refused: too short to hold its counts";
 constexpr char kTableCounts[] = "virtual parameter table refused: its counts call for %1 bytes, it holds %2";
 
-// The segment a transfer form carries behind its four head bytes, which are dropped unread; a
-// null block when the segment's own counts disagree with the length it arrived with: splicing
-// such a block in would shift every later segment.
-QByteArray carriedSegment(const QByteArray &transfer, qint64 (*lengthRule)(const QByteArray &, qint64),
-                          const char *refusal)
+// Whether a segment's own counts give the length it arrived with, told when they do not: a block
+// too short to hold its counts, or one they disagree with, would shift every later segment once
+// spliced in.
+bool readsWhole(const QByteArray &segment, qint64 (*lengthRule)(const QByteArray &, qint64),
+    const char *tooShort, const char *refusal)
 {
-    const QByteArray plain = Data_Unpack(transfer);
-    const QByteArray segment = plain.mid(4);
-    if (plain.size() < 8 || lengthRule(segment, 0) != segment.size()) {
-        refused(QString::fromLatin1(refusal)
-                   .arg(plain.size() < 8 ? 0 : lengthRule(segment, 0))
-                   .arg(segment.size()));
-        return {};
+    if (segment.size() < 4) {
+        refused(QString::fromLatin1(tooShort).arg(segment.size()));
+        return false;
     }
-    return segment;
+    if (lengthRule(segment, 0) != segment.size()) {
+        refused(QString::fromLatin1(refusal).arg(lengthRule(segment, 0)).arg(segment.size()));
+        return false;
+    }
+    return true;
+}
+
+// The segment a transfer form carries behind its four head bytes, which are dropped unread; a
+// null block when it does not read whole.
+QByteArray carriedSegment(const QByteArray &transfer, qint64 (*lengthRule)(const QByteArray &, qint64),
+    const char *tooShort, const char *refusal)
+{
+    const QByteArray segment = Data_Unpack(transfer).mid(4);
+    return readsWhole(segment, lengthRule, tooShort, refusal) ? segment : QByteArray();
 }
 
 }  // namespace
@@ -165,7 +176,8 @@ void ObjProgramClass::IMPORT_Info(const QByteArray &block)
 {
     if (DATA.size() < OF_Info())
         return;
-    const QByteArray segment = carriedSegment(block, ProgramSegmentRules::infoLength, kInfoCounts);
+    const QByteArray segment
+        = carriedSegment(block, ProgramSegmentRules::infoLength, kInfoShort, kInfoCounts);
     if (segment.isNull())
         return;
     if (replaceSegment(OF_Info(), Len_Info(), segment, "info pages refused"))
@@ -176,7 +188,8 @@ void ObjProgramClass::IMPORT_VirPar(const QByteArray &block)
 {
     if (DATA.size() < OF_VPS())
         return;
-    const QByteArray segment = carriedSegment(block, ProgramSegmentRules::tableLength, kTableCounts);
+    const QByteArray segment
+        = carriedSegment(block, ProgramSegmentRules::tableLength, kTableShort, kTableCounts);
     if (!segment.isNull())
         replaceSegment(OF_VPS(), Len_VPS(), segment, "virtual parameter table refused");
 }
@@ -185,10 +198,8 @@ void ObjProgramClass::SET_Info(const QByteArray &segment)
 {
     if (DATA.size() < OF_Info())
         return;
-    if (segment.size() < 4 || ProgramSegmentRules::infoLength(segment, 0) != segment.size()) {
-        refused(QString::fromLatin1(kInfoCounts).arg(ProgramSegmentRules::infoLength(segment, 0)).arg(segment.size()));
+    if (!readsWhole(segment, ProgramSegmentRules::infoLength, kInfoShort, kInfoCounts))
         return;
-    }
     if (replaceSegment(OF_Info(), Len_Info(), segment, "info pages refused"))
         Stamp_Version_Info();
 }

@@ -227,7 +227,7 @@ void App::Open_Editor()
     Win_Manage_Module::Pref_Control[0] = 1;
     Declaration_Module::MIDIVolume = 100;
     Declaration_Module::Octave = 60;
-    // The skin pictures are drawn by the controls themselves; they need no masks prepared here.
+    // The knob films take their masks as they are read from the skins folder, on first use.
     SetMenuBar(MenuBarAppVyx());
     hide({"VyxforVIM", "VimSep", "DebugTemplateKit", "TemplateSep"});
     ObjectModule::Chunk_Size_IN = 2048;
@@ -242,11 +242,7 @@ void App::Open_Editor()
     ObjectModule::I_O_I = std::make_unique<IOClass>();
     Model_Module::OFF_LINE = true;
     VIMS_Module::VIMC = std::make_unique<VimClass>();
-#ifdef Q_OS_WIN
-    MacModule::MACX = false;
-#else
-    MacModule::MACX = true;
-#endif
+    MacModule::MACX = MacModule::StartUpMACX;
     Vyx_MIDI_Module::PRMC = std::make_unique<ColClass>();
 #ifdef Q_OS_WIN
     Declaration_Module::NL = "\r\n";

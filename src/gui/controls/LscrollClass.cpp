@@ -82,9 +82,18 @@ float LscrollClass::step() const
     return float(double(length() - (2 * kArrow + kThumb)) / double(Max));
 }
 
+qint64 LscrollClass::thumbOffset() const
+{
+    // The step is kept in single precision but the product is taken in double, so a position whose
+    // step rounds a hair low stays a pixel short of the whole number.
+    return qint64(double(Value) * double(step()));
+}
+
 qint64 LscrollClass::CalculateTop() const
 {
-    return qint64(float(Value) * step()) + kArrow;
+    // The arrow is added before the truncation; that tells only on a bar too short for its thumb,
+    // whose step is negative.
+    return qint64(double(Value) * double(step()) + kArrow);
 }
 
 void LscrollClass::SetPosition(qint64 position, bool repaint)
@@ -207,7 +216,7 @@ QImage LscrollClass::Scroll_Ver() const
     QImage track(16, h < 0 ? 10 : qMax(h, 1), QImage::Format_ARGB32_Premultiplied);
     track.fill(QColor(0x53, 0x53, 0x53));
     QPainter p(&track);
-    p.drawImage(0, int(float(Value) * step()), Picture(QStringLiteral("Thumb_Ver")));
+    p.drawImage(0, int(thumbOffset()), Picture(QStringLiteral("Thumb_Ver")));
     return track;
 }
 
@@ -219,7 +228,7 @@ QImage LscrollClass::Scroll_Hor() const
     QPainter p(&track);
     p.setPen(QColor(0x40, 0x40, 0x40));
     p.drawRect(0, 0, track.width() - 1, 15);
-    const int t = int(float(Value) * step());
+    const int t = int(thumbOffset());
     p.drawImage(t, 0, Picture(QStringLiteral("Thumb_Hor")));
     const QString caption = GetCaption ? GetCaption() : QString();
     if (!caption.isEmpty()) {

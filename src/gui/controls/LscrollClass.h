@@ -57,6 +57,8 @@ private:
     qint64 length() const { return vertical() ? height() : width(); }
     // Pixels of thumb travel per position; 0 when there is nothing to scroll.
     float step() const;
+    // The thumb's leading edge from the track's start.
+    qint64 thumbOffset() const;
 
     bool dragging_ = false;
 };

@@ -514,11 +514,44 @@ QString skinFile(const QString &name)
     return files.names.contains(file) ? folder + file : QString();
 }
 
-QImage load(const QString &name)
+QImage fromFileAlone(const QString &name)
 {
     if (const QString file = skinFile(name); !file.isEmpty())
         if (QImage fromFile(file); !fromFile.isNull())
             return fromFile.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return {};
+}
+
+// A picture see-through where the mask picture of the name is light (white wholly, a grey in part),
+// as far as the mask reaches; the picture as it is when the folder holds no such mask.
+QImage masked(const QImage &picture, const QString &maskName)
+{
+    const QImage mask = fromFileAlone(maskName);
+    if (mask.isNull())
+        return picture;
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < std::min(out.height(), mask.height()); ++y)
+        for (int x = 0; x < std::min(out.width(), mask.width()); ++x) {
+            const QRgb c = out.pixel(x, y);
+            out.setPixel(x, y, qRgba(qRed(c), qGreen(c), qBlue(c), 255 - qGray(mask.pixel(x, y))));
+        }
+    return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The mask picture a knob film gets; none for any other picture.
+QString maskOf(const QString &name)
+{
+    if (name == QLatin1String("Knob_Halvorne_Filmstrip"))
+        return QStringLiteral("Knob_Halvorne_Filmstrip_Mask");
+    if (name == QLatin1String("Knob_H_film") || name == QLatin1String("Knob_H_Pan_film"))
+        return QStringLiteral("Knob_H_film_Mask");
+    return {};
+}
+
+QImage load(const QString &name)
+{
+    if (QImage fromFile = FromFile(name); !fromFile.isNull())
+        return fromFile;
     for (const Drawn &d : kDrawn)
         if (name == QLatin1String(d.name))
             return d.make();
@@ -535,8 +568,17 @@ QImage load(const QString &name)
 
 }  // namespace
 
+QImage FromFile(const QString &name)
+{
+    const QImage picture = fromFileAlone(name);
+    const QString mask = maskOf(name);
+    return picture.isNull() || mask.isEmpty() ? picture : masked(picture, mask);
+}
+
 QString FileName(const QString &name)
 {
+    if (name == QLatin1String("Knob_Halvorne_Filmstrip"))
+        return QStringLiteral("Knob_Halvorne_Filmstrip.png");
     return name == QLatin1String("LCD_pic") ? QStringLiteral("LCD_pic.jpg") : name + QStringLiteral(".bmp");
 }
 

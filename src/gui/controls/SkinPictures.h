@@ -20,7 +20,14 @@ QImage ChangeBrightnessAbsolute(const QImage &picture, int amount);
 // them); a film read from a file, or any other picture, gives the cell copied out of the whole.
 const QImage &Frame(const QString &name, int frame, const QRect &cell);
 
-// The file a picture is read from: its name plus ".bmp", "LCD_pic.jpg" for the LCD.
+// The picture the skins folder holds under the name, ready to draw; a null picture when the folder
+// has no such file or it does not read. Pictures drawn in place of a missing file start here. A
+// knob film is see-through where the folder's mask picture of it is light (the pan film takes the
+// plain film's mask).
+QImage FromFile(const QString &name);
+
+// The file a picture is read from: its name plus ".bmp", "LCD_pic.jpg" for the LCD and
+// "Knob_Halvorne_Filmstrip.png" for that film.
 QString FileName(const QString &name);
 
 // Forgets every loaded picture (tests).

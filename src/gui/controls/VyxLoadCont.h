@@ -26,8 +26,7 @@ public:
 
     // A new, empty object set, and the factory set built when it is not yet.
     void Event_Open();
-    // A new, empty object set alone: what the window needs before a file comes, as only a file's
-    // load compares objects with the factory set.
+    // A new, empty object set alone, for each file the open window loads.
     void Empty();
     // Everything of the closed window goes: the object set and the arrangement.
     void Event_Close();

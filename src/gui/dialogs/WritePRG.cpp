@@ -1,7 +1,6 @@
 #include "WritePRG.h"
 
 #include <QComboBox>
-#include <QPlainTextEdit>
 
 #include "WriteFields.h"
 #include "app/Declaration_Module.h"
@@ -103,10 +102,10 @@ WritePRGDialog::WritePRGDialog(QWidget *parent)
     bar_->Forecolor = QColor(0xE2B310);
     statCap_ = label(this, QStringLiteral("StatCap1"), QStringLiteral("Used in Setups:"),
         RectOf(kPlaces.usedInCaption), 13);
-    editF_ = new QPlainTextEdit(this);
+    editF_ = new PlainListing(this);
     editF_->setObjectName(QStringLiteral("EditF"));
     Place(*editF_, kPlaces.usedIn);
-    editF_->setReadOnly(true);
+    editF_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editF_->setStyleSheet(QStringLiteral("background: #E8E8E8;"));
     refresh_ = button(this, QStringLiteral("RefreshB"), QStringLiteral("Refresh"), RectOf(kPlaces.refresh));
     showUsagePanel(false);

@@ -2,11 +2,12 @@
 #include <QByteArray>
 #include <QDialog>
 
+#include "controls/ListingText.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class PBarClass;
-class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 class SetupArrangeClass;
@@ -55,7 +56,7 @@ public:
     QPushButton *CancelB() const { return cancel_; }
     QPushButton *WriteB() const { return write_; }
     QLabel *StatCap1() const { return statCap_; }
-    QPlainTextEdit *EditF() const { return editF_; }
+    PlainListing *EditF() const { return editF_; }
     QPushButton *RefreshB() const { return refresh_; }
 
 protected:
@@ -80,7 +81,7 @@ private:
     void showUsagePanel(bool shown);
     PBarClass *bar_ = nullptr;
     QLabel *statCap_ = nullptr;
-    QPlainTextEdit *editF_ = nullptr;
+    PlainListing *editF_ = nullptr;
     QPushButton *refresh_ = nullptr;
     bool writing_ = false;
 };

@@ -282,9 +282,9 @@ Vyx_LoaderWin::Vyx_LoaderWin(QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *> { dependList_, setLab_, buttonO_, disList_ })
         w->hide();
 
-    // The factory set is built by the first file's load, which alone compares with it, so that
-    // the window opens within a frame of the click.
-    VyxPrgC().Empty();
+    // The factory set is built as the window opens, so a damaged factory file is told before the
+    // user is asked for a file, not after.
+    VyxPrgC().Event_Open();
 }
 
 Vyx_LoaderWin::~Vyx_LoaderWin()
@@ -341,7 +341,7 @@ bool Vyx_LoaderWin::LoadTo_ALLarr(bool ask, const QString &path)
     }
     // A fresh set for every file: objects of an earlier file are never sent with this one.
     VyxLoadCont &content = VyxPrgC();
-    content.Event_Open();
+    content.Empty();
     disModel_->clearRows();  // they were listed from the set just dropped
     const Loader_Functions::LoadReport report
         = Loader_Functions::Load_ALL_User(*content.VyxmOBJ, ROM_Obj_Module::rom_OBJECT.get(), text);

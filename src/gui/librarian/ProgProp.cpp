@@ -170,8 +170,11 @@ void ProgProp::DisplayProgramProperty(const ObjProgramClass &program, qint64 id)
     lcd_->reDraw(false);
     editF_->setPlainText(p->setups);
     editP_->setPlainText(p->summary);
-    if (!isVisible())
-        show();
+    // An open window only takes the new contents: a program picked elsewhere refills it without
+    // pulling it, and the keyboard, away from the window the user works in.
+    if (isVisible())
+        return;
+    show();
     raise();
     activateWindow();
 }

@@ -1,11 +1,11 @@
 #include "ParamArtwork.h"
 
-#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
+#include <map>
 
 #include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
@@ -220,6 +220,13 @@ QImage Make(const QString &name)
     return Blank(8, 8, QColor(0x80, 0x80, 0x80));
 }
 
+// A map, so a picture handed out stays where it is while later ones are added.
+std::map<QString, QImage> &made()
+{
+    static std::map<QString, QImage> pictures;
+    return pictures;
+}
+
 }  // namespace
 
 const QImage &Picture(const QString &name)
@@ -228,11 +235,17 @@ const QImage &Picture(const QString &name)
     if (name.startsWith(QLatin1String("MVPanelM")) || name == QLatin1String("SmallArr")
         || name == QLatin1String("Backgrd1"))
         return SkinPictures::Get(name);
-    static QHash<QString, QImage> made;
-    auto it = made.find(name);
-    if (it == made.end())
-        it = made.insert(name, Make(name));
-    return it.value();
+    auto it = made().find(name);
+    if (it == made().end()) {
+        QImage fromFile = SkinPictures::FromFile(name);
+        it = made().emplace(name, fromFile.isNull() ? Make(name) : fromFile).first;
+    }
+    return it->second;
+}
+
+void Reset()
+{
+    made().clear();
 }
 
 void MakeCommon()

@@ -553,7 +553,7 @@ void LAYRWindow::keyPressEvent(QKeyEvent *event)
 void LAYRWindow::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    if (!MacModule::MACX && ControlInput::IsContextualPress(event)
+    if (!MacModule::RunsOnMacOS && ControlInput::IsContextualPress(event)
         && OnWindowItself(*this, at, { scroll_, scroll_->viewport(), content_ })) {
         const QPoint screen = event->globalPosition().toPoint();
         Menu_Module::PopNAMM(*this, screen.x(), screen.y());

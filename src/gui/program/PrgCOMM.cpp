@@ -330,7 +330,7 @@ void PrgCOMMWindow::keyPressEvent(QKeyEvent *event)
 // control that pops its own menu keeps its click, so only one menu shows.
 void PrgCOMMWindow::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (!MacModule::MACX)
+    if (!MacModule::RunsOnMacOS)
         Menu_Module::PopNAMM(*this, event->globalPos().x(), event->globalPos().y());
 }
 

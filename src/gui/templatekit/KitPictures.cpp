@@ -1,10 +1,12 @@
 #include "KitPictures.h"
 
 #include <QPainter>
+#include <QString>
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <map>
 
+#include "controls/SkinPictures.h"
 #include "controls/Visual_Par_Module.h"
 
 namespace KitPictures {
@@ -62,58 +64,75 @@ QImage middle(int w, int h)
     return img;
 }
 
+// The picture the skins folder holds under the name, else the stand-in drawn here; either is
+// made on first use and kept for the run (in a map, so a picture handed out stays where it is
+// while later ones are added).
+std::map<QString, QImage> &kept()
+{
+    static std::map<QString, QImage> pictures;
+    return pictures;
+}
+
+const QImage &picture(const char *name, QImage (*standIn)())
+{
+    const QString key = QString::fromLatin1(name);
+    auto it = kept().find(key);
+    if (it == kept().end()) {
+        const QImage fromFile = SkinPictures::FromFile(key);
+        it = kept().emplace(key, fromFile.isNull() ? standIn() : fromFile).first;
+    }
+    return it->second;
+}
+
 }  // namespace
 
 const QImage &KnobFilm(qint64 type)
 {
-    static const std::array<QImage, 3> films = {
-        makeFilm(QColor(0x3A3A3E), QColor(0xF0F0F0), false),
-        makeFilm(QColor(0x2C3440), QColor(0x9FD8FF), false),
-        makeFilm(QColor(0x40362C), QColor(0xFFC070), true),
-    };
     static const QImage none;
-    return type >= 0 && type < 3 ? films[size_t(type)] : none;
+    switch (type) {
+    case 0:
+        return picture(
+            "Knob_Halvorne_Filmstrip", [] { return makeFilm(QColor(0x3A3A3E), QColor(0xF0F0F0), false); });
+    case 1:
+        return picture("Knob_H_film", [] { return makeFilm(QColor(0x2C3440), QColor(0x9FD8FF), false); });
+    case 2:
+        return picture("Knob_H_Pan_film", [] { return makeFilm(QColor(0x40362C), QColor(0xFFC070), true); });
+    default:
+        return none;
+    }
 }
 
 const QImage &SlidHP_L()
 {
-    static const QImage i = track(5, 5);
-    return i;
+    return picture("slidHP_L", [] { return track(5, 5); });
 }
 const QImage &SlidHP_C()
 {
-    static const QImage i = middle(1, 5);
-    return i;
+    return picture("slidHP_C", [] { return middle(1, 5); });
 }
 const QImage &SlidHP_R()
 {
-    static const QImage i = track(5, 5);
-    return i;
+    return picture("slidHP_R", [] { return track(5, 5); });
 }
 const QImage &SlidHPX()
 {
-    static const QImage i = filled(40, 17, QColor(0x9A9A9E), QColor(0x202020));
-    return i;
+    return picture("slidHPX", [] { return filled(40, 17, QColor(0x9A9A9E), QColor(0x202020)); });
 }
 const QImage &SlidVP_T()
 {
-    static const QImage i = track(5, 5);
-    return i;
+    return picture("slidVP_T", [] { return track(5, 5); });
 }
 const QImage &SlidVP_C()
 {
-    static const QImage i = middle(5, 1);
-    return i;
+    return picture("slidVP_C", [] { return middle(5, 1); });
 }
 const QImage &SlidVP_B()
 {
-    static const QImage i = track(5, 5);
-    return i;
+    return picture("slidVP_B", [] { return track(5, 5); });
 }
 const QImage &SlidVPX()
 {
-    static const QImage i = filled(17, 40, QColor(0x9A9A9E), QColor(0x202020));
-    return i;
+    return picture("slidVPX", [] { return filled(17, 40, QColor(0x9A9A9E), QColor(0x202020)); });
 }
 
 const QImage &Led(int state)
@@ -121,6 +140,11 @@ const QImage &Led(int state)
     if (Visual_Par_Module::LedRd[0].isNull())
         Visual_Par_Module::LoadLEDs();
     return Visual_Par_Module::LedRd[size_t(std::clamp(state, 0, 2))];
+}
+
+void Reset()
+{
+    kept().clear();
 }
 
 }  // namespace KitPictures

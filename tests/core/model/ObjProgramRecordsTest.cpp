@@ -244,6 +244,10 @@ TEST_F(ObjProgramRecords, ARecordWhoseInfoPagesOrTableDoNotReadChangesNothing)
             "virtual parameter table refused: its counts call for 8 bytes, it holds 7" },
         { "table one entry long", with("<VirParTab", "VirParTab>", table + bytes("05 06 07 08")),
             "virtual parameter table refused: its counts call for 8 bytes, it holds 12" },
+        { "table too short for its counts", with("<VirParTab", "VirParTab>", bytes("01 02")),
+            "virtual parameter table of 2 bytes refused: too short to hold its counts" },
+        { "info pages too short for their counts", with("<InfoPages", "InfoPages>", bytes("01 02 00")),
+            "info pages of 3 bytes refused: too short to hold their counts" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -194,6 +194,51 @@ TEST(LscrollClass, VerticalGeometryOfTheFXChainBar)
     SaveScreenshot(*bar, QStringLiteral("scroll_bar_vertical"));
 }
 
+// The thumb's leading edge is the position times the step, plus the 16-pixel arrow, truncated; the
+// step is (length - 74) / Max in double precision, then rounded to single. On a bar 100 long with
+// Max 5 the step 5.2 rounds a hair low, so position 5 puts the thumb at 25 + 16, not 26 + 16.
+TEST(LscrollClass, TheThumbStandsAtThePositionTimesTheSingleStep)
+{
+    struct Case
+    {
+        int length;
+        qint64 max, value, top;
+    };
+    const Case cases[] = {
+        { 100, 5, 5, 41 },
+        { 518, 13, 5, 186 },
+        { 100, 5, 0, 16 },
+        { 60, 3, 1, 11 },  // too short for the thumb: 1 x -4.6666665 + 16 = 11.33
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.length);
+        for (int orient : { 0, 1 }) {
+            LscrollClass bar;
+            bar.Orient = orient;
+            bar.resize(orient == 0 ? QSize(16, c.length) : QSize(c.length, 16));
+            bar.Max = c.max;
+            bar.SetPosition(c.value, true);
+            EXPECT_EQ(bar.CalculateTop(), c.top) << orient;
+        }
+    }
+    // The track pictures draw the thumb from the same edge, 16 pixels in from the arrow.
+    LscrollClass ver;
+    ver.resize(16, 100);
+    ver.Max = 5;
+    ver.SetPosition(5, true);
+    const QImage track = ver.Scroll_Ver();
+    EXPECT_EQ(track.pixel(8, 24) & 0xFFFFFF, 0x535353u);
+    EXPECT_NE(track.pixel(8, 25) & 0xFFFFFF, 0x535353u);
+    LscrollClass hor;
+    hor.Orient = 1;
+    hor.resize(100, 16);
+    hor.Max = 5;
+    hor.SetPosition(5, true);
+    const QImage htrack = hor.Scroll_Hor();
+    EXPECT_EQ(qAlpha(htrack.pixel(24, 8)), 0);
+    EXPECT_NE(qAlpha(htrack.pixel(25, 8)), 0);
+}
+
 TEST(LscrollClass, WheelStepsByOneAndNoRangeDividesByZero)
 {
     LscrollClass bar;

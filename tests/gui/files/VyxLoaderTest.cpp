@@ -41,6 +41,7 @@
 #include "files/FileKinds.h"
 #include "files/ObjListCells.h"
 #include "files/Orf_FileM_Module.h"
+#include "files/Preset_Module.h"
 #include "files/ROM_Obj_Module.h"
 #include "files/SelectLoadALL.h"
 #include "files/Vyx_File_Module.h"
@@ -1540,4 +1541,43 @@ TEST_F(VyxLoader, AReceivedAndSavedInstrumentCountsAndSendsWhatItHolds)
             expected << QStringLiteral("%1:%2").arg(r.kind).arg(id);
     EXPECT_EQ(takeSaves(), expected);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+}
+
+// The factory set is built as the window opens: a damaged factory file is told before the user
+// is asked for a data file, and the set is not built again by the load.
+TEST_F(VyxLoader, ADamagedFactoryFileIsToldAsTheWindowOpens)
+{
+    const auto forget = [] {
+        ROM_Obj_Module::rom_OBJECT.reset();
+        ROM_Obj_Module::rom_OBJECT_tried = false;
+        ROM_Obj_Module::rom_OBJECT_intialized = false;
+        Preset_Module::ForgetResources();
+    };
+    const QString resources
+        = QDir(qEnvironmentVariable("VYX_HOME")).absoluteFilePath(QStringLiteral("Resources"));
+    const auto cleanUp = qScopeGuard([&] {
+        QDir(resources).removeRecursively();
+        forget();
+    });
+    ASSERT_TRUE(QDir().mkpath(resources));
+    alg(7, '\x01');
+    chain(3, "Hall");
+    const FileKinds::Row &algs = *FileKinds::Find(kAlgorithm);
+    const FileKinds::Row &chains = *FileKinds::Find(kFXChain);
+    ASSERT_TRUE(MacModule::Save_File(resources + "/VyxK_AlgData.dat", FileKinds::Record(source, algs, 7)));
+    ASSERT_TRUE(MacModule::Save_File(
+        resources + "/VyxK_FXChainData.dat", FileKinds::Record(source, chains, 3).chopped(6)));
+    forget();
+
+    QStringList toldBeforeTheFile;
+    ui.whileOpenDialog = [&] { toldBeforeTheFile = ui.messages; };
+    setup(1024, {});
+    file({ 1024 }, {}, {}, {});
+    onDialog([](SelectLoadALL &d) { d.PushB(0)->click(); });
+    Vyx_Loader_ShowMe();
+    ui.whileOpenDialog = nullptr;
+    ASSERT_EQ(toldBeforeTheFile.size(), 1);
+    EXPECT_TRUE(toldBeforeTheFile[0].startsWith("The factory file VyxK_FXChainData.dat is damaged"))
+        << toldBeforeTheFile[0].toStdString();
+    EXPECT_EQ(ui.messages, toldBeforeTheFile);
 }

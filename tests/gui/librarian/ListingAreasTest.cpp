@@ -78,10 +78,9 @@ protected:
 }  // namespace
 
 // The areas that list what the editor found (the program's summary and the setups that use it,
-// the program layers that use an algorithm, the programs that use an FX chain) take typing and a
-// paste of text, as the rename field does; the list of setups that play the program about to be
-// written takes neither and shows no caret. A paste from an empty clipboard changes nothing
-// anywhere and leaves the editor running.
+// the program layers that use an algorithm, the programs that use an FX chain, the setups that play
+// the program about to be written) take typing and a paste of text, as the rename field does. A
+// paste from an empty clipboard changes nothing anywhere and leaves the editor running.
 TEST_F(ListingAreas, TakeTypingAndPastesOfTextButNoPasteOfNothing)
 {
     ProgProp properties;
@@ -94,14 +93,13 @@ TEST_F(ListingAreas, TakeTypingAndPastesOfTextButNoPasteOfNothing)
     {
         const char *name;
         QWidget *area;
-        bool takesTyping;
     } areas[] = {
-        { "program properties summary", properties.EditP(), true },
-        { "program properties setups", properties.EditF(), true },
-        { "algorithm usage", bank.EditF(), true },
-        { "FX chain usage", chainUsage.EditF(), true },
-        { "rename field", rename.RenText, true },
-        { "program write usage", write.EditF(), false },
+        { "program properties summary", properties.EditP() },
+        { "program properties setups", properties.EditF() },
+        { "algorithm usage", bank.EditF() },
+        { "FX chain usage", chainUsage.EditF() },
+        { "program write usage", write.EditF() },
+        { "rename field", rename.RenText },
     };
     const QString shown = QStringLiteral("0042  Stage");  // as short as a name
     for (const auto &a : areas) {
@@ -129,23 +127,9 @@ TEST_F(ListingAreas, TakeTypingAndPastesOfTextButNoPasteOfNothing)
         QTest::keyClicks(a.area, QStringLiteral("zz"));
         QTest::keyClick(a.area, Qt::Key_Backspace);
         const QString now = textOf(a.area);
-        if (a.takesTyping) {
-            EXPECT_TRUE(now.contains(QLatin1String("Pad")) && now.count(QLatin1Char('z')) == 1)
-                << now.toStdString();
-            EXPECT_TRUE(interactionOf(a.area) & Qt::TextEditable);
-        } else {
-            EXPECT_EQ(now, shown);
-            const Qt::TextInteractionFlags can = interactionOf(a.area);
-            EXPECT_FALSE(can & Qt::TextEditable);
-            EXPECT_FALSE(can & Qt::TextSelectableByKeyboard);  // no caret to walk or to see
-            EXPECT_TRUE(can & Qt::TextSelectableByMouse);  // what it lists can still be copied
-            QMimeData dropped;
-            dropped.setText(QStringLiteral("Pad"));
-            auto *scrolled = static_cast<QAbstractScrollArea *>(a.area);
-            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
-            QCoreApplication::sendEvent(scrolled->viewport(), &enter);
-            EXPECT_FALSE(enter.isAccepted());
-        }
+        EXPECT_TRUE(now.contains(QLatin1String("Pad")) && now.count(QLatin1Char('z')) == 1)
+            << now.toStdString();
+        EXPECT_TRUE(interactionOf(a.area) & Qt::TextEditable);
         window->hide();
     }
 }
@@ -166,6 +150,7 @@ TEST_F(ListingAreas, UsageListsShowTheirVerticalScrollBarAlways)
         { "program properties setups", properties.EditF() },
         { "algorithm usage", bank.EditF() },
         { "FX chain usage", chainUsage.EditF() },
+        { "program write usage", WritePRG().EditF() },
     };
     for (const auto &a : areas) {
         SCOPED_TRACE(a.name);

@@ -121,6 +121,27 @@ TEST_F(ProgPropTest, TheInstrumentsAnswerAboutTheCurrentProgramShowsIt)
     Declaration_Module::Current.Reset();
 }
 
+// Once open, the window stays where it is while a program picked elsewhere refills it: the window
+// the user works in keeps the front and the keyboard.
+TEST_F(ProgPropTest, AnOpenWindowOnlyChangesItsContents)
+{
+    Menu_Module::HandlerPopUpInBank(Menu_Module::kProperties, 300, QString());
+    ProgProp &w = ProgPropW();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    store().Program(301) = ObjProgramTestImages::make(ObjProgramTestImages::program(1, "Lead"));
+    emit NOTIFY().programSelected(0, 301);
+    PumpEvents::settle();
+    EXPECT_EQ(w.LAstChecked, 301);
+    EXPECT_TRUE(w.LCD()->Caption[0].endsWith(QStringLiteral("Lead")));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &elsewhere);
+    w.close();
+}
+
 // Shown at the front, the window itself has the keyboard: a typed letter plays the computer
 // keyboard's piano and leaves the summary as it was; a click into a text area gives it the typing.
 TEST_F(ProgPropTest, AtTheFrontTypedLettersPlayTheKeyboardNotTheText)

@@ -273,6 +273,26 @@ TEST_F(MidiSetupWindow, APortThatComesWhileTheEditorRunsConnectsOnOneClick)
     }
 }
 
+// The identity request goes out at every listing of the ports, so the line reads "Not Connected"
+// as the window opens even while no port is picked.
+TEST_F(MidiSetupWindow, BeforeAPortIsPickedTheLineReadsNotConnected)
+{
+    MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
+    MIDI_OSX_Module::MIDI_IN_OSX_DEACTIVATE();
+    using namespace MIDI_Module;
+    MIDI_IN_STRING.clear();
+    MIDI_OUT_STRING.clear();
+    MIDI_IN_NUMBER = MIDI_OUT_NUMBER = -1;
+    MIDI_IOWindow *w = MIDI_IO();
+    w->show();
+    w->M_Activate();
+    EXPECT_EQ(selected(w->cbi()), -1);
+    EXPECT_EQ(selected(w->Cbo()), -1);
+    EXPECT_TRUE(w->StatC()->isVisible());
+    EXPECT_EQ(w->StatC()->text(), "Not Connected");
+    EXPECT_EQ(w->TimerConn().mode(), MidiTimer::Multiple);
+}
+
 TEST_F(MidiSetupWindow, StatusLineBlinksUntilTheInstrumentAnswers)
 {
     MIDI_IOWindow *w = MIDI_IO();

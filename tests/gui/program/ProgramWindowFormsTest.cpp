@@ -1,10 +1,12 @@
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <utility>
 
 #include "../params/FreshPageModel.h"
 #include "../params/MenuPicker.h"
@@ -385,11 +387,12 @@ QPoint bare(QWidget &w)
 
 }  // namespace
 
-// Off macOS a right-click on an editor window itself pops its "Full Screen ON/OFF" menu. One on a
-// page, a control or a button of the layer window is theirs and pops nothing more.
+// Off macOS, here included, a right-click on an editor window itself pops its "Full Screen ON/OFF"
+// menu. One on a page, a control or a button of the layer window is theirs and pops nothing more.
 TEST_F(ProgramWindowForms, TheFullScreenMenuIsForARightClickOnTheWindowItself)
 {
-    MacModule::MACX = false;
+    const bool macx = std::exchange(MacModule::MACX, MacModule::StartUpMACX);
+    const auto restore = qScopeGuard([macx] { MacModule::MACX = macx; });
     MenuPicker picker;
     const QStringList fullScreen { QStringLiteral("Full Screen ON/OFF") };
     const auto fullScreenMenus
@@ -415,12 +418,14 @@ TEST_F(ProgramWindowForms, TheFullScreenMenuIsForARightClickOnTheWindowItself)
     w.close();
 }
 
-// Off macOS a right-click anywhere on the program-common window pops its full-screen menu: on
-// the window, its header, its LCD, the layer strip's empty part and a section's background. A
-// layer button or a section control pops its own menu and keeps the window's away.
+// Off macOS, here included, a right-click anywhere on the program-common window pops its
+// full-screen menu: on the window, its header, its LCD, the layer strip's empty part and a
+// section's background. A layer button or a section control pops its own menu and keeps the
+// window's away.
 TEST_F(ProgramWindowForms, ProgramCommonPopsTheFullScreenMenuUnlessAControlPopsItsOwn)
 {
-    MacModule::MACX = false;
+    const bool macx = std::exchange(MacModule::MACX, MacModule::StartUpMACX);
+    const auto restore = qScopeGuard([macx] { MacModule::MACX = macx; });
     MenuPicker picker;
     const QStringList fullScreen { QStringLiteral("Full Screen ON/OFF") };
     PrgCOMMWindow &p = PrgCOMM();

@@ -1,10 +1,12 @@
 #include <QDir>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "../controls/SkinFolder.h"
 #include "../program/LayerPageFixture.h"
 #include "PumpEvents.h"
 #include "Screenshots.h"
@@ -16,6 +18,7 @@
 #include "protocol/NRPN_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
+#include "templatekit/KitPictures.h"
 #include "templatekit/KitValue.h"
 #include "templatekit/ParameterKIT.h"
 
@@ -210,6 +213,56 @@ TEST_F(MacroControl, TheKnobShowsItsFrameAndEveryTypeDraws)
     EXPECT_FALSE(shot.isNull());
     QDir().mkpath(ScreenshotDir());
     shot.save((ScreenshotDir() + QStringLiteral("/TKitControls.png")));
+}
+
+// The knob films and slider pieces are the skins folder's pictures of their names, read on first
+// use; a piece the folder does not hold is drawn in its place. The plain film's mask picture makes
+// it and the pan film see-through where it is white; the other film has no mask here and draws
+// whole.
+TEST_F(MacroControl, FilmsAndSliderPiecesAreTheSkinFilesOfTheirNames)
+{
+    const SkinFolder folder;
+    const auto forget = qScopeGuard([] { KitPictures::Reset(); });
+    ASSERT_TRUE(folder.Save(QStringLiteral("Knob_H_film.bmp"), 3314, 50, 0x203040));
+    ASSERT_TRUE(folder.Save(QStringLiteral("Knob_H_Pan_film.bmp"), 3314, 50, 0x104070));
+    ASSERT_TRUE(folder.Save(QStringLiteral("Knob_Halvorne_Filmstrip.png"), 3314, 50, 0x302010));
+    QImage mask(3314, 50, QImage::Format_RGB32);
+    mask.fill(Qt::black);
+    for (int x = 0; x < mask.width(); ++x)
+        if (x % 51 < 20)
+            for (int y = 0; y < 50; ++y)
+                mask.setPixel(x, y, 0xFFFFFF);
+    ASSERT_TRUE(folder.Save(QStringLiteral("Knob_H_film_Mask.bmp"), mask));
+    ASSERT_TRUE(folder.Save(QStringLiteral("slidHPX.bmp"), 40, 17, 0x405060));
+    ASSERT_TRUE(folder.Save(QStringLiteral("slidVPX.bmp"), 17, 40, 0x506070));
+    SkinPictures::Reset();
+    KitPictures::Reset();
+    {
+        const auto rgb = [](QWidget &w, qint64 x, qint64 y) {
+            return w.grab().toImage().pixel(int(x), int(y)) & 0xFFFFFF;
+        };
+        struct Case
+        {
+            qint64 knobType;
+            QRgb film;
+            bool masked;
+        };
+        for (const Case &c :
+            { Case { 1, 0x203040, true }, Case { 2, 0x104070, true }, Case { 0, 0x302010, false } }) {
+            SCOPED_TRACE(c.knobType);
+            auto knob = control(ParameterKIT::Knob, 0, 100);
+            knob->KnobType = c.knobType;
+            EXPECT_EQ(rgb(*knob, knob->KnLeft + 25, 14 + 25), c.film);
+            EXPECT_EQ(rgb(*knob, knob->KnLeft + 5, 14 + 25) == c.film, !c.masked);
+        }
+        auto h = control(ParameterKIT::SliderH, 0, 100, { 200, 40 });
+        EXPECT_EQ(rgb(*h, h->KnLeft + 10, h->KnTop + 8), 0x405060u);
+        auto v = control(ParameterKIT::SliderV, 0, 100, { 59, 100 });
+        v->setValue(100);  // the thumb at the top
+        EXPECT_EQ(rgb(*v, v->KnLeft + 8, v->KnTop + 10), 0x506070u);
+        // No file of its own: the track's end pieces are drawn.
+        EXPECT_EQ(KitPictures::SlidHP_L().size(), QSize(5, 5));
+    }
 }
 
 // The real layer page table and handler over the simulated instrument.
