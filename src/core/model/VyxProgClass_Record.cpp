@@ -39,9 +39,10 @@ QByteArray VyxProgClass::Format_PRG(int id)
 void VyxProgClass::U_Format_PRG(const QByteArray &record)
 {
     using namespace Vyx_File_Module;
-    // Each block the editor writes is of one length and ends at the closer behind it, wherever
-    // the name or the packing spells that closer earlier; the info pages and the table are searched
-    // behind those blocks, which may spell their tags too.
+    // Each block the editor writes is of one length, or of the length its transfer head gives,
+    // and ends at the closer behind it, wherever the name, a typed text or the packing spells that
+    // closer earlier; the info pages and the table are searched behind the blocks before them,
+    // which may spell their tags too.
     qsizetype behind = 0;
     const QByteArray common
         = GET_BLOCK_OF_LENGTH("Prog*Comm>", "<Prog*Comm", record, kPackedCommonLength, &behind);
@@ -66,8 +67,8 @@ void VyxProgClass::U_Format_PRG(const QByteArray &record)
             Unpack_Layer(i, layer);
     }
     behind = qMax(behind, pos);
-    Unpack_Info(GET_DATA_FROM_FILE_BEHIND("<InfoPages", "InfoPages>", record, behind, &behind));
-    Unpack_VPTB(GET_DATA_FROM_FILE_BEHIND("<VirParTab", "VirParTab>", record, behind));
+    Unpack_Info(GET_BLOCK_OF_FORM_BEHIND("<InfoPages", "InfoPages>", record, TransferFormLength, behind, &behind));
+    Unpack_VPTB(GET_BLOCK_OF_FORM_BEHIND("<VirParTab", "VirParTab>", record, TransferFormLength, behind));
 }
 
 void VyxProgClass::U_Format_PRG_no(const QByteArray &text, int id)
