@@ -2,9 +2,10 @@
 #include "VyxProgClass.h"
 
 #include "ModelSender.h"
-#include "app/Diagnostics.h"
-#include "Vyx_File_Records.h"
 #include "Model_Module.h"
+#include "ObjProgramClass.h"
+#include "Vyx_File_Records.h"
+#include "app/Diagnostics.h"
 
 namespace {
 
@@ -34,6 +35,19 @@ QByteArray VyxProgClass::Format_PRG(int id)
     text += "<InfoPages" + Pack_Info() + "InfoPages>";
     text += "<VirParTab" + Pack_VPS() + "VirParTab>";
     return text + "<Prog*Dat*" + digits(id, 4);
+}
+
+QString VyxProgClass::RecordDamage(int id)
+{
+    const QByteArray record = Format_PRG(id);
+    // A record read as the whole form would not be read as this buffer's blocks at all.
+    if (ObjProgramClass::IsWholeForm_PRG(record))
+        return QStringLiteral("it would be read as a stored program's image");
+    VyxProgClass read;
+    read.U_Format_PRG(record);
+    if (read.Format_PRG(id) != record)
+        return QStringLiteral("its blocks would not read back as they are");
+    return {};
 }
 
 void VyxProgClass::U_Format_PRG(const QByteArray &record)
