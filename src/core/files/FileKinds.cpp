@@ -202,6 +202,12 @@ bool Present(VyxClass &store, const Row &row, int id)
     return image && !image->DATA.isEmpty();
 }
 
+QByteArray Image(VyxClass &store, const Row &row, int id)
+{
+    const ObjImage *image = entry(store, row, id);
+    return image ? image->DATA : QByteArray();
+}
+
 namespace {
 
 // A store of its own, so that checking a record changes nothing the editor holds.
@@ -361,6 +367,38 @@ Checked checkRecord(const Row &row, const QByteArray &payload, bool searchTags)
 }
 
 }  // namespace
+
+QString WrittenDamage(const Row &row, const QByteArray &image, const QByteArray &payload)
+{
+    // An unused ID's record holds nothing to give back.
+    if (image.isEmpty())
+        return {};
+    if (holdsRecordTag(row, payload))
+        return QStringLiteral("it holds the tags of a record");
+    if (row.code == kAlgorithm)
+        if (QString damage = algorithmDamage(payload); !damage.isEmpty())
+            return damage;
+    // Most images hold none of their own tags: where the tags stand proves what a reader takes,
+    // and that is compared without reading the payload into the scratch store.
+    const QByteArrayView proven = ProvenImage(row, payload);
+    if (!proven.isNull() && proven == QByteArrayView(image))
+        return {};
+    Refusals::Held trial;
+    ObjImage *slot = entry(scratchStore(), row, 0);
+    if (!slot)
+        return {};
+    slot->DATA.clear();
+    Take(scratchStore(), row, 0, payload);
+    const QByteArray read = std::move(slot->DATA);
+    slot->DATA = QByteArray();
+    if (read == image)
+        return {};
+    if (read.size() != image.size())
+        return QStringLiteral("its record reads back as %1 of its %2 bytes")
+            .arg(read.size())
+            .arg(image.size());
+    return QStringLiteral("its record reads back with other bytes than its %1").arg(image.size());
+}
 
 Checked Check(const Row &row, const QByteArray &payload, bool searchTags)
 {

@@ -44,6 +44,14 @@ void Take(VyxClass &store, const Row &row, int id, const QByteArray &payload);
 // is one: it decodes to an image of a size the kind can have, and that image, written as the
 // editor writes it, reads back unchanged (so no save can shrink or drop it).
 QString Damage(const Row &row, const QByteArray &payload);
+// Why the record a writer made of an object's image (its payload) would not give that image back,
+// in words for the user's message; empty when that kind's image, reading the payload, holds the
+// image byte for byte. The check a writer makes before anything is written: it compares the
+// record with the object it was made from, where a second reading of the record would only repeat
+// a first one that had lost the image's end.
+QString WrittenDamage(const Row &row, const QByteArray &image, const QByteArray &payload);
+// The image of that ID in the store; empty for an unused ID or a kind without images.
+QByteArray Image(VyxClass &store, const Row &row, int id);
 
 // A record's payload checked as Damage checks it, with the image it read as when that image,
 // written as the editor writes it, gave the payload's own bytes back: the image any store reads

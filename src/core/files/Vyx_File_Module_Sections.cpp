@@ -17,9 +17,9 @@ namespace {
 constexpr int kBank = 128;
 
 // Records of ids from..to, gathered a bank of 128 at a time so the long text grows in few steps.
-// An object whose record would not read back (its image holds a record's tags, or is of a size its
-// kind cannot be read with) is left out, and said: written, it would make the whole file damaged.
-// In a whole-instrument file, whose sections are found by their tags, so is one holding a
+// An object whose record would not give its image back (the image holds a record's tags, is of a
+// size its kind cannot be read with, or would be cut short) is left out, and said: written, it would make the
+// whole file damaged. In a whole-instrument file, whose sections are found by their tags, so is one holding a
 // section's tag.
 QByteArray records(
     VyxClass &store, const FileKinds::Row &row, int from, int to, bool onlyPresent, bool wholeFile = false)
@@ -34,7 +34,8 @@ QByteArray records(
                 continue;
             QByteArray record = FileKinds::Record(store, row, id);
             if (present) {
-                QString why = FileKinds::Damage(row, FileKinds::Payload(record));
+                QString why = FileKinds::WrittenDamage(
+                    row, FileKinds::Image(store, row, id), FileKinds::Payload(record));
                 if (const QByteArray tag
                     = wholeFile ? Loader_Functions::SectionTagIn(FileKinds::Payload(record)) : QByteArray();
                     why.isEmpty() && !tag.isEmpty())

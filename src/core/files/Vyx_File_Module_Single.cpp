@@ -17,6 +17,7 @@
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "protocol/ObjectKinds.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Sent_Module.h"
 
@@ -157,8 +158,25 @@ QString AlgTextDamage(const AlgText &alg)
 
 // --- programs, setups, layers, FX chains
 
+namespace {
+
+// The file of a program that its record would not give back is not written, and the user hears
+// which program it is before choosing a file for it.
+bool refuseUnreadable(const QByteArray &name, const QString &why)
+{
+    if (why.isEmpty())
+        return false;
+    UI().message(QStringLiteral("The program \"%1\" was not saved, as it would not read back: %2.")
+                     .arg(QString::fromLatin1(name), why));
+    return true;
+}
+
+}  // namespace
+
 bool Save_Single_Program(VyxProgClass &buffer, bool showDialog, const QString &path)
 {
+    if (refuseUnreadable(buffer.ProgramName(), buffer.RecordDamage(0)))
+        return false;
     return Orf_FileM_Module::WriteChosen(
         buffer.Qrnon ? kQrnDialog : kProgramDialog, showDialog, path, buffer.Format_PRG(0));
 }
@@ -169,8 +187,12 @@ bool Save_Single_Program_ROM(int id, bool showDialog, const QString &path)
     if (!store || id < 0 || id >= VyxClass::kStoreEntries)
         return false;
     const ObjProgramClass &p = store->Program(id);
-    return Orf_FileM_Module::WriteChosen(
-        p.Qrnon() ? kQrnDialog : kProgramDialog, showDialog, path, p.Format_PRG(id));
+    const QByteArray record = p.Format_PRG(id);
+    const QString why = FileKinds::WrittenDamage(
+        *FileKinds::Find(ObjectKinds::kProgram), p.DATA, FileKinds::Payload(record));
+    if (refuseUnreadable(p.Name(), why))
+        return false;
+    return Orf_FileM_Module::WriteChosen(p.Qrnon() ? kQrnDialog : kProgramDialog, showDialog, path, record);
 }
 
 bool Save_Single_Setup_ROM(int id, bool showDialog, const QString &path)

@@ -182,6 +182,9 @@ public:
         QByteArrayView payload, qsizetype firstCloser = NamedImage::kSearchCloser);
     // The whole form's inner tags.
     static NamedImage::WholeTags WholeTags_PRG();
+    // The length of the image that `bytes` begin with, as its own layer count and the counts of
+    // its info pages and table give it: where the whole form's image ends, whatever its texts spell.
+    static qint64 FormLength_PRG(QByteArrayView bytes);
     // True when a record (its outer tags, or a clipboard entry's head, may stand before it) is in
     // the whole form: its opener stands before any common block of the segmented form, whose
     // packed blocks may spell that opener.

@@ -17,8 +17,8 @@
 #include "app/Refusals.h"
 
 using MIDI_codec_Module::Data_Unpack;
+using Vyx_File_Module::GET_BLOCK_OF_FORM_BEHIND;
 using Vyx_File_Module::GET_BLOCK_OF_LENGTH;
-using Vyx_File_Module::GET_DATA_FROM_FILE_BEHIND;
 using Vyx_File_Module::kPackedCommonLength;
 using Vyx_File_Module::kPackedLayerLength;
 using Vyx_File_Module::kPackedOrganLength;
@@ -57,14 +57,17 @@ QByteArray commonSection(const QByteArray &record, qsizetype *behind = nullptr)
     return GET_BLOCK_OF_LENGTH(kCommonOpener, kCommonCloser, record, kPackedCommonLength, behind);
 }
 
+// The info pages and the table end behind the length their transfer heads give.
 QByteArray infoSection(const QByteArray &record, qsizetype *behind)
 {
-    return GET_DATA_FROM_FILE_BEHIND("<InfoPages", "InfoPages>", record, *behind, behind);
+    return GET_BLOCK_OF_FORM_BEHIND(
+        "<InfoPages", "InfoPages>", record, Vyx_File_Module::TransferFormLength, *behind, behind);
 }
 
 QByteArray tableSection(const QByteArray &record, qsizetype behind)
 {
-    return GET_DATA_FROM_FILE_BEHIND("<VirParTab", "VirParTab>", record, behind);
+    return GET_BLOCK_OF_FORM_BEHIND(
+        "<VirParTab", "VirParTab>", record, Vyx_File_Module::TransferFormLength, behind);
 }
 
 // The segment inside a transfer-form section, when its own counts agree with its length.
@@ -143,6 +146,14 @@ QByteArray ObjProgramClass::blankTemplate()
     return image;
 }
 
+qint64 ObjProgramClass::FormLength_PRG(QByteArrayView bytes)
+{
+    const QByteArray image = QByteArray::fromRawData(bytes.data(), bytes.size());
+    const qint64 info = OF_Layer(ImageBytes::at(image, kLayerCountByte)) + 1;
+    const qint64 table = info + ProgramSegmentRules::infoLength(image, info);
+    return table + ProgramSegmentRules::tableLength(image, table) + 34 + 22;
+}
+
 bool ObjProgramClass::IsWholeForm_PRG(QByteArrayView record)
 {
     const qsizetype whole = wholeOpenerAt(record);
@@ -158,9 +169,15 @@ void ObjProgramClass::U_Format_PRG(const QByteArray &record)
     if (record.size() < kShortestRecord)
         return;
     if (IsWholeForm_PRG(record)) {
-        // Its closer is the first from byte 15, as the plain cutter takes it.
+        // The image ends at the first closer from byte 15, as the plain cutter takes it (nothing,
+        // where that closer stands before the opener), unless the closer stands behind the length
+        // the image's own counts give too: a name or an info text may spell it earlier.
         const qsizetype body = wholeOpenerAt(record) + kWholeOpener.size();
-        const qsizetype end = FindTag(record, kWholeCloser, 14);
+        const qsizetype first = FindTag(record, kWholeCloser, 14);
+        const qsizetype formEnd = body + FormLength_PRG(QByteArrayView(record).sliced(body));
+        const bool closedBehindForm = first >= body && formEnd + kWholeCloser.size() <= record.size()
+            && QByteArrayView(record).sliced(formEnd).startsWith(kWholeCloser);
+        const qsizetype end = closedBehindForm ? formEnd : first;
         const QByteArray image = end > body ? record.mid(body, end - body) : QByteArray();
         if (image.isEmpty()) {
             Diagnostics::log(QStringLiteral("program record without its closing tag ignored"));

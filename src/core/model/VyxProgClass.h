@@ -95,6 +95,11 @@ public:
 
     // Record text
     QByteArray Format_PRG(int id);
+    // Why the record Format_PRG writes, read into a buffer of its own as a .vpr or a clipboard
+    // entry is read, would not give this program back, in words for the user's message; empty when
+    // every block that buffer holds is this buffer's, so that it writes the same record. A writer
+    // asks before anything is written.
+    QString RecordDamage(int id);
     void U_Format_PRG(const QByteArray &record);
     void U_Format_PRG_no(const QByteArray &text, int id);
 

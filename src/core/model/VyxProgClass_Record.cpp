@@ -2,9 +2,10 @@
 #include "VyxProgClass.h"
 
 #include "ModelSender.h"
-#include "app/Diagnostics.h"
-#include "Vyx_File_Records.h"
 #include "Model_Module.h"
+#include "ObjProgramClass.h"
+#include "Vyx_File_Records.h"
+#include "app/Diagnostics.h"
 
 namespace {
 
@@ -36,12 +37,26 @@ QByteArray VyxProgClass::Format_PRG(int id)
     return text + "<Prog*Dat*" + digits(id, 4);
 }
 
+QString VyxProgClass::RecordDamage(int id)
+{
+    const QByteArray record = Format_PRG(id);
+    // A record read as the whole form would not be read as this buffer's blocks at all.
+    if (ObjProgramClass::IsWholeForm_PRG(record))
+        return QStringLiteral("it would be read as a stored program's image");
+    VyxProgClass read;
+    read.U_Format_PRG(record);
+    if (read.Format_PRG(id) != record)
+        return QStringLiteral("its blocks would not read back as they are");
+    return {};
+}
+
 void VyxProgClass::U_Format_PRG(const QByteArray &record)
 {
     using namespace Vyx_File_Module;
-    // Each block the editor writes is of one length and ends at the closer behind it, wherever
-    // the name or the packing spells that closer earlier; the info pages and the table are searched
-    // behind those blocks, which may spell their tags too.
+    // Each block the editor writes is of one length, or of the length its transfer head gives,
+    // and ends at the closer behind it, wherever the name, a typed text or the packing spells that
+    // closer earlier; the info pages and the table are searched behind the blocks before them,
+    // which may spell their tags too.
     qsizetype behind = 0;
     const QByteArray common
         = GET_BLOCK_OF_LENGTH("Prog*Comm>", "<Prog*Comm", record, kPackedCommonLength, &behind);
@@ -66,8 +81,8 @@ void VyxProgClass::U_Format_PRG(const QByteArray &record)
             Unpack_Layer(i, layer);
     }
     behind = qMax(behind, pos);
-    Unpack_Info(GET_DATA_FROM_FILE_BEHIND("<InfoPages", "InfoPages>", record, behind, &behind));
-    Unpack_VPTB(GET_DATA_FROM_FILE_BEHIND("<VirParTab", "VirParTab>", record, behind));
+    Unpack_Info(GET_BLOCK_OF_FORM_BEHIND("<InfoPages", "InfoPages>", record, TransferFormLength, behind, &behind));
+    Unpack_VPTB(GET_BLOCK_OF_FORM_BEHIND("<VirParTab", "VirParTab>", record, TransferFormLength, behind));
 }
 
 void VyxProgClass::U_Format_PRG_no(const QByteArray &text, int id)

@@ -8,14 +8,17 @@ static_assert(kPackedLayerLength == 365 && kPackedCommonLength == 173 && kPacked
 namespace {
 
 // The block of the first opener from `from`; its closer is the first from `closeFrom`, unless the
-// content has a known `length` (not negative) and a closer stands right behind it.
+// content has a known `length` (not negative; read from the content by lengthOf when given) and a
+// closer stands right behind it.
 QByteArray section(QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype from,
-    qsizetype closeFrom, qsizetype *closeAt, qsizetype length = -1)
+    qsizetype closeFrom, qsizetype *closeAt, qsizetype length = -1, ContentLength lengthOf = nullptr)
 {
     const qsizetype start = FindTag(text, open, qMax<qsizetype>(from, 0));
     if (start < 0)
         return {};
     const qsizetype body = start + open.size();
+    if (lengthOf)
+        length = lengthOf(QByteArrayView(text).sliced(body));
     const qsizetype behind = body + length;
     const bool closedBehindLength = length >= 0 && behind >= closeFrom && behind <= text.size()
         && QByteArrayView(text).sliced(behind).startsWith(close);
@@ -88,15 +91,43 @@ QByteArray GET_BLOCK_OF_LENGTH_fast(
     return resumedSection(open, close, text, length, pos);
 }
 
+namespace {
+
+QByteArray sectionBehind(QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype from,
+    qsizetype *behind, ContentLength lengthOf)
+{
+    qsizetype end = -1;
+    QByteArray found = section(open, close, text, from, qMax<qsizetype>(from, 14), &end, -1, lengthOf);
+    if (end < 0 && from > 0)
+        found = section(open, close, text, 0, 14, &end, -1, lengthOf);
+    moveBehind(behind, end, close);
+    return found;
+}
+
+}  // namespace
+
 QByteArray GET_DATA_FROM_FILE_BEHIND(
     QByteArrayView open, QByteArrayView close, const QByteArray &text, qsizetype from, qsizetype *behind)
 {
-    qsizetype end = -1;
-    QByteArray found = section(open, close, text, from, qMax<qsizetype>(from, 14), &end);
-    if (end < 0 && from > 0)
-        found = section(open, close, text, 0, 14, &end);
-    moveBehind(behind, end, close);
-    return found;
+    return sectionBehind(open, close, text, from, behind, nullptr);
+}
+
+qsizetype TransferFormLength(QByteArrayView content)
+{
+    // The head's four bytes are the first five septets; its bytes 2 and 3 give the segment's length.
+    constexpr qsizetype headSeptets = MIDI_codec_Module::PackedSize(4) - 1;
+    if (content.size() < headSeptets)
+        return -1;
+    const QByteArray head = MIDI_codec_Module::Data_Unpack(content.first(headSeptets).toByteArray());
+    if (head.size() < 4)
+        return -1;
+    return MIDI_codec_Module::PackedSize(4 + uchar(head[2]) * 256 + uchar(head[3]));
+}
+
+QByteArray GET_BLOCK_OF_FORM_BEHIND(QByteArrayView open, QByteArrayView close, const QByteArray &text,
+    ContentLength lengthOf, qsizetype from, qsizetype *behind)
+{
+    return sectionBehind(open, close, text, from, behind, lengthOf);
 }
 
 int Get_ID_Nu_File(const QByteArray &text, const QByteArray &tag)

@@ -39,6 +39,19 @@ QByteArray GET_BLOCK_OF_LENGTH_fast(
 QByteArray GET_DATA_FROM_FILE_BEHIND(QByteArrayView open, QByteArrayView close, const QByteArray &text,
     qsizetype from, qsizetype *behind = nullptr);
 
+// What reads the length of a block's content from its own first bytes (its head or counts): the
+// bytes from the block's opener's end to the end of the text. Negative where they give none.
+using ContentLength = qsizetype (*)(QByteArrayView content);
+// The content length of a block in the transfer form (a segment behind its four-byte head, the
+// two packed together with the closing F7): what the packing takes of the length the head gives.
+qsizetype TransferFormLength(QByteArrayView content);
+// The cut of GET_DATA_FROM_FILE_BEHIND for a block whose content's length its own head or counts
+// give (lengthOf): a closing tag standing right behind that length ends the block, wherever the
+// content (a text the user typed, or its packing) spells that tag earlier; a block without one is
+// cut at its first closing tag.
+QByteArray GET_BLOCK_OF_FORM_BEHIND(QByteArrayView open, QByteArrayView close, const QByteArray &text,
+    ContentLength lengthOf, qsizetype from, qsizetype *behind = nullptr);
+
 // The number in the four bytes after the first tag; 0 when the tag is absent.
 int Get_ID_Nu_File(const QByteArray &text, const QByteArray &tag);
 // The number in the three bytes after the first "Prog*Bank>"; -1 when there is none.

@@ -1,10 +1,12 @@
 #include "Copy_Module.h"
 
 #include "Paste_Module_Layer.h"
-#include "app/ViewRegistry.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "app/UserInterface.h"
+#include "app/ViewRegistry.h"
 #include "app/WindowRequests.h"
+#include "files/FileKinds.h"
 #include "files/Vyx_File_Module.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "model/FXChainClass.h"
@@ -17,6 +19,7 @@
 #include "model/VyxSetupClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "protocol/M_BAR_PN_Module.h"
+#include "protocol/ObjectKinds.h"
 #include "protocol/ObjectModule.h"
 
 namespace Copy_Module {
@@ -112,8 +115,39 @@ QByteArray Format_FXChain_Fun(qint64 context, qint64 id)
     return spaced(c->ChainName()) + c->Format_FXC(0);
 }
 
+namespace {
+
+// Why the entry of that program would not give it back when pasted; empty when it would. The
+// entry is checked against the program it is made of: the stored image, or the edit buffer's
+// blocks.
+QString programEntryDamage(qint64 channel, qint64 id, QByteArray *name)
+{
+    if (id != 0) {
+        if (!store() || id < 0 || id >= VyxClass::kStoreEntries)
+            return {};
+        const ObjProgramClass &p = store()->Program(int(id));
+        *name = p.Name();
+        return FileKinds::WrittenDamage(
+            *FileKinds::Find(ObjectKinds::kProgram), p.DATA, FileKinds::Payload(p.Format_PRG(id)));
+    }
+    VyxProgClass *b = editBuffer(channel);
+    if (!b)
+        return {};
+    *name = b->ProgramName();
+    return b->RecordDamage(0);
+}
+
+}  // namespace
+
 void Copy_Program_Fun(qint64 channel, qint64 id, bool restart)
 {
+    // A program its entry would not give back is not copied: the clipboard keeps what it held.
+    QByteArray name;
+    if (const QString why = programEntryDamage(channel, id, &name); !why.isEmpty()) {
+        UI().message(QStringLiteral("The program \"%1\" was not copied, as it would not read back: %2.")
+                         .arg(QString::fromLatin1(name), why));
+        return;
+    }
     append(Copy_Program, kListSlots, restart, Format_Program_Fun(channel, id));
 }
 

@@ -61,7 +61,7 @@ bool storeHas(qint64 id)
     return Vyx_Program_Setup_Module::VyxOBJ() && id >= 0 && id < VyxClass::kStoreEntries;
 }
 
-// Puts image into the store's slot of id when the data folder would give it back as it is; else
+// Puts image into the store's slot of id when its data-folder record gives that image back; else
 // leaves the slot as it was and tells the user why, at once, rather than at the next quit when
 // the object could no longer be saved.
 template <typename Image> bool storeIfItReadsBack(Image &slot, const Image &image, int kind, qint64 id,
@@ -71,8 +71,8 @@ template <typename Image> bool storeIfItReadsBack(Image &slot, const Image &imag
     const Image before = slot;
     slot = image;
     const QString why = row
-        ? FileKinds::Damage(
-            *row, FileKinds::Payload(FileKinds::Record(*Vyx_Program_Setup_Module::VyxOBJ(), *row, int(id))))
+        ? FileKinds::WrittenDamage(*row, image.DATA,
+            FileKinds::Payload(FileKinds::Record(*Vyx_Program_Setup_Module::VyxOBJ(), *row, int(id))))
         : QString();
     if (why.isEmpty())
         return true;

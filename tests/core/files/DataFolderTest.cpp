@@ -4,6 +4,7 @@
 #include "HexBytes.h"
 #include "TestData.h"
 #include "core/model/ObjProgramTestImages.h"
+#include "core/model/ObjSetupTestImages.h"
 #include "files/FileKinds.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/Orf_FileM_Module.h"
@@ -333,37 +334,55 @@ TEST_F(DataFolder, ARecordNearTheWholeFormLoadsAsItsReaderReadsIt)
 }
 
 // A record that reads as an object but would not read back as the same object once written is
-// damage, though nothing in it is cut or foreign: here a program in the form the edit buffers write,
-// named so that its whole form, written at the next save, would end inside its name. The same
-// record with a plain name loads.
+// damage, though nothing in it is cut or foreign: here a setup in the form the edit buffer writes,
+// named so that its whole form, written at the next save, would end inside its name. The same setup
+// with a plain name loads, and so does a program named with its whole form's closer: its image ends
+// behind the length its own counts give, and it is there again after the next start.
 TEST_F(DataFolder, ARecordThatReadsButWouldNotReadBackIsADamagedFile)
 {
     struct Case
     {
+        int kind;
         const char *name;
         bool damaged;
     };
-    for (const Case &c : { Case { "Piano <Prog_Dat*", true }, Case { "Piano Prog_Dat*", false } }) {
+    const Case cases[] = {
+        { ObjectKinds::kSetup, "Stage <Set*-Dat*", true },
+        { ObjectKinds::kSetup, "Stage Set*-Dat*", false },
+        { ObjectKinds::kProgram, "Piano <Prog_Dat*", false },
+        { ObjectKinds::kProgram, "Piano Prog_Dat*", false },
+    };
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        const FileKinds::Row &row = *FileKinds::Find(c.kind);
+        const bool program = c.kind == ObjectKinds::kProgram;
         QDir(Folders::data()).removeRecursively();
-        const ObjProgramClass program = ObjProgramTestImages::make(ObjProgramTestImages::program(2, c.name));
-        const QByteArray text
-            = "Prog*Bank>" + ObjProgramTestImages::segmentedRecord(program, 5) + "<Prog*Bank";
-        write(dataFile("Program Data.dat"), text);
+        const QByteArray record = program
+            ? ObjProgramTestImages::segmentedRecord(
+                ObjProgramTestImages::make(ObjProgramTestImages::program(2, c.name)), 5)
+            : ObjSetupTestImages::segmentedRecord(
+                ObjSetupTestImages::make(ObjSetupTestImages::setup({ ObjSetupTestImages::zone({}) }, c.name)),
+                5);
+        const QByteArray text = FileKinds::BankOpener(row) + record + FileKinds::BankCloser(row);
+        write(dataFile(row.dataFile), text);
+        const auto name = [&] { return program ? store().Program(5).Name() : store().Setup(5).Name(); };
         ui.messages.clear();
         Vyx_Program_Setup_Module::InitializeVyxClass();
         PreLoad_Vyx();
         if (c.damaged) {
             ASSERT_EQ(ui.messages.size(), 1);
             EXPECT_TRUE(ui.messages[0].contains(
-                "\"Program Data.dat\" is damaged (record 5 is damaged: its image of "))
+                QStringLiteral("\"%1\" is damaged (record 5 is damaged: its image of ").arg(row.dataFile)))
                 << ui.messages[0].toStdString();
-            EXPECT_TRUE(ui.messages[0].contains("is no whole program")) << ui.messages[0].toStdString();
-            EXPECT_EQ(read(dataFile("Program Data.dat") + ".damaged"), text);
-        } else {
-            EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
-            EXPECT_EQ(store().Program(5).Name(), c.name);
+            EXPECT_TRUE(ui.messages[0].contains("is no whole setup")) << ui.messages[0].toStdString();
+            EXPECT_EQ(read(dataFile(row.dataFile) + ".damaged"), text);
+            continue;
         }
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+        EXPECT_EQ(name(), c.name);
+        startAgain();
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+        EXPECT_EQ(name(), c.name);
     }
 }
 
