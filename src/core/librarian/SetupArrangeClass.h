@@ -142,6 +142,10 @@ public:
     // --- Sending.
     void SendSetupArr(bool onlyChanged);
     void SendProgramArr(bool onlyChanged);
+    // Whether a program arrangement may be sent with its program at id. The instrument keeps
+    // programs only in the user bank; anywhere else the user is told before anything goes out,
+    // as the send would store the chains without the program.
+    static bool ProgramDestinationOk(qint64 id);
     void SendProgramAudit();
     void ReloadObj(qint64 kind, qint64 id);
     void UpdateUserLists();

@@ -228,7 +228,7 @@ void Vyx_LoaderWin::SendSelected()
         WritePRG().ShowMe(sax.SetNo, 988, program.Name(), program.CatM());
         if (!sax.WriteON || sax.SetNo < 1 || sax.SetNo > Loader_declar::OBJrange_Prg)
             return;
-        if (!sax.Verify_Me())
+        if (!SetupArrangeClass::ProgramDestinationOk(sax.SetNo) || !sax.Verify_Me())
             return;
         const qint64 target = sax.SetNo;
         sax.SendProgramArr(false);

@@ -741,6 +741,9 @@ TEST_F(VyxLoader, SendToOriginalLocationsSendsTheSetupFirstAndCloses)
     EXPECT_EQ(store().Program(1100).mDATA, source.Program(1100).DATA);
 }
 
+// The instrument keeps programs only in the user bank: a program written to an ID outside it is
+// refused with that reason before anything goes out, so its chain is not stored without it and
+// the instrument is not switched to the other program there.
 TEST_F(VyxLoader, OneProgramGoesThroughTheWriteDialogWithItsChains)
 {
     program(1024, 1, "Alone");
@@ -752,17 +755,26 @@ TEST_F(VyxLoader, OneProgramGoesThroughTheWriteDialogWithItsChains)
     w.DisplayObj(1);
     pick(w.ListObj(), 0);
 
+    const QStringList refused { "Programs can only be sent to the user bank (1024-2047)." };
     struct Case
     {
         const char *destination;
         QStringList saves;
+        QStringList messages;
     };
     const Case cases[] = {
-        { "2049", {} },
-        { "1500", { "156:9", "138:1500" } },
+        { "2049", {}, {} },
+        { "1500", { "156:9", "138:1500" }, {} },
+        { "1000", {}, refused },
+        { "1023", {}, refused },
+        { "2048", {}, refused },
+        { "1024", { "156:9", "138:1024" }, {} },
+        { "2047", { "156:9", "138:2047" }, {} },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.destination);
+        ui.messages.clear();
+        sim->received.clear();
         WhenShown<WritePRGDialog>(WritePRG, [&](WritePRGDialog &d) {
             const qint64 to = QByteArray(c.destination).toLongLong();
             if (to > Loader_declar::OBJrange_Prg) {
@@ -790,6 +802,8 @@ TEST_F(VyxLoader, OneProgramGoesThroughTheWriteDialogWithItsChains)
         QStringList got = takeSaves();
         std::sort(got.begin(), got.end(), [](const QString &a, const QString &b) { return a > b; });
         EXPECT_EQ(got, c.saves);
+        EXPECT_EQ(ui.messages, c.messages);
+        EXPECT_EQ(changeSent(0x20), !c.saves.isEmpty());
     }
 }
 
