@@ -69,10 +69,8 @@ bool SetupArrangeClass::sendSlots(
             if (isProgram)
                 lands = lands && t >= Loader_declar::Bank_USER_Prg_start()
                     && t <= Loader_declar::Bank_USER_Prg_end();
-            else if (e.kind == kLrAlg)
-                lands = lands && !static_cast<const ObjAlgClass *>(copy)->ROM;
             else
-                lands = lands && !static_cast<const ObjFXChainClass *>(copy)->ROM;
+                lands = lands && !FactoryCopy(e);
             if (lands && stored(key.first, t)) {
                 fills.insert(key);
                 queue.append({ e, t });

@@ -142,6 +142,8 @@ void Vyx_LoaderWin::OptionCommand(int tag)
             sax.AssignUnused(*store, SetupArrangeClass::kIns);
             sax.AssignUnused(*store, SetupArrangeClass::kLrAlg);
         }
+        // This window only sends, and a send leaves factory chains and algorithms where they are.
+        sax.ClearFactoryNewIDs();
         break;
     case 4:
         sax.EditSelectAll(true);
