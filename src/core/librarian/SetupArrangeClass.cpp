@@ -116,6 +116,15 @@ const ObjImage *SetupArrangeClass::Copy(const Entry &e) const
     return const_cast<SetupArrangeClass *>(this)->Copy(e);
 }
 
+bool SetupArrangeClass::FactoryCopy(const Entry &e) const
+{
+    const ObjImage *copy = Copy(e);
+    if (!copy || e.kind == kProg)
+        return false;
+    return e.kind == kLrAlg ? static_cast<const ObjAlgClass *>(copy)->ROM
+                            : static_cast<const ObjFXChainClass *>(copy)->ROM;
+}
+
 ObjImage *SetupArrangeClass::Copy(const Entry &e)
 {
     if (!slotOk(e.slot) || !layerOk(e.layer))

@@ -137,11 +137,18 @@ public:
         qint64 row, QString name);
     bool CheckForObj(const QString &kind, qint64 candidate, qint64 slot, qint64 layer) const;
     void AssignUnused(VyxClass &objects, const QString &space);
+    // Takes the new IDs from the factory copies and empties their cells: a send keeps those
+    // objects and the references to them where they are, so such a new ID would take no effect.
+    void ClearFactoryNewIDs();
     void MakeItSequential(const QString &kind, qint64 slot, qint64 layer, qint64 first);
 
     // --- Sending.
     void SendSetupArr(bool onlyChanged);
     void SendProgramArr(bool onlyChanged);
+    // Whether a program arrangement may be sent with its program at id. The instrument keeps
+    // programs only in the user bank; anywhere else the user is told before anything goes out,
+    // as the send would store the chains without the program.
+    static bool ProgramDestinationOk(qint64 id);
     void SendProgramAudit();
     void ReloadObj(qint64 kind, qint64 id);
     void UpdateUserLists();
@@ -162,6 +169,9 @@ public:
     bool *Flag(const QString &kind, qint64 slot, qint64 layer);
     ObjImage *Copy(const Entry &e);
     const ObjImage *Copy(const Entry &e) const;
+    // Whether the entry is an FX chain or algorithm whose copy equals the factory object: a send
+    // leaves such a copy where the instrument already holds it.
+    bool FactoryCopy(const Entry &e) const;
     static int KindCode(const QString &kind);
 
 private:

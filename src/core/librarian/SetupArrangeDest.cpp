@@ -163,6 +163,23 @@ void SetupArrangeClass::AssignUnused(VyxClass &objects, const QString &space)
     Reset_NewIDs();
 }
 
+void SetupArrangeClass::ClearFactoryNewIDs()
+{
+    for (int s = 0; s < kSlots; ++s) {
+        for (const Entry &e : EntriesOfSlot(s)) {
+            if (qint64 *n = NewId(e.kind, e.slot, e.layer); n && FactoryCopy(e))
+                *n = 0;
+        }
+    }
+    if (!DepList)
+        return;
+    for (auto &row : DepList->rows) {
+        const qint64 *n = NewId(row.kind, row.slot, row.kind == kLrIns || row.kind == kLrAlg ? row.layer : 0);
+        if (n && *n <= 0)
+            row.cells[3].clear();
+    }
+}
+
 void SetupArrangeClass::MakeItSequential(const QString &kind, qint64 slot, qint64 layer, qint64 first)
 {
     const qint64 highest = highestOf(kind, true);

@@ -7,6 +7,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
+#include "app/UserInterface.h"
 #include "model/Loader_declar.h"
 #include "model/ModelSender.h"
 #include "model/Program_Banks_Module.h"
@@ -68,10 +69,8 @@ bool SetupArrangeClass::sendSlots(
             if (isProgram)
                 lands = lands && t >= Loader_declar::Bank_USER_Prg_start()
                     && t <= Loader_declar::Bank_USER_Prg_end();
-            else if (e.kind == kLrAlg)
-                lands = lands && !static_cast<const ObjAlgClass *>(copy)->ROM;
             else
-                lands = lands && !static_cast<const ObjFXChainClass *>(copy)->ROM;
+                lands = lands && !FactoryCopy(e);
             if (lands && stored(key.first, t)) {
                 fills.insert(key);
                 queue.append({ e, t });
@@ -131,6 +130,16 @@ void SetupArrangeClass::SendProgramArr(bool onlyChanged)
     IDP_PN[size_t(mCHAN)] = SetNo;
     if (sendSlots(int(mCHAN), int(mCHAN), false, onlyChanged, false))
         UpdateUserLists();
+}
+
+bool SetupArrangeClass::ProgramDestinationOk(qint64 id)
+{
+    if (id >= Loader_declar::Bank_USER_Prg_start() && id <= Loader_declar::Bank_USER_Prg_end())
+        return true;
+    UI().message(QStringLiteral("Programs can only be sent to the user bank (%1-%2).")
+                     .arg(Loader_declar::Bank_USER_Prg_start())
+                     .arg(Loader_declar::Bank_USER_Prg_end()));
+    return false;
 }
 
 void SetupArrangeClass::SendProgramAudit()

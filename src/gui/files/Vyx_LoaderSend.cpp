@@ -142,6 +142,8 @@ void Vyx_LoaderWin::OptionCommand(int tag)
             sax.AssignUnused(*store, SetupArrangeClass::kIns);
             sax.AssignUnused(*store, SetupArrangeClass::kLrAlg);
         }
+        // This window only sends, and a send leaves factory chains and algorithms where they are.
+        sax.ClearFactoryNewIDs();
         break;
     case 4:
         sax.EditSelectAll(true);
@@ -228,7 +230,7 @@ void Vyx_LoaderWin::SendSelected()
         WritePRG().ShowMe(sax.SetNo, 988, program.Name(), program.CatM());
         if (!sax.WriteON || sax.SetNo < 1 || sax.SetNo > Loader_declar::OBJrange_Prg)
             return;
-        if (!sax.Verify_Me())
+        if (!SetupArrangeClass::ProgramDestinationOk(sax.SetNo) || !sax.Verify_Me())
             return;
         const qint64 target = sax.SetNo;
         sax.SendProgramArr(false);

@@ -77,11 +77,6 @@ ProgCont::~ProgCont()
     SA.DepList = nullptr;
 }
 
-bool ProgCont::InUserBank(qint64 id)
-{
-    return id >= Loader_declar::Bank_USER_Prg_start() && id <= Loader_declar::Bank_USER_Prg_end();
-}
-
 const ObjProgramClass *ProgCont::Program() const
 {
     if (!HasArrangement() || SA.mCHAN < 0 || SA.mCHAN >= SetupArrangeClass::kSlots)
@@ -247,13 +242,8 @@ void ProgCont::send()
     WritePRG().ShowMe(SA.SetNo, 987, program->Name(), program->CatM());
     if (!SA.WriteON || SA.SetNo == 0 || SA.SetNo > Loader_declar::OBJrange_Prg)
         return;
-    // The instrument keeps programs only in the user bank; refuse before anything goes out.
-    if (!InUserBank(SA.SetNo)) {
-        UI().message(QStringLiteral("Programs can only be sent to the user bank (%1-%2).")
-                         .arg(Loader_declar::Bank_USER_Prg_start())
-                         .arg(Loader_declar::Bank_USER_Prg_end()));
+    if (!SetupArrangeClass::ProgramDestinationOk(SA.SetNo))
         return;
-    }
     // A refused check (a ticked object without data) writes nothing, so no program change follows.
     if (!SA.Verify_Me())
         return;

@@ -53,9 +53,6 @@ public:
     void DepList_CellClick(int row, int column);
     void DepList_CellAction(int row, bool on);
 
-    // The highest program ID the window sends to; user programs only.
-    static bool InUserBank(qint64 id);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -135,6 +135,50 @@ TEST_F(SetupArrangeSend, AProgramArrangementGoesToTheUserBankOnly)
     }
 }
 
+// Empty IDs for a program that a window only sends: every chain and algorithm gets one, the
+// two layers sharing algorithm 2000 one each; the factory-identical aux chain's is taken back,
+// as the send leaves that chain and the program's reference to it as they are. What the list
+// then shows is where the send stores each object and what the stored program names.
+TEST_F(SetupArrangeSend, NewIdsOfFactoryCopiesAreTakenBackAndTheRestAreWhereTheSendGoes)
+{
+    stage();
+    collectProgram(5, 1100);
+    for (const QString &space :
+        { SetupArrangeClass::kProg, SetupArrangeClass::kIns, SetupArrangeClass::kLrAlg })
+        sa->AssignUnused(*store, space);
+    const auto shown = [this] {
+        QStringList r;
+        for (const auto &row : list.rows)
+            r << row.cells[1] + '|' + row.cells[3];
+        return r;
+    };
+    // The editor's store is empty and the factory set holds chain 301 alone: the chains count
+    // 1, 2, 3 in row order, the algorithms 1, 2.
+    EXPECT_EQ(shown(),
+        (QStringList { "INSRT|0001", "AUX1|0002", "Lr INS 1|0003", "Lr ALG 1|0001", "Lr ALG 2|0002" }));
+    sa->ClearFactoryNewIDs();
+    EXPECT_EQ(
+        shown(), (QStringList { "INSRT|0001", "AUX1|", "Lr INS 1|0003", "Lr ALG 1|0001", "Lr ALG 2|0002" }));
+    EXPECT_EQ(sa->nIDP_Aux1[5], 0);
+
+    sa->SetNo = 1500;
+    sa->SendProgramArr(false);
+    EXPECT_EQ(saves, (QStringList { "138:1500", "156:1", "156:3", "149:1", "149:2" }));
+    const ObjProgramClass &stored = store->Program(1500);
+    EXPECT_EQ(stored.PAR_GET_Common(84), 1);
+    EXPECT_EQ(stored.PAR_GET_Common(96), 301);
+    EXPECT_EQ(stored.FUN_Alg_Layer_ID(0), 1);
+    EXPECT_EQ(stored.FUN_Alg_Layer_ID(1), 2);
+
+    // Nothing else loses its new ID, and an arrangement without a list is left alone.
+    sa->ClearFactoryNewIDs();
+    EXPECT_EQ(sa->nIDP_Ins[5], 1);
+    SetupArrangeClass bare;
+    bare.nIDP_Ins[0] = 9;
+    bare.ClearFactoryNewIDs();
+    EXPECT_EQ(bare.nIDP_Ins[0], 9);
+}
+
 // A send that queued something has the browser list the user bank of the editor's mode; one
 // that queued nothing lists nothing.
 TEST_F(SetupArrangeSend, ASendListsTheUserBankOfTheEditorsMode)

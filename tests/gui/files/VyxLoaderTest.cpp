@@ -205,6 +205,24 @@ protected:
                 return true;
         return false;
     }
+    // Loads the file, chooses its first program and gives it "Assign IDs to Empty Locations".
+    Vyx_LoaderWin &assignOnTheFirstProgram()
+    {
+        Vyx_LoaderWin &w = Vyx_Loader();
+        EXPECT_TRUE(w.LoadTo_ALLarr(true, QString()));
+        w.DisplayObj(1);
+        pick(w.ListObj(), 0);
+        w.OptionCommand(3);
+        return w;
+    }
+    // The first FX chain ID above id that neither the editor's store nor the factory set holds.
+    int freeChainAfter(VyxClass &factory, int id)
+    {
+        do
+            ++id;
+        while (id < Loader_declar::OBJrange_Fxc && (store().FXXChain(id).OK() || factory.FXXChain(id).OK()));
+        return id;
+    }
     static QTreeWidgetItem *rowOf(QTreeWidget *list, int col, const QString &text)
     {
         for (int r = 0; r < list->topLevelItemCount(); ++r)
@@ -742,6 +760,9 @@ TEST_F(VyxLoader, SendToOriginalLocationsSendsTheSetupFirstAndCloses)
     EXPECT_EQ(store().Program(1100).mDATA, source.Program(1100).DATA);
 }
 
+// The instrument keeps programs only in the user bank: a program written to an ID outside it is
+// refused with that reason before anything goes out, so its chain is not stored without it and
+// the instrument is not switched to the other program there.
 TEST_F(VyxLoader, OneProgramGoesThroughTheWriteDialogWithItsChains)
 {
     program(1024, 1, "Alone");
@@ -753,17 +774,26 @@ TEST_F(VyxLoader, OneProgramGoesThroughTheWriteDialogWithItsChains)
     w.DisplayObj(1);
     pick(w.ListObj(), 0);
 
+    const QStringList refused { "Programs can only be sent to the user bank (1024-2047)." };
     struct Case
     {
         const char *destination;
         QStringList saves;
+        QStringList messages;
     };
     const Case cases[] = {
-        { "2049", {} },
-        { "1500", { "156:9", "138:1500" } },
+        { "2049", {}, {} },
+        { "1500", { "156:9", "138:1500" }, {} },
+        { "1000", {}, refused },
+        { "1023", {}, refused },
+        { "2048", {}, refused },
+        { "1024", { "156:9", "138:1024" }, {} },
+        { "2047", { "156:9", "138:2047" }, {} },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.destination);
+        ui.messages.clear();
+        sim->received.clear();
         WhenShown<WritePRGDialog>(WritePRG, [&](WritePRGDialog &d) {
             const qint64 to = QByteArray(c.destination).toLongLong();
             if (to > Loader_declar::OBJrange_Prg) {
@@ -791,6 +821,8 @@ TEST_F(VyxLoader, OneProgramGoesThroughTheWriteDialogWithItsChains)
         QStringList got = takeSaves();
         std::sort(got.begin(), got.end(), [](const QString &a, const QString &b) { return a > b; });
         EXPECT_EQ(got, c.saves);
+        EXPECT_EQ(ui.messages, c.messages);
+        EXPECT_EQ(changeSent(0x20), !c.saves.isEmpty());
     }
 }
 
@@ -1226,25 +1258,57 @@ TEST_F(VyxLoader, AssignedIdsAreEmptyInTheEditorsStoreNotInTheFile)
     file({}, { 1024 }, { 6999 }, {});
     VyxClass *factory = SetupArrangeClass::FactorySet();
     ASSERT_NE(factory, nullptr);
-    const auto freeAfter = [&](int id) {
-        do
-            ++id;
-        while (id < Loader_declar::OBJrange_Fxc && (store().FXXChain(id).OK() || factory->FXXChain(id).OK()));
-        return id;
-    };
-    const int taken = freeAfter(0);
+    const int taken = freeChainAfter(*factory, 0);
     store().FXXChain(taken).CopyFrom(QByteArray("Theirs").leftJustified(20, '\0') + QByteArray(120, '\x07'));
-    const int expected = freeAfter(taken);
+    const int expected = freeChainAfter(*factory, taken);
     ASSERT_LT(expected, 6999);
 
-    Vyx_LoaderWin &w = Vyx_Loader();
-    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
-    w.DisplayObj(1);
-    pick(w.ListObj(), 0);
-    w.OptionCommand(3);
+    Vyx_LoaderWin &w = assignOnTheFirstProgram();
     QTreeWidgetItem *insert = rowOf(w.DependList(), 1, "INSRT");
     ASSERT_NE(insert, nullptr);
     EXPECT_EQ(insert->text(3).toInt(), expected) << "taken in the editor's store: " << taken;
+}
+
+// A program of the file with a factory insert chain and a user aux chain: "Assign IDs to Empty
+// Locations" shows a new ID only where the send will store the object, and the stored program
+// names the factory chain where it was and the user chain at its new ID.
+TEST_F(VyxLoader, AssignedIdsShowWhereTheSendStoresEachObject)
+{
+    ROM_Obj_Module::Initialize_ROM_Obj();
+    VyxClass *factory = SetupArrangeClass::FactorySet();
+    ASSERT_NE(factory, nullptr);
+    int factoryId = 1;
+    while (factoryId < Loader_declar::OBJrange_Fxc && !factory->FXXChain(factoryId).OK())
+        ++factoryId;
+    ASSERT_LT(factoryId, Loader_declar::OBJrange_Fxc);
+    source.FXXChain(factoryId).CopyFrom(factory->FXXChain(factoryId).DATA);
+    chain(6999, "Mine");
+    program(1024, 1, "Uses");
+    source.Program(1024).Change_Insert(factoryId);
+    source.Program(1024).Change_AUX1(6999);
+    file({}, { 1024 }, { factoryId, 6999 }, {});
+    // The empty IDs are counted in row order, the factory insert chain's first: the aux chain
+    // gets the second one.
+    const int expected = freeChainAfter(*factory, freeChainAfter(*factory, 0));
+
+    Vyx_LoaderWin &w = assignOnTheFirstProgram();
+    QTreeWidgetItem *insert = rowOf(w.DependList(), 1, "INSRT");
+    QTreeWidgetItem *aux = rowOf(w.DependList(), 1, "AUX1");
+    ASSERT_NE(insert, nullptr);
+    ASSERT_NE(aux, nullptr);
+    EXPECT_EQ(insert->text(5), "ROM");
+    EXPECT_EQ(insert->text(3), "");
+    EXPECT_EQ(aux->text(3).toInt(), expected);
+
+    WhenShown<WritePRGDialog>(&WritePRG, [](WritePRGDialog &d) {
+        d.EFT()->setText(QStringLiteral("1500"));
+        d.WriteB()->click();
+    });
+    w.SendSelected();
+    PumpEvents::settle();
+    EXPECT_EQ(takeSaves(), (QStringList { "138:1500", QStringLiteral("156:%1").arg(expected) }));
+    EXPECT_EQ(store().Program(1500).PAR_GET_Common(84), factoryId);
+    EXPECT_EQ(store().Program(1500).PAR_GET_Common(96), expected);
 }
 
 // A ticked row of an object the file lacks refuses the send with "Missing object data": nothing is
