@@ -143,6 +143,7 @@ void HMAINWindow::Layout()
     SetupBank = new SetupBankCon(face);
     Place(*SetupBank, kPlaces.setupBanks);
     BottomBar = new BottomBarCanvas(face);
+    BottomBar->setObjectName(QStringLiteral("BottomBar"));
     Place(*BottomBar, kPlaces.bottomBar);
     Stat = status(BottomBar, kPlaces.statuses[0]);
     StatC = status(BottomBar, kPlaces.statuses[1]);
