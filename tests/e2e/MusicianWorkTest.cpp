@@ -494,12 +494,13 @@ TEST_F(MusicianWork, ABoardSwitchInSetupModeComesBackInProgramMode)
             m.size() == 6 && m.startsWith(QByteArray::fromHex("f0070f00")) && (m[4] == 0x30 || m[4] == 0x31))
             << m.toHex(' ').toStdString();
 
-    // The splash opens the main window again: the program browser, not the setup browser.
-    ASSERT_TRUE(pumpUntil([&] { return main.isVisible() && !Intr().isVisible(); }));
+    // The splash opens a new main window: the program browser, not the setup browser.
+    ASSERT_TRUE(pumpUntil([&] { return HMAIN().isVisible() && !Intr().isVisible(); }));
     settle();
-    EXPECT_TRUE(main.BANKSPRG->isVisible());
-    EXPECT_EQ(main.BANKSPRG->x(), 0);
-    EXPECT_LT(main.SetupBank->x(), 0);
+    HMAINWindow &again = HMAIN();
+    EXPECT_TRUE(again.BANKSPRG->isVisible());
+    EXPECT_EQ(again.BANKSPRG->x(), 0);
+    EXPECT_LT(again.SetupBank->x(), 0);
     EXPECT_EQ(Declaration_Module::Vyx_Mode, 0);
     ASSERT_TRUE(app->MenuCommand(QStringLiteral("ModelVELK64Installed")));  // the board as it was
     EXPECT_EQ(Velk_64_Module::VELK64, board);

@@ -44,7 +44,9 @@ constexpr Overhang kRightOverhangs[] = { { "QWidget VyxPrgC", 4 }, { "SetupDepLi
 
 // Labels and boxes their windows place just so, past an edge: a status line wider than what is left
 // of its selector, a caption a pixel above its panel, a tick box running past its window's side.
-// Their text begins inside; what passes the edge is the control's empty end or its top pixel.
+// Their text begins inside; what passes the edge is the control's empty end or its top pixel. The
+// main window's bottom bar stands at its design place until the first resize, 6 pixels past the
+// right side and 5 below: what passes the edge is its tile and the empty foot of its texts.
 struct FixedPlace
 {
     const char *name;
@@ -56,6 +58,7 @@ const FixedPlace kFixedPlaces[] = {
     { "QLabel", "SongSelectWindow SongSelect", QRect(234, 22, 243, 16) },
     { "QLabel", "PattShiftControl PSC", QRect(372, -1, 58, 16) },
     { "QCheckBox", "LFAVORGWindow", QRect(383, 14, 100, 20) },
+    { "QWidget BottomBar", "QWidget", QRect(0, 625, 1015, 20) },
 };
 
 bool laidOutPastAnEdge(const QWidget &w, const QRect &drawn, const QRect &parent)

@@ -48,9 +48,14 @@ qint64 PianoRowAt(qint64 y)
     return y < kRowsTop ? -1 : (y - kRowsTop) / kRowPitch;
 }
 
+qint64 ClampOffStrip(qint64 v)
+{
+    return std::clamp<qint64>(v, -kFarOff, kFarOff);
+}
+
 qint64 VelocityRow(qint64 velocity)
 {
-    return 128 - Clamp127(velocity);
+    return 128 - ClampOffStrip(velocity);
 }
 
 qint64 PlateTextX(qint64 characters)

@@ -134,7 +134,7 @@ void HMAINWindow::Layout()
     face->setMinimumSize(kMinWidth, kMinHeight);
     setCentralWidget(face);
     setMaximumSize(32000, 32000);
-    resize(1009, 640 + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+    resize(kDesignWidth, kDesignHeight + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
 
     BANKSPRG = new ProgBankCon(face);
     Place(*BANKSPRG, kPlaces.programBanks);
@@ -143,6 +143,7 @@ void HMAINWindow::Layout()
     SetupBank = new SetupBankCon(face);
     Place(*SetupBank, kPlaces.setupBanks);
     BottomBar = new BottomBarCanvas(face);
+    BottomBar->setObjectName(QStringLiteral("BottomBar"));
     Place(*BottomBar, kPlaces.bottomBar);
     Stat = status(BottomBar, kPlaces.statuses[0]);
     StatC = status(BottomBar, kPlaces.statuses[1]);
@@ -152,8 +153,25 @@ void HMAINWindow::Layout()
     Place(*SETCH, kPlaces.channels);
     SETCH->hide();
     auto *live = new LiveResize(*this, face);
-    connect(live, &LiveResize::Resizing, this, &HMAINWindow::Event_Resizing);
-    connect(live, &LiveResize::Resized, this, &HMAINWindow::ResizeMe);
+    connect(live, &LiveResize::Resizing, this, [this] {
+        resized_ = true;
+        Event_Resizing();
+    });
+    connect(live, &LiveResize::Resized, this, [this] {
+        // The face is given its size as the window is first shown. That is no resize: at the
+        // design size the panels keep the places of the table above until a resize or a mode
+        // switch moves them.
+        if (!resized_ && centralWidget()->size() == QSize(kDesignWidth, kDesignHeight))
+            return;
+        resized_ = true;
+        ResizeMe();
+    });
+}
+
+QSize HMAINWindow::FaceSize() const
+{
+    // Before the first showing the face has no size of its own yet: the window's is the design's.
+    return opened_ ? centralWidget()->size() : QSize(kDesignWidth, kDesignHeight);
 }
 
 void HMAINWindow::showEvent(QShowEvent *event)
@@ -187,8 +205,7 @@ void HMAINWindow::showMe()
 
 void HMAINWindow::LayoutForMode(qint64 mode)
 {
-    QWidget *face = centralWidget();
-    const int w = face->width(), h = face->height();
+    const int w = FaceSize().width(), h = FaceSize().height();
     if (mode == 1) {
         SETCH->hide();
         BANKSPRG->hide();
@@ -275,11 +292,13 @@ void HMAINWindow::keyPressEvent(QKeyEvent *event)
 
 void HMAINWindow::closeEvent(QCloseEvent *event)
 {
-    // A restart closes the window to open it again: no question, and the editor goes on. Its next
-    // showing opens it as a new start-up does, asking the instrument afresh.
+    // A restart closes the window, with no question, and the editor goes on. The next use of the
+    // accessor makes a new one, which opens as at start-up: the design size, the window system's
+    // place, the panels where the design puts them, and the instrument asked afresh.
     if (AppView::current().Restarting()) {
-        opened_ = false;
+        closed_ = true;
         event->accept();
+        deleteLater();
         return;
     }
     if (JustQuit) {

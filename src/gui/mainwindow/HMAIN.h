@@ -19,6 +19,8 @@ public:
     HMAINWindow();
     ~HMAINWindow() override;
 
+    static constexpr int kDesignWidth = 1009;
+    static constexpr int kDesignHeight = 640;
     static constexpr int kMinWidth = 560;
     static constexpr int kMinHeight = 590;
 
@@ -56,6 +58,8 @@ public:
     // A pop-up menu or modal window over the main window: its next activation only clears this.
     bool NoDump = false;
     bool JustQuit = false;
+    // Closed by a restart and about to be deleted: the accessor makes a new one.
+    bool Closed() const { return closed_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -65,8 +69,12 @@ protected:
 
 private:
     void Layout();
+    QSize FaceSize() const;
     void askToExit();
     bool opened_ = false;
+    bool closed_ = false;
+    // The window has been resized since it was made.
+    bool resized_ = false;
     // The exit question is asked or open: a close that comes meanwhile waits for its answer.
     bool askingToExit_ = false;
 };

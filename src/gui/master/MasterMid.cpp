@@ -33,7 +33,7 @@ void MasterMidWindow::DisplayMTR()
         CMN_MSTmidi_->RefreshParameter(711, number);
 }
 
-void MasterMidWindow::Closed()
+void MasterMidWindow::Event_Close()
 {
     Master_Module::COM_GetChannel();
 }

@@ -18,7 +18,7 @@ public:
 
 protected:
     void Display() override { DisplayMTR(); }
-    void Closed() override;
+    void Event_Close() override;
 
 private:
     ParamPageCanvas *CMN_MSTmidi_;

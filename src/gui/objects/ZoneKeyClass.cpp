@@ -56,10 +56,12 @@ QImage ZoneKeyClass::SetKeyZone() const
     strip.fill(Qt::transparent);
     QPainter p(&strip);
     p.drawImage(0, 0, SkinPictures::Get(QStringLiteral("uOct127drk")));
-    // Keys outside 0-127 are drawn at the ends of the strip.
-    const qint64 low = KeyRangeGeometry::Clamp127(KeyL), high = KeyRangeGeometry::Clamp127(KeyR);
+    // The stored keys are drawn as they are: past 127 the lit part runs off the strip's end, a
+    // range wholly past it lights nothing. Only keys far beyond any column are held back, so
+    // the columns stay within int.
+    const qint64 low = KeyRangeGeometry::ClampOffStrip(KeyL), high = KeyRangeGeometry::ClampOffStrip(KeyR);
     const KeyStrip::Span span = KeyStrip::KeyRange(low, high);
-    if (KeyL <= KeyR && span.bright)
+    if (span.bright)
         p.drawImage(QPoint(int(span.left), 0), SkinPictures::Get(QStringLiteral("uOct127")),
             QRect(int(span.left), 0, int(span.right - span.left), 18));
     return strip;

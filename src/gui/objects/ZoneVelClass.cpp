@@ -35,7 +35,8 @@ QImage ZoneVelClass::SetVelZone() const
     QPainter p(&bar);
     p.setPen(QColor(116, 116, 116));
     p.drawRect(0, 0, 19, 129);
-    // Velocities outside 0-127 are drawn at the ends of the bar; a reversed range lights nothing.
+    // The stored velocities are drawn as they are: past 127 or below 0 the lit rectangle covers
+    // the outline's row; a reversed range lights nothing.
     const qint64 top = KeyRangeGeometry::VelocityRow(VelT), bottom = KeyRangeGeometry::VelocityRow(VelB);
     if (VelT >= VelB) {
         const QRect lit(1, int(top), 18, int(bottom - top + 1));

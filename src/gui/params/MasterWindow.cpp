@@ -82,11 +82,14 @@ void MasterWindow::showEvent(QShowEvent *event)
 
 void MasterWindow::hideEvent(QHideEvent *event)
 {
-    // A minimised window stays open; any other way of closing ends it.
+    // A minimised window stays open; any other way of closing ends it, and the next use of the
+    // accessor makes a new one, laid out afresh from the values of that moment.
     if (!event->spontaneous() && SingleWindows::OpenOf(*metaObject()) == this) {
         disconnect(std::exchange(blocks_, {}));
-        Closed();
+        Event_Close();
         SingleWindows::MarkClosed(this);
+        closed_ = true;
+        deleteLater();
     }
     QDialog::hideEvent(event);
 }

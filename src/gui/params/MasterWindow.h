@@ -35,6 +35,8 @@ public:
     MasterWindow(const Form &form, QWidget *parent = nullptr);
 
     Button_Class *ExitC() const { return ExitC_; }
+    // Closed and about to be deleted: the accessor makes a new one.
+    bool Closed() const { return closed_; }
 
 protected:
     // Places the closing button at that point of its parent (52 x 18).
@@ -42,7 +44,7 @@ protected:
     // Shows every setting again; run for each block of the window's kind while it is open.
     virtual void Display() = 0;
     // What closing sends beyond ending the window's open state.
-    virtual void Closed() { }
+    virtual void Event_Close() { }
 
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -54,9 +56,10 @@ private:
     Form form_;
     Button_Class *ExitC_ = nullptr;
     QMetaObject::Connection blocks_;
+    bool closed_ = false;
 };
 
-// The single instance of a master window: made hidden on first use and again after it went.
+// The single instance of a master window: made hidden on first use and again after a close.
 template <class W> W &SingleMasterWindow()
 {
     return SingleWindow<W>();

@@ -54,6 +54,10 @@ void GrandPiano_Class::Paint_KeyDN(qint64 n)
     if (!isKey(n))
         return;
     lit_[size_t(n)] = true;
+    // A lit key counts as the last one played, so a click on it strikes nothing more. While the
+    // mouse holds a key it stays the last one: the next small move would strike it again.
+    if (gesture_ == Qt::NoButton)
+        LastN = int(n);
     drawKey(int(n));
 }
 
@@ -62,6 +66,8 @@ void GrandPiano_Class::Paint_KeyUP(qint64 n)
     if (!isKey(n))
         return;
     lit_[size_t(n)] = false;
+    if (gesture_ == Qt::NoButton)
+        LastN = -1;
     drawKey(int(n));
 }
 
@@ -191,11 +197,13 @@ void GrandPiano_Class::mouseReleaseEvent(QMouseEvent *event)
     if (gesture_ == Qt::NoButton || event->button() != gesture_)
         return;
     gesture_ = Qt::NoButton;
-    // Only what the mouse played ends here; keys lit by incoming notes keep their light.
+    // Every key shown pressed is let go, the ones lit by incoming notes too. A key the mouse holds
+    // stays pressed when its incoming note ends, so that its own release still comes here.
     for (int n = 0; n < 128; ++n) {
-        if (!played_[size_t(n)])
+        if (!KON(n))
             continue;
         emit Key_OFF(n);
+        lit_[size_t(n)] = false;
         played_[size_t(n)] = false;
         drawKey(n);
     }

@@ -6,7 +6,7 @@
 
 // A drawn piano keyboard: key 0 is a C at x 0, 126 pixels an octave, the status band along the
 // bottom (y 96-107). A press or a drag over the keys raises Key_ON, the mouse-up raises Key_OFF
-// for the keys the mouse played; the host lights keys for notes that arrive from outside with
+// for every key shown pressed; the host lights keys for notes that arrive from outside with
 // Paint_KeyDN and Paint_KeyUP. It sends nothing itself.
 class GrandPiano_Class : public QWidget
 {
@@ -17,7 +17,7 @@ public:
 
     bool DragMe = false;
     int xqx = 0;
-    // The key the mouse last played; -1 when none.
+    // The key last drawn pressed, by the mouse or the host; -1 when none.
     int LastN = -1;
 
     // Lights key n (0-127) for a note that arrived; other numbers are ignored.

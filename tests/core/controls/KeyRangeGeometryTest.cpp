@@ -48,7 +48,8 @@ TEST(KeyRangeGeometry, StripColumnsVelocityRowsAndPlateTexts)
     EXPECT_EQ(VelocityRow(127), 1);
     EXPECT_EQ(VelocityRow(0), 128);
     EXPECT_EQ(VelocityRow(64), 64);
-    EXPECT_EQ(VelocityRow(300), 1);
+    EXPECT_EQ(VelocityRow(130), -2);  // above the bar: the stored value is drawn unclamped
+    EXPECT_EQ(VelocityRow(-5), 133);
     EXPECT_EQ(PlateTextX(1), 37);
     EXPECT_EQ(PlateTextX(2), 34);
     EXPECT_EQ(PlateTextX(3), 31);

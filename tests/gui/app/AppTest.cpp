@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -324,6 +325,36 @@ TEST_F(AppFixture, BoardSwitchRestartsWithoutTheExitQuestionAndKeepsTheNewFlag)
     EXPECT_TRUE(app.MenuCommand("OptionsGrandEXPInstalled"));
     EXPECT_EQ(settingsLines().value(56), "2");
     EXPECT_TRUE(app.MenuItem("OptionsGrandEXPInstalled")->isChecked());
+    Intr().close();
+}
+
+// A restart closes the main window; the next start-up makes a new one, at the design size with
+// its panels where the design puts them, whatever size the user gave the old one.
+TEST_F(AppFixture, ARestartMakesANewMainWindowAtTheDesignSize)
+{
+    openEditor();
+    HMAINWindow &before = HMAIN();
+    before.showMe();
+    before.resize(1200, 800);
+    QApplication::processEvents();
+    ASSERT_EQ(before.BottomBar->y(), before.centralWidget()->height() - 20);
+    const QPointer<HMAINWindow> old(&before);
+    ASSERT_TRUE(app.MenuCommand("ModelVELK64Installed"));
+    EXPECT_TRUE(ui.questions.isEmpty());
+    HMAINWindow &after = HMAIN();
+    EXPECT_NE(&after, old.data());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    after.showMe();
+    QApplication::processEvents();
+    EXPECT_EQ(after.centralWidget()->size(), QSize(1009, 640));
+    EXPECT_EQ(after.BottomBar->geometry(), QRect(0, 625, 1015, 20));
+    EXPECT_EQ(after.BANKSPRG->geometry(), QRect(0, 20, 1009, 600));
+    EXPECT_TRUE(after.BANKSPRG->isVisible());
+    EXPECT_EQ(after.SetupBank->geometry(), QRect(-400, 20, 400, 600));
+    EXPECT_EQ(after.windowTitle(), " VyxK Editor");
+    EXPECT_EQ(after.menuWidget(), MenuBarAppVyx());
+    Velk_64_Module::VELK64 = false;
     Intr().close();
 }
 

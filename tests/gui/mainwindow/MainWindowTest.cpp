@@ -11,6 +11,7 @@
 #include "controls/Button_Class.h"
 #include "controls/GuiState.h"
 #include "controls/LCDClass.h"
+#include "controls/LabelClass.h"
 #include "controls/PopupMenu.h"
 #include "controls/QmsGridControl.h"
 #include "controls/ZoneSummaryClass.h"
@@ -476,7 +477,7 @@ TEST_F(MainWindow, LayoutByModeAndSize)
         int width, height;
     };
     const Case cases[] = {
-        { "program mode at the design size", 0, 1009, 640 },
+        { "program mode resized back to the design size", 0, 1009, 640 },
         { "program mode at the smallest size", 0, 560, 590 },
         { "setup mode", 1, 1200, 800 },
         { "setup mode at the smallest size", 1, 560, 590 },
@@ -485,6 +486,8 @@ TEST_F(MainWindow, LayoutByModeAndSize)
         SCOPED_TRACE(c.what);
         HMAINWindow &main = openMain();
         Win_Manage_Module::Change_Mode(c.mode);
+        main.resize(700, 700 + main.menuWidget()->height());
+        QApplication::processEvents();
         main.resize(c.width, c.height + main.menuWidget()->height());
         QApplication::processEvents();
         const int w = main.centralWidget()->width(), h = main.centralWidget()->height();
@@ -517,6 +520,44 @@ TEST_F(MainWindow, LayoutByModeAndSize)
     main.resize(10, 10);
     QApplication::processEvents();
     EXPECT_EQ(main.BANKSPRG->height(), 550);
+}
+
+// Shown at its design size, the window keeps the places of its control table: the bottom bar at
+// 625, 20 high and 1015 wide, until the first resize or mode switch lays it out.
+TEST_F(MainWindow, UntilTheFirstResizeOrModeSwitchThePanelsKeepTheirDesignPlaces)
+{
+    const auto expectDesignPlaces = [](HMAINWindow &main) {
+        EXPECT_EQ(main.centralWidget()->size(), QSize(1009, 640));
+        EXPECT_EQ(main.BANKSPRG->geometry(), QRect(0, 20, 1009, 600));
+        EXPECT_EQ(main.MainBar->geometry(), QRect(0, 0, 999, 22));
+        EXPECT_EQ(main.SetupBank->geometry(), QRect(-400, 20, 400, 600));
+        EXPECT_EQ(main.BottomBar->geometry(), QRect(0, 625, 1015, 20));
+        // The status texts at 12, 160, 222 and 289 of the window, 628 down: 3 below the bar's top.
+        EXPECT_EQ(main.Stat->geometry(), QRect(12, 3, 136, 15));
+        EXPECT_EQ(main.StatC->geometry(), QRect(160, 3, 56, 15));
+        EXPECT_EQ(main.StatP->geometry(), QRect(222, 3, 55, 15));
+        EXPECT_EQ(main.StatO->geometry(), QRect(289, 3, 293, 15));
+        EXPECT_TRUE(main.BANKSPRG->isVisible());
+    };
+    HMAINWindow &main = openMain();
+    expectDesignPlaces(main);
+    main.resize(1100, 700 + main.menuWidget()->height());
+    QApplication::processEvents();
+    EXPECT_EQ(main.BottomBar->geometry(), QRect(0, 680, 1100, 20));
+    EXPECT_EQ(main.BANKSPRG->geometry(), QRect(0, 20, 1100, 660));
+    delete &main;
+
+    // A mode switch places the browsers and leaves the bar where it was until a resize.
+    HMAINWindow &other = openMain();
+    expectDesignPlaces(other);
+    Win_Manage_Module::Change_Mode(1);
+    EXPECT_EQ(other.SetupBank->geometry(), QRect(0, 20, 1009, 620));
+    EXPECT_EQ(other.BottomBar->geometry(), QRect(0, 625, 1015, 20));
+    other.resize(1009, 600 + other.menuWidget()->height());
+    QApplication::processEvents();
+    EXPECT_EQ(other.BottomBar->geometry(), QRect(0, 580, 1009, 20));
+    EXPECT_EQ(other.SetupBank->geometry(), QRect(0, 20, 1009, 560));
+    delete &other;
 }
 
 TEST_F(MainWindow, WhileTheUserDragsOnlyTheBottomBarFollowsAndTheRestWhenTheDragEnds)

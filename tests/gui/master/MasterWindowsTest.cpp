@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -188,22 +189,24 @@ TEST_F(MasterWindowsTest, DestinationAndSysexIdAreStoredAndNotSent)
 TEST_F(MasterWindowsTest, EscapeClosesWithOneChannelQuery)
 {
     MasterMidWindow &w = open(MasterMid());
+    const QPointer<MasterMidWindow> was(&w);
     received();
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(received(), kAskChannel);
-    w.close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(was.isNull());  // closed, the window is ended: nothing more goes out
     EXPECT_EQ(received(), "");
 
     // As the user meets it: a setting of the page was clicked, and the window, not the page,
     // keeps the focus; the arrows step the setting the pointer then rests on.
-    open(MasterMid());
+    MasterMidWindow &again = open(MasterMid());
     received();
-    ParamPageCanvas *page = w.CMN_MSTmidi();
+    ParamPageCanvas *page = again.CMN_MSTmidi();
     const QmSVirPRGCont *transpose = page->Control(62);
     QTest::mouseClick(page, Qt::LeftButton, {},
         QPoint(int(transpose->Left + transpose->width - 10), int(transpose->Top + 10)));
-    ASSERT_EQ(QApplication::focusWidget(), &w);
+    ASSERT_EQ(QApplication::focusWidget(), &again);
     const QmSVirPRGCont *channel = page->Control(50);
     const qint64 transposed = MST_PAR[62];
     const qint64 before = MST_PAR[50];
@@ -214,7 +217,7 @@ TEST_F(MasterWindowsTest, EscapeClosesWithOneChannelQuery)
     EXPECT_EQ(MST_PAR[62], transposed);
     received();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(again.isVisible());
     EXPECT_EQ(received(), kAskChannel);
 }
 

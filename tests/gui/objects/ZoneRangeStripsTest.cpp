@@ -38,7 +38,7 @@ protected:
 }  // namespace
 
 // Set_Zone shows without a word; the strip lights the columns of its keys, and a reversed range
-// lights nothing; keys outside 0-127 are drawn at the strip's ends.
+// lights nothing; keys outside 0-127 are drawn where their columns fall, cut by the strip's ends.
 TEST_F(ZoneRangeStrips, KeyStripLightsItsColumns)
 {
     ZoneKeyClass k;
@@ -53,13 +53,26 @@ TEST_F(ZoneRangeStrips, KeyStripLightsItsColumns)
         qint64 low, high;
         int first, last;
     };
-    for (const Case c : { Case { 60, 72, 125, 150 }, Case { 61, 61, 128, 129 } }) {
+    // left = 25 x (low div 12) + left offset, right = 25 x (high div 12) + right offset + 1,
+    // exclusive; the strip has columns 0-268.
+    for (const Case c : { Case { 60, 72, 125, 150 }, Case { 61, 61, 128, 129 }, Case { 120, 127, 250, 266 },
+             Case { 120, 128, 250, 268 }, Case { 125, 200, 260, 268 } }) {
         k.Set_Zone(c.low, c.high);
-        EXPECT_TRUE(lit(c.first) && lit(c.last)) << c.low;
-        EXPECT_FALSE(lit(c.first - 1) || lit(c.last + 1)) << c.low;
+        EXPECT_TRUE(lit(c.first) && lit(c.last)) << c.low << "-" << c.high;
+        EXPECT_FALSE(lit(c.first - 1) || (c.last < 268 && lit(c.last + 1))) << c.low << "-" << c.high;
     }
-    k.Set_Zone(-40, 900);  // drawn clamped, nothing read out of range
-    EXPECT_TRUE(lit(0) && lit(266));
+    // A range wholly above 127 starts past the strip's last column: nothing is lit.
+    for (const qint64 low : { 130, 128 }) {
+        k.Set_Zone(low, 140);
+        for (int column = 0; column < 269; ++column)
+            EXPECT_FALSE(lit(column)) << low << " column " << column;
+    }
+    // A negative key takes its octave's place with no offset (there is no offset for a negative
+    // remainder): -40 lies at 25 x -3 = -75, so the whole strip is lit.
+    k.Set_Zone(-40, 900);
+    EXPECT_TRUE(lit(0) && lit(268));
+    k.Set_Zone(-40, -20);  // wholly left of the strip
+    EXPECT_FALSE(lit(0));
     k.grab();
     EXPECT_TRUE(log.isEmpty());
 }
@@ -171,6 +184,21 @@ TEST_F(ZoneRangeStrips, VelocityBarRowsDragAndWheel)
     EXPECT_NE(all.pixel(10, 1), one.pixel(10, 10));
     v.Set_Zone(300, -20);  // reversed and out of range: drawn, nothing lit
     v.grab();
+    // The rectangle (1, 128 - top, 18, top - bottom + 1) is drawn from the stored values as they
+    // are: past 127 it covers the outline's top row, below 0 its bottom row.
+    const QColor outline(116, 116, 116), line(201, 145, 14), fill(49, 39, 11);
+    struct Bar
+    {
+        qint64 low, high;
+        int row;
+        QColor colour;
+    };
+    for (const Bar b : { Bar { 100, 127, 0, outline }, Bar { 100, 127, 1, line }, Bar { 100, 128, 0, line },
+             Bar { 100, 130, 0, fill }, Bar { 100, 130, 1, fill }, Bar { 0, 10, 129, outline },
+             Bar { 0, 10, 128, line }, Bar { -1, 10, 129, line }, Bar { -5, 10, 129, fill } }) {
+        v.Set_Zone(b.low, b.high);
+        EXPECT_EQ(QColor(v.SetVelZone().pixel(10, b.row)), b.colour) << b.low << "-" << b.high << " row " << b.row;
+    }
     EXPECT_TRUE(log.isEmpty());
 
     v.Set_Zone(5, 90);

@@ -26,6 +26,20 @@ QPoint white(int k)
     return { PianoKeyGeometry::KeyLeft(k) + 5, 70 };
 }
 
+// The keyboard alone at the host's size, dragging on, and the keys it raised.
+struct PlayedKeyboard
+{
+    PlayedKeyboard()
+    {
+        keys.resize(639, 108);
+        keys.DragMe = true;
+        QObject::connect(&keys, &GrandPiano_Class::Key_ON, [this](int n) { on << n; });
+        QObject::connect(&keys, &GrandPiano_Class::Key_OFF, [this](int n) { off << n; });
+    }
+    GrandPiano_Class keys;
+    QList<int> on, off;
+};
+
 }  // namespace
 
 class VPianoTest : public PerformanceTest
@@ -174,9 +188,10 @@ TEST_F(VPianoTest, ChordsAndChangesWhileAKeyIsHeldLeaveNothingHanging)
     EXPECT_EQ(w.MIDIbox()->text(), "Chn. 5");
 }
 
-// Incoming notes light keys without sending; a lit key still plays when clicked, and the
-// mouse-up ends only what the mouse played.
-TEST_F(VPianoTest, IncomingNotesLightKeysAndDoNotSwallowClicks)
+// Incoming notes light keys without sending. A lit key is the last one played, so a click on the
+// note that came in last strikes nothing; the mouse-up lets go of every key shown pressed, the lit
+// ones too, and ends what the mouse played.
+TEST_F(VPianoTest, IncomingNotesLightKeysAndTheMouseUpLetsThemGo)
 {
     VPianoWindow &w = open();
     GrandPiano_Class &keys = *w.GrandP();
@@ -186,12 +201,17 @@ TEST_F(VPianoTest, IncomingNotesLightKeysAndDoNotSwallowClicks)
     EXPECT_TRUE(keys.KON(26));
     EXPECT_TRUE(sent().isEmpty());
     screenshot(w, "VPiano_lit");
-    click(keys, white(24));
+    click(keys, white(24));  // 62 came in last: key 24 still plays
     EXPECT_EQ(sent(), (QStringList { "90 3C 64", "80 3C 00" }));
-    EXPECT_TRUE(keys.KON(24));  // still lit by the note that came in
-    emit NOTIFY().virtualPianoKey(60, false);
     EXPECT_FALSE(keys.KON(24));
-    EXPECT_TRUE(keys.KON(26));
+    EXPECT_FALSE(keys.KON(26));
+
+    emit NOTIFY().virtualPianoKey(60, true);
+    click(keys, white(24));  // the key the last incoming note lit
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_FALSE(keys.KON(24));
+    click(keys, white(24));  // let go, it plays again
+    EXPECT_EQ(sent(), (QStringList { "90 3C 64", "80 3C 00" }));
     emit NOTIFY().virtualPianoKey(200, true);  // outside the keyboard: ignored
     EXPECT_TRUE(sent().isEmpty());
 }
@@ -307,6 +327,61 @@ TEST_F(VPianoTest, TheSpotSetsTheWindowsTransparencyAndRemembersIt)
     VPianoWindow &other = VPiano();
     other.show();
     EXPECT_FALSE(other.CTrans()->isVisible());
+}
+
+// Keys the host marks pressed: the last one marked takes no Key_ON from a press, and the mouse-up
+// raises Key_OFF, in ascending order, for every key marked pressed, whoever marked it.
+TEST(PianoControls, KeysTheHostMarksAreLetGoByTheMouseUp)
+{
+    const auto at = [](int k) { return QPoint { PianoKeyGeometry::KeyLeft(k) + 5, 70 }; };
+    struct Case
+    {
+        const char *what;
+        QList<int> marked;    // Paint_KeyDN in this order before the press
+        QList<int> unmarked;  // then Paint_KeyUP
+        int pressed;
+        QList<int> on, off;
+    };
+    const Case cases[] = {
+        { "the key just marked", { 24 }, {}, 24, {}, { 24 } },
+        { "another key", { 30, 5 }, {}, 0, { 0 }, { 0, 5, 30 } },
+        { "a key marked before the last", { 24, 26 }, {}, 24, { 24 }, { 24, 26 } },
+        { "a key marked and released", { 24 }, { 24 }, 24, { 24 }, { 24 } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayedKeyboard played;
+        GrandPiano_Class &keys = played.keys;
+        for (int n : c.marked)
+            keys.Paint_KeyDN(n);
+        for (int n : c.unmarked)
+            keys.Paint_KeyUP(n);
+        PointerEvents::Press(keys, at(c.pressed));
+        PointerEvents::Release(keys, at(c.pressed));
+        EXPECT_EQ(played.on, c.on);
+        EXPECT_EQ(played.off, c.off);
+        for (int n = 0; n < 128; ++n)
+            EXPECT_FALSE(keys.KON(n)) << n;
+    }
+}
+
+// While the mouse holds a key, an incoming note that begins or ends elsewhere does not make the
+// next small move strike the held key again, and the held key's own release still comes.
+TEST(PianoControls, IncomingNotesDuringAGestureDoNotStrikeTheHeldKeyAgain)
+{
+    PlayedKeyboard played;
+    GrandPiano_Class &keys = played.keys;
+    PointerEvents::Press(keys, { 5, 70 });
+    keys.Paint_KeyDN(30);
+    PointerEvents::DragTo(keys, { 6, 70 });
+    keys.Paint_KeyUP(30);
+    PointerEvents::DragTo(keys, { 7, 70 });
+    keys.Paint_KeyUP(0);  // the incoming note on the held key ends
+    EXPECT_TRUE(keys.KON(0));
+    PointerEvents::DragTo(keys, { 8, 70 });
+    PointerEvents::Release(keys, { 8, 70 });
+    EXPECT_EQ(played.on, QList<int> { 0 });
+    EXPECT_EQ(played.off, QList<int> { 0 });
 }
 
 // The drawn controls alone: what the keyboard and the strips take and what they refuse.

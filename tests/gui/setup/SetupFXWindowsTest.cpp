@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,7 +31,7 @@
 #include "core/model/ObjProgramTestImages.h"
 #include "core/setup/SetupFXFixture.h"
 #include "fx/FXSelect.h"
-#include "master/MasterEQCOMP.h"
+#include "master/MasterWindows.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
@@ -225,6 +226,49 @@ TEST_F(SetupFXWindowsTest, ClosingKeepsThePendingSendAndMakesNoWindow)
     ASSERT_TRUE(PumpEvents::until([&] { return shown.count() >= 1; }, 5000));
     EXPECT_FALSE(windowExists("SetupEQCOMP"));
     EXPECT_FALSE(windowExists("Setup_AFX"));
+}
+
+// A closed window is ended: the next use of its accessor makes a new one. The EQ window made
+// after a setup of the other EQ mode came in while it was closed stands laid out for that mode.
+TEST_F(SetupFXWindowsTest, AClosedWindowEndsAndTheNextOneIsLaidOutAfresh)
+{
+    STP_PAR[0][2284] = 0;
+    SetupEQCOMPWindow &w = open(SetupEQCOMP());
+    EXPECT_EQ(w.CMN_STPeq()->x(), -906);
+    const QPointer<SetupEQCOMPWindow> first(&w);
+    w.close();
+    STP_PAR[0][2284] = 1;  // off line: no parameter change tells any window
+    SetupEQCOMPWindow &next = SetupEQCOMP();
+    EXPECT_NE(&next, first.data());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(next.CMN_STPeq()->geometry(), QRect(6, 229, 727, 200));
+    EXPECT_EQ(next.CMN_STPcomp()->geometry(), QRect(6, 24, 889, 200));
+    EXPECT_TRUE(next.CMN_STPeqBar()->Control(2282)->Visible);
+    EXPECT_TRUE(next.CMN_STPeqBar()->Control(2283)->Visible);
+    STP_PAR[0][2284] = 0;
+
+    // The other windows of the family end on closing as well.
+    const auto endsOnClose = [](auto accessor, const char *name) {
+        SCOPED_TRACE(name);
+        auto &window = accessor();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        using Window = std::remove_reference_t<decltype(window)>;
+        const QPointer<Window> was(&window);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_FALSE(WindowOpen<Window>());
+        EXPECT_NE(&accessor(), was.data());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(was.isNull());
+    };
+    endsOnClose(&SetupEQCOMP, "SetupEQCOMP");
+    endsOnClose(&Setup_AFX, "Setup_AFX");
+    endsOnClose(&MasterEQCOMP, "MasterEQCOMP");
+    endsOnClose(&Master_AFX, "Master_AFX");
+    endsOnClose(&MasterTab, "MasterTab");
+    endsOnClose(&MasterMid, "MasterMid");
+    PumpEvents::settle();
 }
 
 // The form, the values of the block, and the override hiding its chain.
