@@ -44,6 +44,18 @@ QByteArray send(int command, std::initializer_list<qint64> arguments)
 
 qint64 channel() { return Declaration_Module::CUR_CHANNEL; }
 
+// The setup edit buffer and the windows showing it take the stored setup of the id.
+void bringStoredSetup(qint64 id)
+{
+    if (!Vyx_Program_Setup_Module::VyxOBJ())
+        return;
+    if (id < 0 || id >= VyxClass::kStoreEntries) {
+        Diagnostics::log(QStringLiteral("setup %1 is outside the store").arg(id));
+        return;
+    }
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).Bring_Setup_Obj(id);
+}
+
 NRPN_Module::Message algorithmStep(qint64 ch, qint64 layer, qint64 ins, qint64 function, qint64 value)
 {
     return NRPN_Module::AnyMessage(ch, kAlgDomain, layer, 0, ins, function, value);
@@ -111,13 +123,14 @@ void COM_ChangeSetup(qint64 id)
     // setup brought in below replaces them.
     if (MIDI_Module::HasOutput() && Program_Banks_Module::VyxSET)
         Program_Banks_Module::VyxSET->FXSetupChanged();
-    if (!Model_Module::OFF_LINE || !Vyx_Program_Setup_Module::VyxOBJ())
-        return;
-    if (id < 0 || id >= VyxClass::kStoreEntries) {
-        Diagnostics::log(QStringLiteral("setup %1 is outside the store").arg(id));
-        return;
-    }
-    Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).Bring_Setup_Obj(id);
+    if (Model_Module::OFF_LINE)
+        bringStoredSetup(id);
+}
+
+void ChangeSetup_OffLine(qint64 id)
+{
+    Declaration_Module::CUR_SetNo = int(id);
+    bringStoredSetup(id);
 }
 
 void COM_ChangeChannel(qint64 ch) { send(kChangeChannel, {ch}); }

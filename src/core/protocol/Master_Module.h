@@ -22,6 +22,9 @@ void COM_Mode(qint64 mode);
 void COM_ChangeProgram(qint64 channel, qint64 id);
 // Makes id the current setup and copies the stored setup into the setup edit buffer.
 void COM_ChangeSetup(qint64 id);
+// The setup change as the editor alone makes it, with no instrument to tell: id becomes the current
+// setup and the stored setup fills the setup edit buffer; nothing is sent.
+void ChangeSetup_OffLine(qint64 id);
 void COM_ChangeChannel(qint64 channel);
 // Asks the instrument for its current MIDI channel.
 void COM_GetChannel();

@@ -112,7 +112,10 @@ void WriteSTPDialog::Write_Action()
             // A refused store keeps the dialog open, as a refusal by the instrument does.
             if (!Write_Module::Store_Setup_OffLine(name, target))
                 return;
-            Declaration_Module::CUR_SetNo = target;
+            // The written setup becomes the one being edited and the browser shows it, as after a
+            // write the instrument has taken.
+            Master_Module::ChangeSetup_OffLine(target);
+            UpperWindows::current().SelectStoredSetup(target);
             accept();
             return;
         }

@@ -23,6 +23,7 @@
 #include "controls/VyxLoadCont.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "controls/GridLinesDelegate.h"
+#include "controls/LCDClass.h"
 #include "dialogs/WriteFX.h"
 #include "dialogs/WriteObj.h"
 #include "dialogs/WritePRG.h"
@@ -32,14 +33,18 @@
 #include "mainwindow/HMAIN.h"
 #include "mainwindow/ProgBankCon.h"
 #include "mainwindow/SetupBankCon.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/Model_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
+#include "model/VyxSetupClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/PattShiftControl.h"
 #include "objects/Write_Module.h"
 #include "protocol/IOClass.h"
+#include "protocol/Master_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Opcode_Module.h"
 #include "protocol/SpoolClass.h"
@@ -422,6 +427,79 @@ TEST_F(WriteDialogs, WritingASetupStoresItSwitchesToItAndSelectsItInTheBrowser)
         EXPECT_EQ(HMAIN().SetupBank->SpGrid->GetValue(), 12);
         EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
     }
+}
+
+// With no instrument connected the editor's own store takes the setup being edited, under the
+// name in the field, and the written setup becomes the one being edited: the setup edit buffer
+// holds it, and the setup browser selects it, brings its row into view and shows its number and
+// name. Nothing goes to any port.
+TEST_F(WriteDialogs, WritingASetupOffLineStoresItShowsItAndSendsNothing)
+{
+    using namespace ObjSetupTestImages;
+    store().Setup(5).CopyFrom(setup({ zone({ {}, 0, 7, 1 }), zone({ {}, 0, 9, 2, 0x22 }) }, "Split"));
+    ASSERT_TRUE(store().Setup(5).OK());
+    Master_Module::COM_ChangeSetup(5);  // the setup being edited
+    // The main window in setup mode, its setup browser at the top of the list.
+    Declaration_Module::Vyx_Mode = 1;
+    HMAINWindow &main = HMAIN();
+    main.showMe();
+    main.resize(1009, 640);
+    QApplication::processEvents();
+    main.LayoutForMode(1);
+    QApplication::processEvents();
+    ASSERT_EQ(Program_Banks_Module::VyxSET->SetupName().left(5), QByteArray("Split"));
+    MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
+    ASSERT_FALSE(MIDI_Module::HasOutput());
+    auto *ports = dynamic_cast<VirtualMidiBackend *>(MidiBackend::current());
+    ASSERT_NE(ports, nullptr);
+    ports->clearVirtualSourceSent();
+    sim->received.clear();
+    const auto sysexSends = MIDI_Module::SysexSends;
+    QmsGridControl &grid = *HMAIN().SetupBank->SpGrid;
+    grid.SetValue(1, true);
+    ASSERT_GT(grid.VisibleRows(), 0);
+    ASSERT_LT(grid.VisibleRows(), 300);  // row 300 starts out of view
+
+    bool closed = false;
+    whenShown<WriteSTPDialog>(&WriteSTP, [&](WriteSTPDialog &d) {
+        paste(d.EFT(), QStringLiteral("300"));
+        type(d.NameText(), QStringLiteral("Live Split"));
+        QTest::mouseClick(d.WriteB(), Qt::LeftButton);
+        closed = !d.isVisible();
+        if (!closed)
+            QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+    });
+    Win_Manage_Module::Editor_ROM_Functions(
+        Win_Manage_Module::kTypeSetup, Win_Manage_Module::kRomWrite, Declaration_Module::CUR_SetNo);
+
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    // The store holds what was being edited, under the new name.
+    const ObjSetupClass &written = store().Setup(300);
+    ASSERT_TRUE(written.OK());
+    EXPECT_EQ(written.Name(), QByteArray("Live Split"));
+    ASSERT_EQ(written.FUN_Zone_Count(), 2);
+    for (int z = 0; z < 2; ++z)
+        EXPECT_EQ(written.GET_ZONE(z), store().Setup(5).GET_ZONE(z)) << z;
+    EXPECT_EQ(store().Setup(5).Name(), QByteArray("Split"));
+    // The written setup is the current one, and the edit buffer holds it.
+    EXPECT_EQ(Declaration_Module::CUR_SetNo, 300);
+    const VyxSetupClass &buffer = *Program_Banks_Module::VyxSET;
+    EXPECT_EQ(buffer.SetupName().left(10), QByteArray("Live Split"));
+    EXPECT_EQ(buffer.SetupName().mid(10), QByteArray(buffer.SetupName().size() - 10, '\0'));
+    EXPECT_EQ(buffer.NoOfZones, 2);
+    for (int z = 0; z < 2; ++z)
+        EXPECT_EQ(buffer.DAT_Z[z], written.GET_ZONE(z)) << z;
+    // The browser selects it, in view, and its display names it.
+    EXPECT_EQ(grid.GetValue(), 300);
+    EXPECT_LE(grid.IndexTop, 299);
+    EXPECT_GT(grid.IndexTop + grid.VisibleRows(), 299);
+    EXPECT_EQ(HMAIN().SetupBank->LCD->Caption[0], QStringLiteral("0300   Live Split"));
+    // Nothing left for the instrument, nor for the editor's own virtual port.
+    EXPECT_TRUE(sim->received.isEmpty());
+    EXPECT_TRUE(ports->virtualSourceSent().isEmpty());
+    EXPECT_EQ(MIDI_Module::SysexSends, sysexSends);
+    main.hide();
 }
 
 TEST_F(WriteDialogs, SetupArrangementModesStartAtTheirIdAndSendNothing)
