@@ -20,6 +20,7 @@
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
 #include "controls/Global_Module_Theme.h"
+#include "controls/Graphics_Module.h"
 #include "controls/GuiState.h"
 #include "controls/LCDClass.h"
 #include "controls/SingleWindows.h"
@@ -60,6 +61,15 @@ void screenshot(QWidget &w, const char *name)
     const QString dir = ScreenshotDir();
     QDir().mkpath(dir);
     w.grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+// The group skin of a size, as a page laid on it shows it where no control or caption covers it.
+QImage groupSkin(QSize size)
+{
+    QImage skin(size, QImage::Format_ARGB32);
+    skin.fill(QColor(0x141618));
+    Graphics_Module::PunchGroupSkin(skin, 0, 2);
+    return skin;
 }
 
 // The wheel turned one notch down (a step up, by the default preference) somewhere on a page:
@@ -586,6 +596,42 @@ TEST_F(OrganWindow, FXSendsTakeTheOrganLook)
         const int y = int(control->Height) - 1;
         EXPECT_EQ(control->ImageQ.pixelColor(0, y), tile.pixelColor(0, y % 50));
     }
+}
+
+// The FX sends stand on the group skin with their three captions in bold E0E0E0 on the baseline
+// at y 17, not in the program-common window's plain look (141618, D3D3D3 captions at y 15).
+TEST_F(OrganWindow, FXSendsShowTheGroupSkinWithTheirCaptions)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    CMN_FXCon &fx = *w->CMN_FX();
+    ASSERT_EQ(fx.geometry(), QRect(4, 276, 938, 107));
+    const QRect at(fx.mapTo(w, QPoint(0, 0)), fx.size());
+    const QImage shown = w->grab().toImage().copy(at);
+    const QImage skin = groupSkin(at.size());
+    // Corners, edges and the space between the sections, clear of every control.
+    const QPoint clear[]
+        = { { 2, 2 }, { 935, 104 }, { 10, 80 }, { 230, 100 }, { 500, 104 }, { 900, 60 }, { 469, 3 } };
+    for (const QPoint p : clear) {
+        SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
+        EXPECT_EQ(shown.pixel(p) & 0xFFFFFF, skin.pixel(p) & 0xFFFFFF);
+    }
+    for (const int x : { 40, 308, 580 }) {
+        SCOPED_TRACE(x);
+        int skinned = 0, lowest = -1;
+        for (int y = 0; y < 21; ++y)
+            for (int i = x; i < x + 70; ++i) {
+                const QRgb c = shown.pixel(i, y) & 0xFFFFFF;
+                if (c == 0xE0E0E0) {
+                    ++skinned;
+                    lowest = std::max(lowest, y);
+                }
+            }
+        EXPECT_GT(skinned, 0);
+        // The letters stand on the baseline: their last full row is the one above it.
+        EXPECT_EQ(lowest, 16);
+    }
+    screenshot(*w, "QrnWin_fx_sends");
 }
 
 // Values reach the panel of their group; the drawbar mode hides and shows the nine drawbars; a
