@@ -63,13 +63,23 @@ void screenshot(QWidget &w, const char *name)
     w.grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
-// The group skin of a size, as a page laid on it shows it where no control or caption covers it.
-QImage groupSkin(QSize size)
+// What a window shows over one of its parts, in the part's own coordinates.
+QImage shownOver(QWidget &window, const QWidget &part)
 {
-    QImage skin(size, QImage::Format_ARGB32);
+    return window.grab().toImage().copy(QRect(part.mapTo(&window, QPoint(0, 0)), part.size()));
+}
+
+// That the points show the group skin of the picture's size, as a page laid on the skin shows it
+// where no control or caption covers it.
+void expectGroupSkinAt(const QImage &shown, std::initializer_list<QPoint> points)
+{
+    QImage skin(shown.size(), QImage::Format_ARGB32);
     skin.fill(QColor(0x141618));
     Graphics_Module::PunchGroupSkin(skin, 0, 2);
-    return skin;
+    for (const QPoint p : points) {
+        SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
+        EXPECT_EQ(shown.pixel(p) & 0xFFFFFF, skin.pixel(p) & 0xFFFFFF);
+    }
 }
 
 // The wheel turned one notch down (a step up, by the default preference) somewhere on a page:
@@ -606,16 +616,10 @@ TEST_F(OrganWindow, FXSendsShowTheGroupSkinWithTheirCaptions)
     ASSERT_NE(w, nullptr);
     CMN_FXCon &fx = *w->CMN_FX();
     ASSERT_EQ(fx.geometry(), QRect(4, 276, 938, 107));
-    const QRect at(fx.mapTo(w, QPoint(0, 0)), fx.size());
-    const QImage shown = w->grab().toImage().copy(at);
-    const QImage skin = groupSkin(at.size());
+    const QImage shown = shownOver(*w, fx);
     // Corners, edges and the space between the sections, clear of every control.
-    const QPoint clear[]
-        = { { 2, 2 }, { 935, 104 }, { 10, 80 }, { 230, 100 }, { 500, 104 }, { 900, 60 }, { 469, 3 } };
-    for (const QPoint p : clear) {
-        SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
-        EXPECT_EQ(shown.pixel(p) & 0xFFFFFF, skin.pixel(p) & 0xFFFFFF);
-    }
+    expectGroupSkinAt(
+        shown, { { 2, 2 }, { 935, 104 }, { 10, 80 }, { 230, 100 }, { 500, 104 }, { 900, 60 }, { 469, 3 } });
     for (const int x : { 40, 308, 580 }) {
         SCOPED_TRACE(x);
         int skinned = 0, lowest = -1;
@@ -632,6 +636,22 @@ TEST_F(OrganWindow, FXSendsShowTheGroupSkinWithTheirCaptions)
         EXPECT_EQ(lowest, 16);
     }
     screenshot(*w, "QrnWin_fx_sends");
+}
+
+// The ASR page is framed at the size the window gives it, 467 x 210: the skin's bottom edge runs
+// under the two envelope graphs and its right edge ends at the page's own right edge.
+TEST_F(OrganWindow, TheAsrPageIsFramedAtItsOwnSize)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    LayerPageCanvas &asr = *w->LRC_ASRP();
+    ASSERT_EQ(asr.geometry(), QRect(945, 276, 467, 210));
+    // Between and below the graphs, the bottom edge and corners, the right edge: clear of every
+    // control, graph and caption.
+    expectGroupSkinAt(shownOver(*w, asr),
+        { { 10, 180 }, { 233, 145 }, { 233, 205 }, { 300, 209 }, { 2, 207 }, { 464, 207 }, { 466, 100 },
+            { 462, 60 }, { 460, 3 } });
+    screenshot(*w, "QrnWin_asr");
 }
 
 // Values reach the panel of their group; the drawbar mode hides and shows the nine drawbars; a

@@ -224,7 +224,7 @@ void QrnWinWindow::buildColumn()
 {
     const auto page = [this](LayerPageId id, QRect at) {
         auto *p = static_cast<LayerPageCanvas *>(MakeLayerPage(id, this));
-        p->setGeometry(at);
+        p->OpenAt(at);
         p->SetContext(qMax(CUR_CHANNEL, 0), CUR_LAYER);
         return p;
     };
