@@ -20,6 +20,7 @@
 #include "controls/Button_Class.h"
 #include "controls/EnvASRClass.h"
 #include "controls/Global_Module_Theme.h"
+#include "controls/Graphics_Module.h"
 #include "controls/GuiState.h"
 #include "controls/LCDClass.h"
 #include "controls/SingleWindows.h"
@@ -60,6 +61,25 @@ void screenshot(QWidget &w, const char *name)
     const QString dir = ScreenshotDir();
     QDir().mkpath(dir);
     w.grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+// What a window shows over one of its parts, in the part's own coordinates.
+QImage shownOver(QWidget &window, const QWidget &part)
+{
+    return window.grab().toImage().copy(QRect(part.mapTo(&window, QPoint(0, 0)), part.size()));
+}
+
+// That the points show the group skin of the picture's size, as a page laid on the skin shows it
+// where no control or caption covers it.
+void expectGroupSkinAt(const QImage &shown, std::initializer_list<QPoint> points)
+{
+    QImage skin(shown.size(), QImage::Format_ARGB32);
+    skin.fill(QColor(0x141618));
+    Graphics_Module::PunchGroupSkin(skin, 0, 2);
+    for (const QPoint p : points) {
+        SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
+        EXPECT_EQ(shown.pixel(p) & 0xFFFFFF, skin.pixel(p) & 0xFFFFFF);
+    }
 }
 
 // The wheel turned one notch down (a step up, by the default preference) somewhere on a page:
@@ -586,6 +606,52 @@ TEST_F(OrganWindow, FXSendsTakeTheOrganLook)
         const int y = int(control->Height) - 1;
         EXPECT_EQ(control->ImageQ.pixelColor(0, y), tile.pixelColor(0, y % 50));
     }
+}
+
+// The FX sends stand on the group skin with their three captions in bold E0E0E0 on the baseline
+// at y 17, not in the program-common window's plain look (141618, D3D3D3 captions at y 15).
+TEST_F(OrganWindow, FXSendsShowTheGroupSkinWithTheirCaptions)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    CMN_FXCon &fx = *w->CMN_FX();
+    ASSERT_EQ(fx.geometry(), QRect(4, 276, 938, 107));
+    const QImage shown = shownOver(*w, fx);
+    // Corners, edges and the space between the sections, clear of every control.
+    expectGroupSkinAt(
+        shown, { { 2, 2 }, { 935, 104 }, { 10, 80 }, { 230, 100 }, { 500, 104 }, { 900, 60 }, { 469, 3 } });
+    for (const int x : { 40, 308, 580 }) {
+        SCOPED_TRACE(x);
+        int skinned = 0, lowest = -1;
+        for (int y = 0; y < 21; ++y)
+            for (int i = x; i < x + 70; ++i) {
+                const QRgb c = shown.pixel(i, y) & 0xFFFFFF;
+                if (c == 0xE0E0E0) {
+                    ++skinned;
+                    lowest = std::max(lowest, y);
+                }
+            }
+        EXPECT_GT(skinned, 0);
+        // The letters stand on the baseline: their last full row is the one above it.
+        EXPECT_EQ(lowest, 16);
+    }
+    screenshot(*w, "QrnWin_fx_sends");
+}
+
+// The ASR page is framed at the size the window gives it, 467 x 210: the skin's bottom edge runs
+// under the two envelope graphs and its right edge ends at the page's own right edge.
+TEST_F(OrganWindow, TheAsrPageIsFramedAtItsOwnSize)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    LayerPageCanvas &asr = *w->LRC_ASRP();
+    ASSERT_EQ(asr.geometry(), QRect(945, 276, 467, 210));
+    // Between and below the graphs, the bottom edge and corners, the right edge: clear of every
+    // control, graph and caption.
+    expectGroupSkinAt(shownOver(*w, asr),
+        { { 10, 180 }, { 233, 145 }, { 233, 205 }, { 300, 209 }, { 2, 207 }, { 464, 207 }, { 466, 100 },
+            { 462, 60 }, { 460, 3 } });
+    screenshot(*w, "QrnWin_asr");
 }
 
 // Values reach the panel of their group; the drawbar mode hides and shows the nine drawbars; a

@@ -155,6 +155,9 @@ void QrnWinWindow::build()
     toneWh_->move(4, 62);
     cmnFX_ = new CMN_FXCon(New_ProgramModule::kOrganFXSends, this);
     Place(*cmnFX_, kPlaces.commonFx);
+    // This window shows the sends on the group skin, captioned in its own place and colour; the
+    // skin is made at the size just given.
+    cmnFX_->Initialize(true);
     cmnFX_->SetContext(qMax(CUR_CHANNEL, 0), 0);
     modWin_ = new QrnC_ModWinCon(this);
     Place(*modWin_, kPlaces.modulation);
@@ -221,7 +224,7 @@ void QrnWinWindow::buildColumn()
 {
     const auto page = [this](LayerPageId id, QRect at) {
         auto *p = static_cast<LayerPageCanvas *>(MakeLayerPage(id, this));
-        p->setGeometry(at);
+        p->OpenAt(at);
         p->SetContext(qMax(CUR_CHANNEL, 0), CUR_LAYER);
         return p;
     };

@@ -173,6 +173,13 @@ ParamPageCanvas *MakeLayerPage(LayerPageId id, QWidget *parent)
     return nullptr;
 }
 
+void LayerPageCanvas::OpenAt(const QRect &place)
+{
+    setGeometry(place);
+    if (Pending())
+        openSize_ = place.size();
+}
+
 void LayerPageCanvas::Prepare()
 {
     // The frame at the size the page opened at, its controls' backdrops cut from it.

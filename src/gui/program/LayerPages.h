@@ -20,6 +20,10 @@ public:
 
     const New_ProgramModule::LayerPageSpec &Spec() const { return spec_; }
 
+    // Puts the page where another window's layout has it. A page not yet framed is framed at that
+    // size, not at its size in the layer window.
+    void OpenAt(const QRect &place);
+
     // Redraws the layer control of a number (302 is the output page's level), when the page shows
     // it; a number the page has no control for changes nothing.
     void Par_SetValueL(qint64 entry);
