@@ -8,7 +8,6 @@
 LearnButton::LearnButton(QWidget *parent)
     : QWidget(parent)
 {
-    setCursor(Qt::PointingHandCursor);
 }
 
 void LearnButton::paintEvent(QPaintEvent *)

@@ -5,7 +5,7 @@
 // and the fields of its mode, showing and editing the current zone. The fields are drawn controls
 // placed by the pads' field sets (Setup_LE_Module); a change of a pad's mode defines that pad's
 // fields again. The pointer hits the first visible field that strictly holds it; the wheel turns
-// the field under the last pointer move; the page never takes the keyboard focus.
+// the field under the pointer where it turns; the page never takes the keyboard focus.
 class SetupDrumPadCon : public ParamPageCanvas
 {
     Q_OBJECT

@@ -238,13 +238,15 @@ TEST_F(ProgramWindowForms, OnlyTheSelectorAndTheEnvelopeSlidersTakeTheFocus)
     w.close();
 }
 
-// The learn button's backdrop is the released picture, the pressed one while the mouse is down.
+// The learn button's backdrop is the released picture, the pressed one while the mouse is down;
+// the pointer over it is the window's own.
 TEST_F(ProgramWindowForms, LearnButtonShowsItsPictures)
 {
     LAYRWindow &w = LAYR();
     w.show();
     QApplication::processEvents();
     QWidget *button = w.ButK();
+    EXPECT_FALSE(button->testAttribute(Qt::WA_SetCursor));
     const auto face = [button](const char *name) {
         QImage img(button->size(), QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::black);
