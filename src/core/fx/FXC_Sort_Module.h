@@ -9,8 +9,8 @@ class ObjFXChainClass;
 
 // The stored FX chains grouped by the kinds of effect their boxes run: 17 categories, each a list
 // of chain IDs in ascending order, a chain standing once for every box whose type code falls into
-// the category. The lists are built at the first request and built again at the next request
-// after the store's FX chains changed (received, loaded, deleted or pasted).
+// the category. The lists are built once per run, at the first request: chains stored later
+// join them at the next start.
 namespace FXC_Sort_Module {
 
 inline constexpr int kCategories = 17;

@@ -63,7 +63,7 @@ WriteFXDialog::WriteFXDialog(QWidget *parent)
     bar_->setValue(0);
     bar_->setTextVisible(false);
     bar_->hide();
-    AddNameAndButtons(34, 437);
+    AddNameAndButtons(34, 437, 12);
     // Solid lines between the rows, dotted ones between the columns.
     list_->setItemDelegate(new GridLinesDelegate(list_, GridLinesDelegate::RowLines::Solid));
     WriteFields::LimitTyping(name_, WriteDialog::kNameChars);

@@ -67,12 +67,13 @@ inline QLabel *label(
     return l;
 }
 
-inline QPushButton *button(QWidget *parent, const QString &name, const QString &text, QRect geometry)
+inline QPushButton *button(
+    QWidget *parent, const QString &name, const QString &text, QRect geometry, int points = 11)
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setGeometry(geometry);
-    b->setFont(font(11));
+    b->setFont(font(points));
     b->setAutoDefault(false);
     return b;
 }

@@ -16,13 +16,15 @@ WriteListDialog::WriteListDialog(
     list_ = WriteFields::list(this, QRect(13, 28, 324, 162));
 }
 
-void WriteListDialog::AddNameAndButtons(int nameTop, int cancelLeft)
+void WriteListDialog::AddNameAndButtons(int nameTop, int cancelLeft, int buttonPoints)
 {
     using namespace WriteFields;
     label(this, QStringLiteral("NameCap"), QStringLiteral("Name:"), QRect(361, nameTop, 166, 20), 12);
     name_ = field(this, QStringLiteral("NameText"), QRect(361, nameTop + 20, 222, 22), 12);
-    cancel_ = button(this, QStringLiteral("CancelB"), QStringLiteral("Cancel"), QRect(cancelLeft, 170, 70, 20));
-    write_ = button(this, QStringLiteral("WriteB"), QStringLiteral("Write"), QRect(515, 170, 70, 20));
+    cancel_ = button(this, QStringLiteral("CancelB"), QStringLiteral("Cancel"), QRect(cancelLeft, 170, 70, 20),
+        buttonPoints);
+    write_ = button(
+        this, QStringLiteral("WriteB"), QStringLiteral("Write"), QRect(515, 170, 70, 20), buttonPoints);
     write_->setDefault(true);
 
     WriteFields::TabOrder({ write_, cancel_, list_, name_, eft_ });

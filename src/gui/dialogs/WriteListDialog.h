@@ -32,7 +32,7 @@ protected:
     // The name caption and field with their top at nameTop, and Cancel (at cancelLeft) and Write;
     // then the tab order and the list's, the field's and Cancel's connections. Write's own action
     // is the dialog's to connect.
-    void AddNameAndButtons(int nameTop, int cancelLeft);
+    void AddNameAndButtons(int nameTop, int cancelLeft, int buttonPoints);
     // Escape leaves the dialog open: Cancel has no key.
     void keyPressEvent(QKeyEvent *event) override;
 

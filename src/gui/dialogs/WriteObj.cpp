@@ -24,7 +24,7 @@ WriteObjDialog::WriteObjDialog(QWidget *parent)
     : WriteListDialog(parent, QStringLiteral("WriteObj"), QString(), WriteDialog::Destination(0))
 {
     destId_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 64);"));
-    AddNameAndButtons(32, 438);
+    AddNameAndButtons(32, 438, 11);
     // This list, unlike the other write dialogs' lists, draws grid lines between its rows and columns.
     list_->setItemDelegate(new GridLinesDelegate(list_, GridLinesDelegate::RowLines::Solid, Qt::SolidLine));
     timer_ = new QTimer(this);

@@ -684,8 +684,10 @@ FirstRowLines linesOf(QTreeWidget *list)
 TEST_F(WriteDialogs, TheWriteListsDrawTheirGridLines)
 {
     FirstRowLines objects, chains;
+    int objectButtons = 0;
     whenShown<WriteObjDialog>(&WriteObj, [&](WriteObjDialog &d) {
         objects = linesOf(d.BankList());
+        objectButtons = d.CancelB()->font().pixelSize();
         QTest::mouseClick(d.CancelB(), Qt::LeftButton);
     });
     WriteObj().ShowMe(3, kShiftPattern, 997, QByteArray("Pattern").leftJustified(40, '\0'), "Pattern");
@@ -700,6 +702,7 @@ TEST_F(WriteDialogs, TheWriteListsDrawTheirGridLines)
     EXPECT_STREQ(chains.row, "solid");
     EXPECT_STREQ(chains.column, "dotted");
     EXPECT_FALSE(chains.inside);
+    EXPECT_EQ(objectButtons, 11);  // the object dialog's buttons keep its 11 points
 }
 
 TEST_F(WriteDialogs, PickOnlyModeClosesWithoutWriting)

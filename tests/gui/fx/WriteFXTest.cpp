@@ -339,3 +339,16 @@ TEST_F(WriteFXTest, ADestinationPastTheListIsNotWritten)
         EXPECT_TRUE(sim->received.isEmpty());
     }
 }
+
+// The chain dialog's buttons take its 12-point font; the object dialog's its own 11 points.
+TEST_F(WriteFXTest, TheButtonsTakeTheirDialogsFontSize)
+{
+    int cancel = 0, write = 0;
+    run(9, WriteFXDialog::kStore, QStringLiteral("Kept"), [&](WriteFXDialog &d) {
+        cancel = d.CancelB()->font().pixelSize();
+        write = d.findChild<QPushButton *>(QStringLiteral("WriteB"))->font().pixelSize();
+        QTest::mouseClick(d.CancelB(), Qt::LeftButton);
+    });
+    EXPECT_EQ(cancel, 12);
+    EXPECT_EQ(write, 12);
+}
