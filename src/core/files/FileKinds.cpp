@@ -326,23 +326,24 @@ Checked checkRecord(const Row &row, const QByteArray &payload, bool searchTags)
     // A record's own tags inside it would end it early, or swallow the next one, when it is read
     // again: such an object cannot be written so that it reads back.
     if (searchTags && holdsRecordTag(row, payload))
-        return { QStringLiteral("it holds the tags of a record"), {} };
+        return { QStringLiteral("it holds the tags of a record"), {}, {} };
     // An algorithm of the image's own size is taken as it stands (shared, not copied into an
     // array of its own); the packed form is unpacked as it is taken.
     if (row.code == kAlgorithm) {
         QString damage = algorithmDamage(payload);
         const bool image = damage.isEmpty() && payload.size() == ObjAlgClass::kImageSize;
-        return { std::move(damage), image ? payload : QByteArray() };
+        return { std::move(damage), image ? payload : QByteArray(), {} };
     }
     // Most records are in the form the editor writes: where their tags stand proves it, and the
     // image is handed on without reading the payload into the scratch store and comparing.
     const QByteArrayView proven = ProvenImage(row, payload);
     if (!proven.isNull())
-        return { {}, proven.data() == payload.constData() ? payload : proven.toByteArray() };
+        return { {}, proven.data() == payload.constData() ? payload : proven.toByteArray(), {} };
     image->DATA.clear();
     Take(scratch, row, 0, payload);
     if (image->DATA.isEmpty())
-        return { QStringLiteral("it holds no readable %1").arg(QLatin1String(row.plural).chopped(1)), {} };
+        return { QStringLiteral("it holds no readable %1").arg(QLatin1String(row.plural).chopped(1)), {},
+            {} };
     // Written back byte for byte as it stands, the record reads back as it just did (both reads
     // start from an empty image): only a record the editor writes otherwise is written and read
     // once more. Such a record is the whole form of its kind, which every image reads the same,
@@ -350,7 +351,7 @@ Checked checkRecord(const Row &row, const QByteArray &payload, bool searchTags)
     if (writesPayload(scratch, row, 0, payload)) {
         QByteArray read = std::move(image->DATA);
         image->DATA = QByteArray();
-        return { {}, std::move(read) };
+        return { {}, std::move(read), {} };
     }
     const QByteArray written = Record(scratch, row, 0);
     QByteArray read = std::move(image->DATA);
@@ -362,7 +363,7 @@ Checked checkRecord(const Row &row, const QByteArray &payload, bool searchTags)
     if (!same)
         return { QStringLiteral("its image of %1 bytes is no whole %2").arg(read.size()).arg(
                      QLatin1String(row.plural).chopped(1)),
-            {} };
+            {}, {} };
     return {};
 }
 

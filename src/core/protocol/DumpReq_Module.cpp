@@ -178,7 +178,7 @@ void ASK_SUMMARY_SETUP(qint64 id)
         && id < VyxClass::kStoreEntries) {
         const ObjSetupClass::Summary s = Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).SetV_SetupSum();
         const QStringList names =
-            Off_Line_Module::Show_Zones(s.name, s.last + 1, [&s](int zone) { return s.zones[size_t(zone)]; });
+            Off_Line_Module::Show_Zones(s.last + 1, [&s](int zone) { return s.zones[size_t(zone)]; });
         // The setup being edited gets its zone rows and name in the spoken list from the store as
         // well: no answer comes off line. Another setup's summary (the copy dialog reads its
         // source) must not name the edited setup's zones.

@@ -78,8 +78,7 @@ void ZoneStrip::SetZone(const std::array<qint64, 5> &values)
     Shown = true;
 }
 
-QStringList Show_Zones(const QByteArray &setupName, qint64 zoneCount,
-    const std::function<std::array<qint64, 5>(int zone)> &values)
+QStringList Show_Zones(qint64 zoneCount, const std::function<std::array<qint64, 5>(int zone)> &values)
 {
     QStringList names;
     for (int i = 0; i < kStrips; ++i)
@@ -99,7 +98,7 @@ QStringList Show_Zones(const QByteArray &setupName, qint64 zoneCount,
 void Show_Summary(qint64 zoneCount, const QByteArray &payload)
 {
     constexpr int kRecord = 5;
-    Show_Zones(QByteArray(), zoneCount, [&payload](int zone) {
+    Show_Zones(zoneCount, [&payload](int zone) {
         std::array<qint64, 5> v {};
         for (int c = 0; c < kRecord; ++c)
             v[size_t(c)] = uchar(payload.at(qsizetype(zone) * kRecord + c));
@@ -111,7 +110,7 @@ void SetV_SetupSum(const VyxSetupClass &setup)
 {
     // Zones beyond the buffer's blocks show as empty zones rather than reading past them.
     const qint64 blocks = qint64(setup.DAT_Z.size());
-    const QStringList names = Show_Zones(setup.SetupName(), setup.NoOfZones, [&setup, blocks](int zone) {
+    const QStringList names = Show_Zones(setup.NoOfZones, [&setup, blocks](int zone) {
         return zone < blocks ? setup.ZoneSumValues(zone) : std::array<qint64, 5>{};
     });
     if (&setup == Program_Banks_Module::VyxSET.get())

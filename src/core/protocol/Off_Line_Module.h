@@ -53,10 +53,9 @@ inline std::array<ZoneStrip, kStrips> ZoneSum;
 
 // Shows the zones of a setup edit buffer in the strips and hands their program names on.
 void SetV_SetupSum(const VyxSetupClass &setup);
-// The same for any source of zones: the setup's name, its zone count and each zone's values.
-// Gives back the program names of the zones shown.
-QStringList Show_Zones(const QByteArray &setupName, qint64 zoneCount,
-    const std::function<std::array<qint64, 5>(int zone)> &values);
+// The same for any source of zones: the zone count and each zone's values. Gives back the
+// program names of the zones shown.
+QStringList Show_Zones(qint64 zoneCount, const std::function<std::array<qint64, 5>(int zone)> &values);
 // The same for a setup summary of the instrument: the zone count and its unpacked records of five
 // bytes, which the payload must hold for every zone shown.
 void Show_Summary(qint64 zoneCount, const QByteArray &payload);

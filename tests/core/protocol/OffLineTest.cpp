@@ -84,7 +84,7 @@ TEST_F(OffLine, ZoneStripsFollowTheSetupsZones)
         = QByteArray("Grand Piano").leftJustified(200, '\0');
     Vyx_Program_Setup_Module::VyxOBJ()->Program(7).DATA = QByteArray("Strings").leftJustified(200, '\0');
     const auto show = [](qint64 count, std::array<qint64, 5> values) {
-        return Off_Line_Module::Show_Zones("Stack", count, [values](int) { return values; });
+        return Off_Line_Module::Show_Zones(count, [values](int) { return values; });
     };
     struct Case { const char *what; qint64 count; int last; int visible; };
     const Case cases[] = {{"no zones", 0, -1, 0}, {"one zone", 1, 0, 1}, {"sixteen", 16, 15, 16}, {"twenty", 20, 15, 16},

@@ -18,7 +18,7 @@ TEST(ZoneSummaryStrips, ShowTheZonesTheCoreShows)
     ZoneSummaryStrips strips;
     strips.resize(700, 400);
     strips.show();
-    Off_Line_Module::Show_Zones("Stack", 2, [](int zone) {
+    Off_Line_Module::Show_Zones(2, [](int zone) {
         return std::array<qint64, 5> { 1030 / 256, 1030 % 256, 36 + zone, 60, zone + 1 };
     });
     EXPECT_TRUE(strips.ZoneSum(0)->isVisible());
@@ -47,7 +47,7 @@ TEST(ZoneSummaryStrips, KeepTheCategoryTheyWereShownWithAndLightPastKey127)
     data[30] = 2;
     Vyx_Program_Setup_Module::VyxOBJ()->Program(1030).DATA = data;
     ZoneSummaryStrips strips;
-    Off_Line_Module::Show_Zones("Wide", 1, [](int) {
+    Off_Line_Module::Show_Zones(1, [](int) {
         return std::array<qint64, 5> { 1030 / 256, 1030 % 256, 60, 130, 1 };
     });
     const QString shown = Program_Banks_Module::CategoryMainName(2);
