@@ -168,6 +168,29 @@ TEST_F(AlgPages, DspPageControlsTakeTheRangeOfTheBlocksFunction)
     EXPECT_EQ(main->ValueLabel, QByteArray("C0 16 Hz"));
 }
 
+// The same stored value reads anew when the block's function changes its unit: 12 is "C5 523 Hz"
+// under LOPASS and "12 ST" under SINE.
+TEST_F(AlgPages, DspPageWordsAnUnchangedValueForTheNewFunction)
+{
+    ModToVP_module::Mod_A_Box[0][0] = 12;
+    ModAlgCon page;
+    page.show();
+    struct Case
+    {
+        int function;
+        const char *unit;
+        const char *text;
+    };
+    const Case cases[] = { { 15, "frq", "C5 523 Hz" }, { 70, "st", "12 ST" }, { 15, "frq", "C5 523 Hz" } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.function);
+        diagram.ALGTYPECONFIG(c.function, 0, 98, 19);
+        ASSERT_EQ(Alg_Fun_Module::DSPType[0][1], QLatin1String(c.unit));
+        page.DisplayFunction(0, 0);
+        EXPECT_EQ(page.Control(400)->ValueLabel, QByteArray(c.text));
+    }
+}
+
 // The page lies on the group skin, with its row lines across the whole page and its caption in
 // the group-caption colour.
 TEST_F(AlgPages, DspPageDrawsItsRowLinesOverTheControls)
