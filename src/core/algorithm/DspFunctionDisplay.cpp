@@ -6,7 +6,8 @@
 
 namespace DspFunctionDisplay {
 
-void DisplayFunction(qint64 channel, qint64 layer, const std::function<void(qint64, bool)> &setVisible)
+void DisplayFunction(qint64 channel, qint64 layer, const std::function<void(qint64, bool)> &setVisible,
+    const std::function<void(qint64)> &showAnew)
 {
     if (layer < 0 || layer >= ModToVP_module::kLayers)
         return;
@@ -16,6 +17,8 @@ void DisplayFunction(qint64 channel, qint64 layer, const std::function<void(qint
         auto &on = Alg_Fun_Module::DSPCntOn[size_t(b)];
         const auto &values = ModToVP_module::BlockBox(b)[size_t(layer)];
         for (const int k : kOffsets) {
+            if (k <= 10 && showAnew)
+                showAnew(Parameter(b, k));
             if (!hasFunction)
                 on[size_t(k)] = false;
             if (on[size_t(k)])

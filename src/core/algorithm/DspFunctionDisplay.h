@@ -20,8 +20,11 @@ constexpr qint64 Parameter(int block, int k)
 }
 
 // Runs the display for a layer; `setVisible` is told every block control's visibility, in the
-// order the page shows and hides them.
-void DisplayFunction(
-    qint64 channel, qint64 layer, const std::function<void(qint64 parameter, bool visible)> &setVisible);
+// order the page shows and hides them. `showAnew` is told, block by block, controls 0-10 of each
+// block: they show their value again at their next drawing even when it has not changed, since the
+// same value may read differently under the new function (the tune control keeps its one unit).
+void DisplayFunction(qint64 channel, qint64 layer,
+    const std::function<void(qint64 parameter, bool visible)> &setVisible,
+    const std::function<void(qint64 parameter)> &showAnew = {});
 
 }  // namespace DspFunctionDisplay

@@ -96,7 +96,14 @@ void ModAlgCon::DisplayFunction(qint64 channel, qint64 layer)
     for (AlgLabel *l : mLab_)
         l->update();
     DspFunctionDisplay::DisplayFunction(
-        channel, layer, [this](qint64 parameter, bool visible) { Par_SetVisibleL(parameter, visible); });
+        channel, layer, [this](qint64 parameter, bool visible) { Par_SetVisibleL(parameter, visible); },
+        [this](qint64 parameter) {
+            // Forgetting the value last shown makes the control word its value again.
+            if (QmSVirPRGCont *c = Held(IndexOf(int(parameter))))
+                c->nValue = QmSVirPRGCont::kNothingShown;
+            if (auto &c = New_ProgramModule::QMSLAY[size_t(parameter)])
+                c->nValue = QmSVirPRGCont::kNothingShown;
+        });
     SetContext(channel, layer);
     Refresh();
 }

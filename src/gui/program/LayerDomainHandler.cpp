@@ -109,6 +109,13 @@ void LayerDomainHandler::MouseUp(
 std::optional<qint64> LayerDomainHandler::FetchValue(QmSVirPRGCont &control, qint64 channel, qint64 layer)
 {
     const int p = int(control.xIndex);
+    // A page's own copy of a DSP block control takes the range its block's function gave the
+    // table's control, so it draws, drags and steps within the function's unit.
+    if (p >= 400 && p <= 713 && control.Group == 379) {
+        const QmSVirPRGCont *ranged = QMSLAY[size_t(p)].get();
+        if (ranged && ranged != &control && (ranged->Min != control.Min || ranged->Max != control.Max))
+            control.SetMinMax(ranged->Min, ranged->Max);
+    }
     if (p == 0 || p == 2 || p == 218 || p == 278 || p == 279) {
         const auto [min, max] = LayerRange(channel, layer, p, control.Min, control.Max);
         if (min != control.Min || max != control.Max)

@@ -11,6 +11,9 @@
 #include "controls/ShadedFace.h"
 #include "gui/controls/ControlTestSupport.h"
 #include "gui/program/LayerPageFixture.h"
+#include "PagePointer.h"
+#include "app/Notify.h"
+#include "model/ModToVP_module.h"
 #include "params/HSlider.h"
 #include "params/ParamPageCanvas.h"
 #include "params/QmSVirPRGCont.h"
@@ -30,6 +33,7 @@ protected:
     void TearDown() override
     {
         Alg_Fun_Module::NewAlgCnt();
+        ModToVP_module::Mod_A_Box = {};
         Program_Banks_Module::VyxEDIT[0]->GlobalsON = false;
         LayerPageFixture::TearDown();
     }
@@ -127,6 +131,64 @@ TEST_F(AlgPages, DspPageHitsStrictlyAndFollowsTheFunctions)
         EXPECT_EQ(l->bold, !row);
     }
     ControlTestSupport::SaveScreenshot(page, QStringLiteral("dsp_control_page"));
+}
+
+// Block A running LOPASS has a frequency for its main control, -48 to 79 ("C0 16 Hz" to "G10 25088
+// Hz"): the page's control draws a value at the bottom of that range and drags within it, one
+// step per pixel from the value at the press, and hands each new value on to be stored and sent.
+TEST_F(AlgPages, DspPageControlsTakeTheRangeOfTheBlocksFunction)
+{
+    diagram.ALGTYPECONFIG(15, 0, 98, 19);
+    ASSERT_EQ(Alg_Fun_Module::DSPType[0][1], QStringLiteral("frq"));
+    ModToVP_module::Mod_A_Box[0][0] = -48;
+    ModAlgCon page;
+    page.DisplayFunction(0, 0);
+    page.show();
+    const QmSVirPRGCont *main = page.Control(400);
+    EXPECT_EQ(main->Min, -48);
+    EXPECT_EQ(main->Max, 79);
+    EXPECT_EQ(main->ValueLabel, QByteArray("C0 16 Hz"));
+
+    // What the algorithm area would do with an edit: keep it as the layer's value; the test reads
+    // what it was handed.
+    QList<qint64> sent;
+    QObject::connect(&NOTIFY(), &Notify::layerBlockControlEdited, &page,
+        [&](qint64 block, qint64 control, qint64 channel, qint64 layer, qint64 value) {
+            EXPECT_EQ(QList<qint64>({ block, control, channel, layer }), QList<qint64>({ 0, 0, 0, 0 }));
+            sent << value;
+            New_ProgramModule::PRG_LAY_SET(channel, layer, 400, value);
+        });
+    const QPoint at(460, 42);
+    PagePointer::hover(page, at);
+    PagePointer::press(page, at);
+    for (const int dx : { 200, 10, -100 })
+        PagePointer::drag(page, at + QPoint(dx, 0));
+    QTest::mouseRelease(&page, Qt::LeftButton, {}, at + QPoint(-100, 0));
+    EXPECT_EQ(sent, (QList<qint64> { 79, -38, -48 }));
+    EXPECT_EQ(main->ValueLabel, QByteArray("C0 16 Hz"));
+}
+
+// The same stored value reads anew when the block's function changes its unit: 12 is "C5 523 Hz"
+// under LOPASS and "12 ST" under SINE.
+TEST_F(AlgPages, DspPageWordsAnUnchangedValueForTheNewFunction)
+{
+    ModToVP_module::Mod_A_Box[0][0] = 12;
+    ModAlgCon page;
+    page.show();
+    struct Case
+    {
+        int function;
+        const char *unit;
+        const char *text;
+    };
+    const Case cases[] = { { 15, "frq", "C5 523 Hz" }, { 70, "st", "12 ST" }, { 15, "frq", "C5 523 Hz" } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.function);
+        diagram.ALGTYPECONFIG(c.function, 0, 98, 19);
+        ASSERT_EQ(Alg_Fun_Module::DSPType[0][1], QLatin1String(c.unit));
+        page.DisplayFunction(0, 0);
+        EXPECT_EQ(page.Control(400)->ValueLabel, QByteArray(c.text));
+    }
 }
 
 // The page lies on the group skin, with its row lines across the whole page and its caption in
