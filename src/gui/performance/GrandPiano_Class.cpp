@@ -31,6 +31,7 @@ GrandPiano_Class::GrandPiano_Class(QWidget *parent)
 {
     setObjectName(QStringLiteral("GrandP"));
     setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
 }
 
 bool GrandPiano_Class::KON(qint64 n) const

@@ -74,7 +74,7 @@ TEST_F(VPianoTest, OpensFromTheMenuWithItsLabelsAndLayout)
     EXPECT_EQ(w.LabOct()->text(), " Oct + 3");
     EXPECT_EQ(w.LabChord()->Caption(), "NONE");
     EXPECT_EQ(w.GrandP()->geometry(), QRect(70, 8, 639, 108));
-    EXPECT_FALSE(w.GrandP()->testAttribute(Qt::WA_SetCursor));  // the window's own pointer
+    EXPECT_EQ(w.GrandP()->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(w.CTrans()->isVisible());
     EXPECT_FALSE(w.Slid()->isVisible());
     EXPECT_EQ(w.SlidMd()->Value, 0);
