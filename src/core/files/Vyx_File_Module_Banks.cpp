@@ -237,8 +237,10 @@ bool LoadTo_Bank_Program_Data_To_Lib(const QByteArray &text, const QString &file
     }
     const bool sort
         = UI().confirm(QStringLiteral("Sort bank programs into corresponding library categories?"));
-    // The user's library comes in first, so that shut-down writes back both.
-    if (!Lib_Prg_Module::LIB_PRG_On)
+    // The programs join the library held in memory. Only a library never read in this run is read
+    // first, so that shut-down writes back the user's programs beside the bank's instead of the
+    // bank's alone; a library emptied as a new one stays empty of the old programs.
+    if (!Lib_Prg_Module::LIB_PRG_On && !Lib_Prg_Module::LIB_PRG_Loaded)
         Lib_Prg_Module::Load_Preferences_Library();
     const int shown = qBound(0, Lib_Prg_Module::Cur_LPrgCat, Lib_Prg_Module::kShownRows - 1);
     QStringList refused;
