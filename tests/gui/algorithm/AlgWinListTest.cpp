@@ -3,6 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "PaintSpy.h"
 #include "PumpEvents.h"
 #include "RecordingUserInterface.h"
 #include "algorithm/AlgGridClass.h"
@@ -13,21 +14,6 @@
 #include "model/Vyx_Program_Setup_Module.h"
 
 namespace {
-
-// Counts the paint events a widget gets.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget &widget) { widget.installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 // The algorithm window open over a store whose algorithm bank was saved to a file.
 class AlgWinList : public ::testing::Test
@@ -71,11 +57,11 @@ TEST_F(AlgWinList, AnAlgorithmBankLoadRedrawsTheListAndAsksNothing)
     list.move(0, 0);
     list.raise();
     PumpEvents::settle();
-    PaintCounter paints(list);
+    PaintSpy paints(list);
 
     ASSERT_TRUE(Vyx_File_Module::LoadTo_Bank_Alg_File(false, path));
     PumpEvents::settle();
     EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ()->Alg(5).DATA, alg);
-    EXPECT_GE(paints.count, 1);
+    EXPECT_GE(paints.paints, 1);
     EXPECT_TRUE(ui.questions.isEmpty());
 }
