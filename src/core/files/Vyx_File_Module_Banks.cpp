@@ -15,6 +15,7 @@
 #include "app/UserInterface.h"
 #include "app/WindowRequests.h"
 #include "librarian/Lib_Prg_Module.h"
+#include "model/Loader_declar.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -188,7 +189,8 @@ bool LoadTo_Bank_Setup(bool showDialog, const QString &path, bool offerTransmit)
     // file is refused with a message instead.
     if (!store || !loadBank(15, *store, showDialog, path, WithoutSection::Refuse))
         return false;
-    emit NOTIFY().storeKindReloaded(kSetup);
+    // The setup grid draws the IDs it shows anew, as after emptying the setups.
+    emit NOTIFY().storeBankRewritten(kSetup, 1, Loader_declar::FILErange_Stp);
     if (offerTransmit
         && UI().Message(QStringLiteral("Transmit Multi Data?") + QString::fromLatin1(Declaration_Module::NL)
                         + QStringLiteral("This may replace existing Multis."))
