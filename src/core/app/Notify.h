@@ -95,6 +95,11 @@ signals:
     void channelSelected(int oldChannel, int channel, const QString &heading);
     // Many objects of one kind changed at once (a bank emptied or loaded): one signal for the batch.
     void storeObjectsChanged(int kind, int firstId, int lastId);
+    // The user's own command replaced a range of one kind in the editor's store alone (a bank
+    // emptied, a setup bank file read): a list draws the IDs it shows anew and keeps them, so that an
+    // emptied ID stays in view as empty; a list made from the store takes the change when the user
+    // makes it again.
+    void storeBankRewritten(int kind, int firstId, int lastId);
     // An arrangement went to the instrument: the main window's browser lists the user bank of the
     // editor's mode, its user programs (mode 0) or its user setups (mode 1).
     void userBankListRequested(int mode);

@@ -15,6 +15,7 @@
 #include "app/UserInterface.h"
 #include "app/WindowRequests.h"
 #include "librarian/Lib_Prg_Module.h"
+#include "model/Loader_declar.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -188,7 +189,8 @@ bool LoadTo_Bank_Setup(bool showDialog, const QString &path, bool offerTransmit)
     // file is refused with a message instead.
     if (!store || !loadBank(15, *store, showDialog, path, WithoutSection::Refuse))
         return false;
-    emit NOTIFY().storeKindReloaded(kSetup);
+    // The setup grid draws the IDs it shows anew, as after emptying the setups.
+    emit NOTIFY().storeBankRewritten(kSetup, 1, Loader_declar::FILErange_Stp);
     if (offerTransmit
         && UI().Message(QStringLiteral("Transmit Multi Data?") + QString::fromLatin1(Declaration_Module::NL)
                         + QStringLiteral("This may replace existing Multis."))
@@ -237,8 +239,10 @@ bool LoadTo_Bank_Program_Data_To_Lib(const QByteArray &text, const QString &file
     }
     const bool sort
         = UI().confirm(QStringLiteral("Sort bank programs into corresponding library categories?"));
-    // The user's library comes in first, so that shut-down writes back both.
-    if (!Lib_Prg_Module::LIB_PRG_On)
+    // The programs join the library held in memory. Only a library never read in this run is read
+    // first, so that shut-down writes back the user's programs beside the bank's instead of the
+    // bank's alone; a library emptied as a new one stays empty of the old programs.
+    if (!Lib_Prg_Module::LIB_PRG_On && !Lib_Prg_Module::LIB_PRG_Loaded)
         Lib_Prg_Module::Load_Preferences_Library();
     const int shown = qBound(0, Lib_Prg_Module::Cur_LPrgCat, Lib_Prg_Module::kShownRows - 1);
     QStringList refused;

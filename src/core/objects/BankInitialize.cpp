@@ -27,7 +27,7 @@ void InitializeProgramBank(qint64 bank)
         return;
     for (qint64 id = ids.first; id <= ids.last; ++id)
         store->Program(int(id)) = ObjProgramClass();
-    emit NOTIFY().storeObjectsChanged(kProgramKind, int(ids.first), int(ids.last));
+    emit NOTIFY().storeBankRewritten(kProgramKind, int(ids.first), int(ids.last));
 }
 
 void InitializeSetupBank()
@@ -37,7 +37,7 @@ void InitializeSetupBank()
         return;
     for (qint64 id = 1; id <= kLastBrowsedSetup; ++id)
         store->Setup(int(id)) = ObjSetupClass();
-    emit NOTIFY().storeObjectsChanged(kSetupKind, 1, int(kLastBrowsedSetup));
+    emit NOTIFY().storeBankRewritten(kSetupKind, 1, int(kLastBrowsedSetup));
 }
 
 bool AskInitializeProgramBank(qint64 bank)

@@ -25,6 +25,7 @@
 #include "controls/SkinPicturesWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "controls/WindowMenuBar.h"
+#include "model/ObjAlgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "performance/Key_Piano_Module.h"
 #include "shell/Win_Manage_Module.h"
@@ -218,6 +219,11 @@ AlgWindow::AlgWindow(QWidget *parent)
     build();
     session_.Displayed = [this] { displayed(); };
     connect(&NOTIFY(), &Notify::algorithmChanged, this, &AlgWindow::algorithmReceived);
+    // An algorithm bank read into the store shows in the stored-algorithm list at once.
+    connect(&NOTIFY(), &Notify::storeKindReloaded, this, [this](int kind) {
+        if (kind == ObjAlgClass::kKind)
+            grid_->reDraw(false);
+    });
     WindowMenuBar::Give(*this);
 }
 

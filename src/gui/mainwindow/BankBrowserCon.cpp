@@ -34,6 +34,7 @@ void BankBrowserCon::takeGrid(QmsGridControl *grid)
     connect(&n, &Notify::storeObjectChanged, this, [this](int kind, int) { storeChanged(kind); });
     connect(&n, &Notify::storeObjectsChanged, this, [this](int kind, int, int) { storeChanged(kind); });
     connect(&n, &Notify::storeKindReloaded, this, [this](int kind) { storeChanged(kind); });
+    connect(&n, &Notify::storeBankRewritten, this, [this](int kind, int, int) { bankRewritten(kind); });
 }
 
 void BankBrowserCon::ListFromStore(std::function<void()> fill)
@@ -104,6 +105,16 @@ void BankBrowserCon::storeChanged(int kind)
     grid_->setTopIndex_n(top, false);
     if (value >= 0)
         grid_->SetValue(value, false);
+    grid_->PaintMe();
+}
+
+void BankBrowserCon::bankRewritten(int kind)
+{
+    if (kind != kind_)
+        return;
+    ++StoreRefreshes;
+    // The grid keeps its IDs, the emptied ones included; a list made from the store stays the one
+    // the user made until the next change that makes it again.
     grid_->PaintMe();
 }
 

@@ -13,7 +13,8 @@ class VIMSearchCombo;
 // What the program and setup bank browsers share: the panel across the top with its display, the
 // grid of objects that fills the rest of the height, the search box, the sorted list behind the
 // "A...Z" and "Found" views, a repaint of the grid whenever stored objects of the browser's kind
-// change (a list of what the store holds is made again from the store), and the main window's
+// change (a list of what the store holds is made again from the store, except after a bank of
+// the editor's store was emptied or read from a bank file), and the main window's
 // logo behind it all. A press anywhere, or the pointer entering
 // the grid, hides the search box.
 class BankBrowserCon : public QWidget
@@ -31,7 +32,8 @@ public:
 
     // Shows a list view made from what the store holds (the found and sorted views, a category,
     // the user range): fill makes it now, and again whenever stored objects of the browser's kind
-    // change, for as long as the grid shows that list. The views of slots (a bank, every ID) need
+    // change, for as long as the grid shows that list; a bank rewritten by the user's own command
+    // only repaints it, so that its emptied IDs stay in view. The views of slots (a bank, every ID) need
     // no such thing: a repaint brings them up to date.
     void ListFromStore(std::function<void()> fill);
 
@@ -51,6 +53,8 @@ protected:
     bool showListView(qint64 view, const FoundList &found, const QString &byName, const QString &byNumber);
     // Counts and repaints for a change of stored objects of the browser's kind.
     void storeChanged(int kind);
+    // Counts and repaints, keeping the grid's IDs, for a bank of the browser's kind rewritten.
+    void bankRewritten(int kind);
 
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

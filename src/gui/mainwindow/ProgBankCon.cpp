@@ -125,6 +125,7 @@ ProgBankCon::ProgBankCon(QWidget *parent)
     connect(
         &n, &Notify::storeObjectChanged, this, [shownAgain](int kind, int id) { shownAgain(kind, id, id); });
     connect(&n, &Notify::storeObjectsChanged, this, shownAgain);
+    connect(&n, &Notify::storeBankRewritten, this, shownAgain);
     connect(&n, &Notify::storeKindReloaded, this,
         [shownAgain](int kind) { shownAgain(kind, 0, VyxClass::kStoreEntries - 1); });
 }

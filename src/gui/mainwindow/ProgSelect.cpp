@@ -139,6 +139,7 @@ ProgSelectWindow::ProgSelectWindow()
     // The names and categories follow the store; a batch of changes repaints once.
     connect(&NOTIFY(), &Notify::storeObjectChanged, PRGSGrid, [this] { PRGSGrid->PaintMe(); });
     connect(&NOTIFY(), &Notify::storeObjectsChanged, PRGSGrid, [this] { PRGSGrid->PaintMe(); });
+    connect(&NOTIFY(), &Notify::storeBankRewritten, PRGSGrid, [this] { PRGSGrid->PaintMe(); });
 
     // The "View:" panel is painted as the browsers' titled bars are.
     FrameView = new TitledBar(QStringLiteral("View:"), 14, this);

@@ -3,6 +3,7 @@
 #include "FilesFixture.h"
 #include "files/FileKinds.h"
 #include "librarian/Lib_Prg_Module.h"
+#include "librarian/PrgLibrarian.h"
 #include "protocol/ObjectKinds.h"
 
 using namespace Vyx_File_Module;
@@ -25,7 +26,7 @@ protected:
     void TearDown() override
     {
         QFile::remove(Lib_Prg_Module::PreferencesLibraryPath());
-        Lib_Prg_Module::LIB_PRG_On = false;
+        Lib_Prg_Module::Reset();
         FilesFixture::TearDown();
     }
     // A program image with its name and main category.
@@ -277,21 +278,44 @@ TEST_F(BankFiles, ImportOfAFileWithoutProgramsIsQuiet)
     }
 }
 
-// The user's library file is read before the first import, so that shut-down writes back both.
-TEST_F(BankFiles, ImportReadsTheUsersLibraryFirst)
+// The import appends to the library held in memory. A library never read in this run is read from
+// the user's file first, so that shut-down writes back both; one the user emptied as a new library
+// takes the bank's programs alone, without the file's coming back beside them.
+TEST_F(BankFiles, ImportAppendsToTheLibraryInMemory)
 {
-    ObjProgramClass kept;
-    kept.CopyFrom(program(9, 2));
-    QFile f(Lib_Prg_Module::PreferencesLibraryPath());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(kept.Format_LIB(0));
-    f.close();
-    Lib_Prg_Module::LIB_PRG_Loaded = false;
-    store().Program(3 * 128 + 1).CopyFrom(program(1, 2));
-    ui.answers = { true };
-    ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib(S_Format_Vyx_Program_Bank(3), "lib.vpb"));
-    ASSERT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[2], 2);
-    EXPECT_EQ(Lib_Prg_Module::LIB_PRG[2][0].Name(), "Prog 9");
-    EXPECT_EQ(Lib_Prg_Module::LIB_PRG[2][1].Name(), "Prog 1");
-    EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_Loaded);
+    struct Case
+    {
+        const char *name;
+        bool openedFirst;  // the librarian read the file as it opened
+        bool newLibrary;  // then the user made a new library
+        QList<QByteArray> expected;
+    };
+    const Case cases[] = {
+        { "never read", false, false, { "Prog 9", "Prog 1" } },
+        { "read when the librarian opened", true, false, { "Prog 9", "Prog 1" } },
+        { "new library after the read", true, true, { "Prog 1" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Lib_Prg_Module::Reset();
+        ObjProgramClass kept;
+        kept.CopyFrom(program(9, 2));
+        QFile f(Lib_Prg_Module::PreferencesLibraryPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kept.Format_LIB(0));
+        f.close();
+        if (c.openedFirst) {
+            ASSERT_TRUE(Lib_Prg_Module::Load_Preferences_Library());
+        }
+        if (c.newLibrary)
+            PrgLibrarian::NewLibrary();
+        store().Program(3 * 128 + 1).CopyFrom(program(1, 2));
+        ui.answers = { true };
+        ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib(S_Format_Vyx_Program_Bank(3), "lib.vpb"));
+        QList<QByteArray> names;
+        for (int k = 0; k < Lib_Prg_Module::LIB_PRG_SIZE[2]; ++k)
+            names << Lib_Prg_Module::LIB_PRG[2][size_t(k)].Name();
+        EXPECT_EQ(names, c.expected);
+        EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_Loaded);
+    }
 }

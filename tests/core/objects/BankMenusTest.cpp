@@ -103,7 +103,9 @@ TEST_F(BankMenus, InitializingEmptiesTheBanksOwn128Ids)
     // 28 empties 3585-3712, whatever the browser lists under those banks.
     for (int id : { 3200, 3201, 3328, 3329, 3584, 3585, 3712, 3713, 3739 })
         StoreProgram(id, "P", 1);
-    QSignalSpy batch(&NOTIFY(), &Notify::storeObjectsChanged);
+    // Emptied in the editor alone: the lists keep the IDs they show and draw them anew.
+    QSignalSpy batch(&NOTIFY(), &Notify::storeBankRewritten);
+    QSignalSpy relist(&NOTIFY(), &Notify::storeObjectsChanged);
     QSignalSpy single(&NOTIFY(), &Notify::storeObjectChanged);
     InitializeProgramBank(28);
     auto ok = [](int id) { return Vyx_Program_Setup_Module::VyxOBJ()->Program(id).OK(); };
@@ -127,4 +129,7 @@ TEST_F(BankMenus, InitializingEmptiesTheBanksOwn128Ids)
     EXPECT_FALSE(Vyx_Program_Setup_Module::VyxOBJ()->Setup(1).OK()
         || Vyx_Program_Setup_Module::VyxOBJ()->Setup(2560).OK());
     EXPECT_EQ(batch.count(), 4);
+    EXPECT_EQ(batch.at(3).at(0).toInt(), 155);
+    EXPECT_EQ(batch.at(3).at(2).toInt(), 2560);
+    EXPECT_EQ(relist.count(), 0);
 }
