@@ -242,9 +242,10 @@ QByteArray VyxProgClass::Render_Obj() const
     image += DAT_C;
     // The organ bytes keep their place in every program image: a buffer whose organ block never
     // arrived (a normal program read from the instrument) gets them as zeros, so its layers still
-    // start where a reader of the image looks for them.
+    // start where a reader of the image looks for them. A buffer without its common block holds
+    // no program, and its image stays one that no reader takes for a program.
     QByteArray organ = DAT_K.mid(1);
-    if (organ.size() < kOrganSize - 1)
+    if (DAT_C.size() >= kCommonSize && organ.size() < kOrganSize - 1)
         organ.append(kOrganSize - 1 - organ.size(), '\0');
     image += organ;
     for (int n = 0; n < UsedLayers(); ++n)
