@@ -116,13 +116,14 @@ TEST_F(Librarian, ADamagedLibraryFileChangesNothing)
     EXPECT_EQ(gridColumn(*lib.LIBGrid(), 1).value(0), QStringLiteral("Kept"));
     EXPECT_TRUE(lib.isVisible());
 
-    // A user's library holding a program too short to be one: named, and nothing taken.
+    // A user's library holding a program too short to carry its category: named, and nothing
+    // taken.
     ui.messages.clear();
-    ui.fileAnswer = TestDataPath(QStringLiteral("library/one-image-of-40-bytes.vprl"));
+    ui.fileAnswer = TestDataPath(QStringLiteral("library/one-image-of-30-bytes.vprl"));
     EXPECT_TRUE(lib.MenuHandler(QStringLiteral("mnuLibLoad")));
     EXPECT_EQ(ui.messages,
-        (QStringList { "The program library \"one-image-of-40-bytes.vprl\" was not loaded: "
-                       "record 00000 holds 40 bytes, too few for a program. Nothing was loaded." }));
+        (QStringList { "The program library \"one-image-of-30-bytes.vprl\" was not loaded: "
+                       "record 00000 holds 30 bytes, too few for a program. Nothing was loaded." }));
     EXPECT_EQ(Lib_Prg_Module::Entries(), 1);
 }
 

@@ -259,6 +259,10 @@ QByteArray F_Collect_Library_Program()
         for (int k = 0; k < count; ++k)
             text += entries[size_t(k)].Format_LIB(index++);
     }
+    // One program of fewer than 70 bytes makes a text too short to be read as a library: spaces
+    // behind its record, outside every record, make it one without changing what it holds.
+    if (!text.isEmpty() && text.size() < kShortestLibrary)
+        text = text.leftJustified(kShortestLibrary, ' ');
     return text;
 }
 

@@ -65,8 +65,9 @@ int Entries();
 // more; puts the library in use and refreshes the window. Add_Program_To_Lib: reads the
 // preferences library first while the library is not in use, then adds any non-empty image.
 // AddPresetToLibLg: no duplicate, non-empty image; leaves the in-use flag and the window alone.
-// An image the library file could not give back (ImageRefusal), or one past the library's room,
-// is refused by all three with a message naming the program.
+// An empty image is passed over without a word. An image the library file could not give back
+// (ImageRefusal), or one past the library's room, is refused by all three with a message naming
+// the program.
 void Libra_Program_AddItem(const ObjProgramClass &program, qint64 category);
 void Add_Program_To_Lib(const ObjProgramClass &program, qint64 category);
 void AddPresetToLibLg(const ObjProgramClass &program, qint64 category);
@@ -84,15 +85,17 @@ inline bool is_ROM(qint64)
 // "VyxPr_Lib>" + the same five digits; indexes run from 00000 to at most 32000, across categories
 // 0-20. The earlier form has the tags "<VyxPrgLib"/"VyxPrgLib>" around a tagged program record.
 inline constexpr int kShortestLibrary = 100;
-inline constexpr int kShortestImage = 100;  // no program is shorter; the librarian's add refuses less
+inline constexpr int kShortestImage = 31;  // up to and including the category byte (byte 30)
 inline constexpr int kLibraryEntries = 32001;  // what one file's indexes can number
 
 // Why an image cannot be kept in the library so that its file gives it back, in words for the
-// user; empty when it can. Too short for a program, or holding the closing or the opening tag
-// with an index.
+// user; empty when it can. Too short to carry its category byte, or holding the closing or the
+// opening tag with an index.
 QString ImageRefusal(const QByteArray &image);
 
-// The whole library as file text; empty for an empty library.
+// The whole library as file text; empty for an empty library. A library whose records come to
+// fewer than kShortestLibrary bytes (one short program) is followed by spaces up to that length,
+// which the readers pass over, so that the text is read back as a library.
 QByteArray F_Collect_Library_Program();
 
 // Appends the records of a library text to the library, in index order, each under the category

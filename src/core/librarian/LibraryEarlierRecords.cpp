@@ -73,7 +73,10 @@ struct Search
 // Every try hands the program reader a payload, and a crafted file of thousands of openers and
 // closers of one index, none around a program, would have it read the file thousands of times
 // over. The search stops after it has read so much: far more than any file, however damaged, that
-// a library was ever written to needs, since each of its records is tried about once.
+// a library was ever written to needs, since each of its records is tried about once. Even a
+// payload too short to read costs as much as a short program record.
+constexpr qsizetype kLeastTryCost = 100;
+
 qsizetype searchAllowance(const QByteArray &text)
 {
     return 16 * text.size() + (qsizetype(1) << 20);
@@ -107,7 +110,7 @@ Overrun overrunOpeners(
             o.untried = true;
             return false;
         }
-        allowance -= std::max<qsizetype>(end - start, kShortestImage);
+        allowance -= std::max<qsizetype>(end - start, kLeastTryCost);
         QStringList refused;
         return holdsProgram(text, start, end, refused);
     };
@@ -163,7 +166,7 @@ Search wholeEarlierRecords(const QByteArray &text, const Tags &t)
                 break;
             }
             // Even a payload too short to read costs a try.
-            allowance -= std::max<qsizetype>(closers[k] - start, kShortestImage);
+            allowance -= std::max<qsizetype>(closers[k] - start, kLeastTryCost);
             QStringList refused;
             if (holdsProgram(text, start, closers[k], refused)) {
                 const Overrun o = overrunOpeners(text, t, i, closers[k], allowance);

@@ -86,8 +86,12 @@ TEST_F(LibPrgModule, ReaderTakesRecordsByIndexAndTheCategoryTheirImageCarries)
         // A library is taken whole or not at all: each fault is named, nothing is taken.
         { "a gap", record(0, a) + record(1, b) + record(3, five), false, {}, {},
             { "record 00002 is missing" } },
-        { "a payload under 100 bytes", record(0, QByteArray(99, 'x')) + record(1, a), false, {}, {},
-            { "record 00000 holds 99 bytes, too few for a program" } },
+        // Any payload that reaches the category byte is a program; a shorter one is named.
+        { "payloads of 31 and 99 bytes",
+            record(0, program("Least", 0, 31).DATA) + record(1, program("Most", 5, 99).DATA), true,
+            { "Least" }, { "Most" }, {} },
+        { "a payload of 30 bytes", record(0, QByteArray(30, 'x')) + record(1, a), false, {}, {},
+            { "record 00000 holds 30 bytes, too few for a program" } },
         // A record left out is named once, and not again as missing.
         { "a record without its closing tag", "<VyxPr_Lib00000" + a + record(1, b), false, {}, {},
             { "record 00000 at byte 1 is not closed" } },

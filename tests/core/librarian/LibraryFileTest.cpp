@@ -120,6 +120,8 @@ TEST_F(LibraryFile, KeptLibrariesReadByTheirFiveDigitIndexes)
         // index, the image keeps its digit.
         { "library/one-image-beginning-with-a-digit-then-a-stray-digit.vprl", { "8 Bit Bas" } },
         { "library/fuzzed-229-bytes.vprl", { "8ine Start" } },
+        // An image of 40 bytes carries its category byte: it is a program.
+        { "library/one-image-of-40-bytes.vprl", { "Tiny Program" } },
         // The damaged libraries below with record 00000's closer given back its index: whole,
         // also where a later program is named like that closer.
         { "library/earlier-form-first-closer-without-index.vprl", { "Sine Start", "Bright Keys", "INITIAL" },
@@ -167,7 +169,7 @@ TEST_F(LibraryFile, ALibraryThatCannotBeReadWholeIsRefusedKeptAsideAndNeverWritt
         // by it; the first five digits are no index of its own, so nothing is named missing.
         { "library/index-of-seven-digits.vprl", "record 0100000 at byte 1 has an index of 7 digits" },
         { "library/index-of-nine-digits.vprl", "record 010000000 at byte 1 has an index of 9 digits" },
-        { "library/one-image-of-40-bytes.vprl", "record 00000 holds 40 bytes, too few for a program" },
+        { "library/one-image-of-30-bytes.vprl", "record 00000 holds 30 bytes, too few for a program" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
@@ -229,12 +231,13 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
         // the repeat is left out, the first record is not.
         { "library/two-then-a-repeat-of-00000-with-digits-both-sides.vprl", { "Sine Start", "Bright Keys" },
             "record 000008 at byte 1325 has an index of 6 digits" },
-        { "library/fuzzed-1264-bytes.vprl", { "Sine Start" },
+        // Record 00001 at byte 173 is whole, its image of 40 bytes a program.
+        { "library/fuzzed-1264-bytes.vprl", { "Sine Start", "Bright Keys" },
             "a record at byte 348 has no index; record 0100000 at byte 442 has an index of 7 digits; "
             "a record at byte 691 has no index; record 000008 at byte 711 has an index of 6 digits; "
             "record 00002 at byte 995 ends with the closing tag of record 00000; record 00001 at byte "
             "1159 ends with the closing tag of record 01000; record 00001 is not opened: only its closing "
-            "tag is left, at byte 980; record 00001 holds 40 bytes, too few for a program" },
+            "tag is left, at byte 980" },
         // An opener with no closer in front of the whole record of its index: that opener alone
         // is left out, the whole record is taken.
         { "library/opener-without-closer-before-the-whole-record.vprl",
@@ -485,7 +488,7 @@ TEST_F(LibraryFile, AnEarlierFormFileTooDamagedToSearchWholeNamesWhatWasLeftUnre
 
 TEST_F(LibraryFile, AFileThatCannotBeMovedAsideIsLeftAndTheLibraryNotSavedOverIt)
 {
-    const QByteArray text = TestData(QStringLiteral("library/one-image-of-40-bytes.vprl"));
+    const QByteArray text = TestData(QStringLiteral("library/one-image-of-30-bytes.vprl"));
     writeFile(PreferencesLibraryPath(), text);
     // Every name beside it is taken.
     // A folder that cannot be written to keeps every name beside the file.
@@ -509,7 +512,7 @@ TEST_F(LibraryFile, ProgramsTheFileCouldNotGiveBackAreRefusedNamingThem)
 {
     QByteArray tagged = QByteArray("Tagged").leftJustified(20, ' ') + QByteArray(200, '\0');
     tagged.replace(60, 15, "VyxPr_Lib>00003");
-    QByteArray shortOne = QByteArray("Short").leftJustified(20, ' ') + QByteArray(30, '\0');
+    QByteArray shortOne = QByteArray("Short").leftJustified(20, ' ') + QByteArray(10, '\0');
     // The opener with an index would start a second record of that index inside the record.
     QByteArray opener = QByteArray("<VyxPr_Lib00000").leftJustified(20, ' ') + QByteArray(200, '\0');
     Add_Program_To_Lib(image(tagged), 0);
@@ -520,7 +523,7 @@ TEST_F(LibraryFile, ProgramsTheFileCouldNotGiveBackAreRefusedNamingThem)
         (QStringList {
             "The program \"Tagged\" was not added to the library: it holds the library's closing tag "
             "\"VyxPr_Lib>\" with an index.",
-            "The program \"Short\" was not added to the library: it holds 50 bytes, too few for a "
+            "The program \"Short\" was not added to the library: it holds 30 bytes, too few for a "
             "program.",
             "The program \"<VyxPr_Lib00000\" was not added to the library: it holds the library's opening "
             "tag \"<VyxPr_Lib\" with an index." }));
@@ -529,6 +532,75 @@ TEST_F(LibraryFile, ProgramsTheFileCouldNotGiveBackAreRefusedNamingThem)
     EXPECT_FALSE(F_Load_Library_Program(
         record(0, tagged.left(60) + "VyxPr_Lib>0000x" + tagged.mid(75)) + record(1, tagged), &problems));
     EXPECT_EQ(Entries(), 0);
+}
+
+// Every image that reaches its category byte (byte 30) joins the library through the transfer
+// windows' add and the librarian's moves, and the library file gives each back byte for byte:
+// alone, where its one record is shorter than a library text, and among others, through the
+// preferences file as at the next start. An empty image is passed over without a word; one
+// without a category byte is refused, naming it.
+TEST_F(LibraryFile, ProgramsOfThirtyOneBytesAndMoreAreKeptAndReadBackByteForByte)
+{
+    const auto shortImage = [](const QByteArray &name, int size, int category) {
+        QByteArray bytes = name.leftJustified(20, ' ') + QByteArray(size - 20, '\x5A');
+        bytes[30] = char(category);
+        return bytes;
+    };
+    struct Case
+    {
+        const char *what;
+        QList<QByteArray> images;
+    };
+    const Case cases[] = {
+        { "one of 31 bytes", { shortImage("Least", 31, 3) } },
+        { "one of 69 bytes", { shortImage("Sixty-nine", 69, 3) } },
+        { "one of 99 bytes", { shortImage("Most", 99, 3) } },
+        { "31, 50 and 99 bytes",
+            { shortImage("Least", 31, 3), shortImage("Half", 50, 3), shortImage("Most", 99, 3) } },
+    };
+    for (const Case &c : cases) {
+        for (const bool transfer : { true, false }) {
+            SCOPED_TRACE(
+                std::string(c.what) + (transfer ? ", added by a transfer" : ", moved by the librarian"));
+            Reset();
+            ui.messages.clear();
+            QFile::remove(PreferencesLibraryPath());
+            for (const QByteArray &bytes : c.images) {
+                if (transfer)
+                    Add_Program_To_Lib(image(bytes), 3);
+                else
+                    AddPresetToLibLg(image(bytes), 3);
+            }
+            EXPECT_TRUE(ui.messages.isEmpty());
+            EXPECT_EQ(images(), c.images);
+
+            const QByteArray written = F_Collect_Library_Program();
+            writeFile(PreferencesLibraryPath(), written);
+            Reset();
+            EXPECT_TRUE(Load_Preferences_Library());
+            EXPECT_TRUE(ui.messages.isEmpty());
+            EXPECT_EQ(images(), c.images);
+            EXPECT_EQ(LIB_PRG_SIZE[3], c.images.size());
+            EXPECT_EQ(F_Collect_Library_Program(), written);
+        }
+    }
+
+    Reset();
+    ui.messages.clear();
+    QFile::remove(PreferencesLibraryPath());
+    Add_Program_To_Lib(ObjProgramClass(), 3);
+    AddPresetToLibLg(ObjProgramClass(), 3);
+    EXPECT_EQ(Entries(), 0);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    Add_Program_To_Lib(image(QByteArray("Thirty").leftJustified(30, ' ')), 3);
+    AddPresetToLibLg(image(QByteArray("Name only").leftJustified(20, ' ')), 3);
+    EXPECT_EQ(Entries(), 0);
+    EXPECT_EQ(ui.messages,
+        (QStringList {
+            "The program \"Thirty\" was not added to the library: it holds 30 bytes, too few for a "
+            "program.",
+            "The program \"Name only\" was not added to the library: it holds 20 bytes, too few for a "
+            "program." }));
 }
 
 }  // namespace

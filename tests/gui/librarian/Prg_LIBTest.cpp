@@ -659,7 +659,7 @@ TEST_F(Prg_LIBTest, ADamagedLibraryKeepsItsWholeProgramsAndTheFileAside)
     const QByteArray alpha = ProgramImage("Alpha", 2);
     const QByteArray beta = ProgramImage("Beta", 2);
     const QByteArray gamma = ProgramImage("Gamma", 9);
-    const QByteArray damaged = ProgramImage("Broken", 2).left(40);
+    const QByteArray damaged = ProgramImage("Broken", 2).left(30);
     const QByteArray text = record(0, alpha) + record(1, damaged) + record(2, beta) + record(3, gamma);
     const QString path = Lib_Prg_Module::PreferencesLibraryPath();
     ASSERT_TRUE(MacModule::Save_File(path, text));
@@ -667,7 +667,7 @@ TEST_F(Prg_LIBTest, ADamagedLibraryKeepsItsWholeProgramsAndTheFileAside)
     w().Show_Me();
     EXPECT_EQ(ui.messages,
         (QStringList { "The program library \"hvy.vprl\" is damaged; its 3 whole programs were loaded, "
-                       "and left out: record 00001 holds 40 bytes, too few for a program. The file was "
+                       "and left out: record 00001 holds 30 bytes, too few for a program. The file was "
                        "kept as \"hvy.vprl.damaged\"." }));
     EXPECT_EQ(names(2), (QList<QByteArray> { "Alpha", "Beta" }));
     EXPECT_EQ(names(9), (QList<QByteArray> { "Gamma" }));
@@ -700,7 +700,7 @@ TEST_F(Prg_LIBTest, LoadingADamagedLibraryFileAddsItsWholeProgramsAndNamesTheRes
     const QByteArray text
         = record("<VyxPrgLib", 0, alpha) + record("<VyxPr_Lib", 1, beta) + record("<VyxPr_Lib", 2, gamma);
     const QByteArray nothingWhole
-        = record("<VyxPr_Lib", 0, ProgramImage("Broken", 2).left(40)) + QByteArray(60, ' ');
+        = record("<VyxPr_Lib", 0, ProgramImage("Broken", 2).left(30)) + QByteArray(60, ' ');
     const QString file = prefs.path() + QStringLiteral("/chosen.vprl");
     library(2, { "Held" });
     Lib_Prg_Module::LIB_PRG_On = true;
@@ -734,7 +734,7 @@ TEST_F(Prg_LIBTest, LoadingADamagedLibraryFileAddsItsWholeProgramsAndNamesTheRes
     ui.messages.clear();
     w().F_Load_Library_As();
     EXPECT_EQ(ui.messages,
-        (QStringList { "The program library \"chosen.vprl\" was not loaded: record 00000 holds 40 bytes, too "
+        (QStringList { "The program library \"chosen.vprl\" was not loaded: record 00000 holds 30 bytes, too "
                        "few for a program. Nothing was loaded." }));
     EXPECT_EQ(names(2), (QList<QByteArray> { "Held", "Beta" }));
     EXPECT_EQ(names(9), (QList<QByteArray> { "Gamma" }));
