@@ -107,8 +107,12 @@ Found FindRecord(const QByteArray &text, int record)
 {
     const QByteArray open = Tag(record, true);
     const qsizetype at = text.indexOf(open);
+    // A text that never opens the record (another file, or a library of another number) is simply
+    // not a mixer library for us: nothing to load and nothing to say.
+    if (at < 0)
+        return {};
     const qsizetype end = at + kTagSize + 16 * kBlockSize;
-    if (at < 0 || text.size() < at + kRecordSize || text.mid(end, kTagSize) != Tag(record, false))
+    if (text.size() < at + kRecordSize || text.mid(end, kTagSize) != Tag(record, false))
         return { {}, QStringLiteral("This is not a complete mixer library: nothing was loaded.") };
     Found found;
     for (int i = 0; i < 16; ++i)

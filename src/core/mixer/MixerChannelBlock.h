@@ -35,9 +35,9 @@ std::optional<Channel> Decode(const QByteArray &block);
 QByteArray Tag(int record, bool open);
 QByteArray PackMixer(int record, const std::array<Channel, 16> &channels);
 
-// The sixteen blocks of a record found in a text, or the message that says why there are none:
-// the opening tag must be there with the whole record and its closing tag after it, so that a cut
-// or foreign file changes nothing.
+// The sixteen blocks of a record found in a text. A text without the record's opening tag gives
+// neither blocks nor a message; an opening tag without the whole record and its closing tag after
+// it gives the message that says why nothing was loaded, so that a cut record changes nothing.
 struct Found
 {
     std::vector<QByteArray> blocks;

@@ -1,5 +1,7 @@
 #include "KeyText.h"
 
+#include <QKeyEvent>
+
 QByteArray KeyText(int key, const QString &text)
 {
     switch (key) {
@@ -18,4 +20,13 @@ QByteArray KeyText(int key, const QString &text)
     default:
         return text.toUtf8();
     }
+}
+
+QKeyEvent *FocusTabPress(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return nullptr;
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    return tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ? key : nullptr;
 }

@@ -131,13 +131,9 @@ void QmsGridControl::wheelEvent(QWheelEvent *event)
 bool QmsGridControl::event(QEvent *event)
 {
     // Qt moves the focus on a Tab before the key handling sees it; a grid that takes tabs keeps it.
-    if (AcceptTabs && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            keyPressEvent(key);
-            return true;
-        }
+    if (QKeyEvent *tab = AcceptTabs ? FocusTabPress(event) : nullptr) {
+        keyPressEvent(tab);
+        return true;
     }
     return QWidget::event(event);
 }

@@ -151,8 +151,9 @@ bool MixerVyxClass::ChannelSet(int channel, const QByteArray &block, bool send)
 bool MixerVyxClass::LoadMix(const QByteArray &text, int mixer)
 {
     const MixerChannelBlock::Found found = MixerChannelBlock::FindRecord(text, mixer);
-    if (!found.error.isEmpty()) {
-        UI().message(found.error);
+    if (found.blocks.empty()) {
+        if (!found.error.isEmpty())
+            UI().message(found.error);
         return false;
     }
     for (int i = 0; i < 16; ++i) {

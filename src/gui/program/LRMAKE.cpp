@@ -77,6 +77,7 @@ LRMAKEWindow::LRMAKEWindow(QWidget *parent)
     master_->Index = 0;
     master_->setFocusPolicy(Qt::StrongFocus);
     master_->FocusRing = true;
+    master_->AcceptTabs = true;
     master_->Open();
     connect(master_, &ParameterLAY::ValueChanged, this, &LRMAKEWindow::ParLM_ValueChanged);
     connect(master_, &ParameterLAYM::GroupChanged, this, &LRMAKEWindow::ParLM_GroupChanged);
@@ -195,6 +196,15 @@ void LRMAKEWindow::ButC_Click(int index)
 bool LRMAKEWindow::Event_KeyDown(const QByteArray &key)
 {
     return Win_Manage_Module::Win_Key_Down(this, 0, 0, key);
+}
+
+bool LRMAKEWindow::focusNextPrevChild(bool next)
+{
+    // The master control takes tabs: a Tab it passes on comes to the window's keys, and the focus
+    // stays on the master.
+    if (master_ && master_->AcceptTabs && focusWidget() == master_)
+        return false;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void LRMAKEWindow::keyPressEvent(QKeyEvent *event)

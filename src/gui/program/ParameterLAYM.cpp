@@ -1,7 +1,9 @@
 #include "ParameterLAYM.h"
 #include "controls/FocusRing.h"
+#include "controls/KeyText.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <algorithm>
@@ -105,4 +107,16 @@ QImage ParameterLAYM::bevel(qint64 w, qint64 h) const
     for (const QPoint corner : { r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft() })
         picture.setPixelColor(corner, Qt::white);
     return picture;
+}
+
+bool ParameterLAYM::event(QEvent *event)
+{
+    // Qt moves the focus on a Tab before any key handling sees it. A control that takes tabs keeps
+    // the focus and lets the key go on to its window, like every other key it has no use for (the
+    // window, which Qt gives the key next, must not spend it on the focus either).
+    if (QKeyEvent *tab = AcceptTabs ? FocusTabPress(event) : nullptr) {
+        keyPressEvent(tab);
+        return true;
+    }
+    return ParameterLAY::event(event);
 }

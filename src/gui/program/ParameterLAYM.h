@@ -16,6 +16,9 @@ public:
     bool GoupON = false;
     // Shows the platform's focus ring while it has the keyboard focus.
     bool FocusRing = false;
+    // Takes the Tab key into its key handling, which hands it on to the window, where the focus
+    // would otherwise move on to the next control.
+    bool AcceptTabs = false;
     std::array<qint64, 33> lmValue {};
     std::array<qint64, LayerOverviewRules::kLayers> HSMem {};
     qint64 HSMemX = 0;
@@ -41,6 +44,7 @@ signals:
     void GroupChanged(const std::array<qint64, LayerOverviewRules::kLayers> &values);
 
 protected:
+    bool event(QEvent *event) override;
     void PaintOverlay(QPainter &p) override;
     bool WheelLook(int index, const QPoint &at, qint64 step) override;
     // The bevel with its four corner pixels white.

@@ -17,6 +17,13 @@ Channel sample()
     return c;
 }
 
+struct Bad
+{
+    const char *why;
+    QByteArray text;
+    int record;
+};
+
 }  // namespace
 
 TEST(MixerChannelBlock, WritesTheFieldsAsTheLibraryHoldsThem)
@@ -72,21 +79,36 @@ TEST(MixerChannelBlock, PacksAndFindsTheLibraryRecord)
     ASSERT_EQ(inText.blocks.size(), 16u);
     EXPECT_EQ(inText.blocks[2], ChannelGet(2, sample()));
 
-    struct Bad
-    {
-        const char *why;
-        QByteArray text;
-        int record;
-    };
-    const Bad bad[] = {
-        { "other record number", text, 7 },
+    // A record that was opened but is not all there says so.
+    const Bad cut[] = {
         { "cut short", text.left(15 + 5 * 100 + 20), 0 },
         { "no closing tag", text.left(1615) + QByteArray("xxxxxxxxxxxxxxx"), 0 },
-        { "empty", QByteArray(), 0 },
     };
-    for (const Bad &b : bad) {
+    for (const Bad &b : cut) {
         const Found f = FindRecord(b.text, b.record);
         EXPECT_TRUE(f.blocks.empty()) << b.why;
         EXPECT_FALSE(f.error.isEmpty()) << b.why;
+    }
+}
+
+// A text without the opening tag of the record asked for changes nothing and shows no message.
+TEST(MixerChannelBlock, TextWithoutTheRecordsOpeningTagIsSilentlyIgnored)
+{
+    const std::array<Channel, 16> channels {};
+    const QByteArray record0 = PackMixer(0, channels);
+    const QByteArray record1 = PackMixer(1, channels);
+    ASSERT_EQ(record1.left(15), QByteArray("<VyxMixerCh0001"));
+    const Bad none[] = {
+        { "a record of mixer 0 asked for as 7", record0, 7 },
+        { "a record of mixer 0 asked for as 1234", record0, 1234 },
+        { "only record number 1", record1, 0 },
+        { "a foreign file", QByteArray("MThd\0\0\0\x06 not a mixer library at all"), 0 },
+        { "the closing tag alone", QByteArray(">VyxMixerCh0000"), 0 },
+        { "empty", QByteArray(), 0 },
+    };
+    for (const Bad &b : none) {
+        const Found f = FindRecord(b.text, b.record);
+        EXPECT_TRUE(f.blocks.empty()) << b.why;
+        EXPECT_TRUE(f.error.isEmpty()) << b.why << ": " << f.error.toStdString();
     }
 }

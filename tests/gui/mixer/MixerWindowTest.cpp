@@ -381,6 +381,22 @@ TEST_F(MixerWindowTest, CopyPasteAndLibraryFiles)
     EXPECT_FALSE(Mix_Module::LoadTo_Single_Mixer(false, dir.filePath(QStringLiteral("none.vmix"))));
     EXPECT_FALSE(mix.LoadMix(saved.left(1000), 0));
     EXPECT_EQ(ui.messages.size(), 1u) << ui.messages.join(QLatin1Char('|')).toStdString();
+
+    // A file that holds no record 0 at all (a foreign file, or a library of record number 1)
+    // changes nothing, sends nothing and shows nothing.
+    PumpEvents::settle();
+    received();
+    QByteArray record1 = saved;
+    record1.replace(0, 15, "<VyxMixerCh0001");
+    record1.replace(1615, 15, ">VyxMixerCh0001");
+    for (const QByteArray &text : { QByteArray("not a mixer library"), record1 }) {
+        EXPECT_FALSE(mix.LoadMix(text, 0));
+        PumpEvents::settle();
+        EXPECT_EQ(received(), "");
+        EXPECT_EQ(Declaration_Module::CUR_Prg[8], 12);
+        EXPECT_EQ(New_ProgramModule::PRG_COM[8][58], -30);
+    }
+    EXPECT_EQ(ui.messages.size(), 1u) << ui.messages.join(QLatin1Char('|')).toStdString();
 }
 
 // Each activation reads the master block and all channels again, except once after the mixer's

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -7,6 +8,7 @@
 
 #include "EditorMenuBarCheck.h"
 #include "model/Program_Banks_Module.h"
+#include "performance/Key_Piano_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/ParameterLAY.h"
 #include "controls/Button_Class.h"
@@ -290,4 +292,39 @@ TEST(LayerOverviewWindowTest, FrameAndMasterFocus)
     EXPECT_EQ(w.ParLM(0)->focusPolicy(), Qt::StrongFocus);
     EXPECT_TRUE(w.ParLM(0)->FocusRing);
     EXPECT_EQ(w.ButC(0)->focusPolicy(), Qt::NoFocus);
+}
+
+// The master control takes tabs: with the focus on it, Tab and Shift+Tab leave the focus there
+// and go, like the other keys, to the window's key handling, which hands them to the piano.
+TEST(LayerOverviewWindowTest, TabStaysOnTheMasterAndReachesTheWindowsKeys)
+{
+    LRMAKEWindow w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ParameterLAYM *master = w.ParLM(0);
+    ASSERT_NE(master, nullptr);
+    master->setFocus();
+    ASSERT_TRUE(master->hasFocus());
+    // Shift+Tab arrives from the platform as Backtab with Shift held.
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers held;
+    } tabs[] = { { Qt::Key_Tab, Qt::NoModifier }, { Qt::Key_Backtab, Qt::ShiftModifier } };
+    for (const auto &t : tabs) {
+        SCOPED_TRACE(int(t.key));
+        const qint64 played = Key_Piano_Module::KeysPlayed;
+        QKeyEvent press(QEvent::KeyPress, t.key, t.held, QStringLiteral("\t"));
+        QApplication::sendEvent(master, &press);
+        EXPECT_TRUE(master->hasFocus());
+        EXPECT_EQ(QApplication::focusWidget(), master);
+        EXPECT_EQ(Key_Piano_Module::KeysPlayed, played + 1);
+        EXPECT_TRUE(w.isVisible());
+    }
+    // With the focus on the window itself, Tab goes on along the focus chain, to the master.
+    w.setFocus();
+    ASSERT_TRUE(w.hasFocus());
+    QTest::keyClick(&w, Qt::Key_Tab);
+    EXPECT_TRUE(master->hasFocus());
 }
