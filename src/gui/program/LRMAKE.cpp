@@ -199,7 +199,7 @@ bool LRMAKEWindow::Event_KeyDown(const QByteArray &key)
 
 void LRMAKEWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (!Event_KeyDown(KeyText(event->key(), event->text())))
+    if (!Event_KeyDown(KeyText(*event)))
         event->ignore();
 }
 
