@@ -2,9 +2,35 @@
 
 #include <QKeyEvent>
 
-QByteArray KeyText(int key, const QString &text)
+namespace {
+
+bool isControlCharacter(const QString &text)
 {
-    switch (key) {
+    return text.size() == 1 && (text.front().unicode() < 0x20 || text.front().unicode() == 0x7F);
+}
+
+}  // namespace
+
+QString TypedText(const QKeyEvent &event)
+{
+    const QString text = event.text();
+    const int key = event.key();
+    // The toolkit names a printable key by its character (a letter by its capital), so the
+    // character comes back from the key itself; Escape, Tab, Return and the like are named apart
+    // and keep the control character they really type.
+    const bool printableKey = key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde;
+    if (!event.modifiers().testFlag(Qt::ControlModifier) || !printableKey
+        || !(text.isEmpty() || isControlCharacter(text)))
+        return text;
+    QChar c(key);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z && !event.modifiers().testFlag(Qt::ShiftModifier))
+        c = c.toLower();
+    return QString(c);
+}
+
+QByteArray KeyText(const QKeyEvent &event)
+{
+    switch (event.key()) {
     case Qt::Key_Enter:
         return QByteArray(1, char(3));
     case Qt::Key_Return:
@@ -18,7 +44,7 @@ QByteArray KeyText(int key, const QString &text)
     case Qt::Key_Down:
         return QByteArray(1, char(31));
     default:
-        return text.toUtf8();
+        return TypedText(event).toUtf8();
     }
 }
 

@@ -140,7 +140,7 @@ bool QmsGridControl::event(QEvent *event)
 
 void QmsGridControl::keyPressEvent(QKeyEvent *event)
 {
-    const QByteArray key = KeyText(event->key(), event->text());
+    const QByteArray key = KeyText(*event);
     Events events;
     const bool handled = Key(key, event->modifiers().testFlag(Qt::ShiftModifier), events);
     raise(events);

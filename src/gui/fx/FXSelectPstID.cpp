@@ -178,7 +178,7 @@ void FXSelectPstIDWindow::paintEvent(QPaintEvent *)
 void FXSelectPstIDWindow::keyPressEvent(QKeyEvent *event)
 {
     // Escape closes; the arrows are not this window's; every other key plays the piano.
-    const QByteArray key = KeyText(event->key(), event->text());
+    const QByteArray key = KeyText(*event);
     const int code = key.isEmpty() ? 0 : uchar(key.front());
     if (code == 27) {
         reject();

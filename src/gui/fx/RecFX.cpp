@@ -107,7 +107,7 @@ void RecFX::mousePressEvent(QMouseEvent *)
 
 void RecFX::keyPressEvent(QKeyEvent *event)
 {
-    const QByteArray key = KeyText(event->key(), event->text());
+    const QByteArray key = KeyText(*event);
     if (!key.isEmpty() && uchar(key[0]) == 27) {
         close();
         return;

@@ -556,7 +556,7 @@ void ParamPageCanvas::keyPressEvent(QKeyEvent *event)
     }
     const unsigned since = refreshes_;
     c->Host = this;
-    const bool taken = c->EH_KeyDown(first_, second_, KeyText(event->key(), event->text()));
+    const bool taken = c->EH_KeyDown(first_, second_, KeyText(*event));
     afterInput(focus_, since);
     event->setAccepted(taken || !rules_.keysPassUntaken);
 }

@@ -46,12 +46,12 @@ bool Win_Key_Down(QWidget *window, qint64 first, qint64 second, const QByteArray
 
 bool Win_Key_Down(QWidget *window, qint64 first, qint64 second, const QKeyEvent *event)
 {
-    return keyDown(window, first, second, KeyText(event->key(), event->text()), event->modifiers());
+    return keyDown(window, first, second, KeyText(*event), event->modifiers());
 }
 
 bool Win_Key_ByCode(QWidget *window, qint64 first, qint64 second, const QKeyEvent *event)
 {
-    return Win_Key_ByCode(window, first, second, KeyText(event->key(), event->text()));
+    return Win_Key_ByCode(window, first, second, KeyText(*event));
 }
 
 }  // namespace Win_Manage_Module

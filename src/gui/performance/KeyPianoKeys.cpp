@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "app/ViewRegistry.h"
+#include "controls/KeyText.h"
 #include "performance/Key_Piano_Module.h"
 #include "performance/StatWin.h"
 
@@ -32,10 +33,11 @@ protected:
             return QObject::eventFilter(watched, event);
         const quint64 physical = physicalKey(*key);
         if (event->type() == QEvent::KeyPress) {
-            pressed_.insert(physical, key->text().toLatin1());
+            pressed_.insert(physical, TypedText(*key).toLatin1());
         } else {
-            // A key pressed before the editor had the keyboard is known by its text alone.
-            const QByteArray text = pressed_.contains(physical) ? pressed_.take(physical) : key->text().toLatin1();
+            // A key pressed before the editor had the keyboard is known by its text alone. The text is
+        // read as the windows read it, so a letter played with Control held ends with its key.
+            const QByteArray text = pressed_.contains(physical) ? pressed_.take(physical) : TypedText(*key).toLatin1();
             Key_Piano_Module::ReleaseNoteKey(text);
         }
         return QObject::eventFilter(watched, event);

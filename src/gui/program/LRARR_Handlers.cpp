@@ -203,6 +203,6 @@ bool LRARRWindow::Event_KeyDown(const QByteArray &key)
 
 void LRARRWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (!Event_KeyDown(KeyText(event->key(), event->text())))
+    if (!Event_KeyDown(KeyText(*event)))
         event->ignore();
 }

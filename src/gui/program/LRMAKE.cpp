@@ -209,7 +209,7 @@ bool LRMAKEWindow::focusNextPrevChild(bool next)
 
 void LRMAKEWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (!Event_KeyDown(KeyText(event->key(), event->text())))
+    if (!Event_KeyDown(KeyText(*event)))
         event->ignore();
 }
 

@@ -248,7 +248,7 @@ bool LayMixWindow::Event_KeyDown(const QByteArray &key)
 
 void LayMixWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (!Event_KeyDown(KeyText(event->key(), event->text())))
+    if (!Event_KeyDown(KeyText(*event)))
         event->ignore();
 }
 

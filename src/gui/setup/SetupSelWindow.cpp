@@ -79,7 +79,7 @@ void SetupSelWindow::changeEvent(QEvent *event)
 
 void SetupSelWindow::keyPressEvent(QKeyEvent *event)
 {
-    const QByteArray key = KeyText(event->key(), event->text());
+    const QByteArray key = KeyText(*event);
     const int c = key.isEmpty() ? 0 : uchar(key[0]);
     if (c == 27) {
         close();

@@ -246,7 +246,7 @@ void WinCopyZoneWindow::cancel()
 
 void WinCopyZoneWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (Declaration_Module::Select_Key(KeyText(event->key(), event->text())) == 999)
+    if (Declaration_Module::Select_Key(KeyText(*event)) == 999)
         cancel();
     else
         QWidget::keyPressEvent(event);
