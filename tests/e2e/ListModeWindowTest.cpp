@@ -148,7 +148,7 @@ protected:
 
     std::unique_ptr<SimSummaries> summaries;
     std::optional<RecordingSpeaker> speaker;
-    ParameterReader reader;
+    ParameterReader wire;  // reads the parameter messages back
 };
 
 }  // namespace
@@ -228,7 +228,7 @@ TEST_F(ListModeWindowSession, TheComboSendsAPickTwiceAndTheValueHeldAgain)
     auto sentValues = [&] {
         settle();
         QStringList values;
-        for (const QString &message : reader.read(sim->received))
+        for (const QString &message : wire.read(sim->received))
             values << message.section(QLatin1Char(' '), -1);
         sim->received.clear();
         return values;
