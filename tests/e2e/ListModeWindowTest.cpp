@@ -2,18 +2,21 @@
 
 #include "MusicianWork.h"
 #include "RecordingSpeaker.h"
+#include "SentMessages.h"
 #include "StoreFill.h"
 #include "WindowWalk.h"
 #include "listmode/Speech_Module.h"
 #include "listmode/VIMS.h"
 #include "listmode/VIMSMenus.h"
 #include "listmode/VIMS_Module.h"
+#include "listmode/VIMValueCombo.h"
 #include "listmode/VIMValueList.h"
 #include "mainwindow/SetupBankCon.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "params/ProgramControlTables.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Off_Line_Module.h"
+#include "shell/Win_Manage_Module.h"
 #include "sim/SimParameters.h"
 #include "sim/SimProgramStore.h"
 #include "sim/SimSetup.h"
@@ -34,6 +37,7 @@ protected:
             return;
         summaries = std::make_unique<SimSummaries>(*sim, *parameters);
         speaker.emplace();
+        Win_Manage_Module::Pref_Control[3] = 0;  // the value list, as on a first run
     }
     void TearDown() override
     {
@@ -41,6 +45,7 @@ protected:
             VIMSWindow().close();
         speaker.reset();
         summaries.reset();
+        Win_Manage_Module::Pref_Control[3] = 0;
         MusicianWork::TearDown();
     }
     // Program 5 with `layers` layers in `channel`, then the list-mode window opened afresh.
@@ -87,6 +92,38 @@ protected:
             QTest::keyClick(focus, k);
         }
     }
+    // From "Program Mode" to the first layer's "Pan 1" by keys alone: F5, the program's content,
+    // its first layer, "Edit Layer", the first group, the first parameter, which ends chosen and
+    // focused in the parameter list.
+    void walkToPan1()
+    {
+        VIMS &window = VIMSWindow();
+        QTest::keyClick(&window, Qt::Key_F5);
+        settle();
+        EXPECT_TRUE(heard(QStringLiteral("Select Channel")));
+        EXPECT_EQ(QApplication::focusWidget(), window.XList(1));
+        EXPECT_EQ(selectedText(*window.XList(1)), QStringLiteral("Select Channel"));
+        key(Qt::Key_Down, 2);
+        ASSERT_EQ(selectedText(*window.XList(1)), QStringLiteral("Edit Program"));
+        VIMSListClass &content = *window.XList(2);
+        ASSERT_TRUE(pumpUntil([&] { return !content.Rows().value(4).isEmpty(); }, 5000));
+        settle();
+
+        key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), &content);
+        key(Qt::Key_Down, 4);
+        ASSERT_TRUE(selectedText(content).startsWith(QStringLiteral("Layer 1 ")));
+        EXPECT_EQ(Declaration_Module::CUR_LAYER, 0);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Down);
+        ASSERT_EQ(selectedText(*window.XList(3)), QStringLiteral("Edit Layer"));
+        key(Qt::Key_Tab);
+        ASSERT_EQ(selectedText(*window.XList(4)), QStringLiteral("OUTPUT"));
+        key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), window.ParList());
+        ASSERT_EQ(selectedText(*window.ParList()), QStringLiteral("Pan 1"));
+        settle();
+    }
     static QString selectedText(VIMSListClass &list)
     {
         const int row = list.Selected();
@@ -111,6 +148,7 @@ protected:
 
     std::unique_ptr<SimSummaries> summaries;
     std::optional<RecordingSpeaker> speaker;
+    ParameterReader wire;  // reads the parameter messages back
 };
 
 }  // namespace
@@ -122,32 +160,8 @@ TEST_F(ListModeWindowSession, ALayerParameterReachedByKeysIsChangedAndHeard)
 {
     constexpr int kChannel = 0;
     ASSERT_NO_FATAL_FAILURE(openOnProgram(kChannel, 4));
+    ASSERT_NO_FATAL_FAILURE(walkToPan1());
     VIMS &window = VIMSWindow();
-    QTest::keyClick(&window, Qt::Key_F5);
-    settle();
-    EXPECT_TRUE(heard(QStringLiteral("Select Channel")));
-    EXPECT_EQ(QApplication::focusWidget(), window.XList(1));
-    EXPECT_EQ(selectedText(*window.XList(1)), QStringLiteral("Select Channel"));
-    key(Qt::Key_Down, 2);
-    ASSERT_EQ(selectedText(*window.XList(1)), QStringLiteral("Edit Program"));
-    VIMSListClass &content = *window.XList(2);
-    ASSERT_TRUE(pumpUntil([&] { return !content.Rows().value(4).isEmpty(); }, 5000));
-    settle();
-
-    key(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), &content);
-    key(Qt::Key_Down, 4);
-    ASSERT_TRUE(selectedText(content).startsWith(QStringLiteral("Layer 1 ")));
-    EXPECT_EQ(Declaration_Module::CUR_LAYER, 0);
-    key(Qt::Key_Tab);
-    key(Qt::Key_Down);
-    ASSERT_EQ(selectedText(*window.XList(3)), QStringLiteral("Edit Layer"));
-    key(Qt::Key_Tab);
-    ASSERT_EQ(selectedText(*window.XList(4)), QStringLiteral("OUTPUT"));
-    key(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), window.ParList());
-    ASSERT_EQ(selectedText(*window.ParList()), QStringLiteral("Pan 1"));
-    settle();
 
     // The parameter is bound and shown in the value list with the value the edit buffer holds;
     // nothing was sent for showing it.
@@ -184,6 +198,58 @@ TEST_F(ListModeWindowSession, ALayerParameterReachedByKeysIsChangedAndHeard)
     EXPECT_EQ(Speech_Module::SpeakText, values.Text().toUtf8());
     EXPECT_TRUE(heard(values.Text())) << lastHeard().toStdString();
     screenshot(window, QStringLiteral("VyxforVIM_Pan1"));
+}
+
+// With the combo as chooser (Ctrl+C), a row picked with the arrow key goes to the instrument twice,
+// once for the chosen row and once for the text it puts in the field, and is heard; the whole text
+// of the value held, put in the emptied field, goes out once more.
+TEST_F(ListModeWindowSession, TheComboSendsAPickTwiceAndTheValueHeldAgain)
+{
+    constexpr int kChannel = 0;
+    ASSERT_NO_FATAL_FAILURE(openOnProgram(kChannel, 4));
+    ASSERT_NO_FATAL_FAILURE(walkToPan1());
+    VIMS &window = VIMSWindow();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    settle();
+    ASSERT_EQ(Win_Manage_Module::Pref_Control[3], 1);
+    VIMValueCombo &combo = *window.VIMValC();
+    ASSERT_FALSE(combo.isHidden());
+    ASSERT_TRUE(combo.hasFocus());
+    QmSVirPRGCont *pan = New_ProgramModule::QMSLAY[79].get();
+    ASSERT_NE(pan, nullptr);
+    const qint64 before = pan->mValue;
+    ASSERT_EQ(combo.Combo.List().row(combo.currentIndex()).value, before);
+
+    // A parameter message's value pair closes with controller 119.
+    auto valuesClosed = [&] {
+        return std::count_if(sim->received.begin(), sim->received.end(),
+            [](const QByteArray &m) { return m.size() == 3 && uchar(m[1]) == 119; });
+    };
+    auto sentValues = [&] {
+        settle();
+        QStringList values;
+        for (const QString &message : wire.read(sim->received))
+            values << message.section(QLatin1Char(' '), -1);
+        sim->received.clear();
+        return values;
+    };
+    EXPECT_TRUE(sentValues().isEmpty()) << "showing the value sends nothing";
+    key(combo.currentIndex() == combo.count() - 1 ? Qt::Key_Up : Qt::Key_Down);
+    const qint64 after = pan->mValue;
+    ASSERT_NE(after, before);
+    EXPECT_EQ(combo.Combo.List().row(combo.currentIndex()).value, after);
+    pumpUntil([&] { return valuesClosed() == 2; }, 5000);
+    const QString sent = QString::number(after);
+    EXPECT_EQ(sentValues(), (QStringList { sent, sent }));
+    EXPECT_TRUE(heard(combo.currentText())) << lastHeard().toStdString();
+
+    const QString held = combo.currentText();
+    combo.setEditText(QString());
+    combo.setEditText(held);
+    pumpUntil([&] { return valuesClosed() == 1; }, 5000);
+    EXPECT_EQ(sentValues(), QStringList { sent });
+    EXPECT_EQ(parameters->unknown, 0);
+    EXPECT_EQ(parameters->layers[kChannel][0], layerImage(kChannel, 0));
 }
 
 // F5 opens "Program Mode"; walking down to a "Program FX" parameter speaks its value, and another

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMenuBar>
 #include <QPointer>
+#include <algorithm>
 
 #include "controls/SingleWindows.h"
 #include "controls/AppView.h"
@@ -61,6 +62,15 @@ QAction *Find(const QString &name, int index)
         if (item->property("MenuIndex").toInt() == index)
             return item;
     return nullptr;
+}
+
+bool HasKey(const QKeySequence &key)
+{
+    if (key.isEmpty())
+        return false;
+    const QList<QAction *> items = MenuBarAppVIM()->findChildren<QAction *>();
+    return std::any_of(
+        items.begin(), items.end(), [&](const QAction *item) { return item->shortcut() == key; });
 }
 
 }  // namespace MenuBarAppVIMItems

@@ -1,4 +1,5 @@
 #pragma once
+#include <QKeySequence>
 #include <QString>
 
 #include "controls/MenuTables.h"
@@ -124,5 +125,7 @@ namespace MenuBarAppVIMItems {
 QAction *Find(const QString &name, int index = 0);
 // The index of the shared-name item chosen last (-1 before any); the window's handler reads it.
 inline int ChosenIndex = -1;
+// Whether a key is the key of one of the bar's items.
+bool HasKey(const QKeySequence &key);
 
 }  // namespace MenuBarAppVIMItems

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPalette>
 #include <algorithm>
 
+#include "MenuBarAppVIM.h"
 #include "VIMSMenus.h"
 #include "VIMValueCombo.h"
 #include "VIMValueList.h"
@@ -110,6 +112,7 @@ VIMS::VIMS(QWidget *parent)
     searC_ = new VIMSearchCombo(this);
     Place(*searC_, kSide.search);
     searC_->hide();
+    KeepBarKeys(*searC_);
     valL_ = new VIMValueList(this);
     Place(*valL_, kSide.values);
     valL_->hide();
@@ -117,6 +120,7 @@ VIMS::VIMS(QWidget *parent)
     valC_ = new VIMValueCombo(this);
     Place(*valC_, kSide.value);
     valC_->hide();
+    KeepBarKeys(*valC_);
     statL_ = new VIMSLabel(this);
     Place(*statL_, kSide.status);
     statusFont(statL_);
@@ -234,8 +238,33 @@ bool VIMS::isStepper(const QObject *object) const
     return object && std::find(steppers_.begin(), steppers_.end(), object) != steppers_.end();
 }
 
+void VIMS::KeepBarKeys(QComboBox &field)
+{
+    // The field claims its editing keys before any shortcut is tried; the editor claims them again
+    // when the field passes the claim up, so both are watched.
+    for (QObject *part : { static_cast<QObject *>(&field), static_cast<QObject *>(field.lineEdit()) })
+        if (part) {
+            part->installEventFilter(this);
+            textFields_.push_back(part);
+        }
+}
+
+bool VIMS::isTextField(const QObject *object) const
+{
+    return object && std::find(textFields_.begin(), textFields_.end(), object) != textFields_.end();
+}
+
 bool VIMS::eventFilter(QObject *watched, QEvent *event)
 {
+    // The bar has no copy command: its Ctrl+C chooses the value combo, also while a text field
+    // has the focus, so the field's own copy must not claim the key first.
+    if (event->type() == QEvent::ShortcutOverride && isTextField(watched)) {
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        if (MenuBarAppVIMItems::HasKey(QKeySequence(key.keyCombination()))) {
+            event->ignore();
+            return true;
+        }
+    }
     // A focused list takes the printable keys for its own row search, so the step is taken here,
     // before the list sees the key; the list still gets it.
     if (event->type() == QEvent::KeyPress && isStepper(watched))

@@ -60,6 +60,8 @@ public:
     // A list of the window, which takes printable keys for its row search, still lets Shift with
     // "+" or "-" step the zone and layer.
     void ListenForSteps(QListWidget &list);
+    // A text field of the window leaves the keys of the window's bar to the bar.
+    void KeepBarKeys(QComboBox &field);
 
     void XList_Changed(VIMSListClass *sender);
     void ParList_Changed(VIMSListClass *sender);
@@ -79,6 +81,7 @@ private:
     // Shift with "+" or "-" steps to the next or previous zone and layer.
     static void stepOnKey(const QKeyEvent &event);
     bool isStepper(const QObject *object) const;
+    bool isTextField(const QObject *object) const;
     void bind();
     void release();
     void bindChoosers(VimClass &vim);
@@ -94,6 +97,7 @@ private:
     VIMSLabel *statV_ = nullptr;
     std::unique_ptr<VIMSMenus> menus_;
     std::vector<const QObject *> steppers_;  // the lists that pass the step keys
+    std::vector<const QObject *> textFields_;  // the fields, and their editors, that leave the bar its keys
 };
 
 // The single window, created on first use; callers show it.

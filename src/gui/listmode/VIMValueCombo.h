@@ -6,7 +6,8 @@
 
 // The autocomplete value combo of the spoken list mode: every value of the bound parameter, the
 // current one chosen. A picked row, or a typed text that is a row's whole text (letter case
-// ignored), hands that row's value to the parameter; the typed text is spoken.
+// ignored), hands that row's value to the parameter; the typed text is spoken. A pick changes both
+// the chosen row and the field's text, and each change hands the value over, so it goes out twice.
 class VIMValueCombo : public QComboBox, public ValueBox
 {
     Q_OBJECT

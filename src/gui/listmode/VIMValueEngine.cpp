@@ -34,9 +34,6 @@ bool VIMValueEngine::Apply(qint64 row)
         target_ = nullptr;
         return false;
     }
-    const qint64 value = list_.row(row).value;
-    if (value == target_->mValue)
-        return false;
-    target_->PutValue(c1_, c2_, value);
+    target_->PutValue(c1_, c2_, list_.row(row).value);
     return true;
 }

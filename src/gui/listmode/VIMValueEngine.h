@@ -17,9 +17,9 @@ public:
     const ValueList &List() const { return list_; }
     // The last row standing for the value (a list may hold a value twice); -1 for none.
     qint64 LastRowOf(qint64 value) const;
-    // Hands the row's value to the control unless the control holds it already, so showing a
-    // parameter and the chooser's second notice of one choice send nothing. False when nothing
-    // was handed over.
+    // Hands the row's value to the control, also the value it holds already: a value chosen again
+    // is sent again, which puts the instrument right where it drifted from the editor's copy.
+    // False when nothing was handed over.
     bool Apply(qint64 row);
 
 private:

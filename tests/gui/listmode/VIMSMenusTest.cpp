@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include "listmode/VIMValueCombo.h"
 #include "listmode/VIMValueList.h"
 #include "listmode/VimHandlers.h"
+#include "mainwindow/VIMSearchCombo.h"
 #include "shell/Win_Manage_Module.h"
 
 namespace {
@@ -279,6 +282,40 @@ TEST_F(VIMSMenusTest, TheChooserKeysSwitchTheValueChooser)
     // With the parameter list hidden only the preference, the ticks and the choosers change.
     parameters->hide();
     EXPECT_EQ(choose(action(1), 1), "");
+}
+
+// The bar has no copy command: Ctrl+C chooses the combo also while the focus is in the value field
+// or the search field, whose own copy would otherwise take the key; the field's text is not copied.
+TEST_F(VIMSMenusTest, TheComboKeyWinsInTheWindowsTextFields)
+{
+    window->SearC()->show();
+    for (QComboBox *field :
+        { static_cast<QComboBox *>(window->VIMValC()), static_cast<QComboBox *>(window->SearC()) }) {
+        SCOPED_TRACE(field->metaObject()->className());
+        EXPECT_TRUE(window->Menus()._OptionsPrefVB_Action(0));
+        ASSERT_EQ(Win_Manage_Module::Pref_Control[3], 0);
+        field->show();
+        field->setFocus();
+        ASSERT_TRUE(field->hasFocus());
+        field->setEditText(QStringLiteral("Typed text"));
+        field->lineEdit()->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        window->VIMValL()->show();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(Win_Manage_Module::Pref_Control[3], 1);
+        EXPECT_FALSE(ticked(0));
+        EXPECT_TRUE(ticked(1));
+        EXPECT_TRUE(window->VIMValL()->isHidden());
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+    // The field's other keys stay its own: Ctrl+A still selects its text.
+    QComboBox *search = window->SearC();
+    search->setFocus();
+    search->setEditText(QStringLiteral("Typed text"));
+    search->lineEdit()->deselect();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(search->lineEdit()->selectedText(), QStringLiteral("Typed text"));
 }
 
 // The window ticks the chooser the preference names; any value but 0 is the combo's.

@@ -102,9 +102,11 @@ TEST_F(VIMValueChoosersTest, AStepFromAValueWithoutARowGoesToTheNextValue)
     EXPECT_EQ(calls().size(), 1);
 }
 
-// A pick sends its row's value exactly once; a typed text that is a row's whole text, in any
-// letter case, sends that row's value and is spoken; a beginning does nothing.
-TEST_F(VIMValueChoosersTest, TheComboSendsWholeTextsAndPicksOnce)
+// Showing applies nothing. A pick changes the chosen row and the field's text, and each change
+// applies the row, so its value is sent twice and the text spoken; a typed text that is a row's
+// whole text, in any letter case, sends that row's value once and is spoken, also when it is the
+// value the control holds; a beginning or a misspelling sends and speaks nothing.
+TEST_F(VIMValueChoosersTest, TheComboSendsEveryChangeThatNamesARow)
 {
     VIMValueCombo combo;
     combo.hide();
@@ -116,20 +118,29 @@ TEST_F(VIMValueChoosersTest, TheComboSendsWholeTextsAndPicksOnce)
     EXPECT_TRUE(Speech_Module::SpeakText.isEmpty());
 
     combo.setCurrentIndex(int(values.rowOfValue(4)));
-    EXPECT_EQ(calls(), QStringList { "changed 1 2 20 4" });
+    EXPECT_EQ(calls(), (QStringList { "changed 1 2 20 4", "changed 1 2 20 4" }));
     EXPECT_EQ(Speech_Module::SpeakText, textOf(4).toUtf8());
 
-    calls().clear();
     const QString typed = textOf(-5).toLower();
-    combo.setEditText(typed.left(typed.size() - 1));
-    EXPECT_TRUE(calls().isEmpty());
-    combo.setEditText(typed);
-    EXPECT_EQ(calls(), QStringList { "changed 1 2 20 -5" });
-    EXPECT_EQ(Speech_Module::SpeakText, typed.toUtf8());
-    // A row applies its own value, though an earlier row's text begins with its text.
-    calls().clear();
-    combo.setEditText(textOf(-1));
-    EXPECT_EQ(calls(), QStringList { "changed 1 2 20 -1" });
+    struct Case { QString text; QStringList sent; QByteArray spoken; };
+    const Case cases[] = {
+        {typed + QStringLiteral("x"), {}, ""},
+        {typed, {"changed 1 2 20 -5"}, typed.toUtf8()},
+        {typed.left(typed.size() - 1), {}, ""},
+        // The value held, typed again, is sent again.
+        {typed, {"changed 1 2 20 -5"}, typed.toUtf8()},
+        // A row applies its own value, though an earlier row's text begins with its text.
+        {textOf(-1), {"changed 1 2 20 -1"}, textOf(-1).toUtf8()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        calls().clear();
+        Speech_Module::SpeakText.clear();
+        combo.setEditText(c.text);
+        EXPECT_EQ(calls(), c.sent);
+        EXPECT_EQ(Speech_Module::SpeakText, c.spoken);
+    }
+    EXPECT_EQ(control.mValue, -1);
     EXPECT_EQ(combo.FindSelected(QString()), -1);
     EXPECT_EQ(combo.ListUBound, values.Count());
 }
