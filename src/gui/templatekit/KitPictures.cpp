@@ -64,7 +64,7 @@ QImage middle(int w, int h)
     return img;
 }
 
-// The picture the skins folder holds under the name, else the stand-in drawn here; either is
+// The picture the skins folder holds under the name, else the one drawn here in its place; either is
 // made on first use and kept for the run (in a map, so a picture handed out stays where it is
 // while later ones are added).
 std::map<QString, QImage> &kept()
