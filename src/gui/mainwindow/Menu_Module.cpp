@@ -84,7 +84,7 @@ void HandlerPopUpBank(qint64 bank, qint64 code)
         M_REC_ShowMe(1, bank, 0);
         break;
     case kSendBank:
-        // The bank the menu names is the range proposed, not the user programs as a whole.
+        // The dialog proposes the user programs as a whole (1024-2047), whichever bank the menu names.
         M_TRN_ShowMe(1, bank);
         break;
     case kLoadBank:

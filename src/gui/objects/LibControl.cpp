@@ -288,8 +288,14 @@ void LibControl::ShowInHost(
     if (show && host) {
         move(0, 0);
         resize(width(), host->height());
-        if (host->width() < width())
-            host->resize(width(), host->height());
+        if (host->width() < width()) {
+            // The window itself grows by what its contents lack; the contents follow its size.
+            QWidget *window = host->window();
+            if (window != host)
+                window->resize(window->width() + width() - host->width(), window->height());
+            if (host->width() < width())
+                host->resize(width(), host->height());
+        }
         resize(host->width(), host->height());
         InitializeLib(kind);
         toggle.TextColor = QColor(0xFF, 0xFF, 0xFF);

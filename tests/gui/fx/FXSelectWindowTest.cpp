@@ -404,6 +404,13 @@ TEST_F(FXSelectWindowTest, UsageAndLibraryViews)
     EXPECT_TRUE(w.FXCatSel()->isVisible());
     EXPECT_TRUE(w.FXGrid()->isVisible());
 
+    // A window narrower than the library panel is widened to the panel's width.
+    w.resize(400, 464 + WindowMenuBar::Height(w));
+    QTest::mouseClick(w.ButLib(), Qt::LeftButton);
+    EXPECT_EQ(w.width(), 600);
+    EXPECT_EQ(WindowMenuBar::Contents(w).width(), w.width());
+    QTest::mouseClick(w.ButLib(), Qt::LeftButton);
+
     // The usage panel's own close button turns the view off.
     QTest::mouseClick(w.ButUSE(), Qt::LeftButton);
     QSignalSpy hide(w.FX_Usage(), &FX_UsageCont::HideMe);
