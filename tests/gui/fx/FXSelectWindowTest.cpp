@@ -404,10 +404,12 @@ TEST_F(FXSelectWindowTest, UsageAndLibraryViews)
     EXPECT_TRUE(w.FXCatSel()->isVisible());
     EXPECT_TRUE(w.FXGrid()->isVisible());
 
-    // A window narrower than the library panel is widened to the panel's width.
+    // A window narrower than the library panel (600 wide as designed, as wide as the window it
+    // last filled since) is widened to the panel's width, the window and not only its contents.
     w.resize(400, 464 + WindowMenuBar::Height(w));
     QTest::mouseClick(w.ButLib(), Qt::LeftButton);
-    EXPECT_EQ(w.width(), 600);
+    EXPECT_GE(w.LibC()->width(), 600);
+    EXPECT_EQ(w.width(), w.LibC()->width());
     EXPECT_EQ(WindowMenuBar::Contents(w).width(), w.width());
     QTest::mouseClick(w.ButLib(), Qt::LeftButton);
 
