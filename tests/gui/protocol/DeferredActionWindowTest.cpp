@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -85,4 +86,21 @@ TEST_F(DeferredActionWindow, EscapeAndReturnCancelWithoutTheAction)
         EXPECT_EQ(fifo().STAT, nullptr);   // a late reply finds no window
     }
     EXPECT_EQ(columns.size(), 0);
+}
+
+// The status line is black text of 11 points, also on a desktop whose texts are light.
+TEST_F(DeferredActionWindow, TheStatusLineIsBlackWhateverTheDesktopsColours)
+{
+    const QPalette desktop = QApplication::palette();
+    QPalette light = desktop;
+    light.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(light);
+    QPointer<M_REC_SMWindow> window = &M_REC_SM();
+    const QLabel *stat = window->findChild<QLabel *>(QStringLiteral("Stat"));
+    ASSERT_NE(stat, nullptr);
+    EXPECT_EQ(stat->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(stat->font().pixelSize(), 11);
+    QApplication::setPalette(desktop);
+    window->CloseMe();
+    EXPECT_TRUE(gone(window));
 }
