@@ -279,7 +279,8 @@ TEST_F(LayerMixer, KeyMapsGoThroughTheSelector)
     EXPECT_EQ(w->ParK1(1)->Value(), 4000);
 }
 
-// A favourite sets the five columns in order; one too short changes nothing. Layer FX Mode in
+// A favourite sets the five columns in order from its first five bytes; one of fewer bytes sets
+// the columns its bytes give and keeps the others. Layer FX Mode in
 // a column shows the row's FX cells by the mode, loaded with the layer's values.
 TEST_F(LayerMixer, FavouritesAndFxModeSetTheColumns)
 {
@@ -289,9 +290,11 @@ TEST_F(LayerMixer, FavouritesAndFxModeSetTheColumns)
     EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<qint64, 5> { 76, 280, 278, 281, 7 }));
     EXPECT_EQ(w->ParL(0, 0)->CntType, 3);
     EXPECT_EQ(w->ParL(0, 0)->ValueLabWidth, 50);
-    // An entry shorter than five bytes names no columns.
-    w->ApplyARR(QStringLiteral("2 3"));
-    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[0], 76);
+    // An entry of three bytes sets the first three columns by its bytes.
+    w->ApplyARR(QString::fromLatin1("\xDA\xDB\x02"));
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<qint64, 5> { 218, 219, 2, 281, 7 }));
+    EXPECT_EQ(w->LabP(0)->Value(), 218);
+    w->ApplyARR(QStringLiteral("76 280 278 281 7"));
     // Any other entry gives a column per byte.
     w->ApplyARR(QString::fromLatin1("\x4C\xDA\xDB\x02\x07"));
     EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<qint64, 5> { 76, 218, 219, 2, 7 }));

@@ -117,6 +117,20 @@ bool FavouriteColumns(const QString &entry, std::array<qint64, kColumns> &column
     return true;
 }
 
+bool FavouriteColumnsOver(const QString &entry, std::array<qint64, kColumns> &columns)
+{
+    if (FavouriteColumns(entry, columns))
+        return true;
+    if (entry.isEmpty() || entry.size() >= kColumns)
+        return false;
+    for (const QChar c : entry)
+        if (c.unicode() > 255)
+            return false;
+    for (int k = 0; k < entry.size(); ++k)
+        columns[std::size_t(k)] = entry[k].unicode();
+    return true;
+}
+
 QString FavouriteText(const QString &entry)
 {
     std::array<qint64, kColumns> columns{};

@@ -42,6 +42,9 @@ QString FavouriteEntry(const std::array<qint64, kColumns> &columns);
 // The five numbers of an entry: its decimal form, else its first five bytes; false for an entry
 // of fewer than five bytes.
 bool FavouriteColumns(const QString &entry, std::array<qint64, kColumns> &columns);
+// What applying an entry writes over `columns`: all five from a whole entry, and from an entry of
+// fewer than five bytes the columns its bytes give, the rest kept; false when it gives none.
+bool FavouriteColumnsOver(const QString &entry, std::array<qint64, kColumns> &columns);
 // The display text of an entry: the five catalogue names joined by " | "; an entry of fewer than
 // five bytes names its bytes and leaves the missing columns' names empty.
 QString FavouriteText(const QString &entry);

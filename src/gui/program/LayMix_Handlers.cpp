@@ -182,11 +182,11 @@ void LayMixWindow::ButC_Click(int index)
 
 void LayMixWindow::ApplyARR(const QString &entry)
 {
-    std::array<qint64, GEN_StrLayer_Module::kColumns> columns {};
+    std::array<qint64, GEN_StrLayer_Module::kColumns> columns = GEN_StrLayer_Module::PARAMLAY;
     if (entry.isEmpty())
         return;
-    if (!GEN_StrLayer_Module::FavouriteColumns(entry, columns)) {
-        Diagnostics::log(QStringLiteral("layer mixer: favourite \"%1\" refused, not five layer parameters")
+    if (!GEN_StrLayer_Module::FavouriteColumnsOver(entry, columns)) {
+        Diagnostics::log(QStringLiteral("layer mixer: favourite \"%1\" refused, not layer parameters")
                              .arg(entry.left(40)));
         return;
     }
