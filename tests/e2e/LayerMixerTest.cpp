@@ -101,8 +101,9 @@ TEST_F(LayerMixer, TabReachesTheControlsInTheirOrder)
     for (const auto &step : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), step.control);
-        if (step.spoken)
+        if (step.spoken) {
             EXPECT_EQ(Speech_Module::SpeakText, step.spoken);
+        }
     }
     EXPECT_TRUE(w->LabP(4)->FocusRing);
     EXPECT_FALSE(w->LabP(3)->FocusRing);
