@@ -135,27 +135,6 @@ void loadKind(VyxClass &store, const FileKinds::Row &row)
     loadFactory(store, row.code);
 }
 
-// A save writes a temporary file beside its data file ("Song Data.dat.rMMlaO") and renames it;
-// one that was cut short leaves it behind. None of the editor's saves runs at start-up, so what
-// matches is left over.
-void removeStaleTemporaries()
-{
-    const QDir folder(Folders::data());
-    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const FileKinds::Row &row : FileKinds::kRows) {
-        const QString prefix = QLatin1String(row.dataFile) + QLatin1Char('.');
-        for (const QString &name : files) {
-            if (!name.startsWith(prefix) || name.size() != prefix.size() + 6)
-                continue;
-            const QString tail = name.mid(prefix.size());
-            if (!std::all_of(tail.begin(), tail.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; }))
-                continue;
-            if (QFile::remove(folder.filePath(name)))
-                Diagnostics::log(QStringLiteral("left-over save file removed: ") + name);
-        }
-    }
-}
-
 }  // namespace
 
 QString Get_Active_folder()
@@ -228,7 +207,6 @@ void Load_ALL_Vyx()
     VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store)
         return;
-    removeStaleTemporaries();
     for (int kind : kLoadOrder)
         loadKind(*store, *FileKinds::Find(kind));
     loadedStore = store;

@@ -1,12 +1,14 @@
 #pragma once
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QTimer>
 #include <optional>
 #include <utility>
 
 #include "RangeFields.h"
+#include "WriteFields.h"
 #include "controls/StillProgressBar.h"
 
 // What the receive and transmit dialogs share: a title line over a progress bar and a status
@@ -63,6 +65,13 @@ public:
     }
 
 protected:
+    // Start is the default button and takes Return; Cancel has no key, so Escape, which a dialog
+    // takes for its rejection, leaves the dialog and its transfer running.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!WriteFields::KeepOpenOnEscape(event))
+            QDialog::keyPressEvent(event);
+    }
     // The title line, the bar `barWidth` wide and the status line at `stat`, top to bottom.
     void buildProgress(int barWidth, QRect stat, int statPoints)
     {

@@ -430,21 +430,17 @@ TEST_F(DataFolder, AFolderOrAnOversizedDataFileIsReportedAnEmptyOneIsNot)
     QDir(Folders::data()).removeRecursively();
 }
 
-// A save cut short leaves its temporary file beside the data file; the next start removes it and
-// nothing else.
-TEST_F(DataFolder, LeftOverSaveFilesAreRemovedAtStartUp)
+// A start reads the data folder and deletes nothing in it: a save's left-over temporary file,
+// a user's own copies and the files kept aside all stay.
+TEST_F(DataFolder, AStartDeletesNothingInTheDataFolder)
 {
-    const QStringList left = { "Song Data.dat.rMMlaO", "Program Data.dat.AB12cd" };
-    const QStringList kept = { "Song Data.dat.damaged", "Song Data.dat.damaged-2", "Song Data.dat.notes.txt",
-        "Mine.dat.rMMlaO", "Song Data.dat" };
-    for (const QString &name : left + kept)
+    const QStringList kept = { "Song Data.dat.rMMlaO", "Program Data.dat.backup", "Song Data.dat.damaged",
+        "Song Data.dat.notes.txt", "Mine.dat.rMMlaO", "Song Data.dat" };
+    for (const QString &name : kept)
         write(Vyx_File_Module::DataFilePath(name), name == "Song Data.dat" ? QByteArray("Song*Bank><Song*Bank") : "x");
     PreLoad_Vyx();
-    for (const QString &name : left)
-        EXPECT_FALSE(QFile::exists(Vyx_File_Module::DataFilePath(name))) << name.toStdString();
     for (const QString &name : kept)
         EXPECT_TRUE(QFile::exists(Vyx_File_Module::DataFilePath(name))) << name.toStdString();
-    EXPECT_EQ(Diagnostics::lines().filter("left-over save file removed").size(), 2);
 }
 
 // The writer keeps record tags out of the files: an object whose record would not read back (here a

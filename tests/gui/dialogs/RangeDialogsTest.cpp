@@ -157,6 +157,36 @@ TEST_F(RangeDialogs, CancelOrTheCloseBoxStopsAReceiveAndKeepsWhatArrived)
     }
 }
 
+// Return presses Start; Cancel has no key: Escape leaves either dialog open, its receive running.
+TEST_F(RangeDialogs, EscapeLeavesTheReceiveAndTransmitDialogsOpen)
+{
+    for (int id = 1; id <= 40; ++id)
+        reads->objects[{ kSong, id }] = { "Song", songBody(id) };
+    sim->faults.delay_ms = 20;
+    bool receiveOpen = false, receiving = false;
+    whileOpen(rec, { [&] {
+        M_RECDialog &d = M_REC();
+        QTest::mouseClick(d.StartCom(), Qt::LeftButton);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        receiveOpen = d.isVisible();
+        receiving = ObjectModule::I_O_I->Receive_ON;
+        QTest::mouseClick(d.CancelCom(), Qt::LeftButton);
+    } });
+    M_REC().ShowMe(405, 0, 0);
+    EXPECT_TRUE(receiveOpen);
+    EXPECT_TRUE(receiving);
+
+    bool transmitOpen = false;
+    whileOpen(trn, { [&] {
+        M_TRNDialog &d = M_TRN();
+        QTest::keyClick(&d, Qt::Key_Escape);
+        transmitOpen = d.isVisible();
+        QTest::mouseClick(d.CancelCom(), Qt::LeftButton);
+    } });
+    M_TRN().ShowMe(405, 0);
+    EXPECT_TRUE(transmitOpen);
+}
+
 TEST_F(RangeDialogs, ReceiveFieldsRefuseBadRangesAndForceTheGeneralMidiBank)
 {
     QStringList guarded;
