@@ -469,9 +469,10 @@ TEST(FXChainPanelTest, DrawsRowsAndReportsClicks)
         const QPoint origin = FXChainMapLayout::SlotOrigin(box);
         for (int y = 0; y < slot.height(); ++y)
             for (int x = 0; x < slot.width(); ++x)
-                if (qAlpha(slot.pixel(x, y)) == 255)
+                if (qAlpha(slot.pixel(x, y)) == 255) {
                     ASSERT_EQ(map.BUFF.pixel(origin + QPoint(x, y)), slot.pixel(x, y))
                         << box << ": " << x << "," << y;
+                }
     }
 
     map.setChain(8);
