@@ -217,6 +217,20 @@ TEST_F(AlgorithmEdit, StageButtonsStepTheInstrumentAndTheReplySetsThem)
     EXPECT_TRUE(w.Session().Edited);
 }
 
+// A block function chosen while a stage click has not come back redraws the diagram and leaves
+// the stage buttons as the user set them.
+TEST_F(AlgorithmEdit, ANewBlockFunctionKeepsTheStageButtonsAsClicked)
+{
+    ASSERT_TRUE(goOnLine());
+    AlgWindow &w = openWindow();
+    ASSERT_TRUE(pumpUntil([&] { return w.CSS0(3)->isVisible(); }));
+    QTest::mouseClick(w.INNO(2), Qt::LeftButton);
+    ASSERT_EQ(w.INNO(2)->Value, 1);
+    Alg_Fun_Module::LAY_Mod_Parameter(3, 14, kChannel, 0, 88);
+    EXPECT_EQ(w.INNO(2)->Value, 1);
+    EXPECT_TRUE(w.CSS1(2)->isVisible());
+}
+
 // Blocks 1 and 2 joined, block 2 with two outputs: the diagram keeps no outputs for the second
 // block of the group, but its output button takes the received setting (and the first block's the
 // group's), so that splitting the group shows what the instrument holds.

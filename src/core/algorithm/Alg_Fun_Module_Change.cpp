@@ -80,7 +80,7 @@ void LAY_Mod_Parameter(qint64 b, qint64 c, qint64 channel, qint64 layer, qint64 
     if (layer == Declaration_Module::CUR_LAYER) {
         if (c == ModToVP_module::kFunctionColumn) {
             ConfigureLayer(layer);
-            emit NOTIFY().algorithmChanged(int(channel), int(layer));
+            emit NOTIFY().algorithmFunctionsChanged(int(channel), int(layer));
         } else if (DspControlPage *page = ViewRegistry::Find<DspControlPage>();
                    page && VIEWS().IsOpen(OpenViews::LAYR)) {
             page->SetValue(channel, layer, 400 + 100 * b + c, value);

@@ -62,9 +62,12 @@ signals:
     // Rack box of the FX chain editor (and the extra FX rack window's rack) shows this FX
     // algorithm: its ID, its parameter count and its four-character category.
     void fxRackShown(int box, int algorithm, int parameterCount, const QString &category);
-    // The algorithm of a layer of a channel's edit buffer arrived or was echoed, or its blocks took
-    // new functions; the diagram object (Alg_Fun_Module::AlgCnt()) holds it.
+    // The algorithm of a layer of a channel's edit buffer arrived or was echoed; the diagram
+    // object (Alg_Fun_Module::AlgCnt()) holds it.
     void algorithmChanged(int channel, int layer);
+    // The blocks of a layer took new functions, which the diagram object now shows; the layer's
+    // stages and outputs are as they were, whatever the instrument last said of them.
+    void algorithmFunctionsChanged(int channel, int layer);
     // The open algorithm write dialog shows this algorithm (packed, as it would be sent).
     void writeAlgorithmShown(const QByteArray &algorithm);
     // A layer summary (unpacked records of 52 bytes, count of them) of a channel's program, or of

@@ -219,6 +219,12 @@ AlgWindow::AlgWindow(QWidget *parent)
     build();
     session_.Displayed = [this] { displayed(); };
     connect(&NOTIFY(), &Notify::algorithmChanged, this, &AlgWindow::algorithmReceived);
+    // New block functions redraw the diagram only: the stage and output buttons keep what the
+    // user set, which may not have come back from the instrument yet.
+    connect(&NOTIFY(), &Notify::algorithmFunctionsChanged, this, [this](int, int layer) {
+        if (WindowOpen<AlgWindow>() && layer == Declaration_Module::CUR_LAYER)
+            algC_->reDraw(false);
+    });
     // An algorithm bank read into the store shows in the stored-algorithm list at once.
     connect(&NOTIFY(), &Notify::storeKindReloaded, this, [this](int kind) {
         if (kind == ObjAlgClass::kKind)

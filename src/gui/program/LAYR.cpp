@@ -160,12 +160,14 @@ LAYRWindow::LAYRWindow(QWidget *parent)
     connect(&NOTIFY(), &Notify::layerChanged, this, &LAYRWindow::layerShown);
     connect(&NOTIFY(), &Notify::parameterChanged, this,
         [this](int domain, int first, int, int number) { commonChanged(domain, first, number); });
-    connect(&NOTIFY(), &Notify::algorithmChanged, this, [this](int channel, int layer) {
+    const auto showAlgorithm = [this](int channel, int layer) {
         if (channel == CUR_CHANNEL && layer == CUR_LAYER && WindowOpen<LAYRWindow>()) {
             modAlg_->DisplayFunction(channel, layer);
             algC_->DisplayAlg();
         }
-    });
+    };
+    connect(&NOTIFY(), &Notify::algorithmChanged, this, showAlgorithm);
+    connect(&NOTIFY(), &Notify::algorithmFunctionsChanged, this, showAlgorithm);
     WindowMenuBar::Give(*this);
 }
 

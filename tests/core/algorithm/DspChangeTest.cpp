@@ -106,7 +106,7 @@ TEST_F(DspChange, AControlValueIsStoredShownAndSent)
 // configured anew and the diagram's windows are told. Another layer's change leaves the rows.
 TEST_F(DspChange, AFunctionChangeIsStoredSentAndConfiguresTheCurrentLayer)
 {
-    QSignalSpy diagramChanged(&NOTIFY(), &Notify::algorithmChanged);
+    QSignalSpy diagramChanged(&NOTIFY(), &Notify::algorithmFunctionsChanged);
     const QString before = rows();
 
     LAY_Mod_Parameter(1, 14, 0, 5, 70);
