@@ -54,7 +54,7 @@ TEST_F(FXChainEdit, EveryWindowOfTheChainEditorIsReal)
         walk.Keep(w);
         ControlTestSupport::SaveScreenshot(*w, QStringLiteral("FX Chain Selector_EDIT"));
         walked.append({ QStringLiteral("FX Chain Selector_EDIT"),
-            { { QStringLiteral("FX Chain Selector_EDIT") }, { WindowWalk::placeholderIn(*w) }, {}, {}, {} } });
+            { { QStringLiteral("FX Chain Selector_EDIT") }, { WindowWalk::placeholderIn(*w) }, {}, {}, {}, {} } });
         walked.last().opened.placeholders.removeAll(QString());
 
         const auto run = [&](const QString &path, const std::function<void()> &opener) {

@@ -85,8 +85,9 @@ TEST_F(Sections, AFileTheReaderTakesReadsAsTheFileReadInPlace)
             else
                 EXPECT_TRUE(a.payload.isEmpty()) << a.id;
             for (const QByteArray *bytes : { &a.payload, &a.image })
-                if (!bytes->isEmpty())
+                if (!bytes->isEmpty()) {
                     EXPECT_EQ(bytes->constData()[bytes->size()], '\0') << a.id;
+                }
         }
         VyxClass back;
         Load_Obj_from_File_Module::LoadTo_All(back, row.code, std::move(taken.records), 1, row.lastId);

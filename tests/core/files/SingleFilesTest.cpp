@@ -209,8 +209,9 @@ TEST_F(SingleFiles, ModSettingsSpellingTheirCloserLoadBackWhole)
             SCOPED_TRACE(j);
             EXPECT_EQ((*read[k])[size_t(j)], m[k][size_t(j)] & 0xFF);
             // The settings go into the layer's tables signed (the function column is the layer's own).
-            if (j != ModToVP_module::kFunctionColumn)
+            if (j != ModToVP_module::kFunctionColumn) {
                 EXPECT_EQ(ModToVP_module::BlockBox(k)[2][size_t(j)], m[k][size_t(j)]);
+            }
         }
     }
     EXPECT_EQ(S_Format_vYx_AlgFun(back.alg, back.a, back.b, back.c, back.d), text);
@@ -258,8 +259,9 @@ TEST_F(SingleFiles, ALayerFileIs391BytesAndOnlyAWholeLayerIsSent)
         EXPECT_FALSE(LoadTo_Single_Layer_Edit(1, 0, false, temp("bad.vly")));
         EXPECT_TRUE(takeSysex().isEmpty());
         ASSERT_EQ(ui.messages.size(), c.told ? 1 : 0);
-        if (c.told)
+        if (c.told) {
             EXPECT_TRUE(ui.messages[0].startsWith("The file \"bad.vly\" was not loaded"));
+        }
     }
     // The index in the file is ignored, and the record is cut by its tags: bytes after it do not
     // stop the load.

@@ -35,8 +35,9 @@ protected:
         buffer.CopyFrom_Obj(ObjProgramTestImages::make(ObjProgramTestImages::program(2)));
         VPTClass table;
         table.Version_IP = 0x0102;
-        if (!info.isEmpty())
+        if (!info.isEmpty()) {
             EXPECT_TRUE(table.Add_Parameter(info, 80));
+        }
         buffer.CopyFrom_Info(table.Collect_IP());
         buffer.Rename(name);
         return buffer;

@@ -142,8 +142,9 @@ TEST_F(FXChainAssignment, EachPlaceTakesItsRangeAndShowsARefusedChain)
         deliver();
         EXPECT_EQ(held(c.domain, at, c.number), c.last);
         EXPECT_TRUE(ui.messages.isEmpty());
-        if (c.channel)  // a program's edit reaches the instrument; a refused one must not
+        if (c.channel) {  // a program's edit reaches the instrument; a refused one must not
             EXPECT_FALSE(vyx->received().isEmpty());
+        }
         vyx->clearReceived();
 
         FX_Module::SelectChain(c.context, 3, 5, c.last + 1);

@@ -320,8 +320,9 @@ TEST_F(AlgPages, PagesLeaveEveryWheelTurnToTheirWindow)
             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(c.page, &wheel);
         EXPECT_FALSE(wheel.isAccepted());
-        if (c.number)
+        if (c.number) {
             EXPECT_EQ(New_ProgramModule::LayerValue(0, 0, c.number), before + 1);
+        }
     }
 }
 

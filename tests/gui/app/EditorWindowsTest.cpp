@@ -240,8 +240,9 @@ TEST_F(EditorWindows, DrawnPagesLeaveTheKeysWithTheirWindow)
             QTest::keyClick(keys, quiet[1]->mValue < quiet[1]->Max ? Qt::Key_Up : Qt::Key_Down);
             EXPECT_EQ(quiet[0]->mValue, pressedValue);
             EXPECT_EQ(New_ProgramModule::QMSACT, quiet[1]);
-            if (c.steps)
+            if (c.steps) {
                 EXPECT_NE(quiet[1]->mValue, hoveredValue);
+            }
         }
         EXPECT_EQ(pressed > 0, c.pressed);
         window.close();

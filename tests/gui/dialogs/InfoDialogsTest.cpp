@@ -124,7 +124,7 @@ TEST_F(MsgWinTest, ReturnAfterTabStillAnswersCancel)
         QString focused;
         WhenShown<MsgWinDialog>(&MsgWin, [&](MsgWinDialog &box) {
             box.activateWindow();
-            QTest::qWaitForWindowActive(&box);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
             box.PushB(0)->setFocus();
             // The box's own focus widget: the application's may still be unset while the window
             // system has not yet made the box active.

@@ -466,7 +466,7 @@ TEST_F(VyxLoader, TheListsDrawTheirDottedGridLines)
         QImage image(60, 20, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter g(&image);
-        list->itemDelegate(index)->paint(&g, option, index);
+        list->itemDelegateForIndex(index)->paint(&g, option, index);
         return image;
     };
     // Pixels of a run that differ from the cell's own background beside it.

@@ -540,8 +540,9 @@ TEST_F(MasterWindowsTest, MasterFXSendRowsAndRoutingButtons)
         ASSERT_TRUE(New_ProgramModule::ACT_READY);
         QTest::mouseMove(b.row, b.at);
         EXPECT_EQ(New_ProgramModule::ACT_READY, b.target != nullptr);
-        if (b.target)
+        if (b.target) {
             EXPECT_EQ(New_ProgramModule::QMSACT, b.target);
+        }
     }
     // The knobs end at 120, +24 dB, though a level of 127 from the instrument still shows.
     for (ParControlRow *row : { w.ParAux1(), w.ParAux2() })

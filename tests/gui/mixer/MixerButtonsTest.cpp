@@ -89,8 +89,9 @@ TEST(MixerButtons, ToolbarButtonReportsItsCode)
         QTest::mouseRelease(&b, Qt::LeftButton, {}, c.release);
         EXPECT_FALSE(b.Down);
         ASSERT_EQ(act.count(), c.raised ? 1 : 0) << c.release.x();
-        if (c.raised)
+        if (c.raised) {
             EXPECT_EQ(act.front(), QVariantList({ qint64(80), qint64(c.release.x()), c.y }));
+        }
     }
 }
 

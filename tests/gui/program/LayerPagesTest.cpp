@@ -216,8 +216,9 @@ TEST_F(LayerPages, WheelStepsAltInputOverItsOwnLayer)
         wheel(*page, input, c.delta);
         EXPECT_EQ(alt(), c.to);
         EXPECT_EQ(router.take().contains(QStringLiteral("value 301")), c.to != c.from);
-        if (c.to != c.from)
+        if (c.to != c.from) {
             EXPECT_TRUE(PumpEvents::until([&] { return buffers->layerValue(0, 1, 301) == c.to; }, 2000));
+        }
     }
     // Stepped onto from the other side, the own layer is passed too: 1 is never stored.
     PRG_LAY_SET(0, 1, 301, 0);
