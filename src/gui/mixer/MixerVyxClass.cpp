@@ -263,9 +263,10 @@ void MixerVyxClass::paintEvent(QPaintEvent *)
         g.drawLine(ColumnLeft(i), kStart[i % 4], ColumnLeft(i), 122);
     g.setPen(QColor(0x77, 0x77, 0x77));
     g.setBrush(Qt::NoBrush);
-    // Corners 8 wide and 8 high: a radius of 4.
-    g.drawRoundedRect(8, 7, 270, 30, 4, 4);
-    g.drawRoundedRect(288, 7, 214, 30, 4, 4);
+    // Corners 8 wide and 8 high: a radius of 4. An outline of one pixel covers one pixel more
+    // than the rectangle it is given, so the frames of 270 x 30 and 214 x 30 are drawn from these.
+    g.drawRoundedRect(8, 7, 269, 29, 4, 4);
+    g.drawRoundedRect(288, 7, 213, 29, 4, 4);
 }
 
 void MixerVyxClass::Paint_UP(QPainter &g, int n) const

@@ -175,6 +175,19 @@ TEST_F(MixerWindowTest, FormLaysOutSixteenColumnsUnderTheToolbar)
     EXPECT_EQ(strip->ControlAt({ 44, 10 }), -1);
     mix.ChanBut(2)->SetCaptions(300, QStringLiteral("Grand Piano 1"));
     EXPECT_EQ(mix.ChanBut(2)->xCaptionT, QStringLiteral("Grand "));
+    // The toolbar's two frames are 270 x 30 at 8, 7 and 214 x 30 at 288, 7.
+    const QImage face = mix.grab().toImage();
+    const QRgb frame = qRgb(0x77, 0x77, 0x77);
+    for (const QRect r : { QRect(8, 7, 270, 30), QRect(288, 7, 214, 30) }) {
+        SCOPED_TRACE(r.left());
+        const int midX = r.left() + r.width() / 2, midY = r.top() + r.height() / 2;
+        EXPECT_EQ(face.pixel(r.right(), midY), frame);
+        EXPECT_NE(face.pixel(r.right() + 1, midY), frame);
+        EXPECT_EQ(face.pixel(midX, r.bottom()), frame);
+        EXPECT_NE(face.pixel(midX, r.bottom() + 1), frame);
+        EXPECT_EQ(face.pixel(r.left(), midY), frame);
+        EXPECT_EQ(face.pixel(midX, r.top()), frame);
+    }
     QDir().mkpath(ScreenshotDir());
     w.grab().save((ScreenshotDir() + QStringLiteral("/MixerP.png")));
 }
