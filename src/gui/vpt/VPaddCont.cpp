@@ -153,8 +153,10 @@ void VPaddCont::ExecuteMe()
         UI().message(QStringLiteral("Select Valid Parameter."));
         return;
     }
+    Taken = true;
     emit AddVP(text, AvailCont[int(v - 1)]);
-    HideMe();
+    if (Taken)
+        HideMe();
 }
 
 bool VPaddCont::eventFilter(QObject *watched, QEvent *event)

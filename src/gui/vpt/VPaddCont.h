@@ -22,6 +22,9 @@ public:
     QmsGridControl *CntGrid = nullptr;
     QmsGridControl *ParGrid = nullptr;
     QLineEdit *EditF = nullptr;
+    // Cleared by the host while it handles AddVP when it could not take the entry: the panel then
+    // stays open with what the user typed.
+    bool Taken = true;
     Button_Class *ExitOK = nullptr;
     Button_Class *ExitCancel = nullptr;
 

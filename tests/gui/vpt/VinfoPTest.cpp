@@ -411,12 +411,22 @@ TEST_F(VinfoPTest, AnAddedEntryGoesOutAndAFullListSendsNothing)
     const VPTClass::Numbers controls = t.ip_Cnt_No;
     const VPTClass::Texts texts = t.ip_String;
     sim->received.clear();
-    window->VPadd_AddVP(QStringLiteral("pan"), 10);
+    ui.messages.clear();
+    window->Function_Add();
+    VPaddCont &panel = *window->VPadd;
+    panel.EditF->setText(QStringLiteral("pan"));
+    panel.CntGrid->Row = 1;
+    panel.ExecuteMe();
     EXPECT_EQ(t.Item_Count_IP, VPTClass::kSlots);
     EXPECT_EQ(t.ip_Cnt_No, controls);
     EXPECT_EQ(t.ip_String, texts);
     EXPECT_TRUE(writes().isEmpty());
     EXPECT_TRUE(sim->received.isEmpty());
+    // The panel stays open with the typed text, and says why.
+    EXPECT_TRUE(panel.isVisibleTo(window));
+    EXPECT_EQ(panel.EditF->text(), QStringLiteral("pan"));
+    EXPECT_EQ(ui.messages,
+        QStringList { "The info pages hold 257 entries, as many as they can: the entry was not added." });
 }
 
 TEST_F(VinfoPTest, ModulationPanelListsTargetsAndChangesASource)
