@@ -10,7 +10,12 @@ VIMSListClass::VIMSListClass(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    connect(this, &QListWidget::currentRowChanged, this, &VIMSListClass::rowChanged);
+    // A choice is a change of the selection, not of the current row: a row deselected and chosen
+    // again is chosen anew, though it stayed current.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> chosen = selectedItems();
+        rowChanged(chosen.isEmpty() ? -1 : row(chosen.first()));
+    });
 }
 
 void VIMSListClass::Fill(const QStringList &rows)
@@ -47,13 +52,12 @@ void VIMSListClass::Select(int row)
         setCurrentRow(-1);
         return;
     }
-    if (row == currentRow()) {
-        // Choosing the row already current is still a choice: it is spoken and reported again.
-        item(row)->setSelected(true);
+    if (row == currentRow() && item(row)->isSelected()) {
+        // Choosing the row already chosen is still a choice: it is spoken and reported again.
         rowChanged(row);
         return;
     }
-    setCurrentRow(row);
+    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 }
 
 void VIMSListClass::SetVisible(bool visible)

@@ -105,6 +105,32 @@ TEST_F(VIMSWindowTest, ChoosingAModeFillsTheLevelsAndAChoiceWalksOn)
 // the box is blocked; then the chosen row is queued again, after what the owner's handler queued,
 // so the row is what is heard, once. An empty box queues the empty text, which silences what
 // was waiting.
+// A row chosen, deselected (Ctrl+Space) and chosen again (Space) is reported, and so spoken, each
+// time it is chosen; the deselection itself reports nothing.
+TEST_F(VIMSWindowTest, ARowDeselectedAndChosenAgainIsChosenAnew)
+{
+    VIMSListClass list;
+    list.Fill({ "one", "two" });
+    int reports = 0;
+    QObject::connect(&list, &VIMSListClass::Changed, &list, [&reports](VIMSListClass *) { ++reports; });
+    RecordingSpeaker speaker;
+    list.Select(1);
+    EXPECT_EQ(reports, 1);
+    QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list.Selected(), -1);
+    EXPECT_EQ(reports, 1);
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_EQ(list.Selected(), 1);
+    EXPECT_EQ(reports, 2);
+    QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_EQ(list.Selected(), 0);
+    EXPECT_EQ(reports, 3);
+    QTest::qWait(60);
+    ASSERT_FALSE(speaker.said.isEmpty());
+    EXPECT_TRUE(speaker.said.contains("two"));
+    EXPECT_EQ(speaker.said.last(), "one");
+}
+
 TEST_F(VIMSWindowTest, FocusChoosesTheFirstRowAndSpeaksTheChosenRow)
 {
     struct Case
