@@ -116,19 +116,20 @@ TEST_F(VIMSWindowTest, ARowDeselectedAndChosenAgainIsChosenAnew)
     RecordingSpeaker speaker;
     list.Select(1);
     EXPECT_EQ(reports, 1);
+    QTest::qWait(60);  // the speech timer's tick and then some
     QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(list.Selected(), -1);
     EXPECT_EQ(reports, 1);
+    QTest::qWait(60);
+    const QStringList before = speaker.said;
     QTest::keyClick(&list, Qt::Key_Space);
     EXPECT_EQ(list.Selected(), 1);
     EXPECT_EQ(reports, 2);
+    QTest::qWait(60);
+    EXPECT_EQ(speaker.said, before + QStringList { "two" });
     QTest::keyClick(&list, Qt::Key_Up);
     EXPECT_EQ(list.Selected(), 0);
     EXPECT_EQ(reports, 3);
-    QTest::qWait(60);
-    ASSERT_FALSE(speaker.said.isEmpty());
-    EXPECT_TRUE(speaker.said.contains("two"));
-    EXPECT_EQ(speaker.said.last(), "one");
 }
 
 TEST_F(VIMSWindowTest, FocusChoosesTheFirstRowAndSpeaksTheChosenRow)
