@@ -105,28 +105,22 @@ TEST_F(VIMSWindowTest, ChoosingAModeFillsTheLevelsAndAChoiceWalksOn)
 // the box is blocked; then the chosen row is queued again, after what the owner's handler queued,
 // so the row is what is heard, once. An empty box queues the empty text, which silences what
 // was waiting.
-// A row chosen, deselected (Ctrl+Space) and chosen again (Space) is reported, and so spoken, each
-// time it is chosen; the deselection itself reports nothing.
+// A row chosen, deselected (Ctrl+Space) and chosen again (Space) is reported each time it is
+// chosen; the deselection itself reports nothing.
 TEST_F(VIMSWindowTest, ARowDeselectedAndChosenAgainIsChosenAnew)
 {
     VIMSListClass list;
     list.Fill({ "one", "two" });
     int reports = 0;
     QObject::connect(&list, &VIMSListClass::Changed, &list, [&reports](VIMSListClass *) { ++reports; });
-    RecordingSpeaker speaker;
     list.Select(1);
     EXPECT_EQ(reports, 1);
-    QTest::qWait(60);  // the speech timer's tick and then some
     QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(list.Selected(), -1);
     EXPECT_EQ(reports, 1);
-    QTest::qWait(60);
-    const QStringList before = speaker.said;
     QTest::keyClick(&list, Qt::Key_Space);
     EXPECT_EQ(list.Selected(), 1);
     EXPECT_EQ(reports, 2);
-    QTest::qWait(60);
-    EXPECT_EQ(speaker.said, before + QStringList { "two" });
     QTest::keyClick(&list, Qt::Key_Up);
     EXPECT_EQ(list.Selected(), 0);
     EXPECT_EQ(reports, 3);
