@@ -201,6 +201,17 @@ bool LRARRWindow::Event_KeyDown(const QByteArray &key)
     }
 }
 
+bool LRARRWindow::focusNextPrevChild(bool next)
+{
+    // The value controls and key-map boxes take tabs: a Tab they pass on comes to the window's
+    // keys, and the focus stays where it is.
+    const QWidget *focused = focusWidget();
+    for (const Row &r : rows_)
+        if (focused && (focused == r.value || focused == r.keyMap1 || focused == r.keyMap2))
+            return false;
+    return QWidget::focusNextPrevChild(next);
+}
+
 void LRARRWindow::keyPressEvent(QKeyEvent *event)
 {
     if (!Event_KeyDown(KeyText(*event)))

@@ -294,6 +294,30 @@ TEST(LayerOverviewWindowTest, FrameAndMasterFocus)
     EXPECT_EQ(w.ButC(0)->focusPolicy(), Qt::NoFocus);
 }
 
+// The matrix's value controls and key-map boxes take tabs: with the focus on one, Tab and
+// Shift+Tab leave it there and go to the window's keys, which hand them to the piano.
+TEST(LayerOverviewWindowTest, TabStaysOnTheMatrixCellsAndReachesTheWindowsKeys)
+{
+    LRARRWindow matrix;
+    matrix.show();
+    matrix.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&matrix));
+    for (LayMixCell *cell : { matrix.ParK1(0), matrix.ParV(0) }) {
+        cell->show();
+        cell->setFocus();
+        ASSERT_TRUE(cell->hasFocus());
+        for (const auto &[key, held] : { std::pair { Qt::Key_Tab, Qt::KeyboardModifiers(Qt::NoModifier) },
+                 std::pair { Qt::Key_Backtab, Qt::KeyboardModifiers(Qt::ShiftModifier) } }) {
+            SCOPED_TRACE(int(key));
+            const qint64 played = Key_Piano_Module::KeysPlayed;
+            QKeyEvent press(QEvent::KeyPress, key, held, QStringLiteral("\t"));
+            QApplication::sendEvent(cell, &press);
+            EXPECT_EQ(QApplication::focusWidget(), cell);
+            EXPECT_EQ(Key_Piano_Module::KeysPlayed, played + 1);
+        }
+    }
+}
+
 // The master control takes tabs: with the focus on it, Tab and Shift+Tab leave the focus there
 // and go, like the other keys, to the window's key handling, which hands them to the piano.
 TEST(LayerOverviewWindowTest, TabStaysOnTheMasterAndReachesTheWindowsKeys)
