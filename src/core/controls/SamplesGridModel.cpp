@@ -127,7 +127,9 @@ SamplesGridModel::Press SamplesGridModel::MouseDown(qint64 x, qint64 y, bool con
 
 bool SamplesGridModel::MouseDrag(qint64, qint64 y)
 {
-    const qint64 before = IndexTop;
+    // A thumb drag redraws at every new thumb value, also where the list's top row no longer
+    // moves (the last stretch of the track), so the thumb follows the pointer to its end.
+    const qint64 before = IndexTop, thumbBefore = Suv_mValue;
     if (DragType == 1) {
         if (y > Height)
             TopIndex(IndexTop + 1);
@@ -136,7 +138,7 @@ bool SamplesGridModel::MouseDrag(qint64, qint64 y)
     } else if (DragType == 2) {
         SuV_Drag(y);
     }
-    return IndexTop != before;
+    return IndexTop != before || Suv_mValue != thumbBefore;
 }
 
 SamplesGridModel::Events SamplesGridModel::KeyDown(int code, bool *handled)

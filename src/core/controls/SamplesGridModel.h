@@ -65,7 +65,7 @@ public:
     // A plain press at the pixel of the press before is a double click while the double-click
     // window, which the control keeps, is open (as for GridModel::Press).
     Press MouseDown(qint64 x, qint64 y, bool contextual, bool doubleClickOpen);
-    // A drag to (x, y); true when the list scrolled.
+    // A drag to (x, y); true when the list scrolled or the thumb took a new value: the grid redraws.
     bool MouseDrag(qint64 x, qint64 y);
     // Arrow keys by their codes 28-31; handled tells whether the key was one of them.
     Events KeyDown(int code, bool *handled);

@@ -125,6 +125,13 @@ TEST_F(SamplesGridModelTest, ThumbMovesOnlyByItsOwnDragAndNeverDividesByZero)
     EXPECT_FALSE(g.MouseDrag(g.Width - 5, 200));
     g.MouseDrag(g.Width - 5, 0);
     EXPECT_EQ(g.ThumbY(), 20);
+    // On the track's last stretch the top row stays at 81, yet each new thumb value is drawn.
+    g.MouseDrag(g.Width - 5, 20 + track + 15);
+    EXPECT_EQ(g.IndexTop, 81);
+    const qint64 lowest = g.ThumbY();
+    EXPECT_TRUE(g.MouseDrag(g.Width - 5, 20 + track + 15 - 10));
+    EXPECT_EQ(g.IndexTop, 81);
+    EXPECT_LT(g.ThumbY(), lowest);
 
     SamplesGridModel tiny = grid(100);
     tiny.Height = 40;  // shorter than header and thumb
