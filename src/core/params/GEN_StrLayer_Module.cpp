@@ -47,6 +47,21 @@ bool decimalColumns(const QString &entry, std::array<qint64, kColumns> &columns)
     return true;
 }
 
+// The first `count` characters of an entry as columns 0 to count - 1, written only when every one
+// of them is a byte; the columns past them keep what they hold.
+bool byteColumns(const QString &entry, qsizetype count, std::array<qint64, kColumns> &columns)
+{
+    std::array<qint64, kColumns> parsed = columns;
+    for (qsizetype k = 0; k < count; ++k) {
+        const ushort byte = entry[k].unicode();
+        if (byte > 255)
+            return false;
+        parsed[std::size_t(k)] = byte;
+    }
+    columns = parsed;
+    return true;
+}
+
 // A number a favourites line carries as one byte: the line ends (10 and 13) cannot.
 bool fitsAByte(qint64 n)
 {
@@ -104,31 +119,14 @@ bool FavouriteColumns(const QString &entry, std::array<qint64, kColumns> &column
 {
     if (decimalColumns(entry, columns))
         return true;
-    if (entry.size() < kColumns)
-        return false;
-    std::array<qint64, kColumns> parsed{};
-    for (int k = 0; k < kColumns; ++k) {
-        const ushort byte = entry[k].unicode();
-        if (byte > 255)
-            return false;
-        parsed[std::size_t(k)] = byte;
-    }
-    columns = parsed;
-    return true;
+    return entry.size() >= kColumns && byteColumns(entry, kColumns, columns);
 }
 
 bool FavouriteColumnsOver(const QString &entry, std::array<qint64, kColumns> &columns)
 {
     if (FavouriteColumns(entry, columns))
         return true;
-    if (entry.isEmpty() || entry.size() >= kColumns)
-        return false;
-    for (const QChar c : entry)
-        if (c.unicode() > 255)
-            return false;
-    for (int k = 0; k < entry.size(); ++k)
-        columns[std::size_t(k)] = entry[k].unicode();
-    return true;
+    return !entry.isEmpty() && entry.size() < kColumns && byteColumns(entry, entry.size(), columns);
 }
 
 QString FavouriteText(const QString &entry)
