@@ -21,6 +21,7 @@
 #include "controls/GridDoubleClick.h"
 #include "controls/GuiState.h"
 #include "controls/MenuBars.h"
+#include "controls/QtColours.h"
 #include "controls/QmsGridControl.h"
 #include "controls/RenameContainer.h"
 #include "controls/ResizeEndLayout.h"
@@ -48,9 +49,7 @@ QLabel *categoryLabel(QWidget *parent, const QString &name, const QRect &at, int
     QFont f = l->font();
     f.setPixelSize(points);
     l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
+    SetTextColour(*l, colour);
     l->setAlignment(align | Qt::AlignVCenter);
     l->setAcceptDrops(true);
     return l;
@@ -67,13 +66,6 @@ Button_Class *button(QWidget *parent, const QString &name, const QString &captio
     b->RC = b->GC = b->BC = 96;
     b->setFocusPolicy(Qt::NoFocus);
     return b;
-}
-
-void setLabelColour(QLabel *label, const QColor &colour)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
 }
 
 // The window's content: the editor background under the controls.
@@ -462,7 +454,7 @@ bool Prg_LIBWindow::eventFilter(QObject *watched, QEvent *event)
         if (type == QEvent::DragEnter)
             for (QLabel *l : catN_)
                 if (watched == l)
-                    setLabelColour(l, QColor(0xFFFFFF));
+                    SetTextColour(*l, QColor(0xFFFFFF));
         return true;
     }
     if (type == QEvent::Drop || type == QEvent::DragLeave) {
@@ -470,7 +462,7 @@ bool Prg_LIBWindow::eventFilter(QObject *watched, QEvent *event)
             = type == QEvent::Drop ? dragText(static_cast<QDropEvent *>(event)->mimeData()) : QString();
         for (int i = 0; i < kCategories; ++i) {
             if (watched == catN_[size_t(i)] || watched == catNu_[size_t(i)]) {
-                setLabelColour(catN_[size_t(i)], QColor(0xE2E2E2));
+                SetTextColour(*catN_[size_t(i)], QColor(0xE2E2E2));
                 if (type == QEvent::Drop)
                     DropOnCategory(i, text);
             }
@@ -488,7 +480,7 @@ bool Prg_LIBWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (watched == name && (type == QEvent::Enter || type == QEvent::Leave) && !renameCon_->isVisible())
-            setLabelColour(name, type == QEvent::Enter ? QColor(0xFFFFFF) : QColor(0xE2E2E2));
+            SetTextColour(*name, type == QEvent::Enter ? QColor(0xFFFFFF) : QColor(0xE2E2E2));
         if (watched == catNu_[size_t(i)] && type == QEvent::MouseButtonPress) {
             moveToCatBut_->move(moveToCatBut_->x(), catNu_[size_t(i)]->y());
             Cur_MoveTo = i;

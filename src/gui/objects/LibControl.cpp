@@ -11,6 +11,7 @@
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
 #include "controls/QmsGridControl.h"
+#include "controls/QtColours.h"
 #include "controls/SkinPictures.h"
 #include "controls/WidgetPlacement.h"
 #include "files/BankFiles.h"
@@ -42,9 +43,7 @@ QLabel *label(
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(11);
     l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
+    SetTextColour(*l, colour);
     return l;
 }
 

@@ -2,12 +2,12 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPalette>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include "ProgressCloseButton.h"
+#include "controls/QtColours.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 #include "protocol/FIFOClass.h"
@@ -53,10 +53,7 @@ M_REC_SMWindow::M_REC_SMWindow(QWidget *parent) : QDialog(parent, Qt::Dialog | Q
     QFont font = stat_->font();
     font.setPixelSize(11);
     stat_->setFont(font);
-    // Black whatever the desktop's colours, as the other texts of the editor's own windows.
-    QPalette text = stat_->palette();
-    text.setColor(QPalette::WindowText, Qt::black);
-    stat_->setPalette(text);
+    SetTextColour(*stat_, Qt::black);
     bar_ = new StillProgressBar(this);
     bar_->setObjectName(QStringLiteral("PBar"));
     Place(*bar_, kPlaces.progress);
