@@ -244,10 +244,8 @@ void LAYRWindow::buildBar()
     keyZone_->Initialize();
     connect(keyZone_, &KeyZoneClass::ValueChangedL, this, &LAYRWindow::KeyZone_ValueChangedL);
     connect(keyZone_, &KeyZoneClass::ValueChangedR, this, &LAYRWindow::KeyZone_ValueChangedR);
-    // On the bar over the key zone's corner: the key zone is a pixel narrower than the button's
-    // right edge, which it would cut.
-    butK_ = new LearnButton(this, bar);
-    place(butK_, kBarAt, 832, 20, 26, 13);
+    butK_ = new LearnButton(this, keyZone_);
+    place(butK_, kBarAt + keyZone_->pos(), 832, 20, 26, 13);
 
     muteL_ = new LEDClass(bar);
     place(muteL_, kBarAt, 28, 86, 14, 10);

@@ -33,6 +33,7 @@
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "params/SMSlidVClass.h"
+#include "keymaps/KeyZoneClass.h"
 #include "program/CommonPages.h"
 #include "program/LAYR.h"
 #include "program/LRC_LevelCon.h"
@@ -180,6 +181,8 @@ TEST_F(ProgramWindowForms, LayerWindowControlsAndArrays)
         ASSERT_NE(c.control, nullptr);
         EXPECT_EQ(inWindow(c.control), c.at) << c.control->metaObject()->className();
     }
+    // The learn button sits on the key zone, which draws it over its own corner.
+    EXPECT_EQ(w.ButK()->parentWidget(), static_cast<QWidget *>(w.KeyZone()));
     EXPECT_EQ(w.Env(0), nullptr);
     EXPECT_EQ(w.ASRCap(0), nullptr);
     EXPECT_EQ(w.ButCT(7), nullptr);
