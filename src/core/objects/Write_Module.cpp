@@ -7,7 +7,9 @@
 #include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "files/FileKinds.h"
+#include "model/LayerIntClass.h"
 #include "model/Model_Module.h"
+#include "model/ObjAlgClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/ObjSetupClass.h"
 #include "model/Program_Banks_Module.h"
@@ -171,6 +173,30 @@ void Write_Alg_As(qint64 channel, qint64 layer, qint64 id)
         Diagnostics::log(QStringLiteral("no layer parameters: algorithm %1 not given to the layer").arg(id));
     if (FIFOClass *fifo = Vyx_MIDI_Declarations_Module::FIFO.get())
         fifo->RequestOne(kAlgRecord, id);
+}
+
+bool Store_Alg_OffLine(qint64 channel, qint64 layer, qint64 id)
+{
+    if (refuseId(id) || !storeHas(id))
+        return false;
+    if (channel < 0 || channel >= Program_Banks_Module::kChannels || layer < 0
+        || layer >= qint64(VyxProgClass::kLayerSlots) || !Program_Banks_Module::VyxEDIT[size_t(channel)])
+        return false;
+    // The layer's algorithm as the instrument would keep it, packed from a copy so that the edit
+    // buffer stays as it is.
+    LayerIntClass source = Program_Banks_Module::VyxEDIT[size_t(channel)]->LAY_X.at(size_t(layer));
+    ObjAlgClass image;
+    image.Import_Old(source.PackAlg());
+    if (!image.OK())
+        return false;
+    if (!storeIfItReadsBack(Vyx_Program_Setup_Module::VyxOBJ()->Alg(int(id)), image, ObjectKinds::kAlgorithm, id,
+            QStringLiteral("Algorithm")))
+        return false;
+    emit NOTIFY().storeObjectChanged(ObjectKinds::kAlgorithm, int(id));
+    // The layer then uses it, as after a store the instrument has taken.
+    if (ParamDomain *layers = ParamDomain::Find(kLayerDomain))
+        layers->Change({ .channel = int(channel), .layer = int(layer) }, kAlgParameter, id);
+    return true;
 }
 
 void Write_ProgCom(qint64 id, const QByteArray &payload)

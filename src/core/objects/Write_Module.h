@@ -33,6 +33,9 @@ bool Store_Setup_OffLine(const QByteArray &name, qint64 id);
 void Write_FXChain_Obj(const QByteArray &name, qint64 id, qint64 slot);
 // Saves the layer's algorithm as id, makes the layer use it and reads it back.
 void Write_Alg_As(qint64 channel, qint64 layer, qint64 id);
+// Off line the editor's own store takes the layer's algorithm under id, and the layer then uses
+// it. True when stored; a refused store leaves the store and the layer as they were.
+bool Store_Alg_OffLine(qint64 channel, qint64 layer, qint64 id);
 
 // Segment writes into a stored program or setup.
 void Write_ProgCom(qint64 id, const QByteArray &payload);

@@ -96,6 +96,8 @@ QString VelocityText(qint64 velocity)
 
 void PlayNoteON(const QByteArray &key)
 {
+    if (PressRepeats)
+        return;
     ++KeysPlayed;
     if (key.isEmpty())
         return;
@@ -210,6 +212,7 @@ void Reset()
 {
     Held() = {};
     SUS_ON = false;
+    PressRepeats = false;
 }
 
 }  // namespace Key_Piano_Module

@@ -16,6 +16,9 @@ inline qint64 MIDI_CH = 0;
 inline qint64 KeysPlayed = 0;
 // Sustain of the performance channel, switched by "'" and by the virtual piano's button.
 inline bool SUS_ON = false;
+// The key press the windows are handling repeats a key still held (the keyboard's auto-repeat):
+// it plays nothing. Told by the windows' key watcher.
+inline bool PressRepeats = false;
 
 // The status strip, as the windows register it (ViewRegistry): shows one line.
 class StatusView

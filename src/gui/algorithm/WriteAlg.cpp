@@ -14,6 +14,7 @@
 #include "controls/VyxLoadCont.h"
 #include "controls/WidgetPlacement.h"
 #include "controls/WindowMenuBar.h"
+#include "midi/MIDI_Module.h"
 #include "model/Loader_declar.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/ObjAlgClass.h"
@@ -174,7 +175,16 @@ void WriteAlgDialog::WriteB_Action()
     if (ToAlg < 1 || ToAlg > Loader_declar::OBJrange_alg)
         return;
     if (TypeX == kStore) {
-        Write_Module::Write_Alg_As(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, ToAlg);
+        const qint64 channel = Declaration_Module::CUR_CHANNEL;
+        const qint64 layer = Declaration_Module::CUR_LAYER;
+        if (!MIDI_Module::HasOutput()) {
+            // Off line the editor's own store takes the algorithm; no instrument is asked. A
+            // refused store keeps the dialog open.
+            if (!Write_Module::Store_Alg_OffLine(channel, layer, ToAlg))
+                return;
+        } else {
+            Write_Module::Write_Alg_As(channel, layer, ToAlg);
+        }
         close();
     } else if (TypeX == kPickForDataFile) {
         Vyx_Loader_VyxPrgC().algcID_DST = ToAlg;

@@ -12,23 +12,51 @@ namespace PopupMenu {
 namespace {
 
 int running = 0;  // pop-up menus whose modal loop runs, nested ones counted
-QList<QPointer<QWidget>> deferred;  // self-deleting windows closed while a menu ran
+QList<QPointer<QWidget>> owners;  // the windows the running menus were opened from
+QList<QPointer<QWidget>> deferred;  // windows closed while a menu ran
 
-// A window that deletes itself must not go while a pop-up of it is open: the code that opened a
-// menu continues in the window once the menu returns, and a drop-down would take the next click
-// for a widget already freed. So a close of such a window first closes every pop-up; while a menu's
-// modal loop runs the close itself waits until the outermost menu has returned.
+bool ownsARunningMenu(const QWidget *window)
+{
+    for (const QPointer<QWidget> &owner : std::as_const(owners))
+        if (owner == window)
+            return true;
+    return false;
+}
+
+// A pop-up that belongs to the window: a drop-down list made as a child of one of its widgets.
+bool popupOf(const QWidget *window)
+{
+    const QWidget *popup = QApplication::activePopupWidget();
+    const QWidget *parent = popup ? popup->parentWidget() : nullptr;
+    return parent && parent->window() == window;
+}
+
+// A window must not go while a pop-up of it is open: the code that opened a menu continues in
+// the window once the menu returns, and a drop-down would take the next key or click for a
+// window already freed, however the window ends (closed and deleted, deleted later by itself
+// once hidden, or dropped from a registry). So a close of such a window first closes every pop-up;
+// while a menu's modal loop runs, the close itself waits until the outermost menu has returned.
+// A window hidden without a close cannot wait: its pop-ups close all the same.
 class SafeClose : public QObject
 {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Close || !watched->isWidgetType())
+        const bool closing = event->type() == QEvent::Close;
+        if ((!closing && event->type() != QEvent::Hide) || !watched->isWidgetType())
             return false;
         auto *window = static_cast<QWidget *>(watched);
-        if (!window->isWindow() || !window->testAttribute(Qt::WA_DeleteOnClose))
+        if (!window->isWindow() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
             return false;
         if (running == 0 && !QApplication::activePopupWidget())
+            return false;
+        const bool owner = ownsARunningMenu(window) || popupOf(window);
+        if (!closing) {
+            if (owner && !event->spontaneous())
+                closePopups();
+            return false;
+        }
+        if (!owner && !window->testAttribute(Qt::WA_DeleteOnClose))
             return false;
         closePopups();
         if (running == 0)
@@ -49,6 +77,18 @@ public:
         }
     }
 };
+
+// The window a menu opened at a screen point belongs to: the active one, where the click that
+// opened it came from, and the window under the point.
+QList<QPointer<QWidget>> ownersAt(const QPoint &at)
+{
+    QList<QPointer<QWidget>> found;
+    if (QWidget *active = QApplication::activeWindow(); active && active->windowType() != Qt::Popup)
+        found.append(active);
+    if (QWidget *under = QApplication::topLevelAt(at); under && under->windowType() != Qt::Popup)
+        found.append(under->window());
+    return found;
+}
 
 void watchCloses()
 {
@@ -89,8 +129,19 @@ QAction *exec(QMenu &menu, const QPoint &at)
 {
     watchCloses();
     showTextsAsTheyStand(menu);
+    const QList<QPointer<QWidget>> mine = ownersAt(at);
+    owners.append(mine);
+    // A window deleted outright, with no close, takes the menu down with it as well.
+    QList<QMetaObject::Connection> ends;
+    for (const QPointer<QWidget> &owner : mine)
+        ends.append(QObject::connect(owner, &QObject::destroyed, &menu, [] { SafeClose::closePopups(); }));
     ++running;
     QAction *chosen = Runner ? Runner(menu, at) : menu.exec(at);
+    for (const QMetaObject::Connection &end : ends)
+        QObject::disconnect(end);
+    for (const QPointer<QWidget> &owner : mine)
+        owners.removeOne(owner);
+    owners.removeAll(nullptr);
     if (--running == 0)
         closeDeferred();
     return chosen;

@@ -66,6 +66,7 @@ bool ValuePopup::open(bool built, const ValueList &list, std::function<void(qint
     if (!over)
         over = opener;
     QWidget *owner = over ? over->window() : nullptr;
+    standOver(owner);
     winId();
     if (QWindow *handle = windowHandle())
         handle->setTransientParent(owner ? owner->windowHandle() : nullptr);
@@ -109,6 +110,38 @@ QRect ValuePopup::canvasControlPlace(qint64 cntType, qint64 valueLabWidth, qint6
         return {};
     const qint64 w = (cntType >= 0 && cntType <= 5) ? valueLabWidth + 40 : 0;
     return QRect(int(hostLeft + left + w - valueLabWidth), int(hostTop + top), int(w), 20);
+}
+
+void ValuePopup::standOver(QWidget *window)
+{
+    if (standsOver_ == window)
+        return;
+    if (standsOver_) {
+        standsOver_->removeEventFilter(this);
+        disconnect(standsOver_, &QObject::destroyed, this, nullptr);
+    }
+    standsOver_ = window;
+    if (!window)
+        return;
+    window->installEventFilter(this);
+    connect(window, &QObject::destroyed, this, &ValuePopup::dismiss);
+}
+
+bool ValuePopup::eventFilter(QObject *watched, QEvent *event)
+{
+    // The entry is for a control of that window: when the window is closed, however it is closed
+    // and however it then ends, the entry goes with it, unanswered, and nothing brings the window
+    // back. (A window merely hidden is brought back as ever.)
+    if (watched == standsOver_ && event->type() == QEvent::Close)
+        dismiss();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ValuePopup::dismiss()
+{
+    timer_.stop();
+    opener_ = nullptr;
+    hide();
 }
 
 void ValuePopup::done()

@@ -9,7 +9,8 @@
 
 // The small borderless window of a value picker: one ValueCombo filling it. It opens with the
 // list built for one control, hides on Return, Enter, Escape or when it stops being the active
-// window, and 100 ms after it closed brings the window it was opened for back to the front.
+// window, and 100 ms after it closed brings the window it was opened for back to the front. It
+// ends, giving nothing, when the window it stands over closes or goes.
 // Two live for the whole run: CntCnt for the canvas controls, Cnt_POP for the drawn controls.
 class ValuePopup : public QWidget
 {
@@ -46,13 +47,19 @@ public:
                                     qint64 left, qint64 top);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void done();
+    // Ends the entry when the window it stands over closes or goes.
+    void standOver(QWidget *window);
+    // Hides the entry with no value given and no window brought back.
+    void dismiss();
 
     ValueCombo *combo_;
     QTimer timer_;
     QPointer<QWidget> opener_;
+    QPointer<QWidget> standsOver_;
 };

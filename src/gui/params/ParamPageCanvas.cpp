@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
@@ -426,7 +427,13 @@ void ParamPageCanvas::mousePressEvent(QMouseEvent *event)
     claim_.Press(contextual);
     const qint64 before = At(i)->mValue;
     const unsigned since = refreshes_;
-    if (At(i)->EH_MouseDown(first_, second_, at.x(), at.y(), contextual))
+    // A press may open what waits for the user (a list, a menu, a box); when it returns, the
+    // page may be gone with its window.
+    const QPointer<ParamPageCanvas> self(this);
+    const bool taken = At(i)->EH_MouseDown(first_, second_, at.x(), at.y(), contextual);
+    if (!self || !At(i))
+        return;
+    if (taken)
         pressed_ = i;
     if (rules_.pressRepaints) {
         refresh(entries_[size_t(i)]);
@@ -515,9 +522,11 @@ void ParamPageCanvas::mouseReleaseEvent(QMouseEvent *event)
     const QPoint at = event->position().toPoint();
     const unsigned since = refreshes_;
     c->Host = this;
+    const QPointer<ParamPageCanvas> self(this);
     if (rules_.releaseReachesControl)
         c->EH_MouseUp(first_, second_, at.x(), at.y());
-    afterInput(std::exchange(pressed_, -1), since);
+    if (self)
+        afterInput(std::exchange(pressed_, -1), since);
 }
 
 void ParamPageCanvas::wheelEvent(QWheelEvent *event)
@@ -535,8 +544,11 @@ void ParamPageCanvas::wheelEvent(QWheelEvent *event)
     bool taken = false;
     if (QmSVirPRGCont *c = At(i)) {
         const unsigned since = refreshes_;
+        const QPointer<ParamPageCanvas> self(this);
         // The controls count a turn down (toward the user) as positive; Qt the other way round.
         taken = c->EH_MouseWheel(first_, second_, at.x(), at.y(), -qint64(event->angleDelta().y()));
+        if (!self)
+            return;
         afterInput(i, since);
     }
     event->setAccepted(taken || !rules_.wheelPassesUntaken);
@@ -556,7 +568,10 @@ void ParamPageCanvas::keyPressEvent(QKeyEvent *event)
     }
     const unsigned since = refreshes_;
     c->Host = this;
+    const QPointer<ParamPageCanvas> self(this);
     const bool taken = c->EH_KeyDown(first_, second_, KeyText(*event));
+    if (!self)
+        return;
     afterInput(focus_, since);
     event->setAccepted(taken || !rules_.keysPassUntaken);
 }

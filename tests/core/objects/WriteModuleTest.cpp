@@ -5,7 +5,10 @@
 #include "core/model/ModelFixture.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/protocol/ObjectTransferFixture.h"
+#include "model/ObjAlgClass.h"
 #include "model/ObjSetupClass.h"
+#include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "model/VyxProgClass.h"
 #include "objects/Write_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
@@ -99,6 +102,35 @@ TEST_F(WriteStore, AnAlgorithmStoredAsAnIdBecomesTheLayersAlgorithm)
     Write_Module::Write_Alg_As(2, 1, 6000);
     EXPECT_EQ(edit(2).LAY_X[1].Value(300), 1500);
     EXPECT_EQ(wire(), (QStringList { "2 11 1 0 0 7 6000", "F0 07 0F 00 05 2E 70 20 00 00 00 F7" }));
+}
+
+// Off line no instrument keeps the algorithm: the editor's own store takes the layer's algorithm
+// under the ID, and only then does the layer name that ID. A refused ID leaves both as they were.
+TEST_F(WriteStore, OffLineTheStoreHoldsTheAlgorithmTheLayerThenNames)
+{
+    const char *block = "33 01 00 00 44 01 0A 02 0A 04 05 06 02 08 09 01 00 01 00 02 00 01 00 01";
+    edit(2).LAY_X[1].UnPackAlg(bytes(block));
+    const qint64 before = edit(2).LAY_X[1].Value(300);
+    vyx->clearReceived();
+    struct Case
+    {
+        qint64 id;
+        bool stored;
+    };
+    for (const Case c : { Case { 0, false }, Case { 5, true }, Case { 2560, true } }) {
+        SCOPED_TRACE(c.id);
+        ui.messages.clear();
+        EXPECT_EQ(Write_Module::Store_Alg_OffLine(2, 1, c.id), c.stored);
+        const ObjAlgClass &stored = Vyx_Program_Setup_Module::VyxOBJ()->Alg(int(c.id));
+        EXPECT_EQ(stored.OK(), c.stored);
+        if (c.stored) {
+            EXPECT_EQ(hex(stored.DATA), block);
+        }
+        EXPECT_EQ(edit(2).LAY_X[1].Value(300), c.stored ? c.id : before);
+        EXPECT_EQ(ui.messages, c.stored ? QStringList() : QStringList { "Cannot save object with ID# 0!" });
+        // The layer's own algorithm is left as it was.
+        EXPECT_EQ(edit(2).LAY_X[1].AlgType, 0);
+    }
 }
 
 TEST_F(WriteStore, RenamesOfTheEditBuffers)

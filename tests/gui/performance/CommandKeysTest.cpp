@@ -37,10 +37,12 @@ class WindowCommandKeys : public PerformanceTest
 protected:
     static void type(QWidget &w, const Press &p)
     {
-        QWindow *window = w.windowHandle();
+        // The press may close the window and end it: the release goes only to one still standing.
+        const QPointer<QWindow> window = w.windowHandle();
         const QString text = QString::fromLatin1(p.text);
         QTest::sendKeyEvent(QTest::Press, window, p.key, text, p.held);
-        QTest::sendKeyEvent(QTest::Release, window, p.key, text, p.held);
+        if (window)
+            QTest::sendKeyEvent(QTest::Release, window, p.key, text, p.held);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "controls/GuiState.h"
 #include "app/Notify.h"
 #include "app/OpenViews.h"
+#include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/LabelClass.h"
 #include "controls/SingleWindows.h"
@@ -431,4 +432,79 @@ TEST(PianoControls, KeyboardAndStripsRefuseWhatLiesOutside)
     QTest::keyClick(&pitch, Qt::Key_Down);  // past the bottom: dropped
     EXPECT_EQ(pitch.Value, 0);
     EXPECT_EQ(changes, 3);
+}
+
+// A computer key held on the piano is one press and one release, however the platform repeats it
+// while it is held: repeats it marks, release-and-press pairs of one instant it leaves unmarked,
+// and presses with no release between. A key let go and struck again is struck again.
+TEST_F(VPianoTest, AHeldComputerKeyIsOnePressAndOneRelease)
+{
+    VPianoWindow &w = open();
+    struct Stroke
+    {
+        QEvent::Type type;
+        quint64 at;
+        bool marked;
+    };
+    constexpr auto P = QEvent::KeyPress;
+    constexpr auto R = QEvent::KeyRelease;
+    struct Case
+    {
+        const char *name;
+        QList<Stroke> strokes;
+        QStringList sent;
+    };
+    const QStringList once { "90 3C 64", "80 3C 64" };
+    const Case cases[] = {
+        { "repeats marked as such",
+            { { P, 1000, false }, { R, 1660, true }, { P, 1660, true }, { R, 1700, true }, { P, 1700, true },
+                { R, 1740, true }, { P, 1740, true }, { R, 2500, false } },
+            once },
+        { "release-and-press pairs of one instant, unmarked",
+            { { P, 1000, false }, { R, 1660, false }, { P, 1660, false }, { R, 1700, false }, { P, 1700, false },
+                { R, 2030, false }, { P, 2030, false }, { R, 2500, false } },
+            once },
+        { "presses with no release between", { { P, 1000, false }, { P, 1660, false }, { P, 1700, false },
+                                                   { P, 1740, false }, { R, 2500, false } },
+            once },
+        { "a short stroke", { { P, 1000, false }, { R, 1080, false } }, once },
+        { "let go and struck again", { { P, 1000, false }, { R, 2000, false }, { P, 2004, false }, { R, 2600, false } },
+            once + once },
+    };
+    quint64 base = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        base += 100000;  // each case at an instant of its own
+        for (const Stroke &s : c.strokes) {
+            QKeyEvent key(s.type, Qt::Key_Z, Qt::NoModifier, 52, 0, 0, QStringLiteral("z"), s.marked);
+            key.setTimestamp(base + s.at);
+            QApplication::sendEvent(&w, &key);
+        }
+        QStringList got;
+        PumpEvents::until([&] {
+            got += sent();
+            return got.size() >= c.sent.size();
+        }, 2000);
+        QTest::qWait(100);  // a release left waiting would have ended by now
+        got += sent();
+        EXPECT_EQ(got, c.sent);
+    }
+
+    // The octave key held steps the octave once, and says so once.
+    struct Strip : Key_Piano_Module::StatusView
+    {
+        void ShowStatus(const QString &text) override { lines << text; }
+        ~Strip() override { ViewRegistry::Withdraw<Key_Piano_Module::StatusView>(*this); }
+        QStringList lines;
+    } strip;
+    ViewRegistry::Register<Key_Piano_Module::StatusView>(strip);
+    const qint64 octave = Declaration_Module::Octave;
+    for (const Stroke &s : { Stroke { P, 1000, false }, Stroke { R, 1660, true }, Stroke { P, 1660, true },
+             Stroke { R, 1700, false }, Stroke { P, 1700, false }, Stroke { R, 2500, false } }) {
+        QKeyEvent key(s.type, Qt::Key_P, Qt::NoModifier, 33, 0, 0, QStringLiteral("p"), s.marked);
+        key.setTimestamp(base + 100000 + s.at);
+        QApplication::sendEvent(&w, &key);
+    }
+    EXPECT_EQ(Declaration_Module::Octave, octave + 12);
+    EXPECT_EQ(strip.lines, QStringList { "Octave 4" });
 }
