@@ -135,6 +135,21 @@ void loadKind(VyxClass &store, const FileKinds::Row &row)
     loadFactory(store, row.code);
 }
 
+// A save writes its temporary file beside its data file under a name of a form no user's file
+// has ("Song Data.dat.vyx-save-rMMlaO.tmp") and renames it; one that was cut short leaves it
+// behind. None of the editor's saves runs at start-up, so such a file is left over; every other
+// file of the folder is the user's and stays.
+void removeLeftOverSaves()
+{
+    const QDir folder(Folders::data());
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const FileKinds::Row &row : FileKinds::kRows)
+        for (const QString &name : files)
+            if (MacModule::IsSaveTemporaryOf(name, QLatin1String(row.dataFile))
+                && QFile::remove(folder.filePath(name)))
+                Diagnostics::log(QStringLiteral("left-over save file removed: ") + name);
+}
+
 }  // namespace
 
 QString Get_Active_folder()
@@ -207,6 +222,7 @@ void Load_ALL_Vyx()
     VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store)
         return;
+    removeLeftOverSaves();
     for (int kind : kLoadOrder)
         loadKind(*store, *FileKinds::Find(kind));
     loadedStore = store;

@@ -443,6 +443,43 @@ TEST_F(DataFolder, AStartDeletesNothingInTheDataFolder)
         EXPECT_TRUE(QFile::exists(Vyx_File_Module::DataFilePath(name))) << name.toStdString();
 }
 
+// A save cut short leaves its temporary file behind under a name of its own form; the next start
+// removes those, and only those: a user's copies beside the data files stay.
+TEST_F(DataFolder, AStartRemovesOnlyWhatASaveCutShortLeftBehind)
+{
+    struct Case
+    {
+        const char *name;
+        bool removed;
+    };
+    const Case cases[] = {
+        { "KeyMap Data.dat.vyx-save-fpTRLi.tmp", true },
+        { "Program Data.dat.vyx-save-000000.tmp", true },
+        { "Program Data.dat.backup", false },
+        { "KeyMap Data.dat.fpTRLi", false },
+        { "Program Data.dat.vyx-save-fpTRLi.tmp.txt", false },
+        { "Mine.dat.vyx-save-fpTRLi.tmp", false },
+        { "Song Data.dat.damaged", false },
+    };
+    for (const Case &c : cases)
+        write(Vyx_File_Module::DataFilePath(c.name), "x");
+    PreLoad_Vyx();
+    for (const Case &c : cases)
+        EXPECT_EQ(QFile::exists(Vyx_File_Module::DataFilePath(c.name)), !c.removed) << c.name;
+
+    // What a save writes through is of that form, and gone once the save is done.
+    const QDir folder = QFileInfo(Vyx_File_Module::DataFilePath("Song Data.dat")).absoluteDir();
+    const QStringList before = folder.entryList(QDir::Files | QDir::Hidden);
+    ASSERT_TRUE(MacModule::Save_File(Vyx_File_Module::DataFilePath("Song Data.dat"), "Song*Bank><Song*Bank"));
+    EXPECT_EQ(read(Vyx_File_Module::DataFilePath("Song Data.dat")), QByteArray("Song*Bank><Song*Bank"));
+    QStringList after = folder.entryList(QDir::Files | QDir::Hidden);
+    after.removeAll("Song Data.dat");
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(MacModule::IsSaveTemporaryOf(
+        QFileInfo(MacModule::SaveTemporaryTemplate("Song Data.dat").replace("XXXXXX", "rMMlaO")).fileName(),
+        "Song Data.dat"));
+}
+
 // The writer keeps record tags out of the files: an object whose record would not read back (here a
 // program named like a record's closing tag, an algorithm of an impossible size) is left out with a
 // message, and the rest of its file reads back at the next start.
