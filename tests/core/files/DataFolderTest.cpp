@@ -143,23 +143,40 @@ TEST_F(DataFolder, AStoreWithoutAlgorithmsLeavesTheAlgorithmFileOfAnEarlierRun)
     EXPECT_EQ(store().Alg(9).DATA, image(24, 9));
 }
 
-TEST_F(DataFolder, ADamagedFileIsRefusedKeptAsideAndItsKindComesFromTheFactory)
+TEST_F(DataFolder, ADamagedFileLoadsItsWholeRecordsNamesTheRestAndIsKeptAside)
 {
     const QByteArray rec1 = "Song*Dat*>0001" + image(40, 1) + "<Song*Dat*0001";
     const QByteArray rec2 = "Song*Dat*>0002" + image(40, 2) + "<Song*Dat*0002";
+    const QString kept = QStringLiteral(" The file was kept as \"Song Data.dat.damaged\".");
+    const QString one = QStringLiteral("The data file \"Song Data.dat\" is damaged; its one whole record was "
+                                       "loaded, and left out: ");
     struct Case
     {
         const char *what;
         QByteArray text;
+        QList<int> loaded;  // the songs of the file in the store; none: the factory's
+        QString message;  // empty: none, and the file stays where it is
     };
     const Case cases[] = {
-        { "cut mid-record", "Song*Bank>" + rec1 + rec2.left(30) },
-        { "closer missing", "Song*Bank>" + rec1 + rec2.left(rec2.size() - 14) + "<Song*Bank" },
-        { "closer of another ID", "Song*Bank>" + rec1 + rec2.left(rec2.size() - 4) + "0003<Song*Bank" },
-        { "section end missing", "Song*Bank>" + rec1 + rec2 },
-        { "wrong kind", "KeyM*Bank>KeyM*Dat*>0001" + image(40, 1) + "<KeyM*Dat*0001<KeyM*Bank" },
-        { "records out of order", "Song*Bank>" + rec2 + rec1 + "<Song*Bank" },
-        { "bytes after the section", "Song*Bank>" + rec1 + "<Song*Bank" + "junk" },
+        { "cut mid-record", "Song*Bank>" + rec1 + rec2.left(30), { 1 },
+            one + "record 2 is cut off or not closed; it ends before the end of its section, so what "
+                  "followed is lost." + kept },
+        { "closer missing", "Song*Bank>" + rec1 + rec2.left(rec2.size() - 14) + "<Song*Bank", { 1 },
+            one + "record 2 is cut off or not closed." + kept },
+        { "closer of another ID", "Song*Bank>" + rec1 + rec2.left(rec2.size() - 4) + "0003<Song*Bank", { 1 },
+            one + "record 2 is cut off or not closed; record 3 is not opened: only its closing tag is left, "
+                  "at byte 133." + kept },
+        { "section end missing", "Song*Bank>" + rec1 + rec2, { 1, 2 },
+            "The data file \"Song Data.dat\" is damaged; its 2 whole records were loaded, and left out: it "
+            "ends before the end of its section, so what followed is lost." + kept },
+        { "record twice", "Song*Bank>" + rec1 + rec2 + rec2 + "<Song*Bank", { 1 },
+            one + "record 2 stands twice." + kept },
+        { "wrong kind", "KeyM*Bank>KeyM*Dat*>0001" + image(40, 1) + "<KeyM*Dat*0001<KeyM*Bank", {},
+            "The data file \"Song Data.dat\" is damaged (it holds no section of songs) and was not loaded. "
+            "The factory songs are used; the file was kept as \"Song Data.dat.damaged\"." },
+        // Whole records only: read in any order, and bytes of no record passed over; nothing is lost.
+        { "records out of order", "Song*Bank>" + rec2 + rec1 + "<Song*Bank", { 1, 2 }, {} },
+        { "bytes after the section", "Song*Bank>" + rec1 + "<Song*Bank" + "junk", { 1 }, {} },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,16 +185,22 @@ TEST_F(DataFolder, ADamagedFileIsRefusedKeptAsideAndItsKindComesFromTheFactory)
         ui.messages.clear();
         Vyx_Program_Setup_Module::InitializeVyxClass();
         PreLoad_Vyx();
-        ASSERT_EQ(ui.messages.size(), 1);
-        EXPECT_TRUE(ui.messages[0].contains("\"Song Data.dat\" is damaged")) << ui.messages[0].toStdString();
-        EXPECT_TRUE(ui.messages[0].contains("Song Data.dat.damaged"));
-        // Nothing of the damaged file, the factory songs instead.
-        EXPECT_EQ(store().Song(1).Name().trimmed(), "Demo Song");
-        EXPECT_FALSE(store().Song(2).DATA == image(40, 2));
-        EXPECT_EQ(read(dataFile("Song Data.dat.damaged")), c.text);
-        EXPECT_FALSE(QFile::exists(dataFile("Song Data.dat")));
+        EXPECT_EQ(ui.messages, c.message.isEmpty() ? QStringList() : QStringList { c.message });
+        if (c.loaded.isEmpty()) {
+            // Nothing of the damaged file, the factory songs instead.
+            EXPECT_EQ(store().Song(1).Name().trimmed(), "Demo Song");
+            EXPECT_FALSE(store().Song(2).DATA == image(40, 2));
+        } else {
+            for (int id : { 1, 2 })
+                EXPECT_EQ(store().Song(id).DATA == image(40, id), c.loaded.contains(id)) << id;
+        }
+        EXPECT_EQ(read(dataFile(c.message.isEmpty() ? "Song Data.dat" : "Song Data.dat.damaged")), c.text);
+        EXPECT_EQ(QFile::exists(dataFile("Song Data.dat")), c.message.isEmpty());
     }
     // A second damaged file does not replace the first one kept aside.
+    write(dataFile("Song Data.dat"), "Song*Bank>" + rec1);
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    PreLoad_Vyx();
     write(dataFile("Song Data.dat"), "Song*Bank>");
     Vyx_Program_Setup_Module::InitializeVyxClass();
     PreLoad_Vyx();
