@@ -180,10 +180,9 @@ bool Load_Factory(VyxClass &store, int kind)
     if (!factory || !row)
         return false;
     const QByteArray &text = factory->text();
-    // Only the IDs a data file keeps: the ranges above them (the boards' banks) come from the
-    // extras, which load them at every start as the options say, so a first start and every later
-    // one hold the same objects.
-    return take(store, kind, SectionReader::ReadRecords(text, *row), 1, qMin(lastId(text), row->lastId),
+    // IDs 1 to the highest the text ends with, the boards' banks above the data files' range
+    // included: the store has room for them all.
+    return take(store, kind, SectionReader::ReadRecords(text, *row), 1, lastId(text),
         QStringLiteral("factory file ") + QLatin1String(factory->fileName), text, 0, false);
 }
 

@@ -64,8 +64,19 @@ TEST_F(DataFolder, AFirstRunLoadsTheFactoryFilesAndTheExtraRangesByMarker)
         EXPECT_FALSE(store().Program(3199).OK());
     }
 
+    // Without data files, each factory text fills IDs 1 to the highest it ends with, the boards'
+    // ranges included, whether a board is marked or not.
+    Grand_Module::GRANDEXP = false;
+    Velk_64_Module::VELK64 = false;
     Vyx_Program_Setup_Module::InitializeVyxClass();
     PreLoad_Vyx();
+    for (int id : { 3200, 3590, 3700, 3739, 4223 })
+        EXPECT_TRUE(store().Program(id).OK()) << id;
+    EXPECT_FALSE(store().Program(4224).OK());
+    EXPECT_TRUE(store().Setup(3200).OK() && store().Setup(3249).OK());
+    EXPECT_FALSE(store().Setup(3250).OK());
+    EXPECT_TRUE(store().Alg(3200).OK() && store().Alg(3590).OK());
+    EXPECT_FALSE(store().Alg(3591).OK());
     EXPECT_EQ(store().Program(4096).Name(), "GM Piano");
     EXPECT_EQ(store().Program(2).Name(), "Bright Keys");
     EXPECT_TRUE(store().Setup(1).OK() && store().FXXChain(1).OK() && store().Alg(1).OK());
