@@ -3,7 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 #include "Declaration_Module.h"
 #include "Diagnostics.h"
@@ -74,26 +80,51 @@ void FileHistory(const QString &mode)
     }
 }
 
+QString SaveTemporaryTemplate(const QString &path)
+{
+    return path + QStringLiteral(".vyx-save-XXXXXX.tmp");
+}
+
+bool IsSaveTemporaryOf(const QString &name, const QString &target)
+{
+    // The six characters QTemporaryFile puts in place of the X's: letters and digits.
+    static const QRegularExpression tail(QStringLiteral("^\\.vyx-save-[A-Za-z0-9]{6}\\.tmp$"));
+    return name.startsWith(target) && tail.match(QStringView(name).mid(target.size())).hasMatch();
+}
+
 bool Save_File(const QString &path, const QByteArray &data)
 {
     if (path.isEmpty())
         return false;
     // Write to a temporary file beside the target and rename it over the old one, so a failure
-    // half-way leaves the previous file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Diagnostics::log(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    // half-way leaves the previous file as it was. The temporary's name has a form of its own,
+    // which no file a user keeps beside the data files is given, so that one a killed save left
+    // behind can be known for what it is and removed at the next start.
+    const auto fail = [&](const QString &why) {
+        Diagnostics::log(QStringLiteral("cannot write %1: %2").arg(path, why));
         return false;
-    }
-    if (file.write(data) != data.size()) {
-        Diagnostics::log(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        Diagnostics::log(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-        return false;
-    }
+    };
+    QTemporaryFile file(SaveTemporaryTemplate(path));
+    if (!file.open())
+        return fail(file.errorString());
+    const QFileInfo target(path);
+    file.setPermissions(target.exists() ? target.permissions()
+                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (file.write(data) != data.size() || !file.flush())
+        return fail(file.errorString());
+#ifdef Q_OS_UNIX
+    // On the disk before the rename, so that a crash leaves the old file or the new one whole.
+    if (::fsync(file.handle()) != 0)
+        return fail(QStringLiteral("the data did not reach the disk"));
+#endif
+    file.close();
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(),
+        QFile::encodeName(path).toStdString(), error);
+    if (error)
+        return fail(QString::fromStdString(error.message()));
+    file.setAutoRemove(false);
     return true;
 }
 

@@ -45,7 +45,13 @@ void GetSystemFolders();
 void FileHistory(const QString &mode);
 
 // Writes a whole file: exactly these bytes, replacing whatever was there. False on any failure.
+// The bytes go to a temporary file beside it first ("<name>.vyx-save-XXXXXX.tmp"), renamed over
+// the file once whole.
 bool Save_File(const QString &path, const QByteArray &data);
+// The temporary file name a save of that path writes to, with the six X's to fill.
+QString SaveTemporaryTemplate(const QString &path);
+// Whether a file name is that of a save's temporary for the file named target (names, not paths).
+bool IsSaveTemporaryOf(const QString &name, const QString &target);
 // Writes a whole file into a folder of the application folder, creating the folder when missing.
 bool Save_File_Folder(const QString &folder, const QString &name, const QByteArray &data);
 

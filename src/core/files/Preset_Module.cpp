@@ -76,16 +76,20 @@ const Extra kExtras[] = {
     { [] { return Velk_64_Module::VELK64; }, ObjectKinds::kSetup, "3199", 99, 3200, 3249 },
 };
 
-// Hands the records of a factory text read strictly to the store; a damaged text is left out
-// whole, with a line in the log.
-bool take(VyxClass &store, int kind, const SectionReader::Result &read, int from, int to, const QString &what)
+// Hands the records of a factory text read strictly to the store. Of a damaged text, every whole
+// record is taken all the same and each one left out has a line in the log.
+bool take(VyxClass &store, int kind, const SectionReader::Result &read, int from, int to, const QString &what,
+    const QByteArray &text, qsizetype start, bool section)
 {
-    if (!read.ok) {
-        Diagnostics::log(QStringLiteral("%1 not loaded: %2").arg(what, read.error));
-        return false;
+    if (read.ok) {
+        Load_Obj_from_File_Module::LoadTo_All(store, kind, read.records, from, to);
+        return true;
     }
-    Load_Obj_from_File_Module::LoadTo_All(store, kind, read.records, from, to);
-    return true;
+    Diagnostics::log(QStringLiteral("%1 damaged: %2").arg(what, read.error));
+    SectionReader::Salvaged s = SectionReader::Salvage(text, *FileKinds::Find(kind), start, section);
+    for (const QString &p : s.leftOut)
+        Diagnostics::log(QStringLiteral("%1: left out %2").arg(what, p));
+    return Load_Obj_from_File_Module::LoadTo_All(store, kind, std::move(s.records), from, to) > 0;
 }
 
 const Factory *factoryOf(int kind)
@@ -176,18 +180,17 @@ bool Load_Factory(VyxClass &store, int kind)
     if (!factory || !row)
         return false;
     const QByteArray &text = factory->text();
-    // Only the IDs a data file keeps: the ranges above them (the boards' banks) come from the
-    // extras, which load them at every start as the options say, so a first start and every later
-    // one hold the same objects.
-    return take(store, kind, SectionReader::ReadRecords(text, *row), 1, qMin(lastId(text), row->lastId),
-        QStringLiteral("factory file ") + QLatin1String(factory->fileName));
+    // IDs 1 to the highest the text ends with, the boards' banks above the data files' range
+    // included: the store has room for them all.
+    return take(store, kind, SectionReader::ReadRecords(text, *row), 1, lastId(text),
+        QStringLiteral("factory file ") + QLatin1String(factory->fileName), text, 0, false);
 }
 
 bool Load_Factory_FXPresets(VyxClass &store)
 {
     const FileKinds::Row &row = *FileKinds::Find(ObjectKinds::kFXPreset);
     return take(store, ObjectKinds::kFXPreset, SectionReader::ReadFile(FXPresetData(), row), 1, row.lastId,
-        QStringLiteral("factory file FXPresetData.dat"));
+        QStringLiteral("factory file FXPresetData.dat"), FXPresetData(), 0, true);
 }
 
 void Load_Extras()
@@ -214,8 +217,8 @@ void Load_Extra_VYK()
             Diagnostics::log(what + QStringLiteral(" not found"));
             continue;
         }
-        if (take(
-                *store, extra.kind, SectionReader::ReadRecords(text, row, start), extra.from, extra.to, what))
+        if (take(*store, extra.kind, SectionReader::ReadRecords(text, row, start), extra.from, extra.to, what,
+                text, start, false))
             emit NOTIFY().storeKindReloaded(extra.kind);
     }
 }

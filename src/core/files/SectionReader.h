@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 #include "FileKinds.h"
@@ -50,5 +51,17 @@ Result ReadOwnFile(QByteArray &&text, const FileKinds::Row &row);
 // Records of the kind back to back from from to the end of the text, without section tags (the
 // factory files of the bundle).
 Result ReadRecords(const QByteArray &text, const FileKinds::Row &row, qsizetype from = 0);
+
+// What the salvage of a text the strict readers refused gives: its whole records, and in words
+// every record left out (damaged, not closed, not opened, twice, or lost with the section's end).
+struct Salvaged
+{
+    QList<Record> records;  // in ascending ID order
+    QStringList leftOut;
+};
+// Every whole record of the kind in the text from from on, wherever it stands and in any order,
+// each checked as the strict readers check it; with section, a text without the section's closing
+// tag is named as cut. Records of one ID twice are both left out.
+Salvaged Salvage(const QByteArray &text, const FileKinds::Row &row, qsizetype from = 0, bool section = true);
 
 }  // namespace SectionReader

@@ -95,6 +95,43 @@ void refuseDamaged(const FileKinds::Row &row, const QString &path, const QString
                              : QStringLiteral("the file was kept as \"%1\".").arg(QFileInfo(aside).fileName())));
 }
 
+// The first of a list of problems, and how many more there are, as one text.
+QString shown(const QStringList &problems)
+{
+    constexpr int kShown = 12;
+    QStringList out = problems.mid(0, kShown);
+    if (problems.size() > kShown)
+        out << QStringLiteral("and %1 more").arg(problems.size() - kShown);
+    return out.join(QStringLiteral("; "));
+}
+
+// A data file the strict reader refused still holds the user's objects in its whole records: they
+// are taken, in whatever order they stand, and what is left out is named. The file is moved aside
+// so that no save writes over what could not be read. False when no record of it is whole (the
+// file is then refused as a whole).
+bool salvage(VyxClass &store, const FileKinds::Row &row, const QString &path)
+{
+    const QByteArray text = Orf_FileM_Module::Load_File(path);
+    SectionReader::Salvaged s = SectionReader::Salvage(text, row);
+    if (s.records.isEmpty())
+        return false;
+    const int taken = Load_Obj_from_File_Module::LoadTo_All(store, row.code, std::move(s.records), 1, row.lastId);
+    if (s.leftOut.isEmpty())
+        return true;  // whole records only, out of order or among bytes of no record: nothing lost
+    for (const QString &p : s.leftOut)
+        Diagnostics::log(QStringLiteral("%1: left out %2").arg(QLatin1String(row.dataFile), p));
+    const QString aside = keepAside(path);
+    UI().message(QStringLiteral("The data file \"%1\" is damaged; %2, and left out: %3. %4")
+                     .arg(QLatin1String(row.dataFile),
+                         taken == 1 ? QStringLiteral("its one whole record was loaded")
+                                    : QStringLiteral("its %1 whole records were loaded").arg(taken),
+                         shown(s.leftOut),
+                         aside.isEmpty()
+                             ? QStringLiteral("The file could not be moved aside.")
+                             : QStringLiteral("The file was kept as \"%1\".").arg(QFileInfo(aside).fileName())));
+    return true;
+}
+
 // Whether the kind's data file holds anything to read; what stands in its place otherwise is said.
 bool readable(const FileKinds::Row &row, const QString &path)
 {
@@ -121,18 +158,36 @@ void loadKind(VyxClass &store, const FileKinds::Row &row)
     const QString path = DataFilePath(QLatin1String(row.dataFile));
     if (readable(row, path)) {
         QByteArray text = Orf_FileM_Module::Load_File(path);
-        SectionReader::Result read;
-        if (text.isEmpty())
-            read.error = QStringLiteral("it cannot be read");
+        const bool read = !text.isEmpty();
+        SectionReader::Result strict;
+        if (!read)
+            strict.error = QStringLiteral("it cannot be read");
         else
-            read = SectionReader::ReadOwnFile(std::move(text), row);
-        if (read.ok) {
-            Load_Obj_from_File_Module::LoadTo_All(store, row.code, std::move(read.records), 1, row.lastId);
+            strict = SectionReader::ReadOwnFile(std::move(text), row);
+        if (strict.ok) {
+            Load_Obj_from_File_Module::LoadTo_All(store, row.code, std::move(strict.records), 1, row.lastId);
             return;
         }
-        refuseDamaged(row, path, read.error);
+        if (read && salvage(store, row, path))
+            return;
+        refuseDamaged(row, path, strict.error);
     }
     loadFactory(store, row.code);
+}
+
+// A save writes its temporary file beside its data file under a name of a form no user's file
+// has ("Song Data.dat.vyx-save-rMMlaO.tmp") and renames it; one that was cut short leaves it
+// behind. None of the editor's saves runs at start-up, so such a file is left over; every other
+// file of the folder is the user's and stays.
+void removeLeftOverSaves()
+{
+    const QDir folder(Folders::data());
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const FileKinds::Row &row : FileKinds::kRows)
+        for (const QString &name : files)
+            if (MacModule::IsSaveTemporaryOf(name, QLatin1String(row.dataFile))
+                && QFile::remove(folder.filePath(name)))
+                Diagnostics::log(QStringLiteral("left-over save file removed: ") + name);
 }
 
 }  // namespace
@@ -207,6 +262,7 @@ void Load_ALL_Vyx()
     VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store)
         return;
+    removeLeftOverSaves();
     for (int kind : kLoadOrder)
         loadKind(*store, *FileKinds::Find(kind));
     loadedStore = store;

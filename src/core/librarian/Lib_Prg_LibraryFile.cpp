@@ -192,6 +192,20 @@ void takeOtherForm(Records &own, const Records &other)
         own.leaveOut(p.text, p.at, p.names);
 }
 
+// Every record of a text as one reading: its own form's records and, where they leave records
+// out or the text holds the other form's opener at all, the other form's whole records too (a
+// library may hold records of both forms, and one of them unread is a program lost at the next
+// save); every index missing is named.
+Records readBothForms(const QByteArray &text)
+{
+    const bool earlier = isEarlierForm(text);
+    Records r = earlier ? cutEarlierRecords(text) : cutRecords(text);
+    if (leavesOut(r) || text.contains(earlier ? kOpener : kOldOpener))
+        takeOtherForm(r, earlier ? cutRecords(text) : cutEarlierRecords(text));
+    nameGaps(r);
+    return r;
+}
+
 }  // namespace
 
 QString ImageRefusal(const QByteArray &image)
@@ -273,16 +287,13 @@ bool F_Load_Library_Program(const QByteArray &text, QStringList *problems)
             *problems << QStringLiteral("it is too short to be a program library");
         return false;
     }
-    if (isEarlierForm(text))
-        return F_Load_Library_Program_old(text, problems);
-    Records r = cutRecords(text);
-    nameGaps(r);
+    const Records r = readBothForms(text);
     QStringList found = r.texts();
     QMap<int, ObjProgramClass> programs;
+    const Refusals::Held refusals;
     for (auto it = r.framed.cbegin(); it != r.framed.cend(); ++it) {
         ObjProgramClass program;
-        program.CopyFrom(it->payload);
-        if (imageOk(program, it.key(), found))
+        if (readFramed(program, it.value(), it.key(), found))
             programs.insert(it.key(), program);
     }
     return take(programs, found, problems);
@@ -294,11 +305,7 @@ int F_Salvage_Library_Program(const QByteArray &text, QStringList &leftOut)
         leftOut << QStringLiteral("it is too short to be a program library");
         return 0;
     }
-    const bool earlier = isEarlierForm(text);
-    Records r = earlier ? cutEarlierRecords(text) : cutRecords(text);
-    if (leavesOut(r))
-        takeOtherForm(r, earlier ? cutRecords(text) : cutEarlierRecords(text));
-    nameGaps(r);
+    const Records r = readBothForms(text);
     leftOut += r.texts();
     int taken = 0;
     // What the programs refuse as they are read is told once, after them all.

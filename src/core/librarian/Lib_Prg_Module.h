@@ -106,7 +106,8 @@ QByteArray F_Collect_Library_Program();
 // programs than the library has room for refuses the text, and `problems` names each fault
 // found (also the diagnostics log); nothing changes then. False for a refused text or one under
 // 100 bytes; otherwise the library is in use afterwards and the window is refreshed. A text is
-// the earlier form when an earlier-form opener comes before any current one.
+// the earlier form when an earlier-form opener comes before any current one; the whole records of
+// the other form that lie outside its own are its records as well.
 bool F_Load_Library_Program(const QByteArray &text, QStringList *problems = nullptr);
 bool F_Load_Library_Program_old(const QByteArray &text, QStringList *problems = nullptr);
 

@@ -155,9 +155,16 @@ Search wholeEarlierRecords(const QByteArray &text, const Tags &t)
         if (index < 0)
             continue;
         const qsizetype start = at + kTag + kIndexDigits;
-        const qsizetype limit = records.isEmpty() ? text.size() : records.last().at;
+        const qsizetype whole = records.isEmpty() ? text.size() : records.last().at;
         const QList<qsizetype> &closers = t.closersOf.value(index);
         const qsizetype first = placeFrom(closers, start);
+        // Behind the first closer of its index, an opener of that index again frames the index a
+        // second time: the file contradicts itself, and a span running on over both framings is
+        // neither record. Both are named; neither is taken. (An opener before that closer is text
+        // of this record's program, a name that spells it.)
+        const qsizetype again
+            = first < closers.size() ? firstFrom(t.openersOf.value(index), closers[first] + kTag) : -1;
+        const qsizetype limit = again < 0 ? whole : std::min(whole, again);
         for (qsizetype k = first; k < closers.size() && closers[k] < limit; ++k) {
             if (allowance <= 0) {
                 // Its closers not all tried, this opener is no more known to begin no record than

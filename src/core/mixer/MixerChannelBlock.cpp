@@ -111,12 +111,23 @@ Found FindRecord(const QByteArray &text, int record)
     // not a mixer library for us: nothing to load and nothing to say.
     if (at < 0)
         return {};
-    const qsizetype end = at + kTagSize + 16 * kBlockSize;
-    if (text.size() < at + kRecordSize || text.mid(end, kTagSize) != Tag(record, false))
-        return { {}, QStringLiteral("This is not a complete mixer library: nothing was loaded.") };
+    // The closing tag is not read: a record whose sixteen blocks are there is whole, whatever
+    // follows them. A block is there when the bytes a channel takes from it (up to byte 26) are.
     Found found;
-    for (int i = 0; i < 16; ++i)
-        found.blocks.push_back(text.mid(at + kTagSize + i * kBlockSize, kBlockSize));
+    for (int i = 0; i < 16; ++i) {
+        const QByteArray block = text.mid(at + kTagSize + i * kBlockSize, kBlockSize);
+        if (block.size() < kBlockUsed)
+            break;
+        found.blocks.push_back(block);
+    }
+    // A cut record: its whole channels are applied, and those it lost are named (channels as the
+    // mixer numbers them, 1 to 16).
+    const int lost = 16 - int(found.blocks.size());
+    if (lost == 1)
+        found.error = QStringLiteral("This mixer library is cut short: channel 16 was not loaded.");
+    else if (lost > 1)
+        found.error = QStringLiteral("This mixer library is cut short: channels %1 to 16 were not loaded.")
+                          .arg(17 - lost);
     return found;
 }
 

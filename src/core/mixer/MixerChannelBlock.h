@@ -35,9 +35,10 @@ std::optional<Channel> Decode(const QByteArray &block);
 QByteArray Tag(int record, bool open);
 QByteArray PackMixer(int record, const std::array<Channel, 16> &channels);
 
-// The sixteen blocks of a record found in a text. A text without the record's opening tag gives
-// neither blocks nor a message; an opening tag without the whole record and its closing tag after
-// it gives the message that says why nothing was loaded, so that a cut record changes nothing.
+// The blocks of a record found in a text, channel 0 first. A text without the record's opening tag
+// gives neither blocks nor a message. The closing tag is not read. A record cut short gives its
+// blocks up to the first one that lacks a byte a channel takes (bytes 6-26), and the message that
+// names the channels it lost.
 struct Found
 {
     std::vector<QByteArray> blocks;

@@ -17,6 +17,7 @@
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "program/ProgramCommonValues.h"
 
 // A channel header: the number of its channel, raised, or pressed while any header is held.
 class MixerHeader : public QWidget
@@ -214,8 +215,12 @@ void MixerVyxClass::xMIX_Parameter(qint64 channel, qint64 parameter, qint64 valu
     MixComp *strip = ChnV(int(channel));
     if (!strip)
         return;
+    // The strip shows the channel's common values: without send the value is only stored there,
+    // for the strip to show, and nothing goes to the instrument.
     if (send)
         strip->SendParameter(int(parameter), value);
+    else
+        New_ProgramModule::PRG_COM_SET(channel, parameter, value);
     strip->update();
 }
 

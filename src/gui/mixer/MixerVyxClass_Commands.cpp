@@ -130,12 +130,14 @@ bool MixerVyxClass::ChannelSet(int channel, const QByteArray &block, bool send)
     const std::optional<MixerChannelBlock::Channel> c = MixerChannelBlock::Decode(block);
     if (!c || channel < 0 || channel > 15)
         return false;
-    // A block without a program (program 0) is not a channel's state: it changes nothing.
+    // A block of program 0 (a channel copied before any program was chosen, or a zeroed block)
+    // still changes the program and shows its values, but sends none of them.
     if (c->program < 1)
-        return true;
+        send = false;
     if (Declaration_Module::Vyx_Mode == 0) {
         Master_Module::COM_ChangeProgram(channel, c->program);
-    } else if (ParamDomain *setup = ParamDomain::Find(kSetupDomain)) {
+    } else if (ParamDomain *setup = ParamDomain::Find(kSetupDomain); setup && c->program >= 1) {
+        // The zone's program control takes 1-5120 only.
         setup->Change(ParamAt { .zone = channel }, kZoneProgram, c->program);
     }
     // The channel's button names the new program whether or not it is the current channel.
@@ -151,16 +153,13 @@ bool MixerVyxClass::ChannelSet(int channel, const QByteArray &block, bool send)
 bool MixerVyxClass::LoadMix(const QByteArray &text, int mixer)
 {
     const MixerChannelBlock::Found found = MixerChannelBlock::FindRecord(text, mixer);
-    if (found.blocks.empty()) {
-        if (!found.error.isEmpty())
-            UI().message(found.error);
-        return false;
-    }
-    for (int i = 0; i < 16; ++i) {
-        ChannelSet(i, found.blocks[size_t(i)], true);
+    for (size_t i = 0; i < found.blocks.size(); ++i) {
+        ChannelSet(int(i), found.blocks[i], true);
         QCoreApplication::processEvents();
     }
-    return true;
+    if (!found.error.isEmpty())
+        UI().message(found.error);
+    return !found.blocks.empty();
 }
 
 void MixerVyxClass::SendChannel(int channel)

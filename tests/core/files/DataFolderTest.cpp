@@ -64,8 +64,19 @@ TEST_F(DataFolder, AFirstRunLoadsTheFactoryFilesAndTheExtraRangesByMarker)
         EXPECT_FALSE(store().Program(3199).OK());
     }
 
+    // Without data files, each factory text fills IDs 1 to the highest it ends with, the boards'
+    // ranges included, whether a board is marked or not.
+    Grand_Module::GRANDEXP = false;
+    Velk_64_Module::VELK64 = false;
     Vyx_Program_Setup_Module::InitializeVyxClass();
     PreLoad_Vyx();
+    for (int id : { 3200, 3590, 3700, 3739, 4223 })
+        EXPECT_TRUE(store().Program(id).OK()) << id;
+    EXPECT_FALSE(store().Program(4224).OK());
+    EXPECT_TRUE(store().Setup(3200).OK() && store().Setup(3249).OK());
+    EXPECT_FALSE(store().Setup(3250).OK());
+    EXPECT_TRUE(store().Alg(3200).OK() && store().Alg(3590).OK());
+    EXPECT_FALSE(store().Alg(3591).OK());
     EXPECT_EQ(store().Program(4096).Name(), "GM Piano");
     EXPECT_EQ(store().Program(2).Name(), "Bright Keys");
     EXPECT_TRUE(store().Setup(1).OK() && store().FXXChain(1).OK() && store().Alg(1).OK());
@@ -143,23 +154,40 @@ TEST_F(DataFolder, AStoreWithoutAlgorithmsLeavesTheAlgorithmFileOfAnEarlierRun)
     EXPECT_EQ(store().Alg(9).DATA, image(24, 9));
 }
 
-TEST_F(DataFolder, ADamagedFileIsRefusedKeptAsideAndItsKindComesFromTheFactory)
+TEST_F(DataFolder, ADamagedFileLoadsItsWholeRecordsNamesTheRestAndIsKeptAside)
 {
     const QByteArray rec1 = "Song*Dat*>0001" + image(40, 1) + "<Song*Dat*0001";
     const QByteArray rec2 = "Song*Dat*>0002" + image(40, 2) + "<Song*Dat*0002";
+    const QString kept = QStringLiteral(" The file was kept as \"Song Data.dat.damaged\".");
+    const QString one = QStringLiteral("The data file \"Song Data.dat\" is damaged; its one whole record was "
+                                       "loaded, and left out: ");
     struct Case
     {
         const char *what;
         QByteArray text;
+        QList<int> loaded;  // the songs of the file in the store; none: the factory's
+        QString message;  // empty: none, and the file stays where it is
     };
     const Case cases[] = {
-        { "cut mid-record", "Song*Bank>" + rec1 + rec2.left(30) },
-        { "closer missing", "Song*Bank>" + rec1 + rec2.left(rec2.size() - 14) + "<Song*Bank" },
-        { "closer of another ID", "Song*Bank>" + rec1 + rec2.left(rec2.size() - 4) + "0003<Song*Bank" },
-        { "section end missing", "Song*Bank>" + rec1 + rec2 },
-        { "wrong kind", "KeyM*Bank>KeyM*Dat*>0001" + image(40, 1) + "<KeyM*Dat*0001<KeyM*Bank" },
-        { "records out of order", "Song*Bank>" + rec2 + rec1 + "<Song*Bank" },
-        { "bytes after the section", "Song*Bank>" + rec1 + "<Song*Bank" + "junk" },
+        { "cut mid-record", "Song*Bank>" + rec1 + rec2.left(30), { 1 },
+            one + "record 2 is cut off or not closed; it ends before the end of its section, so what "
+                  "followed is lost." + kept },
+        { "closer missing", "Song*Bank>" + rec1 + rec2.left(rec2.size() - 14) + "<Song*Bank", { 1 },
+            one + "record 2 is cut off or not closed." + kept },
+        { "closer of another ID", "Song*Bank>" + rec1 + rec2.left(rec2.size() - 4) + "0003<Song*Bank", { 1 },
+            one + "record 2 is cut off or not closed; record 3 is not opened: only its closing tag is left, "
+                  "at byte 133." + kept },
+        { "section end missing", "Song*Bank>" + rec1 + rec2, { 1, 2 },
+            "The data file \"Song Data.dat\" is damaged; its 2 whole records were loaded, and left out: it "
+            "ends before the end of its section, so what followed is lost." + kept },
+        { "record twice", "Song*Bank>" + rec1 + rec2 + rec2 + "<Song*Bank", { 1 },
+            one + "record 2 stands twice." + kept },
+        { "wrong kind", "KeyM*Bank>KeyM*Dat*>0001" + image(40, 1) + "<KeyM*Dat*0001<KeyM*Bank", {},
+            "The data file \"Song Data.dat\" is damaged (it holds no section of songs) and was not loaded. "
+            "The factory songs are used; the file was kept as \"Song Data.dat.damaged\"." },
+        // Whole records only: read in any order, and bytes of no record passed over; nothing is lost.
+        { "records out of order", "Song*Bank>" + rec2 + rec1 + "<Song*Bank", { 1, 2 }, {} },
+        { "bytes after the section", "Song*Bank>" + rec1 + "<Song*Bank" + "junk", { 1 }, {} },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,16 +196,22 @@ TEST_F(DataFolder, ADamagedFileIsRefusedKeptAsideAndItsKindComesFromTheFactory)
         ui.messages.clear();
         Vyx_Program_Setup_Module::InitializeVyxClass();
         PreLoad_Vyx();
-        ASSERT_EQ(ui.messages.size(), 1);
-        EXPECT_TRUE(ui.messages[0].contains("\"Song Data.dat\" is damaged")) << ui.messages[0].toStdString();
-        EXPECT_TRUE(ui.messages[0].contains("Song Data.dat.damaged"));
-        // Nothing of the damaged file, the factory songs instead.
-        EXPECT_EQ(store().Song(1).Name().trimmed(), "Demo Song");
-        EXPECT_FALSE(store().Song(2).DATA == image(40, 2));
-        EXPECT_EQ(read(dataFile("Song Data.dat.damaged")), c.text);
-        EXPECT_FALSE(QFile::exists(dataFile("Song Data.dat")));
+        EXPECT_EQ(ui.messages, c.message.isEmpty() ? QStringList() : QStringList { c.message });
+        if (c.loaded.isEmpty()) {
+            // Nothing of the damaged file, the factory songs instead.
+            EXPECT_EQ(store().Song(1).Name().trimmed(), "Demo Song");
+            EXPECT_FALSE(store().Song(2).DATA == image(40, 2));
+        } else {
+            for (int id : { 1, 2 })
+                EXPECT_EQ(store().Song(id).DATA == image(40, id), c.loaded.contains(id)) << id;
+        }
+        EXPECT_EQ(read(dataFile(c.message.isEmpty() ? "Song Data.dat" : "Song Data.dat.damaged")), c.text);
+        EXPECT_EQ(QFile::exists(dataFile("Song Data.dat")), c.message.isEmpty());
     }
     // A second damaged file does not replace the first one kept aside.
+    write(dataFile("Song Data.dat"), "Song*Bank>" + rec1);
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    PreLoad_Vyx();
     write(dataFile("Song Data.dat"), "Song*Bank>");
     Vyx_Program_Setup_Module::InitializeVyxClass();
     PreLoad_Vyx();
@@ -441,6 +475,43 @@ TEST_F(DataFolder, AStartDeletesNothingInTheDataFolder)
     PreLoad_Vyx();
     for (const QString &name : kept)
         EXPECT_TRUE(QFile::exists(Vyx_File_Module::DataFilePath(name))) << name.toStdString();
+}
+
+// A save cut short leaves its temporary file behind under a name of its own form; the next start
+// removes those, and only those: a user's copies beside the data files stay.
+TEST_F(DataFolder, AStartRemovesOnlyWhatASaveCutShortLeftBehind)
+{
+    struct Case
+    {
+        const char *name;
+        bool removed;
+    };
+    const Case cases[] = {
+        { "KeyMap Data.dat.vyx-save-fpTRLi.tmp", true },
+        { "Program Data.dat.vyx-save-000000.tmp", true },
+        { "Program Data.dat.backup", false },
+        { "KeyMap Data.dat.fpTRLi", false },
+        { "Program Data.dat.vyx-save-fpTRLi.tmp.txt", false },
+        { "Mine.dat.vyx-save-fpTRLi.tmp", false },
+        { "Song Data.dat.damaged", false },
+    };
+    for (const Case &c : cases)
+        write(Vyx_File_Module::DataFilePath(c.name), "x");
+    PreLoad_Vyx();
+    for (const Case &c : cases)
+        EXPECT_EQ(QFile::exists(Vyx_File_Module::DataFilePath(c.name)), !c.removed) << c.name;
+
+    // What a save writes through is of that form, and gone once the save is done.
+    const QDir folder = QFileInfo(Vyx_File_Module::DataFilePath("Song Data.dat")).absoluteDir();
+    const QStringList before = folder.entryList(QDir::Files | QDir::Hidden);
+    ASSERT_TRUE(MacModule::Save_File(Vyx_File_Module::DataFilePath("Song Data.dat"), "Song*Bank><Song*Bank"));
+    EXPECT_EQ(read(Vyx_File_Module::DataFilePath("Song Data.dat")), QByteArray("Song*Bank><Song*Bank"));
+    QStringList after = folder.entryList(QDir::Files | QDir::Hidden);
+    after.removeAll("Song Data.dat");
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(MacModule::IsSaveTemporaryOf(
+        QFileInfo(MacModule::SaveTemporaryTemplate("Song Data.dat").replace("XXXXXX", "rMMlaO")).fileName(),
+        "Song Data.dat"));
 }
 
 // The writer keeps record tags out of the files: an object whose record would not read back (here a

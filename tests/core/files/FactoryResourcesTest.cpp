@@ -48,7 +48,7 @@ protected:
 TEST_F(FactoryResources, EveryFileReadsStrictlyAndEveryKindHasObjects)
 {
     loadAll();
-    EXPECT_TRUE(Diagnostics::lines().filter("not loaded").isEmpty()) << Diagnostics::lines().join('\n').toStdString();
+    EXPECT_TRUE(Diagnostics::lines().filter(" damaged").isEmpty()) << Diagnostics::lines().join('\n').toStdString();
     for (const FileKinds::Row &row : FileKinds::kRows) {
         if (row.code == kSample)
             continue;
@@ -122,4 +122,30 @@ TEST_F(FactoryResources, ProgramsChainsAndAlgorithmsHaveTheirKindsShape)
         EXPECT_LE(boxes.infoOffset, store().FXXChain(id).DATA.size());
     });
     forEach(kAlgorithm, [&](int id) { EXPECT_EQ(store().Alg(id).DATA.size(), ObjAlgClass::kImageSize); });
+}
+
+// A factory text with a damaged record among whole ones gives its whole records; the damaged one
+// is left out with a line in the log, and no message is shown.
+TEST_F(FactoryResources, ADamagedFactoryTextGivesItsWholeRecords)
+{
+    const QString own = QDir(qEnvironmentVariable("VYX_HOME")).absoluteFilePath(QStringLiteral("Resources"));
+    ASSERT_TRUE(QDir().mkpath(own));
+    const auto record = [](int id, const QByteArray &image) {
+        const QByteArray n = FileKinds::Digits(id);
+        return "Alg**Data>" + n + image + "<Alg**Data" + n;
+    };
+    const QByteArray a1 = QByteArray(24, '\x11'), a3 = QByteArray(24, '\x33');
+    write(own + QStringLiteral("/VyxK_AlgData.dat"), record(1, a1) + record(2, QByteArray(40, '\x22')) + record(3, a3));
+    Preset_Module::ForgetResources();
+    Diagnostics::clear();
+    const bool loaded = Preset_Module::Load_Factory(store(), kAlgorithm);
+    QDir(own).removeRecursively();
+    Preset_Module::ForgetResources();
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(store().Alg(1).DATA, a1);
+    EXPECT_FALSE(store().Alg(2).OK());
+    EXPECT_EQ(store().Alg(3).DATA, a3);
+    EXPECT_EQ(Diagnostics::lines().filter("left out record 2 is damaged").size(), 1)
+        << Diagnostics::lines().join('\n').toStdString();
+    EXPECT_TRUE(ui.messages.isEmpty());
 }

@@ -127,7 +127,8 @@ TEST_F(FileFuzz, MutatedFilesNeverHurtAReader)
             mutate("FX***Data>0000FXCh*Data>" + QByteArray(60, '\x01') + "<FXCh*Data<FX***Data0000"));
     }
 
-    // The start-up load with a damaged or intact file of every kind: refused whole or taken whole.
+    // The start-up load with a damaged or intact file of every kind: taken whole, its whole records
+    // taken and the file named as damaged, or refused whole.
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE(round);
         QDir(Folders::data()).removeRecursively();
@@ -137,6 +138,6 @@ TEST_F(FileFuzz, MutatedFilesNeverHurtAReader)
         ui.messages.clear();
         PreLoad_Vyx();
         for (const QString &m : ui.messages)
-            EXPECT_TRUE(m.contains(" is damaged (")) << m.toStdString();
+            EXPECT_TRUE(m.contains(" is damaged (") || m.contains(" is damaged; ")) << m.toStdString();
     }
 }

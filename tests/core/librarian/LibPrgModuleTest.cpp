@@ -151,7 +151,8 @@ TEST_F(LibPrgModule, EarlierFormIsReadWhollyAsSuch)
         const QByteArray n = QByteArray::number(i).rightJustified(5, '0');
         return "<VyxPrgLib" + n + payload + "VyxPrgLib>" + n;
     };
-    // Current-form records beside earlier ones are not read.
+    // Current-form records beside earlier ones are read with them: left unread, they would be
+    // gone from the file at the next save. A damaged earlier one still refuses the text.
     const QByteArray text = oldRecord(0, old.Format_PRG(1)) + record(1, program("New", 4).DATA)
         + oldRecord(1, QByteArray(120, 'z'));
     QStringList problems;
@@ -159,7 +160,7 @@ TEST_F(LibPrgModule, EarlierFormIsReadWhollyAsSuch)
     EXPECT_EQ(problems, (QStringList { "record 00001 holds no program" }));
     EXPECT_EQ(Entries(), 0);
     ASSERT_TRUE(F_Load_Library_Program(oldRecord(0, old.Format_PRG(1)) + record(1, program("New", 4).DATA)));
-    ASSERT_EQ(names(4), (QList<QByteArray> { "Old" }));
+    ASSERT_EQ(names(4), (QList<QByteArray> { "Old", "New" }));
     EXPECT_EQ(LIB_PRG[4][0].DATA, old.DATA);
 }
 

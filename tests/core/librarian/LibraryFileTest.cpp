@@ -122,6 +122,12 @@ TEST_F(LibraryFile, KeptLibrariesReadByTheirFiveDigitIndexes)
         { "library/fuzzed-229-bytes.vprl", { "8ine Start" } },
         // An image of 40 bytes carries its category byte: it is a program.
         { "library/one-image-of-40-bytes.vprl", { "Tiny Program" } },
+        // A current-form record, then an earlier-form one: a library of both forms holds both
+        // programs, also where the earlier record holds the current closer behind its image (its
+        // payload's text, outside its program).
+        { "library/current-then-earlier-form.vprl", { "Sine Start", "Bright Keys" } },
+        { "library/current-then-earlier-form-current-closer-behind-its-image.vprl",
+            { "Sine Start", "Bright Keys" } },
         // The damaged libraries below with record 00000's closer given back its index: whole,
         // also where a later program is named like that closer.
         { "library/earlier-form-first-closer-without-index.vprl", { "Sine Start", "Bright Keys", "INITIAL" },
@@ -220,6 +226,14 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
         QList<std::pair<QByteArray, QByteArray>> edits = {};  // bytes put in place of others
     };
     const Case cases[] = {
+        // Record 00001's inner closer is damaged, so its first closer frames no program, and a
+        // second opener of 00001 follows, with a closer of its own: the index stands twice, and
+        // neither framing is taken, nor the span that runs from the first over the second.
+        { "library/earlier-form-second-inner-closer-damaged-then-a-second-00001.vprl",
+            { "Sine Start", "INITIAL" }, "record 00001 holds no program; record 00001 holds no program" },
+        // With record 00001 whole, only the second framing of its index is left out.
+        { "library/earlier-form-whole-then-a-second-00001.vprl", { "Sine Start", "Bright Keys", "INITIAL" },
+            "record 00001 holds no program" },
         // One damaged digit in an opening index: that record alone is left out, not those behind it.
         { "library/two-first-opener-says-00001.vprl", { "Bright Keys" },
             "record 00001 at byte 1 ends with the closing tag of record 00000" },
@@ -461,14 +475,16 @@ TEST_F(LibraryFile, AnEarlierFormRecordWhoseProgramDoesNotReadIsLeftOutNamingWhy
     }
 }
 
-// Hundreds of openers and closers of one index around no program, in front of a whole record: the
-// search for records stops once it has read the file many times over, every opener it did not
-// reach is named as left unread, and the whole record behind them is still taken.
+// Hundreds of openers of one index, then hundreds of its closers, around no program, in front of
+// a whole record: the search for records stops once it has read the file many times over, every
+// opener it did not reach is named as left unread, and the whole record behind them is still taken.
 TEST_F(LibraryFile, AnEarlierFormFileTooDamagedToSearchWholeNamesWhatWasLeftUnread)
 {
     QByteArray text;
     for (int i = 0; i < 400; ++i)
-        text += "<VyxPrgLib00000" + QByteArray(100, 'x') + "VyxPrgLib>00000";
+        text += "<VyxPrgLib00000" + QByteArray(100, 'x');
+    for (int i = 0; i < 400; ++i)
+        text += "VyxPrgLib>00000" + QByteArray(100, 'x');
     const QByteArray kept
         = TestData(QStringLiteral("library/earlier-form-three-second-named-like-an-earlier-closer.vprl"));
     text += kept.left(kept.indexOf("<VyxPrgLib00001"));

@@ -72,22 +72,39 @@ TEST(MixerChannelBlock, PacksAndFindsTheLibraryRecord)
     EXPECT_EQ(Tag(7, true), QByteArray("<VyxMixerCh0007"));
     EXPECT_EQ(Tag(1234, false), QByteArray(">VyxMixerCh1234"));
 
-    const Found found
-        = FindRecord(QByteArray("junk<VyxMixerCh0000") + text, 0);  // read from the first whole one
-    EXPECT_FALSE(found.error.isEmpty());
     const Found inText = FindRecord(QByteArray("leading bytes") + text, 0);
     ASSERT_EQ(inText.blocks.size(), 16u);
     EXPECT_EQ(inText.blocks[2], ChannelGet(2, sample()));
+    EXPECT_TRUE(inText.error.isEmpty());
 
-    // A record that was opened but is not all there says so.
-    const Bad cut[] = {
-        { "cut short", text.left(15 + 5 * 100 + 20), 0 },
-        { "no closing tag", text.left(1615) + QByteArray("xxxxxxxxxxxxxxx"), 0 },
+    // Read from the first opening tag; the closing tag is not read. A record cut short gives the
+    // blocks that hold bytes 6-26, and names the channels it lost.
+    struct Case
+    {
+        const char *what;
+        QByteArray text;
+        int blocks;
+        qsizetype firstAt;  // where block 0 starts in the text
+        QString error;
     };
-    for (const Bad &b : cut) {
-        const Found f = FindRecord(b.text, b.record);
-        EXPECT_TRUE(f.blocks.empty()) << b.why;
-        EXPECT_FALSE(f.error.isEmpty()) << b.why;
+    const Case cases[] = {
+        { "the opening tag twice", "junk<VyxMixerCh0000" + text, 16, 19, {} },
+        { "no closing tag", text.left(1615) + QByteArray("xxxxxxxxxxxxxxx"), 16, 15, {} },
+        { "cut after 15 + 5 x 100 + 20 bytes", text.left(15 + 5 * 100 + 20), 5, 15,
+            "This mixer library is cut short: channels 6 to 16 were not loaded." },
+        { "the last block with 27 bytes", text.left(15 + 15 * 100 + 27), 16, 15, {} },
+        { "the last block with 26 bytes", text.left(15 + 15 * 100 + 26), 15, 15,
+            "This mixer library is cut short: channel 16 was not loaded." },
+        { "the opening tag alone", text.left(15), 0, 15,
+            "This mixer library is cut short: channels 1 to 16 were not loaded." },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Found f = FindRecord(c.text, 0);
+        ASSERT_EQ(int(f.blocks.size()), c.blocks);
+        for (int i = 0; i < c.blocks; ++i)
+            EXPECT_EQ(f.blocks[size_t(i)], c.text.mid(c.firstAt + 100 * i, 100)) << i;
+        EXPECT_EQ(f.error, c.error);
     }
 }
 

@@ -392,8 +392,10 @@ TEST_F(MixerWindowTest, CopyPasteAndLibraryFiles)
     PumpEvents::settle();
     EXPECT_EQ(New_ProgramModule::PRG_COM[8][58], -30);
     EXPECT_FALSE(Mix_Module::LoadTo_Single_Mixer(false, dir.filePath(QStringLiteral("none.vmix"))));
-    EXPECT_FALSE(mix.LoadMix(saved.left(1000), 0));
-    EXPECT_EQ(ui.messages.size(), 1u) << ui.messages.join(QLatin1Char('|')).toStdString();
+    // A record cut short applies its whole channels and names those it lost.
+    EXPECT_TRUE(mix.LoadMix(saved.left(1000), 0));
+    EXPECT_EQ(ui.messages,
+        QStringList { QStringLiteral("This mixer library is cut short: channels 11 to 16 were not loaded.") });
 
     // A file that holds no record 0 at all (a foreign file, or a library of record number 1)
     // changes nothing, sends nothing and shows nothing.
@@ -410,6 +412,81 @@ TEST_F(MixerWindowTest, CopyPasteAndLibraryFiles)
         EXPECT_EQ(New_ProgramModule::PRG_COM[8][58], -30);
     }
     EXPECT_EQ(ui.messages.size(), 1u) << ui.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// A block of program 0 still changes the program, to 0 in program mode, and shows its values on
+// the strip without sending any parameter message: 100 zero bytes on channel 7, and a channel
+// copied while its program was still 0 (as every channel starts) pasted onto channel 9.
+TEST_F(MixerWindowTest, ABlockOfProgramZeroChangesTheProgramAndShowsItsValuesSendingNoneOfThem)
+{
+    MixerVyxClass &mix = open().Mix();
+    Declaration_Module::CUR_Prg[7] = 25;
+    New_ProgramModule::PRG_COM[7][58] = -30;
+    New_ProgramModule::PRG_COM[7][55] = 12;
+    ASSERT_TRUE(mix.ChannelSet(7, QByteArray(100, '\0'), true));
+    PumpEvents::settle();
+    QList<QByteArray> sysex = sim->received;
+    ASSERT_FALSE(sysex.isEmpty());
+    EXPECT_EQ(hex(sysex.front()), "F0 07 0F 00 20 07 00 00 F7");  // program 0 on channel 7
+    EXPECT_EQ(sentParameters(), QStringList());
+    EXPECT_EQ(Declaration_Module::CUR_Prg[7], 0);
+    EXPECT_EQ(mix.ChnV(7)->CommonValue(58), 0);
+    EXPECT_EQ(mix.ChnV(7)->CommonValue(55), 0);
+
+    Declaration_Module::CUR_Prg[2] = 0;
+    New_ProgramModule::PRG_COM[2][58] = -30;
+    Declaration_Module::CUR_Prg[8] = 40;
+    PopupMenu::Runner = [](QMenu &menu, const QPoint &) -> QAction * {
+        for (QAction *a : menu.actions())
+            if (a->text().startsWith(QStringLiteral("Copy Channel 3  ")))
+                return a;
+        return nullptr;
+    };
+    mix.CommandMenuCopy(0, 0);
+    ASSERT_EQ(Mix_Module::COPY_MIXER_CH.size(), 100);
+    choose(QStringLiteral("Paste to Channel 9"));
+    mix.CommandMenuPaste(0, 0);
+    PumpEvents::settle();
+    sysex = sim->received;
+    ASSERT_FALSE(sysex.isEmpty());
+    EXPECT_EQ(hex(sysex.front()), "F0 07 0F 00 20 08 00 00 F7");
+    EXPECT_EQ(sentParameters(), QStringList());
+    EXPECT_EQ(Declaration_Module::CUR_Prg[8], 0);
+    EXPECT_EQ(mix.ChnV(8)->CommonValue(58), -30);
+}
+
+// A library text cut after 15 + 5 x 100 + 20 bytes applies channels 0-4 and stops at channel 5.
+TEST_F(MixerWindowTest, ACutLibraryAppliesItsWholeChannelsAndNamesTheRest)
+{
+    MixerVyxClass &mix = open().Mix();
+    std::array<MixerChannelBlock::Channel, 16> channels {};
+    for (MixerChannelBlock::Channel &c : channels) {
+        c.program = 5;
+        c.values[11] = -20;  // output pan
+    }
+    const QByteArray text = MixerChannelBlock::PackMixer(0, channels).left(15 + 5 * 100 + 20);
+    for (int ch : { 4, 5 }) {
+        Declaration_Module::CUR_Prg[size_t(ch)] = 9;
+        New_ProgramModule::PRG_COM[size_t(ch)][58] = 3;
+    }
+    EXPECT_TRUE(mix.LoadMix(text, 0));
+    PumpEvents::settle();
+    EXPECT_EQ(Declaration_Module::CUR_Prg[4], 5);
+    EXPECT_EQ(New_ProgramModule::PRG_COM[4][58], -20);
+    EXPECT_EQ(Declaration_Module::CUR_Prg[5], 9);
+    EXPECT_EQ(New_ProgramModule::PRG_COM[5][58], 3);
+    EXPECT_EQ(ui.messages,
+        QStringList { QStringLiteral("This mixer library is cut short: channels 6 to 16 were not loaded.") });
+
+    // Sixteen whole blocks with a damaged closing tag: every channel is applied, and nothing is said.
+    ui.messages.clear();
+    QByteArray whole = MixerChannelBlock::PackMixer(0, channels);
+    whole.replace(1615, 15, "xxxxxxxxxxxxxxx");
+    EXPECT_TRUE(mix.LoadMix(whole, 0));
+    PumpEvents::settle();
+    EXPECT_EQ(Declaration_Module::CUR_Prg[15], 5);
+    EXPECT_EQ(New_ProgramModule::PRG_COM[15][58], -20);
+    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 // Each activation reads the master block and all channels again, except once after the mixer's
