@@ -159,6 +159,32 @@ TEST_F(FIFOClassFX, CopyAndRereadOperationsFinishOnTheirBox)
     EXPECT_FALSE(New_FXModule::RecFX_ON);
 }
 
+// With box A the same as box B, one reply is box A and box B: a move holds it in both entries,
+// asks for box B and starts, and a re-read asks for box B and closes.
+TEST_F(FIFOClassFX, OneReplyIsBothBoxesWhenTheyAreTheSame)
+{
+    Declaration_Module::CUR_CHANNEL = 0;
+    fifo().Receive_Edit_FX_Chain(baseData("Hall", 4), 5);
+    RecFX_Module::ShowMe(111, 2, 2);
+    sent();
+    fifo().Receive(editMessageWith(13, 0, 0, 0x12, 5, 1, boxData(0x22).chopped(1)));
+    auto exchange = FX_menu_Module::Exchange_FXBox;
+    EXPECT_EQ(exchange->FromBX[0], 2);
+    EXPECT_EQ(exchange->FromBX[1], 2);
+    EXPECT_EQ(exchange->DATAX[0], QByteArray(12, 0x22));
+    EXPECT_EQ(exchange->DATAX[1], QByteArray(12, 0x22));
+    const QStringList moved = sent();
+    ASSERT_EQ(moved.size(), 2);
+    EXPECT_EQ(moved[0], QStringLiteral("F0 07 0F 00 0D 00 00 00 12 05 00 F7"));  // box B asked for
+    EXPECT_EQ(moved[1].left(32), QStringLiteral("F0 07 0F 00 0D 00 00 00 12 05 01"));  // the move begins
+    EXPECT_TRUE(New_FXModule::RecFX_ON);
+
+    operation(113, 3, 3);
+    fifo().Receive_Edit_FX_ChainBox(boxData(3), 3);
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 0D 00 00 00 13 05 00 F7"}));
+    EXPECT_FALSE(New_FXModule::RecFX_ON);
+}
+
 TEST_F(FIFOClassFX, ABoxBeyondTheChainIsDroppedWithoutAStep)
 {
     fifo().Receive_Edit_FX_Chain(baseData("Hall", 4), 5);
