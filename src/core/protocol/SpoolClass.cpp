@@ -211,6 +211,19 @@ void SpoolClass::WindowClosed()
         loop_->quit();
 }
 
+void SpoolClass::Drop()
+{
+    Diagnostics::log(
+        QStringLiteral("send queue: replaced by a newer queue at message %1 of %2").arg(Pointer).arg(Count));
+    replyTimer_.stop();
+    bound_ = false;
+    Clear();
+    if (dynamic_cast<SmallSpoolView *>(WindX))
+        WindX->closeAfter(0);
+    if (loop_)
+        loop_->quit();
+}
+
 void SpoolClass::ViewClosed(SpoolView *view)
 {
     for (SpoolClass *spool : QList<SpoolClass *>(waiting))

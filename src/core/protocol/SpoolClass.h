@@ -74,6 +74,10 @@ public:
 
     // The user closed the window: the modal wait ends.
     void WindowClosed();
+    // A newer queue takes the place of this one while it sends: it sends nothing more, stops
+    // waiting, and a small window it runs in closes (the transfer window goes on with the newer
+    // queue). What it did not get acknowledged stays out of the store.
+    void Drop();
     // A window closed: every queue waiting in it stops waiting (also one a newer queue replaced).
     static void ViewClosed(SpoolView *view);
     // True while the queue waits in Start.
