@@ -317,9 +317,17 @@ void SpoolClass::Refused(const QByteArray &reply)
         text += QStringLiteral(" ID# ")
             + QString::number(readSeptets(sent, kIdAt, 2)).rightJustified(4, QLatin1Char('0'));
     text += code >= 0 ? QStringLiteral(": %1 (%2).").arg(NackName(code)).arg(code) : QStringLiteral(".");
+    text += QStringLiteral(" Sending stopped.");
     Diagnostics::log(text);
-    Finish();
-    UI().message(text + QStringLiteral(" Sending stopped."));
+    // The queue halts here and its window stays open with the refusal in its status line until the
+    // user ends it, as after an error reply. A queue with no window to end it in ends at once.
+    if (!WindX) {
+        Finish();
+        UI().message(text);
+        return;
+    }
+    replyTimer_.stop();
+    setStatus(text);
 }
 
 bool SpoolClass::RestartObject()

@@ -54,8 +54,8 @@ public:
     // The instrument refused the message in flight (an object-protocol NACK). A refusal of a
     // message that went out again because its answer never came may only mean that the first
     // copy did arrive: a save heard twice finds its object closed already. That object goes out
-    // again from its prepare, so it ends stored as sent; any other refusal stops the queue and
-    // tells the user.
+    // again from its prepare, so it ends stored as sent; any other refusal halts the queue, whose
+    // window shows it until the user ends the queue (a queue without a window ends and tells it).
     void Refused(const QByteArray &reply);
     void Finish();
     void Contin();
