@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "gui/protocol/RefusedSendCloser.h"
 #include "LibrarianWork.h"
 #include "WhenShown.h"
 #include "app/MenuCommands.h"
@@ -206,15 +207,20 @@ TEST_F(DataFile, DamagedFilesRefusedSavesAndSilenceLeaveTheStoreAndTheEditorWork
     EXPECT_EQ(Vyx_LoaderOpen(), nullptr);
     EXPECT_FALSE(store.Program(1100).OK());
 
-    // The instrument refuses the save: nothing is stored, and the refusal is shown.
+    // The instrument refuses the save: nothing is stored, and the send's window shows the refusal
+    // until the user ends it.
     write(dataFile(source, {}, { 1100 }, {}));
     ui.messages.clear();
     objectWrites->refuseCommand = 0x21;
     sim->received.clear();
+    RefusedSendCloser user;
     WhenModalShown<SelectLoadALL>([](SelectLoadALL &d) { QTest::mouseClick(d.PushB(3), Qt::LeftButton); });
     ASSERT_TRUE(app->MenuCommand(QStringLiteral("FileLoadVyx")));
-    ASSERT_TRUE(pumpUntil([&] { return !ui.messages.isEmpty(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !user.shown.isEmpty(); }));
     settle();
+    EXPECT_EQ(user.shown,
+        QStringList { "The instrument refused the object ID# 1100: Nack_bad_checksum (2). Sending stopped." });
+    EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_FALSE(store.Program(1100).OK());
     EXPECT_TRUE(store.Program(1100).mDATA.isEmpty());
     EXPECT_TRUE(objectWrites->saved.isEmpty());

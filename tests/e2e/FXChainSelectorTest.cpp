@@ -115,8 +115,8 @@ TEST_F(FXChainSelector, LayerAndSetupPlaces)
 }
 
 // The row menu: the contextual click first gives its row's chain to the place, and a paste stores
-// and sends the copied chain once and gives it to the place.
-TEST_F(FXChainSelector, PasteSendsTheChainOnce)
+// and sends the copied chain, the window sends it to the same ID once more, and the place takes it.
+TEST_F(FXChainSelector, PasteSendsTheChainTwice)
 {
     ASSERT_TRUE(goOnLine());
     ASSERT_TRUE(selectProgram(3, 1024));
@@ -137,11 +137,14 @@ TEST_F(FXChainSelector, PasteSendsTheChainOnce)
     choose(ObjectSelect_Module::kPaste);
     GuiState::Double_Click_ON = false;
     QTest::mouseClick(w.FXGrid(), Qt::RightButton, {}, rowAt(1));
-    ASSERT_TRUE(pumpUntil([this] { return objectWrites->saves.value({ 156, 310 }) >= 1; }));
+    ASSERT_TRUE(pumpUntil([this] { return objectWrites->saves.value({ 156, 310 }) >= 2; }));
     ASSERT_TRUE(pumpUntil([this] { return commonWord(3, 84) == 310; }));
     settle();
     PopupMenu::Runner = nullptr;
-    EXPECT_EQ(objectWrites->saves.value({ 156, 310 }), 1);
+    EXPECT_EQ(objectWrites->saves.value({ 156, 310 }), 2);
+    EXPECT_EQ(SimObjectWrites::Commands(sim->received, 156, 310), QStringLiteral("06 01 21 06 01 21"));
+    const QByteArray hall = FXChainFixtures::image("Big Hall", {}).mid(20);
+    EXPECT_EQ(objectWrites->savedBodies.value({ 156, 310 }), (QList<QByteArray> { hall, hall }));
     EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(310).Name(), QByteArray("Big Hall"));
     EXPECT_EQ(w.FXGrid()->GetCaption(310, 1), QStringLiteral("Big Hall"));
 }

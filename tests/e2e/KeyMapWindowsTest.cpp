@@ -79,8 +79,8 @@ protected:
 
 // The key-map selector opened from the layer window's "Key Map 1" field, as a musician opens it: a
 // press on a row sends layer parameter 0 of that layer with the ID, the arrow keys send each row
-// reached, a double click sends and hides; a paste from the row menu stores and sends the key map
-// once and gives it to the layer.
+// reached, a double click sends and hides; a paste from the row menu stores and sends the key map,
+// the window sends it once more, and the layer takes it.
 TEST_F(KeyMapWindows, SelectorAppliesAndPastesOnTheInstrument)
 {
     ASSERT_TRUE(goOnLine());
@@ -111,16 +111,19 @@ TEST_F(KeyMapWindows, SelectorAppliesAndPastesOnTheInstrument)
     ASSERT_TRUE(pumpUntil([this] { return parameters->layerValue(0, 2, 0) == 2; }));
     screenshot(w, "keymap_selector_piano");
 
-    // Copy "Grand", paste it over "Soft": one store of key map 5, and layer 3 takes it.
+    // Copy "Grand", paste it over "Soft": key map 5 is stored twice, one whole transfer after the
+    // other, and layer 3 takes it.
     PopupMenu::Runner = [](QMenu &m, const QPoint &) { return withData(m, ObjectSelect_Module::kCopy); };
     QTest::mouseClick(&g, Qt::RightButton, {}, rowAt(0));
     PopupMenu::Runner = [](QMenu &m, const QPoint &) { return withData(m, ObjectSelect_Module::kPaste); };
     QTest::mouseClick(&g, Qt::RightButton, {}, rowAt(2));
     ASSERT_TRUE(pumpUntil([this] { return parameters->layerValue(0, 2, 0) == 5; }));
-    ASSERT_TRUE(pumpUntil([this] { return objectWrites->saves.value({ 133, 5 }) >= 1; }));
+    ASSERT_TRUE(pumpUntil([this] { return objectWrites->saves.value({ 133, 5 }) >= 2; }));
     settle();
-    EXPECT_EQ(objectWrites->saves.value({ 133, 5 }), 1);
-    EXPECT_EQ(objectWrites->saved.value({ 133, 5 }).body, keyMap("Grand").mid(20));  // after its name
+    EXPECT_EQ(objectWrites->saves.value({ 133, 5 }), 2);
+    EXPECT_EQ(SimObjectWrites::Commands(sim->received, 133, 5), QStringLiteral("06 01 21 06 01 21"));
+    const QByteArray grand = keyMap("Grand").mid(20);  // after its name
+    EXPECT_EQ(objectWrites->savedBodies.value({ 133, 5 }), (QList<QByteArray> { grand, grand }));
     ASSERT_TRUE(pumpUntil([&g] { return g.Cell(2, 1) == QStringLiteral("Grand"); }));
 
     // A double click on the first row applies it and hides the window.

@@ -126,6 +126,16 @@ void apply(const FXBoxSteps::Transition &t, const FXChainClass *chain)
     case Do::TakeSecond:
         exchange->Exchange(t.next.a, t.next.b);
         break;
+    case Do::TakeBoth:
+        if (chain)
+            exchange->TakeBox(*chain, 0, int(t.next.a));
+        askBox(t.box);
+        exchange->Exchange(t.next.a, t.next.b);
+        break;
+    case Do::AskBoxAndClose:
+        askBox(t.box);
+        RecFX_Module::Close();
+        break;
     case Do::TakeClipboard:
         if (chain) {
             FX_menu_Module::Copy_FXBox = std::make_shared<FXBoxObjClass>();

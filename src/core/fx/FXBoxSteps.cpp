@@ -89,16 +89,27 @@ Transition onBox(const State &s, const Input &in)
     case 111:
         if (s.waiting != Header::None)
             break;
-        if (second)
-            return in.bothHeld ? to(s, 111, Header::BoxA, Do::TakeSecond) : stay(s);
+        // Box a is held first; a box that is both a and b fills both entries from one reply.
+        if (first && second) {
+            Transition t = to(s, 111, Header::BoxA, Do::TakeBoth);
+            t.box = int(s.b);
+            return t;
+        }
         if (first)
             return make(s, Do::TakeFirst, int(s.b));
+        if (second)
+            return in.bothHeld ? to(s, 111, Header::BoxA, Do::TakeSecond) : stay(s);
         break;
     case 113:
-        if (second)
-            return ended(s);
+        if (first && second) {
+            Transition t = ended(s, Do::AskBoxAndClose);
+            t.box = int(s.b);
+            return t;
+        }
         if (first)
             return make(s, Do::AskBox, int(s.b));
+        if (second)
+            return ended(s);
         break;
     case 110:
         if (first)

@@ -47,7 +47,9 @@ enum class Do {
     SendMoveBase,
     Reread,  // a new status window: code `rereadCode` for boxes a and b
     Close,
-    Fail  // close with `failure`; read the chain back when `readBack`
+    Fail,  // close with `failure`; read the chain back when `readBack`
+    TakeBoth,  // move of a box onto itself: hold box a twice, request box b, send the first box
+    AskBoxAndClose  // request box `box`, then close
 };
 
 struct Transition

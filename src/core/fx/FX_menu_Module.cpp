@@ -1,7 +1,5 @@
 #include "FX_menu_Module.h"
 
-#include <QScopedValueRollback>
-
 #include "FX_Module.h"
 #include "New_FXModuleSlots.h"
 #include "RecFX_Module.h"
@@ -10,8 +8,6 @@
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"
 #include "model/FXChainClass.h"
-#include "model/FXChainLayout.h"
-#include "model/Loader_declar.h"
 #include "model/ObjFXChainClass.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_File_Records.h"
@@ -24,29 +20,6 @@
 namespace FX_menu_Module {
 
 namespace {
-
-// The part of a stored chain image that can be read, as a whole image: its name, its base (an
-// empty one where the image has none) counting only the boxes that lie wholly in the image, and
-// those boxes.
-ObjFXChainClass readablePart(const ObjFXChainClass &stored)
-{
-    using namespace FXChainLayout;
-    const QByteArray &data = stored.DATA;
-    const int at = BaseOffset(data);
-    const Boxes boxes = WalkBoxes(data);
-    QByteArray base = at > 0 ? data.mid(at, kBaseSize) : QByteArray();
-    base.append(kBaseSize - base.size(), '\0');
-    base[0] = char(kBaseLocator);
-    base[kStoredBoxCount] = char(boxes.count);
-    QByteArray image = data.left(kNameLength);
-    image.append(kNameLength - image.size(), '\0');
-    image += QByteArray(2, '\0') + base;
-    for (int n = 0; n < boxes.count; ++n)
-        image += data.mid(boxes.offset[size_t(n)], boxes.length[size_t(n)]);
-    ObjFXChainClass readable;
-    readable.CopyFrom(image);
-    return readable;
-}
 
 // When a row is there and when it can be chosen.
 enum class When { Always, FewerThan16, TwoOrMore, NotFirst, NotLast, Clipboard };
@@ -103,38 +76,9 @@ void ReceiveFX(qint64 action, qint64 a, qint64 b)
 
 namespace {
 
-// The chain the store holds under the chosen chain ID into the buffer, as far as it can be read:
-// an image that is not whole still names its chain, and the buffer takes that name and the boxes
-// that are whole, as the chain list shows them. False when the store holds no such chain.
-bool loadStored(FXChainClass &buffer)
-{
-    const qint64 id = Declaration_Module::Cur_FXChain;
-    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
-    if (!store || id < 1 || id > Loader_declar::OBJrange_Fxc || !store->FXXChain(int(id)).OK())
-        return false;
-    ObjFXChainClass &stored = store->FXXChain(int(id));
-    if (buffer.LoadImage(stored))
-        return true;
-    ObjFXChainClass readable = readablePart(stored);
-    return buffer.LoadImage(readable);
-}
-
-bool showingHeld = false;
 bool chainShown = false;
 
-void showHeld(FXChainClass &buffer)
-{
-    chainShown = true;
-    const QScopedValueRollback held(showingHeld, true);
-    buffer.ShowHeld();
-}
-
 }  // namespace
-
-bool ShowingHeld()
-{
-    return showingHeld;
-}
 
 bool ShowsChain()
 {
@@ -149,15 +93,6 @@ void ChainShown()
 void ForgetShownChain()
 {
     chainShown = false;
-}
-
-void ShowHeldChain()
-{
-    FXChainClass *buffer = New_FXModule::ChainAt(ObjectModule::Cur_Chain);
-    if (!buffer)
-        return;
-    loadStored(*buffer);
-    showHeld(*buffer);
 }
 
 void ShowUnreadChain()

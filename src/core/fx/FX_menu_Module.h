@@ -17,20 +17,13 @@ inline std::shared_ptr<FXBoxObjClass> Import_FXBox;
 
 // Opens the box transfer operation with the step code and the two boxes.
 void ReceiveFX(qint64 action, qint64 a, qint64 b);
-// Off line the chain being edited cannot come from the instrument: its buffer takes the chain
-// the store holds under the chosen chain ID (when it holds one), and the windows are shown what
-// the buffer holds.
-void ShowHeldChain();
-// On line, when the instrument did not answer the read of the chain being edited: its buffer holds
+// When the instrument did not answer the read of the chain being edited, or off line: its buffer holds
 // what an earlier read left, perhaps another chain, and the store's copy of the chosen chain ID may
 // be older than what the instrument edits; so the buffer is emptied and the windows show an empty
 // chain. A Write then can store no values the instrument did not send.
 void ShowUnreadChain();
-// While ShowHeldChain shows the windows what the buffer holds: the racks then ask the
-// instrument for none of its boxes, which would lay its boxes over the held chain.
-bool ShowingHeld();
-// Whether the chain window shows a chain of its own since it opened: one that arrived, or the one
-// the store holds shown in its place. Until then an unanswered read leaves it nothing to keep.
+// Whether the chain window shows a chain of its own since it opened: one that arrived, or the
+// empty one shown in its place. Until then an unanswered read leaves it nothing to keep.
 bool ShowsChain();
 void ChainShown();
 void ForgetShownChain();

@@ -199,16 +199,6 @@ void FXChainClass::showBox(int box)
     NOTIFY().fxChainBoxChanged(OwnContext(), box);
 }
 
-void FXChainClass::ShowHeld()
-{
-    if (Chain.isEmpty())
-        return;
-    NOTIFY().fxChainBaseChanged(OwnContext(), NoOfBoxes());
-    for (int n = 0; n < boxCount(); ++n)
-        if (!ChainBox[n].isEmpty())
-            showBox(n);
-}
-
 QByteArray FXChainClass::ChainName() const
 {
     if (Chain.size() < kNameLength)

@@ -90,9 +90,6 @@ public:
     // Loads the chain of a stored image into the buffer as if it had been received: the base
     // and box texts are the packed edit forms of the image.
     bool LoadImage(ObjFXChainClass &image);
-    // Tells the windows what the buffer holds, as when its base and boxes arrived: nothing for a
-    // buffer never loaded. Off line nothing arrives, so the editor shows what it holds itself.
-    void ShowHeld();
 
     // The chain context this buffer stands for: its index among the editor's chain buffers,
     // otherwise the context it was last loaded for, otherwise the current one.

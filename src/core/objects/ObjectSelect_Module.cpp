@@ -21,7 +21,6 @@ constexpr KindRow kRows[] = {
     { 163, "Shift Pattern", 455 },
     { 164, "Velocity Pattern", 465 },
 };
-constexpr qint64 kSampleKind = 158;
 
 struct Clipboard
 {
@@ -81,40 +80,42 @@ template <typename Image> void sendAs(const QByteArray &data, qint64 id)
     image.SendMe(int(id));
 }
 
-void paste(qint64 kind, qint64 id, const QByteArray &data)
+// Sends the bytes to the instrument as the kind's object under the ID; false for a kind that is
+// not sent: samples, and songs of 100 bytes or fewer.
+bool send(qint64 kind, qint64 id, const QByteArray &data)
 {
-    ObjImage *target = stored(kind, id);
-    if (!target)
-        return;
     switch (kind) {
     case 103:
         sendAs<ObjPatIntClass>(data, id);
-        break;
+        return true;
     case 133:
         sendAs<ObjKeyMapClass>(data, id);
-        break;
+        return true;
     case 156:
         sendAs<ObjFXChainClass>(data, id);
-        break;
+        return true;
     case 163:
         sendAs<ObjPatShiftClass>(data, id);
-        break;
+        return true;
     case 164:
         sendAs<ObjPatVelClass>(data, id);
-        break;
+        return true;
     case 112:
-        // A song of 100 bytes or fewer is not sent; the store keeps it as pasted.
-        if (ObjSongClass::KindTraits::Sendable(data))
-            sendAs<ObjSongClass>(data, id);
-        else
-            target->CopyFrom(data);
-        break;
-    case kSampleKind:
-        target->CopyFrom(data);
-        break;  // sample settings are not sent
+        if (!ObjSongClass::KindTraits::Sendable(data))
+            return false;
+        sendAs<ObjSongClass>(data, id);
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+// A kind that is not sent is kept in the store as pasted.
+void paste(qint64 kind, qint64 id, const QByteArray &data)
+{
+    ObjImage *target = stored(kind, id);
+    if (target && !send(kind, id, data))
+        target->CopyFrom(data);
 }
 
 }  // namespace
@@ -190,6 +191,13 @@ qint64 EditChoiceRun(qint64 kind, qint64 id, qint64 choice)
     default:
         return kNoChoice;
     }
+}
+
+void SendPastedAgain(qint64 kind, qint64 id)
+{
+    const qsizetype i = rowIndex(kind);
+    if (i >= 0 && stored(kind, id) && !clipboards[size_t(i)].data.isEmpty())
+        send(kind, id, clipboards[size_t(i)].data);
 }
 
 }  // namespace ObjectSelect_Module

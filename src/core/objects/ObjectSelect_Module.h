@@ -29,6 +29,10 @@ Menu_Module::MenuEntries EditEntries(qint64 kind, qint64 id);
 Menu_Module::MenuEntries TransferEntries(qint64 kind);
 // Runs an edit-menu choice; returns it (kNoChoice when nothing ran).
 qint64 EditChoiceRun(qint64 kind, qint64 id, qint64 choice);
+// After a paste, the object lists send the kind's clipboard object to the ID once more. The paste's
+// own send has ended by then (a send waits for its queue's end), so the instrument takes the
+// object twice, one whole transfer after the other. Nothing for a kind that is not sent.
+void SendPastedAgain(qint64 kind, qint64 id);
 
 // The kind's clipboard: whether it holds an object, and its bytes.
 bool ClipboardHeld(qint64 kind);

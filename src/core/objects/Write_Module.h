@@ -96,7 +96,7 @@ QList<Listed> ListProgram_ALL_obj(VyxClass &store, ProgressView *bar);
 QList<Listed> ListSetup_ALL_obj(VyxClass &store, ProgressView *bar);
 // The listing line of an object as the store holds it now; empty for a kind without lines.
 QString ListingLine(VyxClass &store, const Listed &object);
-// Shown when a bulk send would replace a queue that is still being built or sent.
+// Shown when a bulk send would replace a queue that another bulk send is still filling.
 inline const QString kBusyText
     = QStringLiteral("Another transfer is still running. Please wait until it has ended.");
 // True while a bulk send fills its queue.

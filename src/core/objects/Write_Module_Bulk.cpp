@@ -22,18 +22,21 @@ constexpr int kStartMixed = 2;
 constexpr qint64 kYieldEveryMs = 10;
 constexpr int kCallsPerClockLook = 16;
 
-// One bulk run: refuses while another queue is busy, holds the new queue while it is filled,
-// remembers what went in (so an object used twice goes once) and starts the queue at the end.
+// One bulk run: refuses while another run is filling its queue, takes the place of a queue still
+// sending, holds the new queue while it is filled, remembers what went in (so that with only
+// changed objects an object used twice goes once) and starts the queue at the end.
 class BulkRun
 {
 public:
     explicit BulkRun(bool onlyChanged)
         : onlyChanged_(onlyChanged)
     {
-        if (SpoolBuilding || (SendSpool && SendSpool->isRunning())) {
+        if (SpoolBuilding) {
             UI().message(kBusyText);
             return;
         }
+        if (SendSpool && SendSpool->isRunning())
+            SendSpool->Drop();
         ok_ = true;
         SpoolBuilding = true;
         SendSpool = std::make_shared<SpoolClass>();
@@ -50,10 +53,14 @@ public:
     bool ok() const { return ok_; }
     bool onlyChanged() const { return onlyChanged_; }
 
-    // False when this object already went into this run's queue: an object several programs use
-    // goes once, also when every object goes whether or not it changed.
+    // False when only changed objects go and this object already went into this run's queue: an
+    // object several programs use then goes once (the store takes it only when it is acknowledged,
+    // so the images would still differ at its next use). When every object goes, it goes at every
+    // use.
     bool first(int kind, qint64 id)
     {
+        if (!onlyChanged_)
+            return true;
         const qint64 key = qint64(kind) << 32 | id;
         if (queued_.contains(key))
             return false;

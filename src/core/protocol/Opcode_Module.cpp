@@ -30,6 +30,14 @@ struct ReadBack
 };
 constexpr ReadBack kReadBacks[] = {{3002, 506, 5}, {3011, 508, 10}, {3013, 501, 502}};
 
+// Reads the object at the ID back from the instrument, for a delete's step that has a read-back.
+void readBack(qint64 code, qint64 id)
+{
+    for (const ReadBack &r : kReadBacks)
+        if (r.code == code)
+            WINDOWS().M_BAR_PN_ShowRecR(r.action, r.value, 0, 0, id);
+}
+
 // The dialog waiting for its store's answer is told once: it is withdrawn before it hears.
 void tellStoreAnswer(bool acknowledged, const QString &refusal)
 {
@@ -78,9 +86,7 @@ void ACK_ACTION(qint64 id, qint64 type, qint64, qint64 sub, qint64, qint64)
         else if (auto *steps = ViewRegistry::Require<ZoneChannelSteps>("the zone channel step"))
             steps->ZoneChannelStep(ACK_VALUE[0], ACK_VALUE[1]);
     } else if (c >= 3000 && c <= 4000) {
-        for (const ReadBack &r : kReadBacks)
-            if (r.code == c)
-                WINDOWS().M_BAR_PN_ShowRecR(r.action, r.value, 0, 0, id);
+        readBack(c, id);
     }
 }
 
@@ -101,10 +107,14 @@ void ACK_NACK(const QByteArray &reply)
                              .arg(byteAt(reply, 10));
     Diagnostics::log(QStringLiteral("follow-up step %1 dropped: %2").arg(c).arg(line));
     // The dialog waiting for its store shows the refusal itself.
-    if (c == kStoreAnswer)
+    if (c == kStoreAnswer) {
         tellStoreAnswer(false, line);
-    else
-        Refusals::Tell(line);
+        return;
+    }
+    Refusals::Tell(line);
+    // A refused delete emptied its slot for nothing: the instrument still holds the object, and
+    // the read-back brings it into the slot again.
+    readBack(c, byteAt(reply, 5) * 128 + byteAt(reply, 6));
 }
 
 QString TrimSpaceName(QByteArray block)

@@ -211,6 +211,19 @@ void SpoolClass::WindowClosed()
         loop_->quit();
 }
 
+void SpoolClass::Drop()
+{
+    Diagnostics::log(
+        QStringLiteral("send queue: replaced by a newer queue at message %1 of %2").arg(Pointer).arg(Count));
+    replyTimer_.stop();
+    bound_ = false;
+    Clear();
+    if (dynamic_cast<SmallSpoolView *>(WindX))
+        WindX->closeAfter(0);
+    if (loop_)
+        loop_->quit();
+}
+
 void SpoolClass::ViewClosed(SpoolView *view)
 {
     for (SpoolClass *spool : QList<SpoolClass *>(waiting))
@@ -304,9 +317,17 @@ void SpoolClass::Refused(const QByteArray &reply)
         text += QStringLiteral(" ID# ")
             + QString::number(readSeptets(sent, kIdAt, 2)).rightJustified(4, QLatin1Char('0'));
     text += code >= 0 ? QStringLiteral(": %1 (%2).").arg(NackName(code)).arg(code) : QStringLiteral(".");
+    text += QStringLiteral(" Sending stopped.");
     Diagnostics::log(text);
-    Finish();
-    UI().message(text + QStringLiteral(" Sending stopped."));
+    // The queue halts here and its window stays open with the refusal in its status line until the
+    // user ends it, as after an error reply. A queue with no window to end it in ends at once.
+    if (!WindX) {
+        Finish();
+        UI().message(text);
+        return;
+    }
+    replyTimer_.stop();
+    setStatus(text);
 }
 
 bool SpoolClass::RestartObject()

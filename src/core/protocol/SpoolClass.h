@@ -54,8 +54,8 @@ public:
     // The instrument refused the message in flight (an object-protocol NACK). A refusal of a
     // message that went out again because its answer never came may only mean that the first
     // copy did arrive: a save heard twice finds its object closed already. That object goes out
-    // again from its prepare, so it ends stored as sent; any other refusal stops the queue and
-    // tells the user.
+    // again from its prepare, so it ends stored as sent; any other refusal halts the queue, whose
+    // window shows it until the user ends the queue (a queue without a window ends and tells it).
     void Refused(const QByteArray &reply);
     void Finish();
     void Contin();
@@ -74,6 +74,10 @@ public:
 
     // The user closed the window: the modal wait ends.
     void WindowClosed();
+    // A newer queue takes the place of this one while it sends: it sends nothing more, stops
+    // waiting, and a small window it runs in closes (the transfer window goes on with the newer
+    // queue). What it did not get acknowledged stays out of the store.
+    void Drop();
     // A window closed: every queue waiting in it stops waiting (also one a newer queue replaced).
     static void ViewClosed(SpoolView *view);
     // True while the queue waits in Start.

@@ -150,9 +150,9 @@ void FXRackCon::Select_FXPR(qint64 id)
     const QString name = QString::fromLatin1(FXPresetNamesModule::FXPresetName(int(id)));
     lcd_->SetCaption(-1, name);
     lcd_->SetCaption(0, QString::number(id) + QStringLiteral("  ") + name);
-    // A running box copy, move, request or send asks for its boxes itself, and a chain the editor
-    // shows as it holds it has its boxes. A re-read of the chain awaits the box as one of its reads.
-    if ((New_FXModule::RecFX_ON && RecFX_Module::FlagX >= 110) || FX_menu_Module::ShowingHeld())
+    // A running box copy, move, request or send asks for its boxes itself. A re-read of the chain
+    // awaits the box as one of its reads.
+    if (New_FXModule::RecFX_ON && RecFX_Module::FlagX >= 110)
         return;
     RecFX_Module::AskChainBox(BoxNumber);
 }

@@ -292,7 +292,14 @@ void FXSelectWindow::FXGrid_Pop(qint64, qint64 x, qint64 y)
         return;
     const QPoint at = grid_->mapToGlobal(QPoint(int(x), int(y)));
     const qint64 choice = ObjectSelect_Module::PopSubObjEdit(kKind, value, at.x(), at.y());
-    // The menu has stored and sent a pasted chain once; the list shows what the store holds now.
+    // The menu has stored and sent a pasted chain, which goes to the instrument once more; the
+    // list shows what the store holds now.
+    if (choice == ObjectSelect_Module::kPaste) {
+        const QPointer<FXSelectWindow> self(this);
+        ObjectSelect_Module::SendPastedAgain(kKind, value);
+        if (!self)
+            return;  // closed while the send ran
+    }
     if (choice == ObjectSelect_Module::kPaste || choice == ObjectSelect_Module::kDelete)
         grid_->PaintMe();
     if (choice == ObjectSelect_Module::kPaste) {

@@ -156,10 +156,11 @@ FXWinWindow::FXWinWindow()
     reqTmr_->setSingleShot(true);
     reqTmr_->setInterval(100);
     connect(reqTmr_, &QTimer::timeout, this, [] {
-        // Off line nothing answers: the window shows the chain the editor holds, and the request
+        // Off line nothing answers: the window shows the one empty rack of an unanswered read (an
+        // emptied buffer, so no other chain's values are edited or written), and the request
         // says, as every window does, that no instrument is connected.
         if (!MIDI_Module::HasOutput())
-            FX_menu_Module::ShowHeldChain();
+            FX_menu_Module::ShowUnreadChain();
         FX_menu_Module::ReceiveFX(0, 0, 0);
     });
 

@@ -264,10 +264,15 @@ void KeyMSelWindow::SampleG_Pop(qint64 row)
     const qint64 id = grid_->RowID(row);
     const QPoint at = QCursor::pos();
     const qint64 choice = ObjectSelect_Module::PopSubObjEdit(kKind, id, at.x(), at.y());
-    // The menu has stored and sent a pasted key map once; the layer takes it, and the row shows
-    // what the store holds now.
-    if (choice == ObjectSelect_Module::kPaste)
+    // The menu has stored and sent a pasted key map; it goes to the instrument once more, the
+    // layer takes it, and the row shows what the store holds now.
+    if (choice == ObjectSelect_Module::kPaste) {
+        const QPointer<KeyMSelWindow> self(this);
+        ObjectSelect_Module::SendPastedAgain(kKind, id);
+        if (!self)
+            return;  // closed while the send ran
         SelectObject_KM(id);
+    }
     if (choice == ObjectSelect_Module::kPaste || choice == ObjectSelect_Module::kDelete)
         UpdateList();
 }

@@ -365,9 +365,14 @@ void PatternSelectWindow::ResizeMe()
 void PatternSelectWindow::pop(qint64 x, qint64 y)
 {
     const QPoint at = mapToGlobal(grid_->pos() + QPoint(int(x), int(y)));
-    // The menu's Paste stores and sends the clipboard object itself; the window only shows it.
+    // The menu's Paste stores and sends the clipboard object itself; the window sends it once more
+    // and shows it.
     if (ObjectSelect_Module::PopSubObjEdit(kind_.object, Cur_Obj, at.x(), at.y())
         == ObjectSelect_Module::kPaste) {
+        const QPointer<PatternSelectWindow> self(this);
+        ObjectSelect_Module::SendPastedAgain(kind_.object, Cur_Obj);
+        if (!self)
+            return;  // closed while the send ran
         grid_->PaintMe();
         SelectObject(Cur_Obj);
     }

@@ -265,12 +265,13 @@ void SongSelectWindow::pop(qint64 x, qint64 y)
 {
     const QPoint at = mapToGlobal(grid_->pos() + QPoint(int(x), int(y)));
     // The menu's Paste stores and sends the clipboard song itself; the window sends it once more
-    // and shows it. Each send runs to its end before the next begins, so the two never mix.
+    // and shows it.
     if (ObjectSelect_Module::PopSubObjEdit(kSongKind, Cur_Obj, at.x(), at.y())
         == ObjectSelect_Module::kPaste) {
-        ObjSongClass pasted;
-        pasted.CopyFrom(ObjectSelect_Module::ClipboardData(kSongKind));
-        pasted.SendMe(int(Cur_Obj));
+        const QPointer<SongSelectWindow> self(this);
+        ObjectSelect_Module::SendPastedAgain(kSongKind, Cur_Obj);
+        if (!self)
+            return;  // closed while the send ran
         grid_->PaintMe();
         SelectObject(Cur_Obj);
     }

@@ -9,7 +9,8 @@ namespace {
 const char *name(Do d)
 {
     static const char *names[] = { "Nothing", "AskBox", "TakeFirst", "TakeSecond", "TakeClipboard",
-        "SendPasteBox", "SendPasteBase", "SendMoveBoxB", "SendMoveBase", "Reread", "Close", "Fail" };
+        "SendPasteBox", "SendPasteBase", "SendMoveBoxB", "SendMoveBase", "Reread", "Close", "Fail", "TakeBoth",
+        "AskBoxAndClose" };
     return names[int(d)];
 }
 
@@ -49,6 +50,9 @@ TEST(FXBoxSteps, ArrivalsAndAcknowledgementsTakeTheSequenceOn)
         { "move: a base while writing", { 111, Header::BoxA, 2, 3 }, { Event::Base }, 111, Header::BoxA, Do::Nothing, -1, true },
         { "re-read: box a", { 113, Header::None, 2, 3 }, { Event::Box, 2, 5 }, 113, Header::None, Do::AskBox, 3, true },
         { "re-read: box b", { 113, Header::None, 2, 3 }, { Event::Box, 3, 5 }, 113, Header::None, Do::Close, -1, false },
+        { "move: a = b, one box fills both, asks for b and starts", { 111, Header::None, 2, 2 }, { Event::Box, 2, 5, Header::None, false }, 111, Header::BoxA, Do::TakeBoth, 2, true },
+        { "move: box b before box a", { 111, Header::None, 2, 3 }, { Event::Box, 3, 5, Header::None, false }, 111, Header::None, Do::Nothing, -1, true },
+        { "re-read: a = b, one box asks for b and closes", { 113, Header::None, 2, 2 }, { Event::Box, 2, 5 }, 113, Header::None, Do::AskBoxAndClose, 2, false },
         { "import re-read: the base", { 115, Header::None, 6, 0 }, { Event::Base }, 115, Header::None, Do::AskBox, 6, true },
         { "copy: the box", { 110, Header::None, 5, 0 }, { Event::Box, 5, 7 }, 110, Header::None, Do::TakeClipboard, -1, false },
         { "copy: another box", { 110, Header::None, 5, 0 }, { Event::Box, 4, 7 }, 110, Header::None, Do::Nothing, -1, true },

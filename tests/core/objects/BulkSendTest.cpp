@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "RecordingProgressView.h"
@@ -7,6 +8,7 @@
 #include "core/model/ObjSetupTestImages.h"
 #include "core/protocol/ObjectTransferFixture.h"
 #include "model/ObjSetupClass.h"
+#include "model/ObjSongClass.h"
 #include "objects/LoadedSetSend.h"
 #include "objects/Write_Module.h"
 
@@ -84,7 +86,7 @@ TEST_F(BulkSend, EverythingGoesKindByKindAndAlgorithmsLast)
     EXPECT_EQ(takeSaves(), QStringList { "133:5120" });
 }
 
-TEST_F(BulkSend, AProgramTakesWhatItUsesOnceWhenOnlyChangedGo)
+TEST_F(BulkSend, AProgramTakesWhatItUsesAtEveryUseAndOnceWhenOnlyChangedGo)
 {
     program(7, 3, "Uses");
     ObjProgramClass &p = source.Program(7);
@@ -101,9 +103,10 @@ TEST_F(BulkSend, AProgramTakesWhatItUsesOnceWhenOnlyChangedGo)
     source.Alg(1025).CopyFrom(QByteArray(ObjAlgClass::kImageSize, '\x02'));
 
     RecordingProgressView bar;
-    // Every object goes, changed or not, but a chain the program uses four times goes once.
+    // Every object goes, changed or not, at every use: the chain the program uses four times goes
+    // four times.
     Write_Module::SpoolProgram_ALL_obj(source, &bar, false);
-    EXPECT_EQ(takeSaves(), (QStringList { "138:7", "156:12", "149:1025" }));
+    EXPECT_EQ(takeSaves(), (QStringList { "138:7", "156:12", "156:12", "156:12", "156:12", "149:1025" }));
     EXPECT_EQ(bar.maximum, 2048);
     EXPECT_EQ(bar.value, 2048);
     EXPECT_EQ(bar.closedAfter, 0);  // the pass over, its bar goes
@@ -119,7 +122,7 @@ TEST_F(BulkSend, AProgramTakesWhatItUsesOnceWhenOnlyChangedGo)
             "FXC 0012 Chain", "Alg ID# 1025" }));
 }
 
-TEST_F(BulkSend, SetupsBringTheirProgramsOncePerRun)
+TEST_F(BulkSend, SetupsBringTheirProgramsOncePerRunWhenOnlyChangedGo)
 {
     program(1030, 1, "Played");
     using namespace ObjSetupTestImages;
@@ -132,6 +135,9 @@ TEST_F(BulkSend, SetupsBringTheirProgramsOncePerRun)
     EXPECT_EQ(s.Get_ObjDep_Setup(), (QList<qint64> { 1030, 1030, 0, 6000 }));
     Write_Module::SpoolSetup_ALL_obj(source, nullptr, true);
     EXPECT_EQ(takeSaves(), (QStringList { "155:7", "138:1030" }));
+    // Every object, changed or not: the program goes behind each zone that plays it.
+    Write_Module::SpoolSetup_ALL_obj(source, nullptr, false);
+    EXPECT_EQ(takeSaves(), (QStringList { "155:7", "138:1030", "138:1030" }));
     EXPECT_EQ(Write_Module::DisplaylSetup_ALL_obj(source, nullptr),
         (QStringList { "SET 0007 Multi", "PRG 1030 Played", "PRG 1030 Played" }));
 }
@@ -180,6 +186,30 @@ TEST_F(BulkSend, ABusyQueueIsNeverDroppedSilently)
     EXPECT_EQ(takeSaves(), QStringList { "133:3" });
     ASSERT_EQ(batches.size(), 1);
     EXPECT_EQ(batches[0][0].toInt(), 133);
+}
+
+// A bulk send that comes while another queue sends takes its place, without a word: its objects
+// go, and the queue it replaced sends nothing more and its object stays out of the store.
+TEST_F(BulkSend, ABulkSendTakesThePlaceOfAQueueStillSending)
+{
+    named(source.KeyMap(3), "Map");
+    ObjSongClass song;
+    song.CopyFrom(QByteArray("Groove").leftJustified(20, '\0') + QByteArray(500, '\x03'));
+    sim->faults.silent = true;  // the song's prepare goes unanswered
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        sim->faults.silent = false;
+        Write_Module::SpoolKeyMap_ALL(source, 1, 10, false);
+    });
+    song.SendMe(9);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    EXPECT_EQ(takeSaves(), QStringList { "133:3" });
+    EXPECT_EQ(writes->saves.value({ 112, 9 }), 0);
+    EXPECT_TRUE(store->Song(9).DATA.isEmpty());
+    EXPECT_EQ(store->KeyMap(3).DATA, source.KeyMap(3).DATA);
+    EXPECT_FALSE(Write_Module::SendSpoolON);
 }
 
 TEST_F(BulkSend, UserObjectsGoSetupsFirstAndFactoryFlaggedOnesStayOut)

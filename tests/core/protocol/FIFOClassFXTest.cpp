@@ -45,6 +45,20 @@ protected:
         RecFX_Module::Exchange_B = b;
     }
     FXChainClass &chain(int context) { return *Declaration_Module::VyxChain[context]; }
+    // A move of boxes a and b of a chain of four boxes in context 5, on channel 0, started; what it
+    // sent so far is taken.
+    void startMove(qint64 a, qint64 b)
+    {
+        Declaration_Module::CUR_CHANNEL = 0;
+        fifo().Receive_Edit_FX_Chain(baseData("Hall", 4), 5);
+        RecFX_Module::ShowMe(111, a, b);
+        sent();
+    }
+    // The instrument's reply with a box of that context, its bytes all `fill`.
+    void boxReply(int box, char fill)
+    {
+        fifo().Receive(editMessageWith(13, 0, 0, 0x10 + box, 5, 1, boxData(fill).chopped(1)));
+    }
 };
 
 }  // namespace
@@ -121,17 +135,14 @@ TEST_F(FIFOClassFX, BoxRepliesOfAPlainReadCloseAfterTheLastBox)
 
 TEST_F(FIFOClassFX, AnExchangeCopiesBothBoxesThenSendsThem)
 {
-    Declaration_Module::CUR_CHANNEL = 0;
-    fifo().Receive_Edit_FX_Chain(baseData("Hall", 4), 5);
-    RecFX_Module::ShowMe(111, 2, 3);
-    sent();
-    fifo().Receive(editMessageWith(13, 0, 0, 0x12, 5, 1, boxData(0x22).chopped(1)));
+    startMove(2, 3);
+    boxReply(2, 0x22);
     auto exchange = FX_menu_Module::Exchange_FXBox;
     EXPECT_EQ(exchange->FromBX[0], 2);
     EXPECT_EQ(exchange->FID[0], 102);
     EXPECT_EQ(exchange->DATAX[0], QByteArray(12, 0x22));
     EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 0D 00 00 00 13 05 00 F7"}));
-    fifo().Receive(editMessageWith(13, 0, 0, 0x13, 5, 1, boxData(0x33).chopped(1)));
+    boxReply(3, 0x33);
     EXPECT_EQ(exchange->DATAX[1], QByteArray(12, 0x33));
     // Box A's place takes box B's copy.
     EXPECT_EQ(sent().value(0).left(32), QStringLiteral("F0 07 0F 00 0D 00 00 00 12 05 01"));
@@ -156,6 +167,28 @@ TEST_F(FIFOClassFX, CopyAndRereadOperationsFinishOnTheirBox)
 
     operation(115, 0, 0);
     fifo().Receive_Edit_FX_ChainBox(boxData(9), 0);
+    EXPECT_FALSE(New_FXModule::RecFX_ON);
+}
+
+// With box A the same as box B, one reply is box A and box B: a move holds it in both entries,
+// asks for box B and starts, and a re-read asks for box B and closes.
+TEST_F(FIFOClassFX, OneReplyIsBothBoxesWhenTheyAreTheSame)
+{
+    startMove(2, 2);
+    boxReply(2, 0x22);
+    // Both entries hold box 2, each a copy of its 12 bytes.
+    const auto &held = *FX_menu_Module::Exchange_FXBox;
+    EXPECT_EQ((QList<qint64> { held.FromBX[0], held.FromBX[1] }), (QList<qint64> { 2, 2 }));
+    EXPECT_EQ(held.DATAX[0] + held.DATAX[1], QByteArray(24, 0x22));
+    const QStringList moved = sent();
+    ASSERT_EQ(moved.size(), 2);
+    EXPECT_EQ(moved[0], QStringLiteral("F0 07 0F 00 0D 00 00 00 12 05 00 F7"));  // box B asked for
+    EXPECT_EQ(moved[1].left(32), QStringLiteral("F0 07 0F 00 0D 00 00 00 12 05 01"));  // the move begins
+    EXPECT_TRUE(New_FXModule::RecFX_ON);
+
+    operation(113, 3, 3);
+    fifo().Receive_Edit_FX_ChainBox(boxData(3), 3);
+    EXPECT_EQ(sent(), QStringList({"F0 07 0F 00 0D 00 00 00 13 05 00 F7"}));
     EXPECT_FALSE(New_FXModule::RecFX_ON);
 }
 

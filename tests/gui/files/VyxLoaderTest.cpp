@@ -54,6 +54,7 @@
 #include "protocol/ObjectKinds.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/Opcode_Module.h"
+#include "gui/protocol/RefusedSendCloser.h"
 
 namespace {
 
@@ -1174,11 +1175,14 @@ TEST_F(VyxLoader, ARefusedSaveLeavesTheEditorsStoreAsItWasAndIsReported)
     program(1100, 1, "Mine");
     file({}, { 1100 }, {}, {});
     writes->refuseCommand = 0x21;
+    RefusedSendCloser user;
     onDialog([](SelectLoadALL &d) { d.PushB(3)->click(); });
     Vyx_Loader_ShowMe();
     EXPECT_TRUE(store().Program(1100).mDATA.isEmpty());
     EXPECT_TRUE(store().Program(1100).DATA.isEmpty());
-    EXPECT_FALSE(ui.messages.isEmpty());
+    // The transfer window showed the refusal until the user ended the send.
+    EXPECT_EQ(user.shown,
+        QStringList { "The instrument refused the object ID# 1100: Nack_bad_checksum (2). Sending stopped." });
 }
 
 TEST_F(VyxLoader, FactoryChainsAreNotListedAndEachLoadStartsAfresh)

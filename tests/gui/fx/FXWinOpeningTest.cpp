@@ -31,9 +31,12 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/FXChainClass.h"
+#include "fx/New_FXModuleSlots.h"
+#include "model/New_FXModule.h"
 #include "model/ObjFXChainClass.h"
 #include "model/VyxClass.h"
 #include "protocol/FIFOClass.h"
+#include "protocol/ObjectModule.h"
 #include "sim/SimAlgorithmStore.h"
 #include "sim/SimFXChain.h"
 
@@ -65,18 +68,35 @@ constexpr const char *kChainRequest = "F0 07 0F 00 0D 00 00 00 00 22 00 F7";
 
 }  // namespace
 
-// Off line the window shows the chain the store holds under the chosen ID, says what every window
-// says off line, shows no "Receiving" and sends nothing; with nothing stored it keeps its one
-// empty rack.
-TEST_F(FXWinOpeningTest, OffLineItShowsTheStoredChainAndSaysNoInstrumentIsConnected)
+// Off line nothing answers the opening's request: the window says what every window says off line,
+// shows no "Receiving", sends nothing and shows what an unanswered first opening shows, the one
+// empty rack 0, whatever the store holds under the chosen ID; a buffer another chain left is
+// emptied, so no edit or Write takes its values.
+TEST_F(FXWinOpeningTest, OffLineItShowsTheOneEmptyRackAndSaysNoInstrumentIsConnected)
 {
-    for (const bool full : { true, false }) {
-        SCOPED_TRACE(full ? "full store" : "empty store");
+    struct Case
+    {
+        const char *what;
+        bool stored, staleBuffer;
+    };
+    const Case cases[] = {
+        { "empty store", false, false },
+        { "a chain stored under the ID", true, false },
+        { "a chain stored, another left in the buffer", true, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         Vyx_Program_Setup_Module::InitializeVyxClass();
-        if (full)
-            Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(300).CopyFrom(FXChainFixtures::image("Big Hall",
-                { { .presetId = 101, .algorithm = 400, .words = { 1, 2, 3 } },
-                    { .presetId = 102, .algorithm = 1, .words = { 4, 5 } } }));
+        const QByteArray hall = FXChainFixtures::image("Big Hall",
+            { { .presetId = 101, .algorithm = 400, .words = { 1, 2, 3 } },
+                { .presetId = 102, .algorithm = 1, .words = { 4, 5 } } });
+        if (c.stored)
+            Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(300).CopyFrom(hall);
+        if (c.staleBuffer) {
+            ObjFXChainClass other;
+            other.CopyFrom(FXChainFixtures::image("Other", { { .presetId = 7, .algorithm = 1, .words = { 4 } } }));
+            ASSERT_TRUE(New_FXModule::ChainAt(ObjectModule::Cur_Chain)->LoadImage(other));
+        }
         Declaration_Module::Cur_FXChain = 300;
         MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
         ASSERT_FALSE(MIDI_Module::HasOutput());
@@ -87,7 +107,7 @@ TEST_F(FXWinOpeningTest, OffLineItShowsTheStoredChainAndSaysNoInstrumentIsConnec
         QWindow *over = nullptr;
         std::vector<qint64> behind;
         std::vector<qint64> presets;
-        QString name, firstRackLine;
+        QString name = QStringLiteral("-");
         WhenModalShown<QMessageBox>([&](QMessageBox &box) {
             said = box.text();
             over = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
@@ -97,7 +117,6 @@ TEST_F(FXWinOpeningTest, OffLineItShowsTheStoredChainAndSaysNoInstrumentIsConnec
                 for (qint64 b : behind)
                     presets.push_back(w->FXRack[size_t(b)]->FXPresetNo);
                 name = w->LCD()->Caption[0];
-                firstRackLine = w->FXRack[0]->LCD()->Caption[1];
             }
             box.button(QMessageBox::Ok)->click();
         });
@@ -105,7 +124,8 @@ TEST_F(FXWinOpeningTest, OffLineItShowsTheStoredChainAndSaysNoInstrumentIsConnec
         EXPECT_TRUE(RunInEditor([&](FXWinWindow &w) {
             window = w.windowHandle();
             ASSERT_TRUE(PumpEvents::until([&] { return !said.isEmpty(); }, 3000));
-            EXPECT_EQ(w.ChainMap()->NoOfFX, full ? 2 : 0);
+            EXPECT_EQ(w.ChainMap()->NoOfFX, 0);
+            EXPECT_TRUE(New_FXModule::ChainAt(ObjectModule::Cur_Chain)->Chain.isEmpty());
             // "Receive FX" asks again and is told the same, with nothing in between.
             said.clear();
             WhenModalShown<QMessageBox>([&](QMessageBox &box) {
@@ -114,28 +134,24 @@ TEST_F(FXWinOpeningTest, OffLineItShowsTheStoredChainAndSaysNoInstrumentIsConnec
             });
             QTest::mouseClick(w.ButC(8), Qt::LeftButton);
             EXPECT_EQ(said, QStringLiteral("No instrument is connected."));
+            EXPECT_EQ(ShownBoxes(w), std::vector<qint64> { 0 });
         }));
         EXPECT_EQ(over, window);
-        if (full) {
-            EXPECT_EQ(behind, (std::vector<qint64> { 0, 1 }));
-            EXPECT_EQ(presets, (std::vector<qint64> { 101, 102 }));
-            EXPECT_EQ(name, QStringLiteral("Big Hall"));
-            EXPECT_TRUE(firstRackLine.contains(QLatin1String("0400"))) << firstRackLine.toStdString();
-        } else {
-            EXPECT_EQ(behind, std::vector<qint64> { 0 });
-            EXPECT_EQ(presets, std::vector<qint64> { 0 });
-            EXPECT_EQ(name, QString());
-        }
+        EXPECT_EQ(behind, std::vector<qint64> { 0 });
+        EXPECT_EQ(presets, std::vector<qint64> { 0 });
+        EXPECT_EQ(name, QString());
         EXPECT_EQ(transferWindow.shown, 0);
         EXPECT_FALSE(New_FXModule::RecFX_ON);
         EXPECT_TRUE(sim->received.isEmpty());
+        if (c.stored) {
+            EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(300).DATA, hall);  // the store keeps it
+        }
     }
 }
 
-// Off line a stored chain that is not whole still shows as the store holds it: its name and the
-// boxes that lie wholly in the image (none without a base), never the one empty rack of a window
-// that found nothing.
-TEST_F(FXWinOpeningTest, OffLineAStoredChainThatIsNotWholeShowsItsNameAndItsWholeBoxes)
+// Off line a stored chain that is not whole is not read either: the window shows the one empty
+// rack with no name, as for any chain the instrument did not send.
+TEST_F(FXWinOpeningTest, OffLineAStoredChainThatIsNotWholeShowsTheOneEmptyRack)
 {
     QByteArray withoutBase = FXChainFixtures::name20("Hall Chain");
     for (int i = 20; i < 200; ++i)
@@ -148,12 +164,10 @@ TEST_F(FXWinOpeningTest, OffLineAStoredChainThatIsNotWholeShowsItsNameAndItsWhol
     {
         const char *what;
         QByteArray image;
-        QString name;
-        std::vector<qint64> shown, presets;
     };
     const Case cases[] = {
-        { "no base", withoutBase, QStringLiteral("Hall Chain"), {}, {} },
-        { "last box cut short", cutBox, QStringLiteral("Cut Room"), { 0 }, { 101 } },
+        { "no base", withoutBase },
+        { "last box cut short", cutBox },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,7 +175,7 @@ TEST_F(FXWinOpeningTest, OffLineAStoredChainThatIsNotWholeShowsItsNameAndItsWhol
         Vyx_Program_Setup_Module::VyxOBJ()->FXXChain(1).CopyFrom(c.image);
         Declaration_Module::Cur_FXChain = 1;
         MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
-        QString said, name;
+        QString said, name = QStringLiteral("-");
         std::vector<qint64> shown, presets;
         WhenModalShown<QMessageBox>([&](QMessageBox &box) {
             said = box.text();
@@ -175,12 +189,12 @@ TEST_F(FXWinOpeningTest, OffLineAStoredChainThatIsNotWholeShowsItsNameAndItsWhol
         });
         EXPECT_TRUE(RunInEditor([&](FXWinWindow &w) {
             ASSERT_TRUE(PumpEvents::until([&] { return !said.isEmpty(); }, 3000));
-            EXPECT_EQ(w.ChainMap()->NoOfFX, int(c.shown.size()));
+            EXPECT_EQ(w.ChainMap()->NoOfFX, 0);
         }));
         EXPECT_EQ(said, QStringLiteral("No instrument is connected."));
-        EXPECT_EQ(name, c.name);
-        EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(presets, c.presets);
+        EXPECT_EQ(name, QString());
+        EXPECT_EQ(shown, std::vector<qint64> { 0 });
+        EXPECT_EQ(presets, std::vector<qint64> { 0 });
     }
 }
 

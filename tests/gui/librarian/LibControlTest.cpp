@@ -3,6 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "gui/protocol/RefusedSendCloser.h"
 #include "PumpEvents.h"
 #include "Screenshots.h"
 #include "controls/Button_Class.h"
@@ -105,14 +106,20 @@ TEST_F(LibControlTest, ManagerWritesAFileSongIntoTheChosenIdOnlyOnceTheInstrumen
     EXPECT_EQ(store().Song(12).Name(), QByteArray("Waltz"));
     EXPECT_TRUE(ui.messages.isEmpty());
 
-    // A refused save leaves the store as it was and is reported.
+    // A refused save leaves the store as it was and is shown in the send's window until the user
+    // ends it.
     writes->refuseCommand = kSave;
     pick(lib().ObGrid(), 3);  // ID 4
     EXPECT_EQ(hover(), QStringLiteral("Write 4  : Bossa to 12  : Waltz"));
-    QTest::mouseClick(lib().ButWriteTo(), Qt::LeftButton);
-    PumpEvents::settle();
+    {
+        RefusedSendCloser user;
+        QTest::mouseClick(lib().ButWriteTo(), Qt::LeftButton);
+        PumpEvents::settle();
+        EXPECT_EQ(user.shown,
+            QStringList { "The instrument refused the object ID# 0012: Nack_bad_checksum (2). Sending stopped." });
+    }
     EXPECT_EQ(store().Song(12).Name(), QByteArray("Waltz"));
-    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages.isEmpty());
 
     // Another file keeps the chosen source ID: the write takes what the new file holds there.
     store().Song(4) = ObjSongClass();

@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "gui/protocol/RefusedSendCloser.h"
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "StoreFill.h"
@@ -288,7 +289,9 @@ TEST_F(Prg_LIBTest, MovingLibraryProgramsToTheBankStoresOnlyWhatTheInstrumentToo
     EXPECT_EQ(store().Program(129).Name(), QByteArray());
     EXPECT_TRUE(ui.messages.isEmpty());
 
-    // A refusal leaves the store as it was and is reported.
+    // A refusal leaves the store as it was and is shown in the send's window until the user ends
+    // it.
+    RefusedSendCloser user;
     writes->refuseCommand = kSave;
     select(w().LIBGrid(), 4, 4);
     select(w().PRGGrid(), 0, 0);
@@ -297,11 +300,13 @@ TEST_F(Prg_LIBTest, MovingLibraryProgramsToTheBankStoresOnlyWhatTheInstrumentToo
     PumpEvents::settle();
     EXPECT_EQ(ui.questions.last(), QStringLiteral("Write/Replace Program:  Grand  in the Bank?"));
     EXPECT_EQ(store().Program(1).Name(), QByteArray("Grand"));
-    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(user.shown,
+        QStringList { "The instrument refused the object ID# 0001: Nack_bad_checksum (2). Sending stopped." });
+    EXPECT_TRUE(ui.messages.isEmpty());
 
     // Each program is its own transfer: one refused, the next selected programs are still sent.
     writes->saves.clear();
-    ui.messages.clear();
+    user.shown.clear();
     writes->refuseId = 2;
     select(w().LIBGrid(), 2, 4);
     select(w().PRGGrid(), 0, 0);
@@ -315,7 +320,8 @@ TEST_F(Prg_LIBTest, MovingLibraryProgramsToTheBankStoresOnlyWhatTheInstrumentToo
     EXPECT_EQ(store().Program(1).Name(), QByteArray("L3"));
     EXPECT_EQ(store().Program(2).Name(), QByteArray("Warm Pad"));
     EXPECT_EQ(store().Program(3).Name(), QByteArray("L5"));
-    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(user.shown,
+        QStringList { "The instrument refused the object ID# 0002: Nack_bad_checksum (2). Sending stopped." });
 }
 
 TEST_F(Prg_LIBTest, PastingIntoTheBankNeverRunsPastItsEnd)

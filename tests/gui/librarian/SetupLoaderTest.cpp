@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 
+#include "gui/protocol/RefusedSendCloser.h"
 #include "PumpEvents.h"
 #include "TestData.h"
 #include "UserResize.h"
@@ -426,11 +427,13 @@ TEST_F(SetupLoader, ARefusedSaveIsReportedAndTheStoreKeepsItsObjects)
     ui.fileAnswer = path;
     ::SetupLoader().LoadSetup(1030);
     writes->refuseCommand = 0x21;
+    RefusedSendCloser user;
     confirmWrite(1031);
     content().ButtFunction(3);
-    PumpEvents::until([&] { return !ui.messages.isEmpty(); }, 5000);
+    PumpEvents::until([&] { return !user.shown.isEmpty(); }, 5000);
     PumpEvents::settle();
-    EXPECT_FALSE(ui.messages.isEmpty());
+    ASSERT_EQ(user.shown.size(), 1);
+    EXPECT_TRUE(user.shown[0].startsWith(QLatin1String("The instrument refused the object ID# ")));
     EXPECT_EQ(store().Setup(1031).DATA, old);
 }
 

@@ -350,7 +350,9 @@ TEST_F(PatternSelectTest, WriteStoresTheEditedPatternAndTheListShowsIt)
     EXPECT_EQ(New_SetupModule::STP_PAR[2][1054], 40);
 }
 
-TEST_F(PatternSelectTest, PasteSendsOnceAndADeleteShowsTheSortedList)
+// The menu's Paste sends the clipboard pattern, and the window sends it to the same ID once more:
+// two whole transfers, one after the other.
+TEST_F(PatternSelectTest, PasteSendsTwiceAndADeleteShowsTheSortedList)
 {
     MenuPicker picker;
     PatternSelectWindow &w = shown(shift(), 9);
@@ -360,7 +362,10 @@ TEST_F(PatternSelectTest, PasteSendsOnceAndADeleteShowsTheSortedList)
     picker.picks.push_back([](QMenu &m) { return MenuPicker::byData(m, ObjectSelect_Module::kPaste); });
     press(w, 1, Qt::RightButton);
     PumpEvents::settle();
-    EXPECT_EQ(saves(163, 12), 1);
+    EXPECT_EQ(saves(163, 12), 2);
+    EXPECT_EQ(SimObjectWrites::Commands(sim->received, 163, 12), QStringLiteral("06 01 21 06 01 21"));
+    const QByteArray zig = bytes("00 01 01 00 00 03 05 FB 80 00 00 00");
+    EXPECT_EQ(writes->savedBodies.value({ 163, 12 }), (QList<QByteArray> { zig, zig }));
     EXPECT_EQ(store().Patt_Shift(12).Name(), QByteArray("Zig"));
     EXPECT_EQ(w.PSC()->PatLen, 3);
 

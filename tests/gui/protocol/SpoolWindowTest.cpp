@@ -14,11 +14,14 @@
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/Write_Module.h"
 #include "model/Model_Module.h"
+#include "protocol/IOClass.h"
 #include "protocol/M_BAR_PN.h"
+#include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/SpoolWindows.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
+#include "sim/SimObjectWrites.h"
 #include "Screenshots.h"
 
 namespace {
@@ -173,4 +176,33 @@ TEST_F(SpoolWindowTest, TheTransferWindowShowsAnErrorUntilTheUserCancels)
     EXPECT_EQ(sim->writes.size(), 2);
     EXPECT_FALSE(rangeShown);  // a mixed queue shows no range
     EXPECT_FALSE(window.isVisible());  // closed before the start of the queue returned
+}
+
+// A refused write of an object halts its queue: nothing more goes out, no message box opens, and
+// the small window stays open with the refusal in its status line until the user ends the queue.
+TEST_F(SpoolWindowTest, ARefusedObjectWriteStaysInTheSmallWindowUntilTheUserEndsIt)
+{
+    SimObjectWrites writes(*sim);
+    writes.refuseCommand = 0x01;  // the first chunk
+    ObjectModule::I_O_I = std::make_unique<IOClass>();
+    Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    ObjectModule::I_O_I->SPOOL_OBJECT(
+        QByteArray(3000, '\x05'), "Shift", 163, 77, QStringLiteral("Shift Pattern: 0077 Shift"));
+    QPointer<M_BAR_PNWindow> window = &M_BAR_PN();
+    QString shown;
+    bool stillSending = false;
+    whenShown(*window, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(window->Stat()->text().startsWith(QLatin1String("The instrument refused")), 5000);
+        shown = window->Stat()->text();
+        stillSending = Write_Module::SendSpoolON && window->isVisible();
+        QTest::keyClick(window.data(), Qt::Key_Escape);
+    });
+    Write_Module::SendSpool->Start(1);
+    EXPECT_EQ(shown, QStringLiteral("The instrument refused the object ID# 0077: Nack_bad_checksum (2). Sending stopped."));
+    EXPECT_TRUE(stillSending);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    EXPECT_EQ(SimObjectWrites::Commands(sim->received, 163, 77), QStringLiteral("06 01"));
+    EXPECT_FALSE(writes.saved.contains({ 163, 77 }));
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    ObjectModule::I_O_I.reset();
 }

@@ -312,6 +312,9 @@ TEST_F(SongSelectTest, PasteSendsTheSongTwiceAndADeleteShowsTheSortedList)
     PumpEvents::settle();
     EXPECT_EQ(picker.shown.at(0), (QStringList { "Copy Ambient", "Paste Waltz", "-", "Delete Ambient" }));
     EXPECT_EQ(saves(112, 40), 2);
+    EXPECT_EQ(SimObjectWrites::Commands(sim->received, 112, 40), QStringLiteral("06 01 01 21 06 01 01 21"));
+    const QByteArray waltz = song("Waltz", 1520).mid(20);
+    EXPECT_EQ(writes->savedBodies.value({ 112, 40 }), (QList<QByteArray> { waltz, waltz }));
     EXPECT_EQ(store().Song(40).DATA, song("Waltz", 1520));
     EXPECT_EQ(New_SetupModule::STP_PAR[1][260], 40);
     EXPECT_EQ(w().Stat()->text(), QStringLiteral("Waltz     ( size:1500 )"));

@@ -1,5 +1,7 @@
 #include "SimObjectWrites.h"
 
+#include <QStringList>
+
 #include "SimInstrument.h"
 #include "model/MIDI_codec_Module.h"
 
@@ -25,6 +27,15 @@ constexpr int kNackBadChecksum = 2;
 constexpr int kNackNotPrepared = 6;
 
 }  // namespace
+
+QString SimObjectWrites::Commands(const QList<QByteArray> &received, int kind, int id)
+{
+    QStringList commands;
+    for (const QByteArray &m : received)
+        if (m.size() >= 12 && uchar(m[4]) == 0x5A && septets(m, 7, 2) == kind && septets(m, 9, 2) == id)
+            commands << QStringLiteral("%1").arg(uchar(m[5]), 2, 16, QLatin1Char('0')).toUpper();
+    return commands.join(QLatin1Char(' '));
+}
 
 SimObjectWrites::SimObjectWrites(SimInstrument &sim)
     : setupBuffer(QByteArray(400, '\x01')), chainBuffer(QByteArray(300, '\x01'))
@@ -94,6 +105,7 @@ bool SimObjectWrites::onMessage(const QByteArray &m, SimInstrument &sim)
     } else if (command == 0x21 && refusal == 0) {
         saved[key] = pending_;
         ++saves[key];
+        savedBodies[key].append(pending_.body);
         open_ = false;
     }
     if (refusal != 0) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QPair>
+#include <QString>
 #include <array>
 
 class SimInstrument;
@@ -25,6 +27,12 @@ public:
     };
     QMap<QPair<int, int>, Object> saved;  // (kind, ID) -> the object after its save
     QMap<QPair<int, int>, int> saves;     // (kind, ID) -> how often the object protocol saved it
+    // (kind, ID) -> the body each object-protocol save of it stored, in the order of the saves.
+    QMap<QPair<int, int>, QList<QByteArray>> savedBodies;
+
+    // The object-protocol commands of the messages about one object, as hex bytes in the order
+    // they came (06 prepare, 01 chunk, 21 save): "06 01 21 06 01 21" is two whole transfers.
+    static QString Commands(const QList<QByteArray> &received, int kind, int id);
 
     int refuseCommand = -1;  // object-protocol command (06h, 01h, 21h) answered with a NACK
     int refuseId = -1;       // refuse that command only for the object of this ID (-1: any)
