@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "FactoryChain.h"
 #include "PumpEvents.h"
 #include "RecordingWindowRequests.h"
 #include "UserResize.h"
@@ -262,15 +263,10 @@ TEST_F(ProgramLoaderTest, ShowMeXListsTheProgramsDependentsFromTheStore)
 // algorithm get one each.
 TEST_F(ProgramLoaderTest, AssignedIdsLeaveTheFactoryChainWithoutANewId)
 {
-    ROM_Obj_Module::Initialize_ROM_Obj();
-    VyxClass *factory = SetupArrangeClass::FactorySet();
-    ASSERT_NE(factory, nullptr);
-    int factoryId = 1;
-    while (factoryId < Loader_declar::OBJrange_Fxc && !factory->FXXChain(factoryId).OK())
-        ++factoryId;
-    ASSERT_LT(factoryId, Loader_declar::OBJrange_Fxc);
+    const int factoryId = FirstFactoryChain();
+    ASSERT_GT(factoryId, 0);
     stage();
-    store().FXXChain(factoryId).CopyFrom(factory->FXXChain(factoryId).DATA);
+    store().FXXChain(factoryId).CopyFrom(FactoryChainImage(factoryId));
     store().Program(1100).Change_AUX1(factoryId);
     ProgramLoader().ShowMeX(0, 1100);
     ProgCont &c = *ProgramLoader().ArrPrgC();

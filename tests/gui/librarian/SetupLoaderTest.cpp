@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 
+#include "FactoryChain.h"
 #include "PumpEvents.h"
 #include "Screenshots.h"
 #include "TestData.h"
@@ -485,19 +486,13 @@ TEST_F(SetupLoader, ReloadAllAsksForUserAndMissingObjectsOnce)
 // factory aux chain of a zone's program, which the send leaves where it is, keeps none.
 TEST_F(SetupLoader, AssignedIdsLeaveTheFactoryChainWithoutANewId)
 {
-    ROM_Obj_Module::Initialize_ROM_Obj();
-    VyxClass *factory = SetupArrangeClass::FactorySet();
-    ASSERT_NE(factory, nullptr);
-    int factoryId = 1;
-    while (factoryId < Loader_declar::OBJrange_Fxc && !factory->FXXChain(factoryId).OK())
-        ++factoryId;
-    ASSERT_LT(factoryId, Loader_declar::OBJrange_Fxc);
+    const int factoryId = FirstFactoryChain();
+    ASSERT_GT(factoryId, 0);
     ObjProgramClass beta;
     beta.CopyFrom(ObjProgramTestImages::unlinked(1, "Beta"));
     beta.Change_AUX1(factoryId);
     put(kProgram, 1200, beta.DATA);
-    const QByteArray image = factory->FXXChain(factoryId).DATA;
-    put(kChain, factoryId, image);
+    put(kChain, factoryId, FactoryChainImage(factoryId));
     ::SetupLoader().ShowMeX(1030);
     PumpEvents::settle();
     ASSERT_TRUE(rows().contains(QStringLiteral("x|AUX1|%1||ROM").arg(factoryId, 4, 10, QLatin1Char('0'))))
