@@ -16,6 +16,7 @@
 #include "app/Folders.h"
 #include "app/Global_Module.h"
 #include "app/Velk_64_Module.h"
+#include "controls/SingleWindows.h"
 #include "dialogs/M_REC.h"
 #include "mainwindow/BrowserLists.h"
 #include "mainwindow/FrameViewPrgControl.h"
@@ -39,7 +40,6 @@
 #include "sim/SimAlgorithmStore.h"
 #include "sim/SimObjectReads.h"
 #include "sim/SimSetup.h"
-#include "controls/SingleWindows.h"
 
 namespace {
 
@@ -247,8 +247,8 @@ TEST_F(MusicianWork, AnAlgorithmIsEditedOnTheDiagramWrittenAndReadBackIdentical)
 
     AlgWindow &w = AlgWindow::ShowMe();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    ASSERT_TRUE(pumpUntil(
-        [] { return WindowOpen<AlgWindow>() && Alg_Fun_Module::AlgCnt().Caption[0] == "LOPASS"; }));
+    ASSERT_TRUE(
+        pumpUntil([] { return WindowOpen<AlgWindow>() && Alg_Fun_Module::AlgCnt().Caption[0] == "LOPASS"; }));
     settle();
     screenshot(w, QStringLiteral("AlgWin"));
 
@@ -427,10 +427,11 @@ int rowsOf(const QmsGridControl &grid, qint64 id)
 
 }  // namespace
 
-// The main window's list of found programs follows the store: a bank received through MIDI >
-// Receive Data > Programs shows at once (the list made again once for the whole bank), and so
-// does a program written through the write dialog to an empty place.
-TEST_F(MusicianWork, TheFoundListFollowsAReceivedBankAndAWrittenProgram)
+// The main window's list of found programs is made when the view is chosen: a bank received
+// through MIDI > Receive Data > Programs, or a program written through the write dialog to an
+// empty place, is drawn in the rows the list already has and joins the list when "All Programs"
+// and "Found" are chosen again. The browser follows the received bank once for the whole bank.
+TEST_F(MusicianWork, TheFoundListTakesAReceivedBankAndAWrittenProgramWhenChosenAgain)
 {
     ASSERT_TRUE(goOnLine());
     mainWindow();
@@ -445,26 +446,31 @@ TEST_F(MusicianWork, TheFoundListFollowsAReceivedBankAndAWrittenProgram)
     ASSERT_TRUE(receiveProgramsThroughTheMenu(kFirst, kLast));
     ASSERT_TRUE(pumpUntil([] { return BrowserLists::ProgramExists(kLast); }));
     settle();
-    for (int id = kFirst; id <= kLast; ++id)
-        ASSERT_EQ(rowsOf(grid, id), 1) << id;
+    EXPECT_EQ(rowsOf(grid, kFirst), 0);
     EXPECT_GE(browser().StoreRefreshes - refreshes, 1);
     EXPECT_LE(browser().StoreRefreshes - refreshes, 2);
+    const auto chooseFoundAgain = [this] {
+        click(browser().FrameView->BBank3);
+        click(browser().FrameView->BOrg[2]);
+    };
+    chooseFoundAgain();
+    for (int id = kFirst; id <= kLast; ++id)
+        ASSERT_EQ(rowsOf(grid, id), 1) << id;
 
-    // Written to an empty place, the edited program is listed too.
+    // Written to an empty place, the edited program is listed once the view is chosen again.
     constexpr int kNew = 1200;
     ASSERT_FALSE(BrowserLists::ProgramExists(kNew));
     editProgramOnChannelTwo();
     ASSERT_FALSE(HasFatalFailure());
     mainWindow();
-    // "All Programs", then "Found": the found programs of every ID again, after the bank the edit
-    // was picked from.
-    click(browser().FrameView->BBank3);
-    click(browser().FrameView->BOrg[2]);
+    chooseFoundAgain();
     ASSERT_EQ(rowsOf(grid, kFirst), 1);
     ASSERT_EQ(rowsOf(grid, kNew), 0);
     writeThroughTheDialog(kNew, QStringLiteral("Written Here"));
     ASSERT_TRUE(pumpUntil([] { return BrowserLists::ProgramExists(kNew); }));
     settle();
+    EXPECT_EQ(rowsOf(grid, kNew), 0);
+    chooseFoundAgain();
     EXPECT_EQ(rowsOf(grid, kNew), 1);
     EXPECT_EQ(rowsOf(grid, kFirst), 1);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();

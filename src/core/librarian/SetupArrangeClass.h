@@ -141,6 +141,9 @@ public:
     // objects and the references to them where they are, so such a new ID would take no effect.
     void ClearFactoryNewIDs();
     void MakeItSequential(const QString &kind, qint64 slot, qint64 layer, qint64 first);
+    // The windows' "Assign IDs to Empty Locations": programs, FX chains and algorithms each get
+    // an empty ID of the editor's store, the factory copies' taken back again.
+    void AssignEmptyLocations(VyxClass &objects);
 
     // --- Sending.
     void SendSetupArr(bool onlyChanged);

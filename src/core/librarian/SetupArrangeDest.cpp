@@ -180,6 +180,13 @@ void SetupArrangeClass::ClearFactoryNewIDs()
     }
 }
 
+void SetupArrangeClass::AssignEmptyLocations(VyxClass &objects)
+{
+    for (const QString &space : { kProg, kIns, kLrAlg })
+        AssignUnused(objects, space);
+    ClearFactoryNewIDs();
+}
+
 void SetupArrangeClass::MakeItSequential(const QString &kind, qint64 slot, qint64 layer, qint64 first)
 {
     const qint64 highest = highestOf(kind, true);

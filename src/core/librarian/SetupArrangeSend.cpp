@@ -81,6 +81,13 @@ bool SetupArrangeClass::sendSlots(
         return fills.count(std::pair<int, qint64> { KindCode(e.kind), TargetId(e) }) > 0;
     };
 
+    // The arrangement keeps its programs as sent: a later audition or file render names the same
+    // objects.
+    for (int s = first; s <= last; ++s) {
+        if (!ObjPrg[size_t(s)].DATA.isEmpty())
+            ObjPrg[size_t(s)] = ApplyNewDest(s, filled);
+    }
+
     int sent = 0;
     if (withSetup) {
         ObjSetupClass setup = ObjSet;
@@ -94,7 +101,7 @@ bool SetupArrangeClass::sendSlots(
     }
     for (const auto &[e, t] : std::as_const(queue)) {
         if (e.kind == kProg) {
-            const ObjProgramClass program = ApplyNewDest(e.slot, filled);
+            const ObjProgramClass &program = ObjPrg[size_t(e.slot)];
             sent += goesOut(ObjProgramClass::kObjectKind, t, program.DATA, onlyChanged);
             program.Spool_Object(t, true, onlyChanged);
         } else if (e.kind == kLrAlg) {

@@ -1,5 +1,6 @@
 #include "RenWin.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -80,6 +81,12 @@ void RenWinWindow::ShowMe(const QString &context, qint64 identifier, const QStri
     RenText->setFont(font);
     RenText->setText(NameX);
     setGeometry(int(left), int(top), int(width), int(height));
+    // Over a modal window (the program properties) the field is modal too, else that window's
+    // modality would keep the typing from it.
+    if (!isVisible()) {
+        QWidget *modal = QApplication::activeModalWidget();
+        setWindowModality(modal && modal != this ? Qt::ApplicationModal : Qt::NonModal);
+    }
     show();
     raise();
     activateWindow();

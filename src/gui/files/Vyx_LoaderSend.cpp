@@ -80,8 +80,9 @@ void Vyx_LoaderWin::Internal_Load_PROGRAM()
     if (copy.OK()) {
         const qint64 cat = copy.CatM();
         lcdP_->SetCaptions({ QString::fromLatin1(copy.Name()),
-            cat >= 0 && cat < Program_Banks_Module::kCategoryNames ? Program_Banks_Module::CategoryPrg_M[size_t(cat)]
-                                                                    : QString(),
+            cat >= 0 && cat < Program_Banks_Module::kCategoryNames
+                ? Program_Banks_Module::CategoryPrg_M[size_t(cat)]
+                : QString(),
             QString(),
             copy.Qrnon() ? QStringLiteral("Qrn") : QStringLiteral("Layers:%1").arg(copy.FUN_Layer_Count()) });
         c.SAX.Ad__ProgramEdit(*c.VyxmOBJ, c.SAX.mCHAN);
@@ -137,13 +138,8 @@ void Vyx_LoaderWin::OptionCommand(int tag)
         break;
     case 3:
         // Empty where the objects go: in the editor's picture of the instrument, not in the file.
-        if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ()) {
-            sax.AssignUnused(*store, SetupArrangeClass::kProg);
-            sax.AssignUnused(*store, SetupArrangeClass::kIns);
-            sax.AssignUnused(*store, SetupArrangeClass::kLrAlg);
-        }
-        // This window only sends, and a send leaves factory chains and algorithms where they are.
-        sax.ClearFactoryNewIDs();
+        if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ())
+            sax.AssignEmptyLocations(*store);
         break;
     case 4:
         sax.EditSelectAll(true);

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <functional>
 #include <utility>
 
@@ -454,7 +455,8 @@ void Prg_LIBWindow::Load_LibFromBank(qint64 bank)
     if (!store())
         return;
     // OK sorts, Cancel loads into the shown category: there is no answer that stops the load.
-    const bool sort = UI().confirm(QStringLiteral("Sort bank programs into corresponding library categories?"));
+    const bool sort
+        = UI().confirm(QStringLiteral("Sort bank programs into corresponding library categories?"));
     const Program_Banks_Module::IdRange range = Program_Banks_Module::BrowserBank(bank);
     PrgLibrarian::LoadFromBank(*store(), range.first, range.last, sort, Lib_Prg_Module::Cur_LPrgCat);
     Libra_DispNumsInCat();
@@ -515,6 +517,14 @@ void Prg_LIBWindow::F_Load_Library_As()
 
 // --- menus
 
+bool Prg_LIBWindow::showProperties(const ObjProgramClass &program, qint64 id)
+{
+    // The properties window waits until it is closed: this window may be gone by then.
+    const QPointer<Prg_LIBWindow> self(this);
+    ProgPropW().DisplayProgramProperty(program, id);
+    return bool(self);
+}
+
 void Prg_LIBWindow::MenuFunctions_Bank(qint64 code, qint64 value)
 {
     switch (code) {
@@ -528,8 +538,8 @@ void Prg_LIBWindow::MenuFunctions_Bank(qint64 code, qint64 value)
         Paste_ToBank();
         break;
     case 9:
-        if (ObjProgramClass *p = program(value); p && p->OK())
-            ProgPropW().DisplayProgramProperty(*p, value);
+        if (ObjProgramClass *p = program(value); p && p->OK() && !showProperties(*p, value))
+            return;
         break;
     case 11:
         Rename_Bank();
@@ -566,8 +576,8 @@ void Prg_LIBWindow::MenuFunctions_Lib(qint64 code, qint64 value)
         Paste_ToLib();
         break;
     case 9:
-        if (ObjProgramClass *entry = libEntry(value - 1); entry && entry->OK())
-            ProgPropW().DisplayProgramProperty(*entry, 0);
+        if (ObjProgramClass *entry = libEntry(value - 1); entry && entry->OK() && !showProperties(*entry, 0))
+            return;
         break;
     case 11:
         Rename_Lib();

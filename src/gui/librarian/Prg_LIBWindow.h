@@ -147,6 +147,8 @@ private:
     QPoint popPoint(QWidget *control, qint64 x, qint64 y) const;
     void chooseBank(qint64 lastBank, QWidget *below, int dy);
     QString dragText(const QMimeData *data) const;
+    // Shows the program's properties; false when this window went while they were shown.
+    bool showProperties(const ObjProgramClass &program, qint64 id);
     void setCaption(const char *item, const QString &text);
 
     bool closed_ = false;

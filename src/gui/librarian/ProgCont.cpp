@@ -282,11 +282,8 @@ void ProgCont::OptionChosen(qint64 code)
         SA.ClearAllnewdest();
         break;
     case kAssignEmpty:
-        if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ()) {
-            for (const QString &group :
-                { SetupArrangeClass::kProg, SetupArrangeClass::kIns, SetupArrangeClass::kLrAlg })
-                SA.AssignUnused(*store, group);
-        }
+        if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ())
+            SA.AssignEmptyLocations(*store);
         break;
     case kSelectAll:
         SA.EditSelectAll(true);

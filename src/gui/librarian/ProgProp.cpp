@@ -1,6 +1,7 @@
 #include "ProgProp.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -170,13 +171,19 @@ void ProgProp::DisplayProgramProperty(const ObjProgramClass &program, qint64 id)
     lcd_->reDraw(false);
     editF_->setPlainText(p->setups);
     editP_->setPlainText(p->summary);
-    // An open window only takes the new contents: a program picked elsewhere refills it without
-    // pulling it, and the keyboard, away from the window the user works in.
+    // An open window only takes the new contents.
     if (isVisible())
         return;
+    setWindowModality(Qt::ApplicationModal);
     show();
     raise();
     activateWindow();
+    const QPointer<ProgProp> self(this);
+    QEventLoop wait;
+    shownModally_ = &wait;
+    wait.exec();
+    if (self)
+        shownModally_ = nullptr;
 }
 
 void ProgProp::Refresh()
@@ -203,6 +210,19 @@ void ProgProp::closeEvent(QCloseEvent *event)
 {
     SingleWindows::MarkClosed(this);
     QWidget::closeEvent(event);
+}
+
+void ProgProp::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (shownModally_)
+        shownModally_->quit();
+}
+
+ProgProp::~ProgProp()
+{
+    if (shownModally_)
+        shownModally_->quit();
 }
 
 void ProgProp::keyPressEvent(QKeyEvent *event)

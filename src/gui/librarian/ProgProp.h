@@ -7,22 +7,26 @@ class Button_Class;
 class LCDClass;
 class ObjProgramClass;
 class PBarClass;
+class QEventLoop;
 class QLabel;
 
 // The properties of one stored program: its bank position, name and categories on a small LCD,
 // the FX chains, layers and algorithms it uses, and the setups whose zones play it. One window,
-// shown beside the editor: while it is open it follows the program the user selects and the
-// current program's common block.
+// shown modally: while it is open it follows the program selected and the current program's
+// common block the instrument answers.
 class ProgProp : public QWidget
 {
     Q_OBJECT
 public:
     ProgProp();
+    ~ProgProp() override;
 
     // The program shown last (0: a program without a store ID); "Refresh" reads it again.
     qint64 LAstChecked = 0;
 
-    // Fills the window from the program under the ID and shows it; nothing for an empty image.
+    // Fills the window from the program under the ID; nothing for an empty image. A closed window
+    // is shown modally and the call returns once it has closed (it may be gone by then); an open
+    // one only changes its contents and the call returns at once.
     void DisplayProgramProperty(const ObjProgramClass &program, qint64 id);
     // Rebuilds the usage table and shows the stored program again.
     void Refresh();
@@ -41,6 +45,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -54,6 +59,7 @@ private:
     PBarClass *bar_;
     Button_Class *resetB_;
     Button_Class *exitO_;
+    QEventLoop *shownModally_ = nullptr;  // the wait of the call that showed the window
 };
 
 // The open window, or a new one.

@@ -305,11 +305,8 @@ void SetProgCont::RunOption(int tag)
         SA.ClearAllnewdest();
         break;
     case kAssignEmpty:
-        if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ()) {
-            for (const QString &family :
-                { SetupArrangeClass::kProg, SetupArrangeClass::kIns, SetupArrangeClass::kLrAlg })
-                SA.AssignUnused(*store, family);
-        }
+        if (VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ())
+            SA.AssignEmptyLocations(*store);
         break;
     case kSelectAll:
     case kDeselectAll:

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPointer>
 #include <QTimer>
 
 #include "app/Declaration_Module.h"
@@ -117,6 +118,9 @@ void VIMmenu::ShowMenu(const QString &kind, qint64 n)
 void VIMmenu::ExecuteList(qint64 code)
 {
     MenuIndex = code;
+    // A command may wait in a window of its own (the program's properties): the list may be gone
+    // when it returns.
+    const QPointer<VIMmenu> self(this);
     switch (ActionLists::KindOf(TypeX)) {
     case Kind::Program:
         Menu_Module::HandlerPopUpInBank(code, PNN, storedName(Kind::Program, PNN));
@@ -135,7 +139,8 @@ void VIMmenu::ExecuteList(qint64 code)
     case Kind::None:
         break;
     }
-    timer_->start();
+    if (self)
+        timer_->start();
 }
 
 int VIMmenu::selectedRow() const

@@ -34,30 +34,7 @@ void BankBrowserCon::takeGrid(QmsGridControl *grid)
     connect(&n, &Notify::storeObjectChanged, this, [this](int kind, int) { storeChanged(kind); });
     connect(&n, &Notify::storeObjectsChanged, this, [this](int kind, int, int) { storeChanged(kind); });
     connect(&n, &Notify::storeKindReloaded, this, [this](int kind) { storeChanged(kind); });
-    connect(&n, &Notify::storeBankRewritten, this, [this](int kind, int, int) { bankRewritten(kind); });
-}
-
-void BankBrowserCon::ListFromStore(std::function<void()> fill)
-{
-    relist_ = std::move(fill);
-    if (!relist_)
-        return;
-    relist_();
-    noteStoreList();
-}
-
-void BankBrowserCon::noteStoreList()
-{
-    listedMode_ = grid_->ModeX;
-    listedRows_ = grid_->Rows;
-    listed_ = grid_->UAU;
-    listedHeading_ = grid_->Heading;
-}
-
-bool BankBrowserCon::showsStoreList() const
-{
-    return relist_ && grid_->ModeX == listedMode_ && grid_->Rows == listedRows_ && grid_->UAU == listed_
-        && grid_->Heading == listedHeading_;
+    connect(&n, &Notify::storeBankRewritten, this, [this](int kind, int, int) { storeChanged(kind); });
 }
 
 void BankBrowserCon::buildSearchBox(QRect geometry)
@@ -92,29 +69,8 @@ void BankBrowserCon::storeChanged(int kind)
     if (kind != kind_)
         return;
     ++StoreRefreshes;
-    if (!showsStoreList()) {
-        relist_ = nullptr;
-        grid_->PaintMe();
-        return;
-    }
-    // The list again from the store, where the user left it: the same object chosen, the same
-    // rows at the top as far as the new list reaches.
-    const qint64 value = grid_->GetValue(), top = grid_->IndexTop;
-    relist_();
-    noteStoreList();
-    grid_->setTopIndex_n(top, false);
-    if (value >= 0)
-        grid_->SetValue(value, false);
-    grid_->PaintMe();
-}
-
-void BankBrowserCon::bankRewritten(int kind)
-{
-    if (kind != kind_)
-        return;
-    ++StoreRefreshes;
-    // The grid keeps its IDs, the emptied ones included; a list made from the store stays the one
-    // the user made until the next change that makes it again.
+    // The grid keeps the IDs its view listed, emptied ones included, and draws them as the store
+    // holds them now; a view lists the store anew only when it is chosen again.
     grid_->PaintMe();
 }
 

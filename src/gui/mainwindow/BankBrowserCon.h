@@ -13,9 +13,8 @@ class VIMSearchCombo;
 // What the program and setup bank browsers share: the panel across the top with its display, the
 // grid of objects that fills the rest of the height, the search box, the sorted list behind the
 // "A...Z" and "Found" views, a repaint of the grid whenever stored objects of the browser's kind
-// change (a list of what the store holds is made again from the store, except after a bank of
-// the editor's store was emptied or read from a bank file), and the main window's
-// logo behind it all. A press anywhere, or the pointer entering
+// change (the grid keeps the IDs its view listed; a view is made from the store when it is
+// chosen), and the main window's logo behind it all. A press anywhere, or the pointer entering
 // the grid, hides the search box.
 class BankBrowserCon : public QWidget
 {
@@ -29,13 +28,6 @@ public:
     int StoreRefreshes = 0;
 
     void ResizeGrids();
-
-    // Shows a list view made from what the store holds (the found and sorted views, a category,
-    // the user range): fill makes it now, and again whenever stored objects of the browser's kind
-    // change, for as long as the grid shows that list; a bank rewritten by the user's own command
-    // only repaints it, so that its emptied IDs stay in view. The views of slots (a bank, every ID) need
-    // no such thing: a repaint brings them up to date.
-    void ListFromStore(std::function<void()> fill);
 
 protected:
     // A browser of store kind `kind` that resizes itself to `size`.
@@ -51,10 +43,9 @@ protected:
     // the search box's two titles; false for any other view.
     using FoundList = std::function<void(GridModel &, ::SortList &, bool)>;
     bool showListView(qint64 view, const FoundList &found, const QString &byName, const QString &byNumber);
-    // Counts and repaints for a change of stored objects of the browser's kind.
+    // Counts and repaints for a change of stored objects of the browser's kind, the grid keeping
+    // its IDs.
     void storeChanged(int kind);
-    // Counts and repaints, keeping the grid's IDs, for a bank of the browser's kind rewritten.
-    void bankRewritten(int kind);
 
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -62,15 +53,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The list ListFromStore made last and what the grid held after it; a grid that holds
-    // another view since is only repainted.
-    bool showsStoreList() const;
-    void noteStoreList();
-
     int kind_ = 0;
     QmsGridControl *grid_ = nullptr;
-    std::function<void()> relist_;
-    qint64 listedMode_ = -1, listedRows_ = -1;
-    QList<qint64> listed_;
-    QString listedHeading_;
 };

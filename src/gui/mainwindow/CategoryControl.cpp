@@ -45,8 +45,7 @@ void CategoryControl::CategoryClicked(qint64 category)
     if (LocationType == 0) {
         ProgBankCon &browser = *HMAIN().BANKSPRG;
         browser.SearchBox->hide();
-        browser.ListFromStore(
-            [&browser, category] { CommandModule::FillList_Category(category, *browser.PRGGrid); });
+        CommandModule::FillList_Category(category, *browser.PRGGrid);
     } else if (LocationType == 1) {
         ProgSelect().CategoryClicked(category);
     }

@@ -263,14 +263,12 @@ void HMAINWindow::PaintLogo(QPainter &g)
 void HMAINWindow::Org_User_Prg()
 {
     BANKSPRG->SearchBox->hide();
-    BANKSPRG->ListFromStore(
-        [browser = BANKSPRG] { BrowserLists::UserPrograms(*browser->PRGGrid, browser->SortList); });
+    BrowserLists::UserPrograms(*BANKSPRG->PRGGrid, BANKSPRG->SortList);
 }
 
 void HMAINWindow::Org_User_Mlt()
 {
-    SetupBank->ListFromStore(
-        [browser = SetupBank] { BrowserLists::UserSetups(*browser->SpGrid, browser->SortList); });
+    BrowserLists::UserSetups(*SetupBank->SpGrid, SetupBank->SortList);
 }
 
 bool HMAINWindow::MenuHandler(const QString &itemName)

@@ -117,7 +117,8 @@ ProgBankCon::ProgBankCon(QWidget *parent)
         PRGGrid->PaintMe();
     });
     // The display shows the channel's program as the store holds it now: a received bank, a
-    // program written or renamed in its place shows at once.
+    // program written or renamed in its place shows at once. A bank the user emptied in the
+    // editor's store only leaves the store: the channel still plays the program the display names.
     const auto shownAgain = [this](int kind, int first, int last) {
         if (kind == kProgramKind && Shown >= first && Shown <= last)
             ShowStoredProgram();
@@ -125,7 +126,6 @@ ProgBankCon::ProgBankCon(QWidget *parent)
     connect(
         &n, &Notify::storeObjectChanged, this, [shownAgain](int kind, int id) { shownAgain(kind, id, id); });
     connect(&n, &Notify::storeObjectsChanged, this, shownAgain);
-    connect(&n, &Notify::storeBankRewritten, this, shownAgain);
     connect(&n, &Notify::storeKindReloaded, this,
         [shownAgain](int kind) { shownAgain(kind, 0, VyxClass::kStoreEntries - 1); });
 }
@@ -187,16 +187,6 @@ void ProgBankCon::BOrgClick(qint64 view)
 {
     SearchBox->hide();
     SortList.DeleteAllRows();
-    if (view == 1 || view == 2) {
-        // Of every ID when the grid showed them all, else of the list it showed.
-        const bool ofAll = PRGGrid->ModeX == 0;
-        ListFromStore([this, ofAll, byName = view == 1] {
-            if (ofAll)
-                PRGGrid->ChangeMode(0, {}, BrowserLists::kPlainRows, QString());
-            BrowserLists::ProgramFound(*PRGGrid, SortList, byName);
-        });
-        return;
-    }
     showListView(view, BrowserLists::ProgramFound, QStringLiteral("By Program Name Search"),
         QStringLiteral("By Program Number"));
 }

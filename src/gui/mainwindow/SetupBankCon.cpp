@@ -124,10 +124,6 @@ void SetupBankCon::BOrgClick(qint64 view)
     case 0:
         SpGrid->ChangeMode(0, {}, BrowserLists::kPlainRows, QString());
         break;
-    case 1:
-    case 2:
-        ListFromStore([this, byName = view == 1] { BrowserLists::SetupFound(*SpGrid, SortList, byName); });
-        break;
     default:
         showListView(view, BrowserLists::SetupFound, QStringLiteral("By Setup Name Search"),
             QStringLiteral("By Setup Number"));
@@ -138,9 +134,7 @@ void SetupBankCon::BOrgClick(qint64 view)
 void SetupBankCon::ButVelkDis()
 {
     Show_Search_Box(false);
-    ListFromStore([this] {
-        BrowserLists::SetupBoard(*SpGrid, BrowserLists::kVelkSetupFirst, BrowserLists::kVelkSetupLast);
-    });
+    BrowserLists::SetupBoard(*SpGrid, BrowserLists::kVelkSetupFirst, BrowserLists::kVelkSetupLast);
 }
 
 void SetupBankCon::Show_Search_Box(bool visible)

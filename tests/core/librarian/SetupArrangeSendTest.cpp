@@ -105,8 +105,9 @@ TEST_F(SetupArrangeSend, ReferencesNameOnlyWhatTheSendStores)
     const QList<qint64> zones { store->Setup(7).FUN_Zone_Program(0), store->Setup(7).FUN_Zone_Program(1),
         store->Setup(7).FUN_Zone_Program(2) };
     EXPECT_EQ(zones, (QList<qint64> { 1500, 1200, 1500 }));
-    // The arrangement's own copies are as collected.
-    EXPECT_EQ(sa->ObjPrg[0].FUN_Alg_Layer_ID(0), 2000);
+    // The arrangement's program copies keep the references as sent.
+    EXPECT_EQ(sa->ObjPrg[0].FUN_Alg_Layer_ID(0), 2100);
+    EXPECT_EQ(sa->ObjPrg[0].PAR_GET_Common(84), 300);
     EXPECT_EQ(sa->ObjSet.FUN_Zone_Program(0), 1100);
 }
 
@@ -234,6 +235,27 @@ TEST_F(SetupArrangeSend, ReloadingAsksForOneStoredObject)
             EXPECT_TRUE(windows.calls.first().endsWith(QStringLiteral(" %1").arg(c.id)));
         }
     }
+}
+
+// A send rewrites the arrangement's program for good: after the new IDs are cleared, the file
+// render still names the chain and algorithm IDs the send stored the program with.
+TEST_F(SetupArrangeSend, ASentProgramArrangementKeepsItsRewrittenReferences)
+{
+    stage();
+    collectProgram(5, 1100);
+    sa->nIDP_Ins[5] = 400;
+    sa->nIDL_Alg[5][0] = 2100;
+    sa->nIDL_Alg[5][1] = 2101;
+    sa->SetNo = 1500;
+    sa->SendProgramArr(false);
+    const ObjProgramClass &sent = sa->ObjPrg[5];
+    EXPECT_EQ(sent.PAR_GET_Common(84), 400);
+    EXPECT_EQ(sent.FUN_Alg_Layer_ID(0), 2100);
+    EXPECT_EQ(sent.FUN_Alg_Layer_ID(1), 2101);
+    EXPECT_EQ(sent.DATA, store->Program(1500).DATA);
+
+    sa->ClearAllnewdest();
+    EXPECT_TRUE(sa->RenderPRG(1500).startsWith(store->Program(1500).Format_PRG(1500)));
 }
 
 TEST_F(SetupArrangeSend, AnAuditionPlaysTheProgramInTheCurrentChannelAndStoresNothing)

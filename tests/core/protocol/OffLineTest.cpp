@@ -3,15 +3,16 @@
 #include "EditProtocolFixture.h"
 #include "FakeListBox.h"
 #include "HexBytes.h"
+#include "app/Notify.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "listmode/VIMS_Module.h"
 #include "listmode/VimClass.h"
-#include "app/Notify.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
 #include "protocol/DataReq_Module.h"
 #include "protocol/DumpReq_Module.h"
+#include "protocol/Master_Module.h"
 #include "protocol/Off_Line_Module.h"
 
 namespace {
@@ -31,31 +32,37 @@ using RC = Off_Line_Module::RequestClass;
 
 std::array<qint64, 5> zone(qint64 program, qint64 low, qint64 high, qint64 channel)
 {
-    return {program / 256, program % 256, low, high, channel};
+    return { program / 256, program % 256, low, high, channel };
 }
 
 }  // namespace
 
 TEST_F(OffLine, ResponderSortsRequestsAndAnswersNone)
 {
-    struct Case { const char *request; RC what; bool stored; qint64 id; };
+    struct Case
+    {
+        const char *request;
+        RC what;
+        bool stored;
+        qint64 id;
+    };
     const Case cases[] = {
-        {"F0 07 0F 00 02 00 00 04 00 00 00 F7", RC::ProgramCommon, false, 0},
-        {"F0 07 0F 00 02 0B 5C 20 00 00 00 F7", RC::ProgramCommon, true, 1500},
-        {"F0 07 0F 00 02 00 00 04 01 05 00 F7", RC::ProgramLayer, false, 0},
-        {"F0 07 0F 00 02 00 00 04 04 00 00 F7", RC::ProgramInfo, false, 0},
-        {"F0 07 0F 00 02 00 00 04 05 00 00 F7", RC::None, false, 0},
-        {"F0 07 0F 00 0B 00 00 00 03 00 00 F7", RC::SetupSummary, false, 0},
-        {"F0 07 0F 00 05 00 07 20 00 00 00 F7", RC::Algorithm, true, 7},
-        {"F0 07 0F 00 03 00 00 00 09 00 00 F7", RC::System, false, 0},
-        {"F0 07 0F 00 04 00 00 00 01 00 00 F7", RC::MasterFX, false, 0},
-        {"F0 07 0F 00 04 00 00 00 03 00 00 F7", RC::None, false, 0},
-        {"F0 07 0F 00 0D 00 00 01 10 21 00 F7", RC::FXChainBox, false, 0},
-        {"F0 07 0F 00 0D 00 00 01 20 21 00 F7", RC::FXChainBox, false, 0},
-        {"F0 07 0F 00 0D 00 00 01 21 21 00 F7", RC::None, false, 0},
-        {"F0 07 0F 00 0C 01 02 20 02 00 00 F7", RC::FXPreset, true, 130},
-        {"F0 07 0F 00 09 00 00 00 00 00 00 F7", RC::None, false, 0},
-        {"F0 07 0F 00 02 F7", RC::None, false, 0},
+        { "F0 07 0F 00 02 00 00 04 00 00 00 F7", RC::ProgramCommon, false, 0 },
+        { "F0 07 0F 00 02 0B 5C 20 00 00 00 F7", RC::ProgramCommon, true, 1500 },
+        { "F0 07 0F 00 02 00 00 04 01 05 00 F7", RC::ProgramLayer, false, 0 },
+        { "F0 07 0F 00 02 00 00 04 04 00 00 F7", RC::ProgramInfo, false, 0 },
+        { "F0 07 0F 00 02 00 00 04 05 00 00 F7", RC::None, false, 0 },
+        { "F0 07 0F 00 0B 00 00 00 03 00 00 F7", RC::SetupSummary, false, 0 },
+        { "F0 07 0F 00 05 00 07 20 00 00 00 F7", RC::Algorithm, true, 7 },
+        { "F0 07 0F 00 03 00 00 00 09 00 00 F7", RC::System, false, 0 },
+        { "F0 07 0F 00 04 00 00 00 01 00 00 F7", RC::MasterFX, false, 0 },
+        { "F0 07 0F 00 04 00 00 00 03 00 00 F7", RC::None, false, 0 },
+        { "F0 07 0F 00 0D 00 00 01 10 21 00 F7", RC::FXChainBox, false, 0 },
+        { "F0 07 0F 00 0D 00 00 01 20 21 00 F7", RC::FXChainBox, false, 0 },
+        { "F0 07 0F 00 0D 00 00 01 21 21 00 F7", RC::None, false, 0 },
+        { "F0 07 0F 00 0C 01 02 20 02 00 00 F7", RC::FXPreset, true, 130 },
+        { "F0 07 0F 00 09 00 00 00 00 00 00 F7", RC::None, false, 0 },
+        { "F0 07 0F 00 02 F7", RC::None, false, 0 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.request);
@@ -86,9 +93,15 @@ TEST_F(OffLine, ZoneStripsFollowTheSetupsZones)
     const auto show = [](qint64 count, std::array<qint64, 5> values) {
         return Off_Line_Module::Show_Zones(count, [values](int) { return values; });
     };
-    struct Case { const char *what; qint64 count; int last; int visible; };
-    const Case cases[] = {{"no zones", 0, -1, 0}, {"one zone", 1, 0, 1}, {"sixteen", 16, 15, 16}, {"twenty", 20, 15, 16},
-                          {"fewer again", 3, 2, 3}};
+    struct Case
+    {
+        const char *what;
+        qint64 count;
+        int last;
+        int visible;
+    };
+    const Case cases[] = { { "no zones", 0, -1, 0 }, { "one zone", 1, 0, 1 }, { "sixteen", 16, 15, 16 },
+        { "twenty", 20, 15, 16 }, { "fewer again", 3, 2, 3 } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QStringList names = show(c.count, zone(1030, 36, 60, 2));
@@ -140,8 +153,6 @@ TEST_F(OffLine, StoredSetupSummaryShowsTheStoredZonesBeforeAsking)
     EXPECT_EQ(strips.count(), 1);
     EXPECT_EQ(edited.count(), 0);
     EXPECT_EQ(hex(takeSysex().value(0)), "F0 07 0F 00 0B 00 09 20 03 00 00 F7");
-    DumpReq_Module::ASK_SUMMARY_SETUP(0);
-    EXPECT_EQ(strips.count(), 1);
     Model_Module::OFF_LINE = false;
 }
 
@@ -152,10 +163,11 @@ TEST_F(OffLine, AChosenStoredSetupFillsTheSpokenSetupRows)
 {
     using namespace ObjSetupTestImages;
     Model_Module::OFF_LINE = true;
-    Vyx_Program_Setup_Module::VyxOBJ()->Setup(2).DATA =
-        setup({ zone({ .program = 1030 }), zone({ .program = 7 }) }, "Layer Pad");
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(2).DATA
+        = setup({ zone({ .program = 1030 }), zone({ .program = 7 }) }, "Layer Pad");
     Vyx_Program_Setup_Module::VyxOBJ()->Setup(3).DATA = setup({ zone({ .program = 7 }) }, "Other");
-    Vyx_Program_Setup_Module::VyxOBJ()->Program(1030).DATA = QByteArray("Grand Piano").leftJustified(200, '\0');
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(1030).DATA
+        = QByteArray("Grand Piano").leftJustified(200, '\0');
     Vyx_Program_Setup_Module::VyxOBJ()->Program(7).DATA = QByteArray("Strings").leftJustified(200, '\0');
     VIMS_Module::VIMC = std::make_unique<VimClass>();
     std::array<FakeList, VimClass::kLevels> lists;
@@ -171,6 +183,16 @@ TEST_F(OffLine, AChosenStoredSetupFillsTheSpokenSetupRows)
     EXPECT_EQ(lists[2].rows.mid(0, 7), expected);
     DumpReq_Module::ASK_SUMMARY_SETUP(3);
     EXPECT_EQ(lists[2].rows.mid(0, 7), expected);
+
+    // Chosen by number in the list mode, the setup only comes into the edit buffer; "Edit Setup"
+    // then asks for the edit buffer's summary, which names the same zones.
+    Master_Module::COM_ChangeSetup(2);
+    lists[2].Fill(VimClass::STP_SETUP());
+    lists[2].Mode = QStringLiteral("Edit Setup");
+    DumpReq_Module::ASK_SUMMARY_SETUP(0);
+    EXPECT_EQ(lists[2].rows.mid(0, 7), expected);
+    EXPECT_TRUE(Off_Line_Module::ZoneSum[1].Visible);
+    EXPECT_FALSE(Off_Line_Module::ZoneSum[2].Visible);
 
     VIMS_Module::VIMC.reset();
     Model_Module::OFF_LINE = false;

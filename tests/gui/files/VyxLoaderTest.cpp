@@ -20,6 +20,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "FactoryChain.h"
 #include "PumpEvents.h"
 #include "RecordingProgressView.h"
 #include "TestData.h"
@@ -1278,14 +1279,10 @@ TEST_F(VyxLoader, AssignedIdsAreEmptyInTheEditorsStoreNotInTheFile)
 // names the factory chain where it was and the user chain at its new ID.
 TEST_F(VyxLoader, AssignedIdsShowWhereTheSendStoresEachObject)
 {
-    ROM_Obj_Module::Initialize_ROM_Obj();
+    const int factoryId = FirstFactoryChain();
+    ASSERT_GT(factoryId, 0);
     VyxClass *factory = SetupArrangeClass::FactorySet();
-    ASSERT_NE(factory, nullptr);
-    int factoryId = 1;
-    while (factoryId < Loader_declar::OBJrange_Fxc && !factory->FXXChain(factoryId).OK())
-        ++factoryId;
-    ASSERT_LT(factoryId, Loader_declar::OBJrange_Fxc);
-    source.FXXChain(factoryId).CopyFrom(factory->FXXChain(factoryId).DATA);
+    source.FXXChain(factoryId).CopyFrom(FactoryChainImage(factoryId));
     chain(6999, "Mine");
     program(1024, 1, "Uses");
     source.Program(1024).Change_Insert(factoryId);

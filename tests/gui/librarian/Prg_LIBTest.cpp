@@ -7,9 +7,10 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QTest>
+#include <QUrl>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "PumpEvents.h"
 #include "StoreFill.h"
 #include "UserResize.h"
+#include "WhenShown.h"
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
 #include "controls/Button_Class.h"
@@ -33,6 +35,7 @@
 #include "librarian/Lib_Prg_Module.h"
 #include "librarian/MenuBank.h"
 #include "librarian/Prg_LIBWindow.h"
+#include "librarian/ProgProp.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/VirtualMidiBackend.h"
@@ -1221,4 +1224,24 @@ TEST_F(Prg_LIBTest, TheMarkerAndTheMoveButtonsShowTheirPicturesByName)
     backdrop.fill(Qt::transparent);
     QPainter(&backdrop).drawImage(0, 0, SkinPictures::Get(QStringLiteral("Arrowright_Lib")));
     EXPECT_EQ(shown, backdrop);
+}
+
+// The properties window waits until it is closed: the librarian that opened it from its bank
+// menu, gone meanwhile, is not touched when the wait ends.
+TEST_F(Prg_LIBTest, PropertiesFromTheBankMenuLeaveALibrarianClosedMeanwhileAlone)
+{
+    w().Show_Me();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    const QPointer<Prg_LIBWindow> librarian(&w());
+    bool shown = false;
+    WhenShown<ProgProp>(&ProgPropW, [&](ProgProp &properties) {
+        shown = true;
+        EXPECT_EQ(QApplication::activeModalWidget(), &properties);
+        EXPECT_EQ(properties.LAstChecked, 2);
+        delete librarian.data();
+        properties.close();
+    });
+    w().MenuFunctions_Bank(9, 2);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(librarian.isNull());
 }

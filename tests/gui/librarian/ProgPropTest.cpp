@@ -6,6 +6,7 @@
 
 #include "HexBytes.h"
 #include "PumpEvents.h"
+#include "WhenShown.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
@@ -50,48 +51,71 @@ protected:
         SingleWindows::Reset();
         DialogSimFixture::TearDown();
     }
+    static void fromTheBankMenu()
+    {
+        Menu_Module::HandlerPopUpInBank(Menu_Module::kProperties, 300, QString());
+    }
+    // Opens the window through `open` and runs `step` while it is shown: the window is modal and
+    // `open` returns only once it has closed (closed after the step if it still stands).
+    static void whileShown(
+        const std::function<void(ProgProp &)> &step, const std::function<void()> &open = fromTheBankMenu)
+    {
+        bool ran = false;
+        WhenShown<ProgProp>(&ProgPropW, [&](ProgProp &w) {
+            ran = true;
+            EXPECT_EQ(QApplication::activeModalWidget(), &w);
+            EXPECT_EQ(w.windowModality(), Qt::ApplicationModal);
+            const QPointer<ProgProp> shown(&w);
+            step(w);
+            if (shown && shown->isVisible())
+                shown->close();
+        });
+        open();
+        EXPECT_TRUE(ran);
+        EXPECT_FALSE(ProgPropOpen());
+    }
 };
 
 }  // namespace
 
 TEST_F(ProgPropTest, ShowsTheSummaryAndTheSetupsThatPlayTheProgram)
 {
-    Menu_Module::HandlerPopUpInBank(Menu_Module::kProperties, 300, QString());
-    ASSERT_TRUE(ProgPropOpen());
-    ProgProp &w = ProgPropW();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    EXPECT_EQ(w.size(), QSize(577, 379));
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Properties"));
-    EXPECT_TRUE(WindowOpen<ProgProp>());
-    const QStringList summary = w.EditP()->toPlainText().split(QLatin1Char('\n'));
-    for (const char *line : { "FX Insert: NONE", "Aux 1: 12 Name", "Layers: 3", "Layer 1 ALG: NONE" })
-        EXPECT_TRUE(summary.contains(QLatin1String(line))) << line;
-    EXPECT_EQ(w.EditF()->toPlainText(), QStringLiteral("0042  SetupName:  Zone 3\n"));
-    EXPECT_EQ(w.StatCap1()->text(), QStringLiteral("Used in Setups:"));
-    EXPECT_EQ(w.LAstChecked, 300);
-    EXPECT_TRUE(w.LCD()->Caption[0].endsWith(QStringLiteral("Pad")));
-    DialogSimFixture::shot(w, "prog_prop");
+    whileShown([this](ProgProp &w) {
+        ASSERT_TRUE(ProgPropOpen());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_EQ(w.size(), QSize(577, 379));
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Properties"));
+        EXPECT_TRUE(WindowOpen<ProgProp>());
+        const QStringList summary = w.EditP()->toPlainText().split(QLatin1Char('\n'));
+        for (const char *line : { "FX Insert: NONE", "Aux 1: 12 Name", "Layers: 3", "Layer 1 ALG: NONE" })
+            EXPECT_TRUE(summary.contains(QLatin1String(line))) << line;
+        EXPECT_EQ(w.EditF()->toPlainText(), QStringLiteral("0042  SetupName:  Zone 3\n"));
+        EXPECT_EQ(w.StatCap1()->text(), QStringLiteral("Used in Setups:"));
+        EXPECT_EQ(w.LAstChecked, 300);
+        EXPECT_TRUE(w.LCD()->Caption[0].endsWith(QStringLiteral("Pad")));
+        DialogSimFixture::shot(w, "prog_prop");
 
-    // Refresh rescans with the bar, one step every 16 setups, 160 after the last; the window stays
-    // open.
-    for (int press = 0; press < 2; ++press) {
-        w.pbAR()->SetValue(0);
-        QTest::mouseClick(w.ResetB(), Qt::LeftButton);
-        EXPECT_EQ(w.pbAR()->VAlue, 160);
-        EXPECT_TRUE(Property_Module::ResetProgamInSetups);
-        EXPECT_TRUE(w.isVisible());
-    }
+        // Refresh rescans with the bar, one step every 16 setups, 160 after the last; the window stays
+        // open.
+        for (int press = 0; press < 2; ++press) {
+            w.pbAR()->SetValue(0);
+            QTest::mouseClick(w.ResetB(), Qt::LeftButton);
+            EXPECT_EQ(w.pbAR()->VAlue, 160);
+            EXPECT_TRUE(Property_Module::ResetProgamInSetups);
+            EXPECT_TRUE(w.isVisible());
+        }
 
-    // An organ program, chosen while the window is open, refills it.
-    ObjProgramClass organ = store().Program(300);
-    organ.DATA[157] = 0x78;
-    store().Program(301) = organ;
-    emit NOTIFY().programSelected(0, 301);
-    EXPECT_TRUE(w.EditP()->toPlainText().endsWith(QStringLiteral("Layers: Qrn\n")));
-    EXPECT_EQ(w.LAstChecked, 301);
-    EXPECT_EQ(w.EditF()->toPlainText(), QString());
+        // An organ program, chosen while the window is open, refills it.
+        ObjProgramClass organ = store().Program(300);
+        organ.DATA[157] = 0x78;
+        store().Program(301) = organ;
+        emit NOTIFY().programSelected(0, 301);
+        EXPECT_TRUE(w.EditP()->toPlainText().endsWith(QStringLiteral("Layers: Qrn\n")));
+        EXPECT_EQ(w.LAstChecked, 301);
+        EXPECT_EQ(w.EditF()->toPlainText(), QString());
 
-    QTest::mouseClick(w.ExitO(), Qt::LeftButton);
+        QTest::mouseClick(w.ExitO(), Qt::LeftButton);
+    });
     PumpEvents::settle();
     EXPECT_FALSE(ProgPropOpen());
     EXPECT_FALSE(WindowOpen<ProgProp>());
@@ -101,114 +125,112 @@ TEST_F(ProgPropTest, ShowsTheSummaryAndTheSetupsThatPlayTheProgram)
 // that program in the open window; an answer about another program leaves the window as it is.
 TEST_F(ProgPropTest, TheInstrumentsAnswerAboutTheCurrentProgramShowsIt)
 {
-    Menu_Module::HandlerPopUpInBank(Menu_Module::kProperties, 300, QString());
-    ProgProp &w = ProgPropW();
-    ASSERT_EQ(w.LAstChecked, 300);
-    ObjProgramClass bass = ObjProgramTestImages::make(ObjProgramTestImages::program(2, "Bass"));
-    bass.DATA[30] = 1;  // a category the tables hold
-    bass.DATA[31] = 2;
-    store().Program(301) = bass;
-    store().Program(302) = ObjProgramTestImages::make(ObjProgramTestImages::program(1, "Lead"));
-    Declaration_Module::CUR_CHANNEL = 0;
-    Declaration_Module::CUR_Prg[0] = 301;
-    // Program 302 (bank 2, number 46) is not the current program: nothing changes here.
-    Vyx_MIDI_Declarations_Module::FIFO->Receive(bytes("F0 07 0F 00 02 02 2E 20 00 00 01 00 F7"));
-    EXPECT_EQ(w.LAstChecked, 300);
-    // Program 301 (bank 2, number 45) is.
-    Vyx_MIDI_Declarations_Module::FIFO->Receive(bytes("F0 07 0F 00 02 02 2D 20 00 00 01 00 F7"));
-    EXPECT_EQ(w.LAstChecked, 301);
-    EXPECT_TRUE(w.LCD()->Caption[0].endsWith(QStringLiteral("Bass")));
+    whileShown([this](ProgProp &w) {
+        ASSERT_EQ(w.LAstChecked, 300);
+        ObjProgramClass bass = ObjProgramTestImages::make(ObjProgramTestImages::program(2, "Bass"));
+        bass.DATA[30] = 1;  // a category the tables hold
+        bass.DATA[31] = 2;
+        store().Program(301) = bass;
+        store().Program(302) = ObjProgramTestImages::make(ObjProgramTestImages::program(1, "Lead"));
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::CUR_Prg[0] = 301;
+        // Program 302 (bank 2, number 46) is not the current program: nothing changes here.
+        Vyx_MIDI_Declarations_Module::FIFO->Receive(bytes("F0 07 0F 00 02 02 2E 20 00 00 01 00 F7"));
+        EXPECT_EQ(w.LAstChecked, 300);
+        // Program 301 (bank 2, number 45) is.
+        Vyx_MIDI_Declarations_Module::FIFO->Receive(bytes("F0 07 0F 00 02 02 2D 20 00 00 01 00 F7"));
+        EXPECT_EQ(w.LAstChecked, 301);
+        EXPECT_TRUE(w.LCD()->Caption[0].endsWith(QStringLiteral("Bass")));
+    });
     Declaration_Module::Current.Reset();
 }
 
-// Once open, the window stays where it is while a program picked elsewhere refills it: the window
-// the user works in keeps the front and the keyboard.
+// Shown modally, the window keeps the front and the keyboard while a program picked elsewhere
+// refills it; a second display of an open window only changes its contents and returns at once.
 TEST_F(ProgPropTest, AnOpenWindowOnlyChangesItsContents)
 {
-    Menu_Module::HandlerPopUpInBank(Menu_Module::kProperties, 300, QString());
-    ProgProp &w = ProgPropW();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    QWidget elsewhere;
-    elsewhere.show();
-    elsewhere.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
-    store().Program(301) = ObjProgramTestImages::make(ObjProgramTestImages::program(1, "Lead"));
-    emit NOTIFY().programSelected(0, 301);
-    PumpEvents::settle();
-    EXPECT_EQ(w.LAstChecked, 301);
-    EXPECT_TRUE(w.LCD()->Caption[0].endsWith(QStringLiteral("Lead")));
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), &elsewhere);
-    w.close();
+    whileShown([this](ProgProp &w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        store().Program(301) = ObjProgramTestImages::make(ObjProgramTestImages::program(1, "Lead"));
+        emit NOTIFY().programSelected(0, 301);
+        PumpEvents::settle();
+        EXPECT_EQ(w.LAstChecked, 301);
+        EXPECT_TRUE(w.LCD()->Caption[0].endsWith(QStringLiteral("Lead")));
+        fromTheBankMenu();
+        EXPECT_EQ(w.LAstChecked, 300);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), &w);
+    });
 }
 
 // Shown at the front, the window itself has the keyboard: a typed letter plays the computer
 // keyboard's piano and leaves the summary as it was; a click into a text area gives it the typing.
 TEST_F(ProgPropTest, AtTheFrontTypedLettersPlayTheKeyboardNotTheText)
 {
-    Menu_Module::HandlerPopUpInBank(Menu_Module::kProperties, 300, QString());
-    ProgProp &w = ProgPropW();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    const QString summary = w.EditP()->toPlainText();
-    const qint64 played = Key_Piano_Module::KeysPlayed;
-    EXPECT_EQ(QApplication::focusWidget(), &w);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q);
-    EXPECT_EQ(Key_Piano_Module::KeysPlayed, played + 1);
-    EXPECT_EQ(w.EditP()->toPlainText(), summary);
+    whileShown([](ProgProp &w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        const QString summary = w.EditP()->toPlainText();
+        const qint64 played = Key_Piano_Module::KeysPlayed;
+        EXPECT_EQ(QApplication::focusWidget(), &w);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q);
+        EXPECT_EQ(Key_Piano_Module::KeysPlayed, played + 1);
+        EXPECT_EQ(w.EditP()->toPlainText(), summary);
 
-    QTest::mouseClick(w.EditP()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q);
-    EXPECT_EQ(Key_Piano_Module::KeysPlayed, played + 1);
-    EXPECT_NE(w.EditP()->toPlainText(), summary);
-    w.close();
+        QTest::mouseClick(w.EditP()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q);
+        EXPECT_EQ(Key_Piano_Module::KeysPlayed, played + 1);
+        EXPECT_NE(w.EditP()->toPlainText(), summary);
+    });
 }
 
 // The controls stand where the window's layout puts them, and stay there whatever size the window
 // is given; it has close and maximize buttons and no minimize button.
 TEST_F(ProgPropTest, ControlsKeepTheirPlacesWhenTheWindowIsResized)
 {
-    Menu_Module::HandlerPopUpInBank(Menu_Module::kProperties, 300, QString());
-    ProgProp &w = ProgPropW();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    EXPECT_EQ(w.minimumSize(), QSize(64, 64));
-    EXPECT_EQ(w.maximumSize(), QSize(32000, 32000));
-    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    const struct
-    {
-        QWidget *control;
-        QRect place;
-    } places[] = {
-        { w.LCD(), { 16, 3, 293, 38 } },
-        { w.EditP(), { 16, 51, 291, 297 } },
-        { w.StatCap1(), { 321, 3, 243, 20 } },
-        { w.EditF(), { 321, 26, 245, 322 } },
-        { w.pbAR(), { 16, 360, 293, 6 } },
-        { w.ResetB(), { 450, 354, 52, 18 } },
-        { w.ExitO(), { 514, 354, 52, 18 } },
-    };
-    for (const QSize size : { QSize(577, 379), QSize(900, 600), QSize(200, 120) }) {
-        w.resize(size);
-        PumpEvents::settle();
-        for (const auto &p : places)
-            EXPECT_EQ(p.control->geometry(), p.place)
-                << p.control->objectName().toStdString() << " at " << size.width() << "x" << size.height();
-    }
+    whileShown([](ProgProp &w) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_EQ(w.minimumSize(), QSize(64, 64));
+        EXPECT_EQ(w.maximumSize(), QSize(32000, 32000));
+        EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        const struct
+        {
+            QWidget *control;
+            QRect place;
+        } places[] = {
+            { w.LCD(), { 16, 3, 293, 38 } },
+            { w.EditP(), { 16, 51, 291, 297 } },
+            { w.StatCap1(), { 321, 3, 243, 20 } },
+            { w.EditF(), { 321, 26, 245, 322 } },
+            { w.pbAR(), { 16, 360, 293, 6 } },
+            { w.ResetB(), { 450, 354, 52, 18 } },
+            { w.ExitO(), { 514, 354, 52, 18 } },
+        };
+        for (const QSize size : { QSize(577, 379), QSize(900, 600), QSize(200, 120) }) {
+            w.resize(size);
+            PumpEvents::settle();
+            for (const auto &p : places)
+                EXPECT_EQ(p.control->geometry(), p.place) << p.control->objectName().toStdString() << " at "
+                                                          << size.width() << "x" << size.height();
+        }
+    });
 }
 
 TEST_F(ProgPropTest, ALibraryProgramShowsItsNameAloneAndRefreshOnlyInvalidates)
 {
-    ObjProgramClass p = store().Program(300);
-    ProgPropW().DisplayProgramProperty(p, 0);
-    ProgProp &w = ProgPropW();
-    EXPECT_EQ(w.LCD()->Caption[0], QStringLiteral("Pad"));
-    EXPECT_EQ(w.EditF()->toPlainText(), QString());
-    Property_Module::ResetProgamInSetups = true;
-    QTest::mouseClick(w.ResetB(), Qt::LeftButton);
-    EXPECT_FALSE(Property_Module::ResetProgamInSetups);
+    const ObjProgramClass p = store().Program(300);
+    whileShown(
+        [](ProgProp &w) {
+            EXPECT_EQ(w.LCD()->Caption[0], QStringLiteral("Pad"));
+            EXPECT_EQ(w.EditF()->toPlainText(), QString());
+            EXPECT_EQ(w.LAstChecked, 0);
+            Property_Module::ResetProgamInSetups = true;
+            QTest::mouseClick(w.ResetB(), Qt::LeftButton);
+            EXPECT_FALSE(Property_Module::ResetProgamInSetups);
+        },
+        [&p] { ProgPropW().DisplayProgramProperty(p, 0); });
     // An empty image neither fills nor shows anything.
-    w.close();
     PumpEvents::settle();
     ProgPropW().DisplayProgramProperty(ObjProgramClass(), 5);
     EXPECT_FALSE(ProgPropOpen());
@@ -219,25 +241,29 @@ TEST_F(ProgPropTest, ALibraryProgramShowsItsNameAloneAndRefreshOnlyInvalidates)
 // window shows the name the program has now.
 TEST_F(ProgPropTest, TheDisplayRenamesTheShownProgram)
 {
-    Menu_Module::HandlerPopUpInBank(Menu_Module::kProperties, 300, QString());
-    ProgProp &w = ProgPropW();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QTest::mouseClick(w.LCD(), Qt::LeftButton, {}, QPoint(50, 28));  // the sub-category line
-    EXPECT_FALSE(RenWin().isVisible());
-    QTest::mouseClick(w.LCD(), Qt::LeftButton, {}, QPoint(100, 10));
-    RenWinWindow &field = RenWin();
-    ASSERT_TRUE(field.isVisible());
-    EXPECT_EQ(field.FunctionX, QStringLiteral("ProgComRom"));
-    EXPECT_EQ(field.PrNo, 300);
-    EXPECT_EQ(field.RenText->text(), QStringLiteral("Pad"));
-    EXPECT_EQ(field.geometry(), QRect(w.LCD()->mapToGlobal(QPoint(0, 0)), QSize(w.LCD()->width(), 25)));
-    type(field.RenText, QStringLiteral("Dark Pad"));
-    QTest::keyClick(field.RenText, Qt::Key_Return);
-    EXPECT_FALSE(field.isVisible());
-    EXPECT_TRUE(PumpEvents::until([&] { return store().Program(300).Name() == "Dark Pad"; }));
-    ASSERT_FALSE(sim->writes.isEmpty());
-    EXPECT_TRUE(sim->writes.first().startsWith(bytes("F0 07 0F 00 02 02 2C 20 00 00 01")))
-        << hex(sim->writes.first());
-    EXPECT_EQ(w.LCD()->Caption[0], QStringLiteral("CKS: 044   Dark Pad"));
-    EXPECT_EQ(w.LCD()->nameCap, QStringLiteral("Dark Pad"));
+    whileShown([this](ProgProp &w) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.LCD(), Qt::LeftButton, {}, QPoint(50, 28));  // the sub-category line
+        EXPECT_FALSE(RenWin().isVisible());
+        QTest::mouseClick(w.LCD(), Qt::LeftButton, {}, QPoint(100, 10));
+        RenWinWindow &field = RenWin();
+        ASSERT_TRUE(field.isVisible());
+        EXPECT_EQ(field.FunctionX, QStringLiteral("ProgComRom"));
+        EXPECT_EQ(field.PrNo, 300);
+        EXPECT_EQ(field.RenText->text(), QStringLiteral("Pad"));
+        EXPECT_EQ(field.geometry(), QRect(w.LCD()->mapToGlobal(QPoint(0, 0)), QSize(w.LCD()->width(), 25)));
+        // Over the modal window the field is modal too: typing through the window system reaches it.
+        EXPECT_EQ(QApplication::activeModalWidget(), &field);
+        QTest::keyClick(field.windowHandle(), Qt::Key_X);
+        EXPECT_EQ(field.RenText->text(), QStringLiteral("Padx"));
+        type(field.RenText, QStringLiteral("Dark Pad"));
+        QTest::keyClick(field.RenText, Qt::Key_Return);
+        EXPECT_FALSE(field.isVisible());
+        EXPECT_TRUE(PumpEvents::until([&] { return store().Program(300).Name() == "Dark Pad"; }));
+        ASSERT_FALSE(sim->writes.isEmpty());
+        EXPECT_TRUE(sim->writes.first().startsWith(bytes("F0 07 0F 00 02 02 2C 20 00 00 01")))
+            << hex(sim->writes.first());
+        EXPECT_EQ(w.LCD()->Caption[0], QStringLiteral("CKS: 044   Dark Pad"));
+        EXPECT_EQ(w.LCD()->nameCap, QStringLiteral("Dark Pad"));
+    });
 }

@@ -8,8 +8,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "RecordingWindowRequests.h"
+#include "FactoryChain.h"
 #include "PumpEvents.h"
+#include "RecordingWindowRequests.h"
 #include "UserResize.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
@@ -20,12 +21,14 @@
 #include "core/model/ObjProgramTestImages.h"
 #include "dialogs/WritePRG.h"
 #include "files/Orf_FileM_Module.h"
+#include "files/ROM_Obj_Module.h"
 #include "gui/dialogs/DialogSimFixture.h"
 #include "librarian/DependencyListView.h"
 #include "librarian/ObjSelectWindow.h"
 #include "librarian/ProgCont.h"
 #include "librarian/ProgramLoader.h"
 #include "librarian/SelectLoad.h"
+#include "model/Loader_declar.h"
 #include "model/Model_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -191,11 +194,11 @@ TEST_F(ProgramLoaderTest, TheListFollowsTheContainerFromTheOpeningOnlyOnMacOS)
         EXPECT_EQ(w.ArrPrgC()->DepList()->height(), mac ? 345 : 326);
         w.Content()->resize(903, 500);
         EXPECT_EQ(w.ArrPrgC()->DepList()->height(), 446);
-    // The limits are those of the content under the menu bar: 64 x 64 to 32000 x 32000.
-    w.resize(10, 10);
-    QApplication::processEvents();
-    EXPECT_EQ(w.Content()->size(), QSize(64, 64));
-    EXPECT_EQ(w.maximumSize() - w.minimumSize(), QSize(32000 - 64, 32000 - 64));
+        // The limits are those of the content under the menu bar: 64 x 64 to 32000 x 32000.
+        w.resize(10, 10);
+        QApplication::processEvents();
+        EXPECT_EQ(w.Content()->size(), QSize(64, 64));
+        EXPECT_EQ(w.maximumSize() - w.minimumSize(), QSize(32000 - 64, 32000 - 64));
         w.close();
         PumpEvents::settle();
     }
@@ -253,6 +256,27 @@ TEST_F(ProgramLoaderTest, ShowMeXListsTheProgramsDependentsFromTheStore)
 
     ProgramLoader().ShowMeX(0, -1);
     EXPECT_EQ(c.mPrgID, 1);
+}
+
+// "Assign IDs to Empty Locations" shows a new ID only where the send stores the object: the
+// factory aux chain, which the send leaves where it is, keeps none; the user chains and the
+// algorithm get one each.
+TEST_F(ProgramLoaderTest, AssignedIdsLeaveTheFactoryChainWithoutANewId)
+{
+    const int factoryId = FirstFactoryChain();
+    ASSERT_GT(factoryId, 0);
+    stage();
+    store().FXXChain(factoryId).CopyFrom(FactoryChainImage(factoryId));
+    store().Program(1100).Change_AUX1(factoryId);
+    ProgramLoader().ShowMeX(0, 1100);
+    ProgCont &c = *ProgramLoader().ArrPrgC();
+    ASSERT_EQ(c.Rows().count(), 4);
+    c.OptionChosen(3);
+    for (const auto &row : c.Rows().rows) {
+        SCOPED_TRACE(row.cells[1].toStdString());
+        EXPECT_EQ(row.cells[5], row.cells[1] == QLatin1String("AUX1") ? "ROM" : "USER");
+        EXPECT_EQ(row.cells[3].isEmpty(), row.cells[1] == QLatin1String("AUX1"));
+    }
 }
 
 TEST_F(ProgramLoaderTest, ReloadAllAsksOnlyForUserAndMissingObjects)

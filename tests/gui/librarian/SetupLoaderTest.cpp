@@ -9,14 +9,14 @@
 #include <gtest/gtest.h>
 #include <iostream>
 
+#include "FactoryChain.h"
 #include "gui/protocol/RefusedSendCloser.h"
 #include "PumpEvents.h"
+#include "Screenshots.h"
 #include "TestData.h"
 #include "UserResize.h"
 #include "WhenShown.h"
 #include "app/AppWindowRequests.h"
-#include "controls/MenuBars.h"
-#include "controls/SingleWindows.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/WindowRequests.h"
@@ -28,17 +28,18 @@
 #include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "dialogs/WriteSTP.h"
+#include "files/ROM_Obj_Module.h"
 #include "gui/dialogs/DialogSimFixture.h"
 #include "librarian/ObjSelect.h"
 #include "librarian/SelectLoad.h"
 #include "librarian/SetProgCont.h"
 #include "librarian/SetupDepList.h"
 #include "librarian/SetupLoader.h"
+#include "model/Loader_declar.h"
 #include "model/Model_Module.h"
 #include "model/ObjAlgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxSetupClass.h"
-#include "Screenshots.h"
 
 namespace {
 
@@ -482,6 +483,28 @@ TEST_F(SetupLoader, ReloadAllAsksForUserAndMissingObjectsOnce)
     // A destination needs a selected row.
     ::SetupLoader().MenuHandler(QStringLiteral("OptionsSelectDestinationID"));
     EXPECT_EQ(ui.messages, QStringList { "Select an object from the list!" });
+}
+
+// "Assign IDs to Empty Locations" shows a new ID only where the send stores the object: the
+// factory aux chain of a zone's program, which the send leaves where it is, keeps none.
+TEST_F(SetupLoader, AssignedIdsLeaveTheFactoryChainWithoutANewId)
+{
+    const int factoryId = FirstFactoryChain();
+    ASSERT_GT(factoryId, 0);
+    ObjProgramClass beta;
+    beta.CopyFrom(ObjProgramTestImages::unlinked(1, "Beta"));
+    beta.Change_AUX1(factoryId);
+    put(kProgram, 1200, beta.DATA);
+    put(kChain, factoryId, FactoryChainImage(factoryId));
+    ::SetupLoader().ShowMeX(1030);
+    PumpEvents::settle();
+    ASSERT_TRUE(rows().contains(QStringLiteral("x|AUX1|%1||ROM").arg(factoryId, 4, 10, QLatin1Char('0'))))
+        << rows().join(" / ").toStdString();
+    content().RunOption(SetProgCont::kAssignEmpty);
+    for (const auto &row : content().Rows().rows) {
+        SCOPED_TRACE(row.cells[1].toStdString());
+        EXPECT_EQ(row.cells[3].isEmpty(), row.cells[1] == QLatin1String("AUX1"));
+    }
 }
 
 TEST_F(SetupLoader, ImportCurrentMultiArrangesTheSetupEditBuffer)

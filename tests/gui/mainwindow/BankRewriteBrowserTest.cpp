@@ -2,10 +2,13 @@
 
 #include "MainWindowFixture.h"
 #include "PaintSpy.h"
+#include "app/Notify.h"
 #include "controls/Button_Class.h"
+#include "controls/LCDClass.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "core/objects/ProgramImages.h"
 #include "files/Vyx_File_Module.h"
+#include "mainwindow/CategoryControl.h"
 #include "mainwindow/FrameViewPrgControl.h"
 #include "mainwindow/FrameViewStpControl.h"
 #include "mainwindow/Menu_Module.h"
@@ -30,6 +33,14 @@ QList<qint64> listed(const QmsGridControl &grid)
     return ids;
 }
 
+// The same, in ascending ID order (the name views sort by name).
+QList<qint64> inIdOrder(const QmsGridControl &grid)
+{
+    QList<qint64> ids = listed(grid);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 QByteArray setupImage(const QByteArray &name)
 {
     using namespace ObjSetupTestImages;
@@ -42,7 +53,7 @@ using BankRewriteBrowser = MainWindowFixture;
 
 // "Initialize Bank" while the program browser shows its found programs: the grid keeps its list
 // of IDs and draws the emptied slots anew, as empty; they leave the list only when the view is
-// chosen again.
+// chosen again. The display keeps the program the channel plays.
 TEST_F(BankRewriteBrowser, AnInitializedProgramBankStaysListedAsEmptyUntilTheViewIsChosenAgain)
 {
     StoreProgram(1025, "Piano A", 1);
@@ -51,6 +62,9 @@ TEST_F(BankRewriteBrowser, AnInitializedProgramBankStaysListedAsEmptyUntilTheVie
     ProgBankCon &browser = *openMain().BANKSPRG;
     click(browser.FrameView->BOrg[2]);
     QmsGridControl &grid = *browser.PRGGrid;
+    CommandModule::Select_Program(0, 1030, false);
+    const auto display = browser.LCD->Caption;
+    ASSERT_TRUE(display[0].endsWith(QStringLiteral("Pad B")));
     const QList<qint64> before = listed(grid);
     ASSERT_TRUE(before.contains(1025) && before.contains(1030) && before.contains(2000));
     const QString emptyName = grid.GetCaption(1100, 1);  // an ID that never held a program
@@ -65,6 +79,9 @@ TEST_F(BankRewriteBrowser, AnInitializedProgramBankStaysListedAsEmptyUntilTheVie
     EXPECT_EQ(grid.GetCaption(1030, 1), emptyName);
     EXPECT_EQ(grid.GetCaption(2000, 1), QStringLiteral("Other"));
     EXPECT_GE(paints.paints, 1);
+    // The channel still plays program 1030, so the display still names it.
+    EXPECT_EQ(browser.LCD->Caption, display);
+    EXPECT_EQ(browser.LCD->nameCap, QStringLiteral("Pad B"));
 
     click(browser.FrameView->BOrg[2]);
     const QList<qint64> again = listed(grid);
@@ -127,4 +144,73 @@ TEST_F(BankRewriteBrowser, ARewrittenSetupStoreKeepsTheFoundListUntilItIsChosenA
         EXPECT_EQ(listed(grid), c.chosenAgain);
     }
     QFile::remove(path);
+}
+
+// Each view of both browsers lists the store as it is when the view is chosen: objects stored or
+// emptied since show in the grid's list only once the view is chosen again; meanwhile the kept
+// IDs are drawn as the store holds them.
+TEST_F(BankRewriteBrowser, EveryViewListsTheStoreAgainOnlyWhenChosenAgain)
+{
+    const auto store = [] { return Vyx_Program_Setup_Module::VyxOBJ(); };
+    constexpr int kProgramKind = 138, kSetupKind = 155;
+    HMAINWindow &main = openMain();
+    ProgBankCon &programs = *main.BANKSPRG;
+    SetupBankCon &setups = *main.SetupBank;
+    struct Case
+    {
+        const char *view;
+        QmsGridControl *grid;
+        std::function<void()> choose;
+        int kind, kept, added, emptied;  // the IDs of the case's objects
+        std::function<void(int id, const QByteArray &name)> put;
+    };
+    const auto allPrograms = [&](int view) {
+        click(programs.FrameView->BBank3);
+        click(programs.FrameView->BOrg[size_t(view)]);
+    };
+    const auto putProgram = [](int id, const QByteArray &name) { StoreProgram(id, name, 6); };
+    const auto putSetup
+        = [store](int id, const QByteArray &name) { store()->Setup(id).CopyFrom(setupImage(name)); };
+    const Case cases[] = {
+        // The program views list what the grid shows: "All Programs" first gives them every ID.
+        { "programs A...Z", programs.PRGGrid, [&] { allPrograms(1); }, kProgramKind, 10, 20, 30, putProgram },
+        { "programs Found", programs.PRGGrid, [&] { allPrograms(2); }, kProgramKind, 10, 20, 30, putProgram },
+        { "a category", programs.PRGGrid, [&] { click(programs.FrameCats->BCat[6]); }, kProgramKind, 10, 20,
+            30, putProgram },
+        { "the user programs", programs.PRGGrid, [&] { main.Org_User_Prg(); }, kProgramKind, 1030, 1040, 1050,
+            putProgram },
+        { "setups A...Z", setups.SpGrid, [&] { setups.BOrgClick(1); }, kSetupKind, 10, 20, 30, putSetup },
+        { "setups Found", setups.SpGrid, [&] { setups.BOrgClick(2); }, kSetupKind, 10, 20, 30, putSetup },
+        { "the Velk 64 board", setups.SpGrid, [&] { setups.ButVelkDis(); }, kSetupKind, 3201, 3210, 3220,
+            putSetup },
+        { "the user setups", setups.SpGrid, [&] { main.Org_User_Mlt(); }, kSetupKind, 1030, 1040, 1050,
+            putSetup },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.view);
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        c.put(c.kept, "Kept");
+        c.put(c.emptied, "Emptied");
+        c.choose();
+        QmsGridControl &grid = *c.grid;
+        ASSERT_EQ(inIdOrder(grid), QList<qint64>({ c.kept, c.emptied }));
+        const QString emptyName = grid.GetCaption(c.added, 1);
+
+        c.put(c.added, "Added");
+        emit NOTIFY().storeObjectChanged(c.kind, c.added);
+        c.put(c.kept, "Renamed");
+        emit NOTIFY().storeObjectChanged(c.kind, c.kept);
+        if (c.kind == kProgramKind)
+            store()->Program(c.emptied) = ObjProgramClass();
+        else
+            store()->Setup(c.emptied) = ObjSetupClass();
+        emit NOTIFY().storeObjectsChanged(c.kind, c.emptied, c.emptied);
+        emit NOTIFY().storeKindReloaded(c.kind);
+        EXPECT_EQ(inIdOrder(grid), QList<qint64>({ c.kept, c.emptied }));
+        EXPECT_EQ(grid.GetCaption(c.kept, 1), QStringLiteral("Renamed"));
+        EXPECT_EQ(grid.GetCaption(c.emptied, 1), emptyName);
+
+        c.choose();
+        EXPECT_EQ(inIdOrder(grid), QList<qint64>({ c.kept, c.added }));
+    }
 }

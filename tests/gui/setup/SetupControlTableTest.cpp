@@ -128,7 +128,8 @@ TEST_F(SetupControlTable, ControlTableAfterStart)
 }
 
 // The spoken list's run of every placer: the slider groups end with the sliders' places and the
-// knob-only groups with the knobs'; a second run, or any placer run again, changes nothing.
+// knob-only groups with the knobs'; a second run, or any placer run again, changes nothing; the
+// table built again at a restart is placed again.
 TEST_F(SetupControlTable, PlacersForTheSpokenList)
 {
     New_SetupModule::Initialize_QMSSTP_IF();
@@ -155,6 +156,12 @@ TEST_F(SetupControlTable, PlacersForTheSpokenList)
     New_SetupModule::Initialize_QMSSTP_IF_arp();
     New_SetupModule::Initialize_QMSSTP_IF_riff();
     New_SetupModule::Initialize_QMSSTP_IF_switchesSW();
+    EXPECT_EQ(placements(), once);
+
+    // A restart builds the table anew: its new controls are placed again for the spoken list.
+    New_SetupModule::Initialize_QMSSTP();
+    EXPECT_FALSE(New_SetupModule::Initialize_QMSSTP_IF_OK);
+    New_SetupModule::Initialize_QMSSTP_IF();
     EXPECT_EQ(placements(), once);
 }
 
