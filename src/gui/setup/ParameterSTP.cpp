@@ -33,6 +33,6 @@ void ParameterSTP::PopCnt(qint64 x, qint64 y, QWidget *window)
     // Counted from the widget's place in its parent: the value box's width and 40, its left 40
     // past the point.
     const QPoint at = pos() + QPoint(int(x + 40), int(y));
-    popValueList(&ValueListBuilders::MakeSTP, listOwner(), Param, QRect(at, QSize(int(ValueLabWidth + 40), 20)),
-        window);
+    popValueList(&ValueListBuilders::MakeSTP, listOwner(), Param,
+        QRect(at, QSize(int(ValueLabWidth + 40), 20)), window);
 }

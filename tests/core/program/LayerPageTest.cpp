@@ -148,8 +148,8 @@ TEST(LayerPageTables, DefineEveryControlOnceWithItsPlace)
 
 // Storing "Timbre Shift" v moves the ranges: "Pitch Coarse" -128 - v..127 - v (-128..127 on an organ
 // program), "XPose" -128 - v..127 - v as far as its byte, XPose less v, holds it: -118..117 with v 10
-// or -10 (an organ program's first layer shows it 40 lower). A normal program's Pitch Coarse comes back within
-// range (120 with v 10 gives 117; -135 stays; -125 with v -10 gives -118). Both keep their values
+// or -10 (an organ program's first layer shows it 40 lower). A normal program's Pitch Coarse comes back
+// within range (120 with v 10 gives 117; -135 stays; -125 with v -10 gives -118). Both keep their values
 // wherever the layer's bytes can hold them with the new shift, and take the nearest that fits
 // elsewhere, on an organ program too: 120 with v 10 would be kept as -136.
 TEST_F(LayerPage, TimbreShiftSetsTheRangesItMoves)
