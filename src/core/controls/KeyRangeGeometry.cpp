@@ -13,16 +13,13 @@ constexpr qint64 kBandEnd[12] = { 5, 9, 13, 16, 21, 26, 30, 33, 36, 40, 44, 48 }
 
 }  // namespace
 
-qint64 Clamp127(qint64 v)
-{
-    return std::clamp<qint64>(v, 0, 127);
-}
-
 qint64 PianoKeyX(qint64 key)
 {
-    key = Clamp127(key);
-    if (key == 0)
+    // A key below 0 would take its pitch class from outside the table; a stored high key of the
+    // layer's unsigned byte stands where its octave puts it (as the strips, far off at most).
+    if (key <= 0)
         return 0;
+    key = ClampOffStrip(key);
     if (key == 127)
         return 521;
     return kOctave * (key / 12) + kOffset[key % 12];

@@ -15,13 +15,13 @@ inline constexpr qint64 kRowsTop = 40;  // the first row's y
 inline constexpr qint64 kRowPitch = 17;
 inline constexpr qint64 kControlWidth = 596;
 
-qint64 Clamp127(qint64 v);
 // A stored key or velocity as the range strips draw it: unchanged, but for values so far off the
 // strip that their columns or rows would not fit in an int. Such a value shows as this bound,
 // which lies as far off the strip as it does.
 inline constexpr qint64 kFarOff = 1 << 20;
 qint64 ClampOffStrip(qint64 v);
-// GetPos: x of a key from the piano's left edge; 0 gives 0, 127 gives 521.
+// GetPos: x of a key from the piano's left edge; 0 (and below) gives 0, 127 gives 521, a higher
+// key lies past it by its octave and pitch class.
 qint64 PianoKeyX(qint64 key);
 // The key whose drag band holds x (piano coordinates); left of the piano is 0, past its end 127.
 qint64 PianoKeyAt(qint64 x);

@@ -125,11 +125,11 @@ constexpr Named kSwitchParameters[] = {
 };
 static_assert(ascending(kSwitchParameters));
 
-// "MIDI " and a controller number of at least two digits.
+// "MIDI " and a controller number of at least two digits; the pattern writes the number's
+// magnitude, so a number below 0 reads without a sign.
 QString midiNumber(qint64 n)
 {
-    const QString digits = QString::number(magnitude(n)).rightJustified(2, QLatin1Char('0'));
-    return QStringLiteral("MIDI ") + (n < 0 ? QStringLiteral("-") : QString()) + digits;
+    return QStringLiteral("MIDI ") + QString::number(magnitude(n)).rightJustified(2, QLatin1Char('0'));
 }
 
 QString constantInput(qint64 n)

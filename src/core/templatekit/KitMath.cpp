@@ -73,14 +73,17 @@ qint64 KnobFrame(qint64 value, qint64 min, float range)
 
 qint64 TargetValue(qint64 v, qint64 min, qint64 max, qint64 pmin, qint64 pmax)
 {
-    const __int128 span = __int128(max) - min;
+    const double span = double(max) - double(min);
     if (span == 0)
         return pmin;
-    const __int128 width = pmax > pmin ? __int128(pmax) - pmin : __int128(pmin) - pmax;
-    // Whole-number arithmetic: the far end of the control reaches the far end of the target.
-    const __int128 m = width * (__int128(v) - min) / span;
-    const __int128 t = pmin < pmax ? pmin + m : pmin - m;
-    return qint64(std::clamp<__int128>(t, INT64_MIN, INT64_MAX));
+    // The far end of the control sends the far end of the target: the scale factor, kept as a
+    // float, would otherwise stop it one short.
+    if (v == max)
+        return pmax;
+    const float f = float(std::abs(double(pmax) - double(pmin)) / span);
+    const double m = std::trunc(double(f) * (double(v) - double(min)));
+    const double t = pmin < pmax ? double(pmin) + m : double(pmin) - m;
+    return qint64(std::clamp(t, -9.2e18, 9.2e18));
 }
 
 QPoint HomeCell(qint64 n)

@@ -33,7 +33,8 @@ qint64 KnobDragStep(qint64 max);
 qint64 KnobFrame(qint64 value, qint64 min, float range);
 
 // What a target receives when its control, ranging min .. max, stands at v: pmin at min, pmax at
-// max, in between in proportion, cut toward pmin. A control without range sends pmin.
+// max, in between by the factor |pmax - pmin| / (max - min) kept as a float, cut toward pmin. A
+// control without range sends pmin.
 qint64 TargetValue(qint64 v, qint64 min, qint64 max, qint64 pmin, qint64 pmax);
 
 // The home cell of control n on the design canvas: ten 100-pixel cells to a row.

@@ -107,8 +107,10 @@ WritePRGDialog::WritePRGDialog(QWidget *parent)
     Place(*editF_, kPlaces.usedIn);
     editF_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editF_->setStyleSheet(QStringLiteral("background: #E8E8E8;"));
+    // The usage panel lies below the short dialog's bottom edge until "Usage" makes it tall;
+    // "Refresh" waits for a mode as "Usage" does.
     refresh_ = button(this, QStringLiteral("RefreshB"), QStringLiteral("Refresh"), RectOf(kPlaces.refresh));
-    showUsagePanel(false);
+    refresh_->hide();
 
     WriteFields::TabOrder({ write_, cancel_, list_, name_, eft_ });
 
@@ -150,6 +152,7 @@ void WritePRGDialog::ShowMe(qint64 id, qint64 mode, const QByteArray &name, qint
         SingleWindows::MarkOpen(this);
         fillMenus();
         more_->show();
+        refresh_->show();
         gon = false;
         if (mode == WriteDialog::kWriteProgram)
             DumpReq_Module::ASK_PROGRAM_COMM(0, Declaration_Module::CUR_CHANNEL);
@@ -246,15 +249,6 @@ void WritePRGDialog::MoreB_Action()
     if (Usage)
         listUsage(Target());
     setFixedHeight(Usage ? kUsageHeight : kHeight);
-    showUsagePanel(Usage);
-}
-
-void WritePRGDialog::showUsagePanel(bool shown)
-{
-    // The usage panel lies below the dialog's short height: shown only while the dialog is tall.
-    for (QWidget *w : { static_cast<QWidget *>(bar_), static_cast<QWidget *>(statCap_),
-             static_cast<QWidget *>(editF_), static_cast<QWidget *>(refresh_) })
-        w->setVisible(shown);
 }
 
 void WritePRGDialog::RefreshB_Action()

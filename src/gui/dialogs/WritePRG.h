@@ -78,7 +78,6 @@ private:
     QPushButton *more_ = nullptr;
     QPushButton *cancel_ = nullptr;
     QPushButton *write_ = nullptr;
-    void showUsagePanel(bool shown);
     PBarClass *bar_ = nullptr;
     QLabel *statCap_ = nullptr;
     PlainListing *editF_ = nullptr;

@@ -462,7 +462,9 @@ bool Prg_LIBWindow::eventFilter(QObject *watched, QEvent *event)
             = type == QEvent::Drop ? dragText(static_cast<QDropEvent *>(event)->mimeData()) : QString();
         for (int i = 0; i < kCategories; ++i) {
             if (watched == catN_[size_t(i)] || watched == catNu_[size_t(i)]) {
-                SetTextColour(*catN_[size_t(i)], QColor(0xE2E2E2));
+                // A drop leaves the label lit while the pointer rests on it: its leave greys it.
+                if (type == QEvent::DragLeave)
+                    SetTextColour(*catN_[size_t(i)], QColor(0xE2E2E2));
                 if (type == QEvent::Drop)
                     DropOnCategory(i, text);
             }

@@ -1,6 +1,8 @@
 #include "SetupDepList.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QPointer>
 
 #include "controls/GridLinesDelegate.h"
 #include "librarian/DependencyList.h"
@@ -33,7 +35,24 @@ SetupDepList::SetupDepList(QWidget *parent)
         if (!showing_ && item->column() == 0)
             emit CellAction(item->row(), item->checkState() == Qt::Checked);
     });
-    connect(this, &QTableWidget::cellClicked, this, &SetupDepList::CellClick);
+    viewport()->installEventFilter(this);
+}
+
+bool SetupDepList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const QModelIndex cell = indexAt(press->position().toPoint());
+        if (press->button() == Qt::LeftButton && cell.isValid()) {
+            // Taken at the press, before the list's own handling, which then goes on as usual;
+            // what the host opens meanwhile may end the window and this list with it.
+            const QPointer<QWidget> list(this);
+            emit CellClick(cell.row(), cell.column());
+            if (!list)
+                return true;
+        }
+    }
+    return QTableWidget::eventFilter(watched, event);
 }
 
 QColor SetupDepList::RowColour(int row)

@@ -24,7 +24,11 @@ public:
 signals:
     // The check box of a row was toggled by the user; on is its new state.
     void CellAction(int row, bool on);
+    // A press of the left button in a cell, sent before the list selects or toggles anything.
     void CellClick(int row, int column);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::array<Qt::Alignment, kColumns> align_ {};

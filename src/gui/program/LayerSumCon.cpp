@@ -214,11 +214,12 @@ void LayerSumCon::Set_BLayers(qint64 last)
 
 void LayerSumCon::ScrollON()
 {
-    // The last button's bottom edge has to come into view, not only its top.
-    const qint64 needed = L_Count * kPitch + kButtonHeight;
+    // The bar shows once the last button's bottom edge lies below the strip, not only its top;
+    // its steps count from that button's top.
+    const qint64 needed = L_Count * kPitch;
     const qint64 h = height();
-    if (h < needed) {
-        scrollMe_->Max = (needed - h + kPitch - 1) / kPitch;
+    if (h < needed + kButtonHeight) {
+        scrollMe_->Max = (needed - h) / kPitch + 2;
         scrollMe_->setVisible(true);
     } else {
         scrollMe_->setVisible(false);

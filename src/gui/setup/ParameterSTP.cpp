@@ -30,7 +30,9 @@ void ParameterSTP::setValueQ(qint64 v)
 
 void ParameterSTP::PopCnt(qint64 x, qint64 y, QWidget *window)
 {
-    // Beside the pointer: the value box's width and 40, its left 40 past the point.
+    // Counted from the widget's place in its parent: the value box's width and 40, its left 40
+    // past the point.
+    const QPoint at = pos() + QPoint(int(x + 40), int(y));
     popValueList(&ValueListBuilders::MakeSTP, listOwner(), Param,
-        QRect(mapToGlobal(QPoint(int(x + 40), int(y))), QSize(int(ValueLabWidth + 40), 20)), window);
+        QRect(at, QSize(int(ValueLabWidth + 40), 20)), window);
 }

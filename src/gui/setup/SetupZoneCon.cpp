@@ -175,9 +175,6 @@ void SetupZoneCon::buildForm()
     connect(parKTD_, &ParameterSTP::ValueChanged, this, [this](qint64 v) { ParKTD_ValueChanged(v); });
     connect(parKTV_, &ParameterSTP::ValueChanged, this, [this](qint64 v) { ParKTV_ValueChanged(v); });
     connect(parKTD_, &ParameterSTP::ShowMenu, this, [this] { ParKTD_ShowMenu(); });
-    // A click on a drag box's value opens its value list.
-    for (ParameterSTP *p : { parKT_, parKTV_ })
-        connect(p, &ParameterSTP::Pop_Cnt, this, [this, p] { p->PopCnt(p->Cur_X, p->Cur_Y, window()); });
     connect(lcd_, &LCDClass::Click, this, [this](qint64 line) { LCD_Click(line); });
 }
 

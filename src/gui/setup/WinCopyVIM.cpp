@@ -196,6 +196,8 @@ void WinCopyVIMWindow::GridActionP(qint64 id)
     const ObjProgramClass *p = StoredObjects::Program(id);
     const QStringList rows = p ? WinCopyVIMRows::Layers(*p) : QStringList();
     searL_->addItems(rows);
+    // Filled with no row chosen: a Tab on it takes nothing until the user picks one.
+    searL_->setCurrentIndex(-1);
     searL_->setVisible(!rows.isEmpty());
 }
 
@@ -214,6 +216,7 @@ void WinCopyVIMWindow::GridActionS(qint64 id)
         const qint64 program = s->FUN_Zone_Program(z);
         searL_->addItem(SetupPageRules::ZoneButtonCaption(z, program, BrowserLists::ProgramName(program)));
     }
+    searL_->setCurrentIndex(-1);
     searL_->setVisible(zones > 0);
 }
 

@@ -90,11 +90,9 @@ void VinfoP::Function_EditMods()
 void VinfoP::VPadd_AddVP(const QString &text, qint64 control)
 {
     // A full list takes no entry: nothing changed, so nothing is sent or asked for, and the panel
-    // stays open with the entry the user typed.
+    // stays open with the entry the user typed, which is how the user sees it was not taken.
     if (!Model().Add_Parameter(text.toLatin1(), control)) {
         VPadd->Taken = false;
-        UI().message(QStringLiteral("The info pages hold %1 entries, as many as they can: the entry was not added.")
-                         .arg(VPTClass::kSlots));
         return;
     }
     Function_SendBuffer();

@@ -232,7 +232,8 @@ TEST(DspSources, NameNamedSourcesAndNumberOtherControllers)
         { -124, "GHiKey" },
         { -4, "Roll Off" },
         { -1, "Soft Pd+ MW" },
-        { -5, "MIDI -05" },
+        { -5, "MIDI 05" },
+        { -56, "MIDI 56" },  // the pattern writes the magnitude alone
     };
     for (const auto &[source, name] : cases) {
         EXPECT_EQ(PEDModControl(source), QLatin1String(name)) << source;

@@ -10,8 +10,9 @@ TEST(KeyRangeGeometry, PianoKeysAndTheirBands)
     static constexpr qint64 kOffsets[12] = { 3, 8, 11, 15, 19, 25, 28, 32, 35, 38, 42, 47 };
     EXPECT_EQ(PianoKeyX(0), 0);
     EXPECT_EQ(PianoKeyX(127), 521);
-    EXPECT_EQ(PianoKeyX(-5), 0);  // clamped, never an index out of the table
-    EXPECT_EQ(PianoKeyX(400), 521);
+    EXPECT_EQ(PianoKeyX(-5), 0);  // never an index out of the table
+    EXPECT_EQ(PianoKeyX(130), 532);  // a stored high key stands past the last: 49 x 10 + 42
+    EXPECT_EQ(PianoKeyX(255), 1044);
     for (qint64 k = 1; k < 127; ++k) {
         EXPECT_EQ(PianoKeyX(k), 49 * (k / 12) + kOffsets[k % 12]) << k;
         if (k != 1) {  // key 0 sits at 0, but its band starts there too

@@ -49,7 +49,8 @@ TEST(FXModSources, ShortNames)
         { 256, "" },
         { 999, "" },
         { 1000, "" },
-        { -1, "MIDI -01" },
+        { -1, "MIDI 01" },
+        { -56, "MIDI 56" },
     };
     for (const Case &c : cases) {
         EXPECT_EQ(FXF_ModControl_norm(c.n), QString::fromUtf8(c.name)) << c.n;

@@ -147,9 +147,9 @@ TEST(LayerPageTables, DefineEveryControlOnceWithItsPlace)
 }
 
 // Storing "Timbre Shift" v moves the ranges: "Pitch Coarse" -128 - v..127 - v (-128..127 on an organ
-// program), "XPose" what its byte holds, XPose less v within -128..127: v - 128..v + 127 (an organ
-// program's first layer shows it 40 lower). A normal program's Pitch Coarse comes back within
-// range (120 with v 10 gives 117; -135 stays; -125 with v -10 gives -118). Both keep their values
+// program), "XPose" -128 - v..127 - v as far as its byte, XPose less v, holds it: -118..117 with v 10
+// or -10 (an organ program's first layer shows it 40 lower). A normal program's Pitch Coarse comes back
+// within range (120 with v 10 gives 117; -135 stays; -125 with v -10 gives -118). Both keep their values
 // wherever the layer's bytes can hold them with the new shift, and take the nearest that fits
 // elsewhere, on an organ program too: 120 with v 10 would be kept as -136.
 TEST_F(LayerPage, TimbreShiftSetsTheRangesItMoves)
@@ -161,16 +161,16 @@ TEST_F(LayerPage, TimbreShiftSetsTheRangesItMoves)
         qint64 min2, max2, min218, max218, coarseAfter, xposeAfter;
     };
     const Case cases[] = {
-        { false, 1, 0, 120, 0, 10, -118, 137, -138, 117, 117, 0 },
-        { false, 1, 10, -135, 0, 10, -118, 137, -138, 117, -135, 0 },
-        { false, 1, 10, -125, 0, -10, -138, 117, -118, 137, -118, 0 },
-        { false, 1, 0, 0, -128, 10, -118, 137, -138, 117, 0, -118 },
-        { false, 1, 0, 0, 127, -10, -138, 117, -118, 137, 0, 117 },
-        { true, 1, -10, 100, 0, 10, -118, 137, -128, 127, 100, 0 },
-        { true, 1, -10, 120, 0, 10, -118, 137, -128, 127, 117, 0 },
-        { true, 1, 0, -128, 0, -10, -138, 117, -128, 127, -118, 0 },
-        { true, 0, 0, 0, -168, 10, -158, 97, -128, 127, 0, -158 },
-        { true, 0, 0, 0, 87, -10, -178, 77, -128, 127, 0, 77 },
+        { false, 1, 0, 120, 0, 10, -118, 117, -138, 117, 117, 0 },
+        { false, 1, 10, -135, 0, 10, -118, 117, -138, 117, -135, 0 },
+        { false, 1, 10, -125, 0, -10, -118, 117, -118, 137, -118, 0 },
+        { false, 1, 0, 0, -128, 10, -118, 117, -138, 117, 0, -118 },
+        { false, 1, 0, 0, 127, -10, -118, 117, -118, 137, 0, 117 },
+        { true, 1, -10, 100, 0, 10, -118, 117, -128, 127, 100, 0 },
+        { true, 1, -10, 120, 0, 10, -118, 117, -128, 127, 117, 0 },
+        { true, 1, 0, -128, 0, -10, -118, 117, -128, 127, -118, 0 },
+        { true, 0, 0, 0, -168, 10, -158, 77, -128, 127, 0, -158 },
+        { true, 0, 0, 0, 87, -10, -158, 77, -128, 127, 0, 77 },
     };
     edit(3).Set_Layer(0, QByteArray(LayerIntClass::kImageSize, '\0'));
     edit(3).Set_Layer(1, QByteArray(LayerIntClass::kImageSize, '\0'));
@@ -249,10 +249,10 @@ TEST_F(LayerPage, ReceivedLayerIsShownWithItsRanges)
         EXPECT_EQ(slot(1, 0, 300), 12);
         EXPECT_EQ(slot(1, 0, 405), 77);
         EXPECT_EQ(slot(1, 0, 145), 5);
-        // XPose holds what its byte can with Timbre Shift 10: -118..137, shown 40 lower on an organ
-        // program's first layer.
+        // XPose with Timbre Shift 10: -138..117, of which its byte holds -118 up; shown 40 lower on
+        // an organ program's first layer.
         EXPECT_EQ(LayerRange(1, 0, 2, -128, 127),
-            organ ? std::make_pair(qint64(-158), qint64(97)) : std::make_pair(qint64(-118), qint64(137)));
+            organ ? std::make_pair(qint64(-158), qint64(77)) : std::make_pair(qint64(-118), qint64(117)));
         EXPECT_EQ(LayerRange(1, 0, 218, 0, 127),
             organ ? std::make_pair(qint64(-128), qint64(127)) : std::make_pair(qint64(-138), qint64(117)));
         EXPECT_EQ(LayerRange(1, 0, 278, 0, 120).second, 100);
@@ -292,10 +292,10 @@ TEST_F(LayerPage, EditsLeaveTheRangesUntilTheLayerIsStoredAgain)
     EXPECT_EQ(slot(0, 1, 7), 20);
     EXPECT_EQ(slot(0, 1, 218), 107);
     // The ranges of Timbre Shift 10.
-    EXPECT_EQ(LayerRange(0, 1, 2, -128, 127), (std::pair<qint64, qint64> { -118, 137 }));
+    EXPECT_EQ(LayerRange(0, 1, 2, -128, 127), (std::pair<qint64, qint64> { -118, 117 }));
     EXPECT_EQ(LayerRange(0, 1, 218, 0, 127), (std::pair<qint64, qint64> { -138, 117 }));
-    EXPECT_TRUE(layers().Change(at, 2, 137));
-    EXPECT_FALSE(layers().Change(at, 2, 138));  // outside the range
+    EXPECT_TRUE(layers().Change(at, 2, 117));
+    EXPECT_FALSE(layers().Change(at, 2, 118));  // outside the range
     EXPECT_FALSE(layers().Change(at, 2, -118));  // its byte would hold -138
     EXPECT_TRUE(layers().Change(at, 2, -108));
     EXPECT_FALSE(layers().Change(at, 218, 117));  // its byte would hold 137
@@ -305,10 +305,11 @@ TEST_F(LayerPage, EditsLeaveTheRangesUntilTheLayerIsStoredAgain)
     EXPECT_EQ(slot(0, 1, 218), -138);
     // Stored again, the ranges follow Timbre Shift 20.
     APL_StdLayer(0, 1);
-    EXPECT_EQ(LayerRange(0, 1, 2, -128, 127), (std::pair<qint64, qint64> { -108, 147 }));
+    EXPECT_EQ(LayerRange(0, 1, 2, -128, 127), (std::pair<qint64, qint64> { -108, 107 }));
     EXPECT_EQ(LayerRange(0, 1, 218, 0, 127), (std::pair<qint64, qint64> { -148, 107 }));
-    EXPECT_TRUE(layers().Change(at, 2, 147));
-    EXPECT_EQ(slot(0, 1, 2), 147);
+    EXPECT_TRUE(layers().Change(at, 2, 107));
+    EXPECT_FALSE(layers().Change(at, 2, 108));
+    EXPECT_EQ(slot(0, 1, 2), 107);
     EXPECT_TRUE(layers().Change(at, 290, 1));
     EXPECT_TRUE(layers().Change(at, 278, 101));
     EXPECT_FALSE(layers().Change(at, 278, 121));

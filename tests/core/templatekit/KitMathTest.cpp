@@ -74,16 +74,20 @@ TEST(KitMath, KnobDragStepAndFilmFrame)
     }
 }
 
-TEST(KitMath, TargetsAreScaledExactlyIntoTheirOwnRange)
+// The target runs from pmin at the control's Min toward pmax by a factor kept as a float, cut
+// toward pmin; the control's Max sends pmax itself, where the float would stop one short.
+TEST(KitMath, TargetsFollowTheFloatScaleAndReachTheirFarEnd)
 {
     struct Case
     {
         qint64 v, min, max, pmin, pmax, sent;
     };
     const Case cases[] = {
-        { 127, 0, 127, 0, 100, 100 },  // the far end reaches the far end, not one short
-        { 127, 0, 127, 100, 0, 0 }, { 127, 0, 127, 0, 127, 127 }, { 100, 0, 100, 10, 20, 20 },
+        { 127, 0, 127, 0, 100, 100 },  // one short by the float alone: 99
+        { 127, 0, 127, 100, 0, 0 },  // likewise 1
+        { 127, 0, 127, 0, 127, 127 }, { 100, 0, 100, 10, 20, 20 }, { 126, 0, 127, 0, 100, 99 },
         { 0, 0, 127, 127, 0, 127 }, { 64, 0, 127, 0, 100, 50 },
+        { 3, 0, 6, 0, 100, 49 },  // 100 / 6 as a float lies just below 16.67: 49.99 cut to 49
         { 50, 0, 100, 127, 0, 64 },  // cut toward the minimum's side
         { 5, 5, 5, 30, 90, 30 },  // no range: the minimum's value, no division by zero
     };

@@ -342,8 +342,21 @@ TEST_F(WriteDialogs, TheUsagePanelListsTheSetupsThatPlayTheTarget)
         QString caption, rows;
     };
     QList<Seen> seen;
+    // Before a mode is set "Refresh" is hidden, as "Usage" is.
+    EXPECT_TRUE(WritePRG().RefreshB()->isHidden());
+    EXPECT_TRUE(WritePRG().MoreB()->isHidden());
+    bool tabReachesRefresh = false;
     whenShown<WritePRGDialog>(&WritePRG, [&](WritePRGDialog &d) {
         auto note = [&] { seen.append({ d.height(), d.StatCap1()->text(), d.EditF()->toPlainText() }); };
+        // The short dialog keeps the usage panel below its bottom edge, shown, where Tab reaches
+        // "Refresh".
+        EXPECT_EQ(d.height(), 214);
+        for (QWidget *w : { static_cast<QWidget *>(d.StatCap1()), static_cast<QWidget *>(d.EditF()),
+                 static_cast<QWidget *>(d.RefreshB()) })
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_EQ(d.RefreshB()->geometry(), QRect(373, 247, 70, 20));
+        for (QWidget *w = d.WriteB()->nextInFocusChain(); w != d.WriteB(); w = w->nextInFocusChain())
+            tabReachesRefresh |= w == d.RefreshB() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus);
         QTest::mouseClick(d.MoreB(), Qt::LeftButton);
         note();
         // The search drives the editor's drawn progress bar across the panel's top.
@@ -361,6 +374,7 @@ TEST_F(WriteDialogs, TheUsagePanelListsTheSetupsThatPlayTheTarget)
         QTest::mouseClick(d.CancelB(), Qt::LeftButton);
     });
     WritePRG().ShowMe(5, 987, "Lead", 0);
+    EXPECT_TRUE(tabReachesRefresh);
     ASSERT_EQ(seen.size(), 4);
     EXPECT_EQ(seen[0].height, 488);
     EXPECT_EQ(seen[0].caption, QStringLiteral("BS1: 005   Lead is used in Setups:"));

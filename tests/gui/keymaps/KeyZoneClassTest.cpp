@@ -51,12 +51,12 @@ TEST_F(KeyZoneClassTest, SizedForItsRowsAndFilledWithoutEvents)
     zone.SetValueLR(3, 72, 60);
     EXPECT_EQ(zone.ValueL[3], 60);
     EXPECT_EQ(zone.ValueR[3], 72);
-    zone.SetValueLR(4, 500, -9);  // drawn at the ends, nothing indexed out of range
+    zone.SetValueLR(4, 130, -9);  // below 0 at the left end, a stored high key past 127's place
     zone.SetValueLR(40, 1, 1);  // no such row
     zone.grab();
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(zone.PoLValue[4], 35);
-    EXPECT_EQ(zone.PoRValue[4], 35 + 521);
+    EXPECT_EQ(zone.PoRValue[4], 35 + 532);  // 49 x 10 + 42
 }
 
 // A handle follows the key under the pointer, stops at the other end, and a step within a key's

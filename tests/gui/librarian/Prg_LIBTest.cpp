@@ -458,6 +458,11 @@ TEST_F(Prg_LIBTest, BankDropsOnACategoryFileThereAndOtherTextsAreIgnored)
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG[7][0].CatM(), 7);
     EXPECT_EQ(w().CatNu(7)->text(), QStringLiteral("(2)"));
     EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
+    // The label keeps the drag's highlight while the pointer rests on it, until it leaves.
+    EXPECT_EQ(w().CatN(7)->palette().color(QPalette::WindowText), QColor(0xFFFFFF));
+    QEvent gone(QEvent::Leave);
+    QCoreApplication::sendEvent(w().CatN(7), &gone);
+    EXPECT_EQ(w().CatN(7)->palette().color(QPalette::WindowText), QColor(0xE2E2E2));
 }
 
 // The drop targets take only the type the grids drag with: "Panel" data on macOS, plain text

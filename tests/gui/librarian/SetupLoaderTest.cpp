@@ -328,16 +328,29 @@ TEST_F(SetupLoader, ALoadedFileIsShownAskedAboutAndSentWhereTheUserSays)
     QDir().mkpath(ScreenshotDir());
     ::SetupLoader().grab().save((ScreenshotDir() + QStringLiteral("/setup_loader.png")));
 
-    // A New ID cell opens the picker on what it shows.
+    // A press on a New ID cell opens the picker on what it shows, before any release.
+    SetupDepList *list = c.DepList();
+    const auto press = [list](int row, int column) {
+        const QPoint at = list->visualItemRect(list->item(row, column)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+    };
+    const auto release = [list](int row, int column) {
+        const QPoint at = list->visualItemRect(list->item(row, column)).center();
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    };
     QueuePicker picker;
     picker.answers = { 1456 };
-    c.DepList_CellClick(3, 3);
+    press(3, 3);
     EXPECT_EQ(picker.shown, QStringList { "PROG_|1200" });
     EXPECT_EQ(c.Rows().rows[3].cells[3], QStringLiteral("1456"));
-    c.DepList_CellClick(3, 3);
+    release(3, 3);
+    EXPECT_EQ(picker.shown.size(), 1);  // the release opens nothing more
+    press(3, 3);
+    release(3, 3);
     EXPECT_EQ(picker.shown.last(), QStringLiteral("PROG_|1456"));
     // A Data cell of a loaded file reloads nothing.
-    c.DepList_CellClick(0, 5);
+    press(0, 5);
+    release(0, 5);
 
     // Sent to 1031: the setup and every object, each prepared, written and saved.
     writes->saves.clear();

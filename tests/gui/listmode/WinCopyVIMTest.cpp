@@ -137,6 +137,12 @@ TEST_F(WinCopyVIMTest, PastesTheLayerAndCancelPutsTheTargetBack)
 
     w.SearC()->setCurrentIndex(0);
     QTest::keyClick(w.SearC(), Qt::Key_Tab);
+    // The layers come with no row chosen, and a Tab there pastes nothing.
+    EXPECT_EQ(w.SearL()->currentIndex(), -1);
+    const QByteArray before = instrumentLayer(0);
+    QTest::keyClick(w.SearL(), Qt::Key_Tab);
+    EXPECT_EQ(w.Cur_But, -1);
+    EXPECT_EQ(instrumentLayer(0), before);
     w.SearL()->setCurrentIndex(1);
     QTest::keyClick(w.SearL(), Qt::Key_Tab);
     EXPECT_EQ(w.Cur_But, 1);

@@ -67,6 +67,12 @@ TEST_F(WinCopyVIMZoneTest, PastesAZoneAndCancelPutsItBack)
     EXPECT_EQ(w.FromPN, 5);
     ASSERT_EQ(w.SearL()->count(), 3);
     EXPECT_EQ(w.SearL()->itemText(1), "2    1200  Strings");
+    // No zone is chosen yet: a Tab there pastes nothing.
+    EXPECT_EQ(w.SearL()->currentIndex(), -1);
+    QTest::keyClick(w.SearL(), Qt::Key_Tab);
+    PumpEvents::settle();
+    EXPECT_EQ(w.Cur_But, -1);
+    EXPECT_EQ(Program_Banks_Module::VyxSET->DAT_Z[1], original);
     w.SearL()->setCurrentIndex(2);
     QTest::keyClick(w.SearL(), Qt::Key_Tab);
     PumpEvents::settle();

@@ -173,14 +173,15 @@ TEST_F(LayerControls, ValueMenusByKindOfControl)
     EXPECT_EQ(changed.count(), 0);
 }
 
-// XPose is drawn and edited within what its byte holds with "Timbre Shift" (10: -118..137); the
-// catalogue's block ranges reach the block controls; a released envelope value moves its graph point.
+// XPose is drawn and edited within -128 - v..127 - v as far as its byte holds it ("Timbre Shift"
+// 10: -118..117); the catalogue's block ranges reach the block controls; a released envelope value
+// moves its graph point.
 TEST_F(LayerControls, RangesAndGraphsFollowTheLayer)
 {
     PRG_LAY_SET(0, 0, 7, 10);
     control(2).ValueText(0, 0);
     EXPECT_EQ(control(2).Min, -118);
-    EXPECT_EQ(control(2).Max, 137);
+    EXPECT_EQ(control(2).Max, 117);
     PRG_LAY_SET(0, 0, 290, 1);
     control(278).ValueText(0, 0);
     EXPECT_EQ(control(278).Max, 100);

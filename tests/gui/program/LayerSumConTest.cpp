@@ -44,8 +44,8 @@ protected:
 
 }  // namespace
 
-// The scroll bar shows when the last button does not fit, with a range that brings it wholly into
-// view.
+// The scroll bar shows when the last button does not fit, with (L_Count x 40 - height) div 40 + 2
+// steps, which bring it wholly into view.
 TEST_F(LayerStrip, ScrollBarFollowsTheLayersAndTheHeight)
 {
     struct Case
@@ -56,9 +56,10 @@ TEST_F(LayerStrip, ScrollBarFollowsTheLayersAndTheHeight)
     };
     const Case cases[] = {
         { 32, 324, true, 24 },
+        { 32, 320, true, 25 },
         { 32, 91, true, 30 },
         { 20, 300, true, 13 },
-        { 9, 320, true, 1 },  // the ninth button's bottom lies below the strip
+        { 9, 320, true, 2 },  // the ninth button's bottom lies below the strip
         { 8, 320, false, 0 },
         { 1, 324, false, 0 },
     };

@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 
 #include "SetupPagesFixture.h"
+#include "controls/ValuePopup.h"
 #include "params/CanvasParameter.h"
 #include "params/QmSVirPRGCont.h"
 #include "setup/ParameterSTP.h"
@@ -134,6 +135,22 @@ TEST_F(ParameterSTPTest, DragBoxClickAndDrag)
     move(*box, at - QPoint(50, 0));
     release(*box, at - QPoint(50, 0));
     EXPECT_EQ(lastReported(changed), 0);
+}
+
+// The value list stands where the widget's place in its parent, the point given and 40 put it,
+// as wide as the value box and 40.
+TEST_F(ParameterSTPTest, ValueListCountsFromThePlaceInTheParent)
+{
+    QWidget host;
+    host.resize(400, 300);
+    auto box = widget(5, 0, 127, QSize(128, 22));
+    box->setParent(&host);
+    box->move(30, 50);
+    box->PopCnt(5, 7, &host);
+    ValuePopup &popup = ValuePopup::CntCnt();
+    ASSERT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.geometry(), QRect(75, 57, 90, 20));
+    popup.hide();
 }
 
 // PutValue reports any value in range, even the current one; SetValue never reports; an LED

@@ -393,22 +393,22 @@ TEST_F(SetupZonePageTest, CommonPageRules)
     EXPECT_EQ(page.geometry(), QRect(80, -1001, 20, 10));
 }
 
-// A click on the key-trigger value box opens the value list of its setup values; a pick there is
-// stored and sent like a drag.
-TEST_F(SetupZonePageTest, ValueBoxOpensTheSetupValueList)
+// The page takes only the key-trigger boxes' value changes: a click on "Key Trigger" or "Value"
+// opens no value list and changes nothing.
+TEST_F(SetupZonePageTest, AClickOnAKeyTriggerBoxOpensNothing)
 {
     auto page = zonePage(1);
-    ParameterSTP &value = *page->ParKTV();
-    const QPoint box(int(value.KnLeft) + 10, 8);
-    QTest::mouseClick(&value, Qt::LeftButton, {}, box);
     ValuePopup &popup = ValuePopup::CntCnt();
-    ASSERT_TRUE(popup.isVisible());
-    EXPECT_EQ(popup.width(), int(value.ValueLabWidth + 40));
-    ASSERT_EQ(popup.Combo()->count(), 128);
-    emit popup.Combo()->activated(64);
-    QTest::keyClick(popup.Combo()->lineEdit(), Qt::Key_Return);  // a chosen row applies on Return
-    EXPECT_EQ(zoneMessages(), QStringList { "channel 1: DOM 5 LAY 1 SEG 8 INS 0 PAG 1 = 64" });
-    EXPECT_EQ(value.Value(), 64);
+    popup.hide();
+    for (ParameterSTP *box : { page->ParKT(), page->ParKTV() }) {
+        SCOPED_TRACE(box->Caption.toStdString());
+        const qint64 before = box->Value();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(int(box->KnLeft) + 10, 8));
+        EXPECT_FALSE(popup.isVisible());
+        EXPECT_EQ(box->Value(), before);
+    }
+    const QStringList sent = zoneMessages();
+    EXPECT_TRUE(sent.isEmpty()) << sent.join(" | ").toStdString();
 }
 
 // The layer window's "Lzone" stores in the layer's key range (106, 107) of its channel and layer;

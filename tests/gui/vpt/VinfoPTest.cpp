@@ -422,11 +422,10 @@ TEST_F(VinfoPTest, AnAddedEntryGoesOutAndAFullListSendsNothing)
     EXPECT_EQ(t.ip_String, texts);
     EXPECT_TRUE(writes().isEmpty());
     EXPECT_TRUE(sim->received.isEmpty());
-    // The panel stays open with the typed text, and says why.
+    // The panel stays open with the typed text; no message either way.
     EXPECT_TRUE(panel.isVisibleTo(window));
     EXPECT_EQ(panel.EditF->text(), QStringLiteral("pan"));
-    EXPECT_EQ(ui.messages,
-        QStringList { "The info pages hold 257 entries, as many as they can: the entry was not added." });
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 
 TEST_F(VinfoPTest, ModulationPanelListsTargetsAndChangesASource)
