@@ -202,9 +202,15 @@ bool Save_Single_Setup_ROM(int id, bool showDialog, const QString &path)
         return false;
     const ObjSetupClass &s = store->Setup(id);
     const QByteArray record = s.Format_STP(id);
-    if (const QString why
+    // The file is read whole, its tags searched from its first byte: the record as it stands is
+    // read back, as well as the payload a data file would hold.
+    ObjSetupClass read;
+    read.U_Format_STP(record);
+    QString why
         = FileKinds::WrittenDamage(*FileKinds::Find(ObjectKinds::kSetup), s.DATA, FileKinds::Payload(record));
-        !why.isEmpty()) {
+    if (why.isEmpty() && read.DATA != s.DATA)
+        why = QStringLiteral("its file would not read back as it is");
+    if (!why.isEmpty()) {
         UI().message(QStringLiteral("The setup \"%1\" was not saved, as it would not read back: %2.")
                          .arg(QString::fromLatin1(s.Name()).trimmed(), why));
         return false;

@@ -177,6 +177,16 @@ QString setupEntryDamage(qint64 id, const QByteArray &entry, QByteArray *name)
     *name = buffer->SetupName();
     if (entry.contains("Set*-Dat*>"))
         return QStringLiteral("it would be read as a stored setup's image");
+    // A paste over a stored setup finds every block by the first spelling of its tags in the
+    // entry: each must stand there once, where the buffer's record put it.
+    QList<QByteArray> tags = { "Set**BASE>", "<Set**BASE", "Set****FX>", "<Set****FX" };
+    for (qint64 i = 0; i < qMin<qint64>(buffer->NoOfZones, VyxSetupClass::kZoneSlots); ++i) {
+        const QByteArray i3 = QByteArray::number(i).rightJustified(3, '0');
+        tags << "Set**Zone>" + i3 << "<Set**Zone" + i3;
+    }
+    for (const QByteArray &tag : tags)
+        if (entry.count(tag) > 1)
+            return QStringLiteral("it spells the tag \"%1\" of its record").arg(QString::fromLatin1(tag));
     VyxSetupClass read;
     read.U_Format_STP(entry);
     return read.Format_STP(0) == buffer->Format_STP(0) ? QString()
@@ -191,8 +201,13 @@ QString chainEntryDamage(qint64 context, qint64 id, const QByteArray &entry, QBy
             return {};
         const ObjFXChainClass &c = store()->FXXChain(int(id));
         *name = c.Name();
-        return FileKinds::WrittenDamage(
-            *FileKinds::Find(ObjectKinds::kFXChain), c.DATA, FileKinds::Payload(c.Format_FXC(0)));
+        const FileKinds::Row &row = *FileKinds::Find(ObjectKinds::kFXChain);
+        if (QString why = FileKinds::WrittenDamage(row, c.DATA, FileKinds::Payload(c.Format_FXC(0)));
+            !why.isEmpty())
+            return why;
+        ObjFXChainClass read;
+        read.U_Format_FXC(entry);
+        return read.DATA == c.DATA ? QString() : QStringLiteral("its entry would not read back as it is");
     }
     if (context < 0 || context >= qint64(Declaration_Module::VyxChain.size())
         || !Declaration_Module::VyxChain[size_t(context)])
