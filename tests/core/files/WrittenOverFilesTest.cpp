@@ -205,22 +205,29 @@ TEST_F(WrittenOverFiles, AStoredObjectThatWouldNotReadBackKeepsItsEarlierVersion
     PreLoad_Vyx();
     EXPECT_EQ(hex(store().Program(1).DATA), hex(piano));
 
+    // A setup so renamed, and an algorithm that became of a size no algorithm has.
     store().Setup(1).CopyFrom(named(*FileKinds::Find(kSetup), "Stage", 9));
     const QByteArray stage = store().Setup(1).DATA;
+    const QByteArray algorithm = image(24, 9);
+    store().Alg(9).DATA = algorithm;
     PreSave_App();
     Vyx_Program_Setup_Module::InitializeVyxClass();
     PreLoad_Vyx();
     store().Setup(1).ReName("<Set**Dat*0001");
     store().Setup(2).CopyFrom(stage);
     store().Setup(2).ReName("Second Stage");
+    store().Alg(9).DATA = image(35, 9);
     PreSave_App();
-    EXPECT_EQ(ui.messages, QStringList { "These setups could not be written, as they would not read back: 1." });
+    EXPECT_EQ(ui.messages,
+        (QStringList { "These algorithms could not be written, as they would not read back: 9.",
+            "These setups could not be written, as they would not read back: 1." }));
     ui.messages.clear();
     Vyx_Program_Setup_Module::InitializeVyxClass();
     PreLoad_Vyx();
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
     EXPECT_EQ(hex(store().Setup(1).DATA), hex(stage));
     EXPECT_EQ(store().Setup(2).Name().trimmed(), "Second Stage");
+    EXPECT_EQ(hex(store().Alg(9).DATA), hex(algorithm));
     EXPECT_EQ(hex(store().Program(1).DATA), hex(piano));
 }
 
