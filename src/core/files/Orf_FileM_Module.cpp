@@ -140,19 +140,29 @@ bool Open(int kind, QByteArray &text, QString &path)
     return true;
 }
 
-bool Save(int kind, const QString &suggested, const QByteArray &text)
+QString ChooseSave(int kind, const QString &suggested)
 {
     if (!Kind(kind))
-        return false;
+        return {};
     const QString chosen = UI().chooseSaveFile(Title(kind, 2), GetRidOdWildCh(suggested), Filters(kind));
     if (chosen.isEmpty())
-        return false;
-    const QString path = SavedPath(kind, chosen);
-    FILEMANFileName = path;
+        return {};
+    FILEMANFileName = SavedPath(kind, chosen);
+    return FILEMANFileName;
+}
+
+bool WriteFile(const QString &path, const QByteArray &text)
+{
     if (MacModule::Save_File(path, text))
         return true;
     UI().message(QStringLiteral("The file \"%1\" could not be written.").arg(QFileInfo(path).fileName()));
     return false;
+}
+
+bool Save(int kind, const QString &suggested, const QByteArray &text)
+{
+    const QString path = ChooseSave(kind, suggested);
+    return !path.isEmpty() && WriteFile(path, text);
 }
 
 bool ReadChosen(int kind, bool showDialog, const QString &path, QByteArray &text, QString &name)
@@ -170,14 +180,15 @@ bool ReadChosen(int kind, bool showDialog, const QString &path, QByteArray &text
     return !text.isEmpty();
 }
 
+QString WritePath(int kind, bool showDialog, const QString &path)
+{
+    return showDialog || path.isEmpty() ? ChooseSave(kind, path) : path;
+}
+
 bool WriteChosen(int kind, bool showDialog, const QString &path, const QByteArray &text)
 {
-    if (showDialog || path.isEmpty())
-        return Save(kind, path, text);
-    if (MacModule::Save_File(path, text))
-        return true;
-    UI().message(QStringLiteral("The file \"%1\" could not be written.").arg(QFileInfo(path).fileName()));
-    return false;
+    const QString target = WritePath(kind, showDialog, path);
+    return !target.isEmpty() && WriteFile(target, text);
 }
 
 void Refuse(const QString &name, const QString &why)

@@ -39,6 +39,10 @@ bool Open(int kind, QByteArray &text, QString &path);
 // The user picks where to save (the suggested name offered without wildcards); the default
 // extension is added unless the name ends in a known one. Writes the text; false on cancel or failure.
 bool Save(int kind, const QString &suggested, const QByteArray &text);
+// The path the user picks in the save dialog of a kind, as Save takes it; empty on cancel.
+QString ChooseSave(int kind, const QString &suggested);
+// Writes a whole file; a failure is told to the user, naming the file.
+bool WriteFile(const QString &path, const QByteArray &text);
 
 // A file operation's read: through the open dialog of the kind when asked or when the path is
 // empty, otherwise the file at the path. text gets the bytes and name the file's name for
@@ -47,6 +51,9 @@ bool ReadChosen(int kind, bool showDialog, const QString &path, QByteArray &text
 // A file operation's write: through the save dialog of the kind (path as the suggested name) when
 // asked or when the path is empty, otherwise to the path.
 bool WriteChosen(int kind, bool showDialog, const QString &path, const QByteArray &text);
+// The path WriteChosen writes to, chosen before the text is made (a writer that keeps what the
+// file held reads it first); empty when the dialog was cancelled.
+QString WritePath(int kind, bool showDialog, const QString &path);
 // Tells the user that a file was refused and why; nothing of it was taken.
 void Refuse(const QString &name, const QString &why);
 

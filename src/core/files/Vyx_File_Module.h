@@ -8,6 +8,7 @@
 class VyxClass;
 class VyxProgClass;
 class FXChainClass;
+class EarlierRecords;
 
 // The editor's data files: tagged records and bank sections, the data folder "VyxK Data" that
 // keeps the object store between runs, the whole-instrument file, bank files and single-object
@@ -19,6 +20,8 @@ namespace Vyx_File_Module {
 // --- bank sections of the object store
 
 QByteArray S_Format_Vyx_Program_Bank(int bank);
+// The bank written over a file: what would not read back keeps the file's earlier record.
+QByteArray S_Format_Vyx_Program_Bank(int bank, EarlierRecords &earlier);
 QByteArray S_Format_Vyx_Program_All();
 QByteArray S_Format_Vyx_Setup_Bank();
 QByteArray S_Format_Vyx_FX_Chain_Bank();
@@ -32,8 +35,10 @@ QByteArray S_Format_Vyx_Sample_Bank();
 QByteArray S_Format_Vyx_FXPreset_Bank();
 // The section of any kind code of a store, over IDs 1 to lastId (0: all the IDs the kind's files
 // keep). For a whole-instrument file (wholeFile), objects holding a section's tag are left out too,
-// and said: that file finds its sections by these tags.
-QByteArray S_Format_Section(VyxClass &store, int kind, bool wholeFile = false, int lastId = 0);
+// and said: that file finds its sections by these tags. An object left out keeps the record the
+// file about to be written over held for its ID (earlier; none: the text goes into no file).
+QByteArray S_Format_Section(
+    VyxClass &store, int kind, bool wholeFile = false, int lastId = 0, EarlierRecords *earlier = nullptr);
 
 // --- the data folder and the whole-instrument file
 

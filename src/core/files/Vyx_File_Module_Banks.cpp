@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 
+#include "EarlierRecords.h"
 #include "FileKinds.h"
 #include "Load_Obj_from_File_Module.h"
 #include "Orf_FileM_Module.h"
@@ -131,8 +132,12 @@ bool Save_Bank_Program(int bank, bool showDialog, const QString &path)
     // The General MIDI bank does not follow the bank numbering of the files.
     if (bank == kGeneralMidiBank || bank < 0 || bank > kLastBank)
         return false;
-    return Orf_FileM_Module::WriteChosen(
-        kProgramBankDialog, showDialog, path, S_Format_Vyx_Program_Bank(bank));
+    const QString target = Orf_FileM_Module::WritePath(kProgramBankDialog, showDialog, path);
+    if (target.isEmpty())
+        return false;
+    EarlierRecords earlier(target, true);
+    const QByteArray text = S_Format_Vyx_Program_Bank(bank, earlier);
+    return !text.isEmpty() && earlier.Write(text);
 }
 
 bool LoadTo_Bank_Program(int bank, bool showDialog, const QString &path, bool offerTransmit)
@@ -177,8 +182,11 @@ bool Save_Bank_Obj(int dialogKind, bool showDialog, const QString &path)
     // Sample bank files are read, never written.
     if (!row || !store || row->code == kSample)
         return false;
-    return Orf_FileM_Module::WriteChosen(
-        dialogKind, showDialog, path, S_Format_Section(*store, row->code, false, bankLastId(*row)));
+    const QString target = Orf_FileM_Module::WritePath(dialogKind, showDialog, path);
+    if (target.isEmpty())
+        return false;
+    EarlierRecords earlier(target);
+    return earlier.Write(S_Format_Section(*store, row->code, false, bankLastId(*row), &earlier));
 }
 
 bool LoadTo_Bank_Setup(bool showDialog, const QString &path, bool offerTransmit)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "EarlierRecords.h"
 #include "FileKinds.h"
 #include "Load_Obj_from_File_Module.h"
 #include "Orf_FileM_Module.h"
@@ -51,10 +52,17 @@ constexpr int kWholeInstrument[] = { kProgram, kSetup, kFXChain, kAlgorithm, kSo
 constexpr int kReceivedKinds[]
     = { kIntonation, kSong, kKeyMap, kFXPreset, kSample, kShiftPattern, kVelocityPattern };
 
-bool writeDataFile(const FileKinds::Row &row, const QByteArray &text)
+// The kind's data file, made of the store and written over the file as it stands: an object that
+// would not read back keeps the file's earlier record, and a file whose earlier records cannot be
+// read is not written over at all.
+bool writeDataFile(VyxClass &store, const FileKinds::Row &row, qsizetype threshold = -1)
 {
     const QString path = DataFilePath(QLatin1String(row.dataFile));
-    if (QDir().mkpath(QFileInfo(path).absolutePath()) && MacModule::Save_File(path, text))
+    EarlierRecords earlier(path);
+    const QByteArray text = S_Format_Section(store, row.code, false, 0, &earlier);
+    if (text.size() <= threshold)
+        return true;
+    if (!earlier.Unreadable() && QDir().mkpath(QFileInfo(path).absolutePath()) && MacModule::Save_File(path, text))
         return true;
     UI().message(
         QStringLiteral("The data file \"%1\" could not be written; the %2 of this session are not kept.")
@@ -190,6 +198,16 @@ void removeLeftOverSaves()
                 Diagnostics::log(QStringLiteral("left-over save file removed: ") + name);
 }
 
+// The whole-instrument text; an object that would not read back keeps the earlier record of the
+// file written over (earlier; none: the text goes into no file).
+QByteArray wholeInstrument(VyxClass &store, EarlierRecords *earlier)
+{
+    QByteArray text;
+    for (int kind : kWholeInstrument)
+        text += S_Format_Section(store, kind, true, 0, earlier);
+    return text;
+}
+
 }  // namespace
 
 QString Get_Active_folder()
@@ -213,17 +231,11 @@ QByteArray Save_ALL_Vyx(const QString &mode)
     if (!store)
         return {};
     if (mode.isEmpty()) {
-        for (const ShutDownKind &k : kShutDownKinds) {
-            const QByteArray section = S_Format_Section(*store, k.kind);
-            if (section.size() > k.threshold)
-                writeDataFile(*FileKinds::Find(k.kind), section);
-        }
+        for (const ShutDownKind &k : kShutDownKinds)
+            writeDataFile(*store, *FileKinds::Find(k.kind), k.threshold);
         return {};
     }
-    QByteArray text;
-    for (int kind : kWholeInstrument)
-        text += S_Format_Section(*store, kind, true);
-    return text;
+    return wholeInstrument(*store, nullptr);
 }
 
 void PreSave_App()
@@ -237,12 +249,16 @@ void PreSave_App()
 
 bool Save_All_As(bool showDialog, const QString &path)
 {
-    const QByteArray text = Save_ALL_Vyx(QStringLiteral("SSS"));
-    if (text.isEmpty())
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
+    if (!store)
         return false;
-    if (showDialog || path.isEmpty())
-        return Orf_FileM_Module::Save(7, path.isEmpty() ? QStringLiteral("Untitled") : path, text);
-    return MacModule::Save_File(path, text);
+    const QString target
+        = Orf_FileM_Module::WritePath(7, showDialog, path.isEmpty() ? QStringLiteral("Untitled") : path);
+    if (target.isEmpty())
+        return false;
+    EarlierRecords earlier(target);
+    const QByteArray text = wholeInstrument(*store, &earlier);
+    return !text.isEmpty() && earlier.Write(text);
 }
 
 void FILE_OBJ_SAVE(int kind)
@@ -254,7 +270,7 @@ void FILE_OBJ_SAVE(int kind)
         Diagnostics::log(QStringLiteral("data folder not written: this store was not loaded from it"));
         return;
     }
-    writeDataFile(*FileKinds::Find(kind), S_Format_Section(*store, kind));
+    writeDataFile(*store, *FileKinds::Find(kind));
 }
 
 void Load_ALL_Vyx()

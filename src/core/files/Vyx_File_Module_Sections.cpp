@@ -1,5 +1,6 @@
 // The bank sections of the store: one kind's records in ascending ID order between its bank tags.
 
+#include "EarlierRecords.h"
 #include "FileKinds.h"
 #include "Loader_Functions.h"
 #include "Vyx_File_Module.h"
@@ -18,11 +19,11 @@ constexpr int kBank = 128;
 
 // Records of ids from..to, gathered a bank of 128 at a time so the long text grows in few steps.
 // An object whose record would not give its image back (the image holds a record's tags, is of a
-// size its kind cannot be read with, or would be cut short) is left out, and said: written, it would make the
-// whole file damaged. In a whole-instrument file, whose sections are found by their tags, so is one holding a
-// section's tag.
-QByteArray records(
-    VyxClass &store, const FileKinds::Row &row, int from, int to, bool onlyPresent, bool wholeFile = false)
+// size its kind cannot be read with, or would be cut short) is not written, and said: written, it
+// would make the whole file damaged. In a whole-instrument file, whose sections are found by their
+// tags, so is one holding a section's tag. The file keeps what it held for that ID (earlier).
+QByteArray records(VyxClass &store, const FileKinds::Row &row, int from, int to, bool onlyPresent,
+    EarlierRecords &earlier, bool wholeFile = false)
 {
     QByteArray body;
     QStringList left;
@@ -43,9 +44,7 @@ QByteArray records(
                 if (!why.isEmpty()) {
                     Diagnostics::log(QStringLiteral("%1 %2 not written: %3").arg(QLatin1String(row.plural)).arg(id).arg(why));
                     left << QString::number(id);
-                    if (onlyPresent)
-                        continue;
-                    record = FileKinds::UnusedRecord(row, id);
+                    record = earlier.Instead(row, id, onlyPresent);
                 }
             }
             bank += record;
@@ -66,26 +65,33 @@ QByteArray ofStore(int kind)
 
 }  // namespace
 
-QByteArray S_Format_Section(VyxClass &store, int kind, bool wholeFile, int lastId)
+QByteArray S_Format_Section(VyxClass &store, int kind, bool wholeFile, int lastId, EarlierRecords *earlier)
 {
+    EarlierRecords none;
     const FileKinds::Row *row = FileKinds::Find(kind);
     if (!row)
         return {};
     // Only algorithms leave out what the store does not hold.
     const bool onlyPresent = kind == ObjectKinds::kAlgorithm;
     const int last = lastId > 0 ? qMin(lastId, row->lastId) : row->lastId;
-    return FileKinds::BankOpener(*row) + records(store, *row, 1, last, onlyPresent, wholeFile)
+    return FileKinds::BankOpener(*row) + records(store, *row, 1, last, onlyPresent, earlier ? *earlier : none, wholeFile)
         + FileKinds::BankCloser(*row);
 }
 
 QByteArray S_Format_Vyx_Program_Bank(int bank)
+{
+    EarlierRecords none;
+    return S_Format_Vyx_Program_Bank(bank, none);
+}
+
+QByteArray S_Format_Vyx_Program_Bank(int bank, EarlierRecords &earlier)
 {
     VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     const FileKinds::Row &row = *FileKinds::Find(ObjectKinds::kProgram);
     if (!store || bank < 0 || (bank + 1) * kBank > VyxClass::kStoreEntries - 1)
         return {};
     const QByteArray n = FileKinds::Digits(bank, 3);
-    return "Prog*Bank>" + n + records(*store, row, bank * kBank + 1, bank * kBank + kBank, false)
+    return "Prog*Bank>" + n + records(*store, row, bank * kBank + 1, bank * kBank + kBank, false, earlier)
         + "<Prog*Bank" + n;
 }
 

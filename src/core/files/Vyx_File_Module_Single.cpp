@@ -200,7 +200,22 @@ bool Save_Single_Setup_ROM(int id, bool showDialog, const QString &path)
     VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
     if (!store || id < 0 || id >= VyxClass::kStoreEntries || !store->Setup(id).OK())
         return false;
-    return Orf_FileM_Module::WriteChosen(kSetupDialog, showDialog, path, store->Setup(id).Format_STP(id));
+    const ObjSetupClass &s = store->Setup(id);
+    const QByteArray record = s.Format_STP(id);
+    // The file is read whole, its tags searched from its first byte: the record as it stands is
+    // read back, as well as the payload a data file would hold.
+    ObjSetupClass read;
+    read.U_Format_STP(record);
+    QString why
+        = FileKinds::WrittenDamage(*FileKinds::Find(ObjectKinds::kSetup), s.DATA, FileKinds::Payload(record));
+    if (why.isEmpty() && read.DATA != s.DATA)
+        why = QStringLiteral("its file would not read back as it is");
+    if (!why.isEmpty()) {
+        UI().message(QStringLiteral("The setup \"%1\" was not saved, as it would not read back: %2.")
+                         .arg(QString::fromLatin1(s.Name()).trimmed(), why));
+        return false;
+    }
+    return Orf_FileM_Module::WriteChosen(kSetupDialog, showDialog, path, record);
 }
 
 QByteArray S_Format_Vyx_Layer(VyxProgClass &buffer, int layer)
@@ -270,7 +285,15 @@ bool Save_Single_FXChain(FXChainClass *chain, bool showDialog, const QString &pa
         UI().message(QString::fromLatin1(problem));
         return false;
     }
-    return Orf_FileM_Module::WriteChosen(kFXChainDialog, showDialog, path, chain->Format_FXC(0));
+    // A name that spells the base's or a box's tags would end them early when the file is loaded:
+    // such a chain is not saved, and the file keeps what it held.
+    const QByteArray text = chain->Format_FXC(0);
+    if (const QString why = chain->TextDamage(text); !why.isEmpty()) {
+        UI().message(QStringLiteral("The FX chain \"%1\" was not saved, as it would not read back: %2.")
+                         .arg(QString::fromLatin1(chain->ChainName()).trimmed(), why));
+        return false;
+    }
+    return Orf_FileM_Module::WriteChosen(kFXChainDialog, showDialog, path, text);
 }
 
 bool LoadTo_Single_FXChain_Edit(int context, bool showDialog, const QString &path)

@@ -351,6 +351,19 @@ QByteArray FXChainClass::Format_FXC(int id) const
     return record + "<FX***Data" + d;
 }
 
+QString FXChainClass::TextDamage(const QByteArray &text) const
+{
+    // Read as U_Format_FXC reads it: the first base between its tags, then each box of the count.
+    if (Vyx_File_Module::GET_DATA_FROM_FILE("FXCh*Data>", "<FXCh*Data", text) != Chain)
+        return QStringLiteral("its chain base would not read back as it is");
+    for (int n = 0; n < boxCount(); ++n) {
+        const QByteArray nn = QByteArray::number(n).rightJustified(2, '0');
+        if (Vyx_File_Module::GET_DATA_FROM_FILE("FXBX*Data>" + nn, "<FXBX*Data" + nn, text) != ChainBox[n])
+            return QStringLiteral("its box %1 would not read back as it is").arg(n + 1);
+    }
+    return {};
+}
+
 void FXChainClass::U_Format_FXC(const QByteArray &text)
 {
     const QByteArray base = Vyx_File_Module::GET_DATA_FROM_FILE("FXCh*Data>", "<FXCh*Data", text);

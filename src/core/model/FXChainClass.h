@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QString>
 #include <array>
 #include <optional>
 
@@ -78,6 +79,10 @@ public:
     QByteArray Format_FXC(int id) const;
     // Reads such a record into the buffer for the current chain context.
     void U_Format_FXC(const QByteArray &text);
+    // Why a text written of this buffer (its record, or a clipboard entry that holds it) would not
+    // give the buffer back when read as U_Format_FXC reads it, in words for the user; empty when
+    // the base and every box read back byte for byte. A name may spell the tags.
+    QString TextDamage(const QByteArray &text) const;
 
     // Queues the chain's messages on the send queue. id above 0: the stored chain id
     // (boxes first, then the base); id 0: the chain edit buffer of context on the current

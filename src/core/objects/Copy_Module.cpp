@@ -151,14 +151,101 @@ void Copy_Program_Fun(qint64 channel, qint64 id, bool restart)
     append(Copy_Program, kListSlots, restart, Format_Program_Fun(channel, id));
 }
 
+namespace {
+
+// Why the entry of that setup would not give it back when pasted; empty when it would. A stored
+// setup's entry is read as a paste over a stored setup reads it; the edit buffer's is read as the
+// buffer's blocks, and must not hold the tag that makes a paste read it as a stored image.
+QString setupEntryDamage(qint64 id, const QByteArray &entry, QByteArray *name)
+{
+    if (id != 0) {
+        if (!store() || id < 0 || id >= VyxClass::kStoreEntries)
+            return {};
+        const ObjSetupClass &s = store()->Setup(int(id));
+        *name = s.Name();
+        const FileKinds::Row &row = *FileKinds::Find(ObjectKinds::kSetup);
+        if (QString why = FileKinds::WrittenDamage(row, s.DATA, FileKinds::Payload(s.Format_STP(id)));
+            !why.isEmpty())
+            return why;
+        ObjSetupClass read;
+        read.U_Format_STP(entry);
+        return read.DATA == s.DATA ? QString() : QStringLiteral("its entry would not read back as it is");
+    }
+    VyxSetupClass *buffer = Program_Banks_Module::VyxSET.get();
+    if (!buffer)
+        return {};
+    *name = buffer->SetupName();
+    if (entry.contains("Set*-Dat*>"))
+        return QStringLiteral("it would be read as a stored setup's image");
+    // A paste over a stored setup finds every block by the first spelling of its tags in the
+    // entry: each must stand there once, where the buffer's record put it.
+    QList<QByteArray> tags = { "Set**BASE>", "<Set**BASE", "Set****FX>", "<Set****FX" };
+    for (qint64 i = 0; i < qMin<qint64>(buffer->NoOfZones, VyxSetupClass::kZoneSlots); ++i) {
+        const QByteArray i3 = QByteArray::number(i).rightJustified(3, '0');
+        tags << "Set**Zone>" + i3 << "<Set**Zone" + i3;
+    }
+    for (const QByteArray &tag : tags)
+        if (entry.count(tag) > 1)
+            return QStringLiteral("it spells the tag \"%1\" of its record").arg(QString::fromLatin1(tag));
+    VyxSetupClass read;
+    read.U_Format_STP(entry);
+    return read.Format_STP(0) == buffer->Format_STP(0) ? QString()
+                                                      : QStringLiteral("its blocks would not read back as they are");
+}
+
+// Why the entry of that FX chain would not give it back when pasted; empty when it would.
+QString chainEntryDamage(qint64 context, qint64 id, const QByteArray &entry, QByteArray *name)
+{
+    if (id != 0) {
+        if (!store() || id < 0 || id >= VyxClass::kChainEntries)
+            return {};
+        const ObjFXChainClass &c = store()->FXXChain(int(id));
+        *name = c.Name();
+        const FileKinds::Row &row = *FileKinds::Find(ObjectKinds::kFXChain);
+        if (QString why = FileKinds::WrittenDamage(row, c.DATA, FileKinds::Payload(c.Format_FXC(0)));
+            !why.isEmpty())
+            return why;
+        ObjFXChainClass read;
+        read.U_Format_FXC(entry);
+        return read.DATA == c.DATA ? QString() : QStringLiteral("its entry would not read back as it is");
+    }
+    if (context < 0 || context >= qint64(Declaration_Module::VyxChain.size())
+        || !Declaration_Module::VyxChain[size_t(context)])
+        return {};
+    const FXChainClass *c = Declaration_Module::VyxChain[size_t(context)];
+    *name = c->ChainName();
+    return c->TextDamage(entry);
+}
+
+// Refuses a copy whose entry would not read back, naming the object: the clipboard keeps what it
+// held.
+bool refuseCopy(const char *kind, const QByteArray &name, const QString &why)
+{
+    if (why.isEmpty())
+        return false;
+    UI().message(QStringLiteral("The %1 \"%2\" was not copied, as it would not read back: %3.")
+                     .arg(QLatin1String(kind), QString::fromLatin1(name).trimmed(), why));
+    return true;
+}
+
+}  // namespace
+
 void Copy_Setup_Fun(qint64 id, bool restart)
 {
-    append(Copy_Setup, kListSlots, restart, Format_Setup_Fun(id));
+    const QByteArray entry = Format_Setup_Fun(id);
+    QByteArray name;
+    if (!entry.isEmpty() && refuseCopy("setup", name, setupEntryDamage(id, entry, &name)))
+        return;
+    append(Copy_Setup, kListSlots, restart, entry);
 }
 
 void Copy_FXChain_Fun(qint64 context, qint64 id, bool restart)
 {
-    append(Copy_FXChain, kChainSlots, restart, Format_FXChain_Fun(context, id));
+    const QByteArray entry = Format_FXChain_Fun(context, id);
+    QByteArray name;
+    if (!entry.isEmpty() && refuseCopy("FX chain", name, chainEntryDamage(context, id, entry, &name)))
+        return;
+    append(Copy_FXChain, kChainSlots, restart, entry);
 }
 
 void Copy_ProgCom_Fun(const QByteArray &text)
