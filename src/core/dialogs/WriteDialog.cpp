@@ -7,6 +7,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "objects/Write_Module.h"
 
 namespace WriteDialog {
 
@@ -184,14 +185,22 @@ QByteArray StoredName(VyxClass &store, qint64 kind, qint64 id)
     return name;
 }
 
-void SendObject(qint64 kind, qint64 id, const QByteArray &data, const QByteArray &name)
+bool SendObject(qint64 kind, qint64 id, const QByteArray &data, const QByteArray &name)
 {
     if (id < 1 || id >= VyxClass::kStoreEntries)
-        return;
+        return true;
+    bool sent = true;
     withNewImage(kind, [&](auto &image) {
         image.Constructor();
         image.CopyFrom(data);
         image.ReName(name.left(kNameBytes));
+        // An object the data folder would not give back is not sent: the instrument and the store
+        // keep what they hold.
+        if (!image.DATA.isEmpty()
+            && !Write_Module::ReadsBack(int(kind), id, image.DATA, QLatin1String(FindObjectKind(kind)->word))) {
+            sent = false;
+            return;
+        }
         image.SendMe(int(id));
         // The store takes the image only once the instrument has saved it; then the lists hear.
         VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
@@ -201,6 +210,7 @@ void SendObject(qint64 kind, qint64 id, const QByteArray &data, const QByteArray
                     emit NOTIFY().storeObjectChanged(int(kind), int(id));
             });
     });
+    return sent;
 }
 
 }  // namespace WriteDialog

@@ -86,6 +86,8 @@ QByteArray StoredName(VyxClass &store, qint64 kind, qint64 id);
 // Makes an image of the kind from data, gives it the name (cut or NUL-padded to 20 bytes) and sends
 // it to ID id; the store takes it once the instrument has saved it, and then the lists are told.
 // Nothing for an unknown kind or an image its kind does not send (a song of 100 bytes or fewer).
-void SendObject(qint64 kind, qint64 id, const QByteArray &data, const QByteArray &name);
+// An image its data-folder record would not give back is refused with a message naming it and
+// nothing is sent: false then.
+bool SendObject(qint64 kind, qint64 id, const QByteArray &data, const QByteArray &name);
 
 }  // namespace WriteDialog

@@ -117,8 +117,9 @@ public:
     std::array<qint64, 5> ZoneSumValues(qint64 zone) const;
     void Bring_Setup_Obj(qint64 id) const;
     // The image becomes the setup edit buffer's setup (its base, FX and zone blocks); an edit
-    // buffer without an FX block leaves the image as it was.
-    void Convert(const VyxSetupClass &buffer);
+    // buffer without a base or an FX block, or short of one of its zones, leaves the image as it
+    // was and gives false.
+    bool Convert(const VyxSetupClass &buffer);
     // What the setup bank browser shows of a setup: name, the last zone shown (-1 for none), and
     // per zone its summary values and the name of the program it plays.
     struct Summary

@@ -3,6 +3,8 @@
 
 #include "ObjSetupClass.h"
 
+#include <algorithm>
+
 #include "Program_Banks_Module.h"
 #include "VyxClass.h"
 #include "VyxSetupClass.h"
@@ -46,13 +48,36 @@ void ObjSetupClass::Bring_Setup_Obj(qint64) const
         buffer->Display_Zone(zone);
 }
 
-void ObjSetupClass::Convert(const VyxSetupClass &buffer)
+bool ObjSetupClass::Convert(const VyxSetupClass &buffer)
 {
-    // The buffer's segmented file record carries exactly its base, FX and zones; reading it back
-    // goes through the same checks as a setup read from a file.
+    // Built from the buffer's blocks themselves, not from its tagged record: a name that spells
+    // one of that record's inner tags would cut the record where the name stands, and the setup
+    // read from it would be another (or none). The blocks go through the same checks as the
+    // record's sections do.
     VyxSetupClass copy = buffer;
-    ObjSetupClass image;
-    image.U_Format_STP(copy.Format_STP(0));
-    if (image.OK())
-        DATA = image.DATA;
+    const qint64 count = std::clamp<qint64>(copy.NoOfZones, 0, kMaxZones);
+    if (copy.DAT_B.size() < kBaseLength || copy.DAT_F.isEmpty())
+        return false;
+    ObjSetupClass work;
+    work.DATA = DATA;
+    work.New_Setup();
+    work.UNPACK_Base(copy.PackBase());
+    work.UNPACK_FX(copy.PackFX());
+    QByteArray zones;
+    for (qint64 i = 0; i < count; ++i) {
+        const QByteArray &zone = copy.DAT_Z[size_t(i)];
+        const qint64 length = ZoneLengthAt(zone, 0);
+        if (zone.isEmpty() || zone.size() < length)
+            return false;
+        QByteArray stamped = zone.left(length);
+        stamped[0] = 3;
+        stamped[1] = 12;
+        zones += stamped;
+    }
+    work.DATA = work.DATA.left(kZoneArea) + zones;
+    work.Change_Zone_Count(count);
+    if (!work.OK())
+        return false;
+    DATA = work.DATA;
+    return true;
 }

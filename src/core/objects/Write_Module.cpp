@@ -1,6 +1,5 @@
 #include "Write_Module.h"
 
-#include "Copy_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
 #include "app/MacModule.h"
@@ -10,6 +9,7 @@
 #include "model/LayerIntClass.h"
 #include "model/Model_Module.h"
 #include "model/ObjAlgClass.h"
+#include "model/ObjFXChainClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/ObjSetupClass.h"
 #include "model/Program_Banks_Module.h"
@@ -69,18 +69,10 @@ bool storeHas(qint64 id)
 template <typename Image> bool storeIfItReadsBack(Image &slot, const Image &image, int kind, qint64 id,
     const QString &word)
 {
-    const FileKinds::Row *row = FileKinds::Find(kind);
-    const Image before = slot;
+    if (!ReadsBack(kind, id, image.DATA, word))
+        return false;
     slot = image;
-    const QString why = row
-        ? FileKinds::WrittenDamage(*row, image.DATA,
-            FileKinds::Payload(FileKinds::Record(*Vyx_Program_Setup_Module::VyxOBJ(), *row, int(id))))
-        : QString();
-    if (why.isEmpty())
-        return true;
-    slot = before;
-    UI().message(QStringLiteral("%1 %2 could not be written, as it would not read back: %3.").arg(word).arg(id).arg(why));
-    return false;
+    return true;
 }
 
 // A write into a stored object whose image the editor changes too: the message goes on a queue of
@@ -102,15 +94,101 @@ QString id4(qint64 id)
 
 }  // namespace
 
+bool ReadsBack(int kind, qint64 id, const QByteArray &image, const QString &word)
+{
+    VyxClass *store = Vyx_Program_Setup_Module::VyxOBJ();
+    const FileKinds::Row *row = FileKinds::Find(kind);
+    const qint64 entries = kind == ObjectKinds::kFXChain ? VyxClass::kChainEntries : VyxClass::kStoreEntries;
+    if (!store || !row || id < 0 || id >= entries)
+        return true;
+    // The record is made where the data folder makes it, from the store's slot of id; the slot
+    // gets its own image back before anything else can see it.
+    QByteArray held = FileKinds::Image(*store, *row, int(id));
+    FileKinds::Put(*store, *row, int(id), image);
+    const QString why = FileKinds::WrittenDamage(
+        *row, image, FileKinds::Payload(FileKinds::Record(*store, *row, int(id))));
+    FileKinds::Put(*store, *row, int(id), std::move(held));
+    if (why.isEmpty())
+        return true;
+    UI().message(QStringLiteral("%1 %2 could not be written, as it would not read back: %3.").arg(word).arg(id).arg(why));
+    return false;
+}
+
+namespace {
+
+// The name a store command gives the stored object: what its name field carries.
+QByteArray storedName(const QByteArray &name)
+{
+    return MacModule::FixName(name).left(16);
+}
+
+// The image the store would hold after the instrument has saved the channel's program edit
+// buffer under a name; empty when the editor's buffer holds no whole program (the instrument
+// then stores its own, and the read-back brings it).
+ObjProgramClass programAsStored(const QByteArray &name, qint64 channel)
+{
+    ObjProgramClass image;
+    if (channel < 0 || channel >= Program_Banks_Module::kChannels
+        || !Program_Banks_Module::VyxEDIT[size_t(channel)])
+        return image;
+    image.CopyFrom(Program_Banks_Module::VyxEDIT[size_t(channel)]->Render_Obj());
+    if (image.OK())
+        image.ReName(name);
+    else
+        image.DATA.clear();
+    return image;
+}
+
+// The same for the setup edit buffer, over the store's setup id.
+ObjSetupClass setupAsStored(const QByteArray &name, qint64 id)
+{
+    ObjSetupClass image;
+    if (!storeHas(id) || !Program_Banks_Module::VyxSET)
+        return image;
+    image = Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id));
+    if (image.Convert(*Program_Banks_Module::VyxSET))
+        image.ReName(name);
+    else
+        image.DATA.clear();
+    return image;
+}
+
+}  // namespace
+
+bool Prog_Obj_ReadsBack(const QByteArray &name, qint64 channel, qint64 id)
+{
+    const ObjProgramClass image = programAsStored(storedName(name), channel);
+    return image.DATA.isEmpty()
+        || ReadsBack(ObjectKinds::kProgram, id, image.DATA, QStringLiteral("Program"));
+}
+
+bool Setup_Obj_ReadsBack(const QByteArray &name, qint64 id)
+{
+    const ObjSetupClass image = setupAsStored(storedName(name), id);
+    return image.DATA.isEmpty() || ReadsBack(ObjectKinds::kSetup, id, image.DATA, QStringLiteral("Setup"));
+}
+
+bool FXChain_Obj_ReadsBack(const QByteArray &name, qint64 id, qint64 slot)
+{
+    if (slot < 0 || slot >= qint64(Declaration_Module::VyxChain.size())
+        || !Declaration_Module::VyxChain[size_t(slot)])
+        return true;
+    ObjFXChainClass image;
+    if (!image.Convert(*Declaration_Module::VyxChain[size_t(slot)]))
+        return true;
+    image.ReName(storedName(name));
+    return ReadsBack(ObjectKinds::kFXChain, id, image.DATA, QStringLiteral("FX Chain"));
+}
+
 void Write_Prog_Obj(const QByteArray &name, qint64 channel, qint64 id)
 {
-    if (!refuseId(id))
+    if (!refuseId(id) && Prog_Obj_ReadsBack(name, channel, id))
         Model_Module::Dump_Send(id, kProgram, channel, kSubCommon, 0, nameField(name), kOpStore);
 }
 
 void Write_Setup_Obj(const QByteArray &name, qint64 id)
 {
-    if (!refuseId(id))
+    if (!refuseId(id) && Setup_Obj_ReadsBack(name, id))
         Model_Module::Dump_Send(id, kSetup, 0, kSubCommon, 0, nameField(name), kOpStore);
 }
 
@@ -138,12 +216,9 @@ bool Store_Setup_OffLine(const QByteArray &name, qint64 id)
 {
     if (refuseId(id) || !storeHas(id))
         return false;
-    const QByteArray entry = Copy_Module::Format_Setup_Fun(0);
-    if (entry.isEmpty())
+    const ObjSetupClass image = setupAsStored(name, id);
+    if (image.DATA.isEmpty())
         return false;
-    ObjSetupClass image = Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id));
-    image.U_Format_STP(entry);
-    image.ReName(name);
     if (!storeIfItReadsBack(Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)), image, ObjectKinds::kSetup,
             id, QStringLiteral("Setup")))
         return false;
@@ -153,7 +228,7 @@ bool Store_Setup_OffLine(const QByteArray &name, qint64 id)
 
 void Write_FXChain_Obj(const QByteArray &name, qint64 id, qint64 slot)
 {
-    if (refuseId(id))
+    if (refuseId(id) || !FXChain_Obj_ReadsBack(name, id, slot))
         return;
     Model_Module::Dump_Send(id, kFXChain, 0, kSubCommon, slot, nameField(name), kOpStore);
     Master_Module::COM_FXBOXleave(ObjectModule::Cur_Chain);
@@ -243,6 +318,12 @@ void Write_SetupBase(qint64 id, const QByteArray &record)
 {
     if (refuseId(id) || record.isEmpty())
         return;
+    if (storeHas(id)) {
+        ObjSetupClass image = Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id));
+        image.IMPORT_Base(record);
+        if (!ReadsBack(ObjectKinds::kSetup, id, image.DATA, QStringLiteral("Setup")))
+            return;
+    }
     sendThenStore(Model_Module::Dump_Print(id, kSetup, kStored, kSubCommon, 0, record, kOpFirst),
         QStringLiteral("Setup: %1").arg(id4(id)), [id, record] {
             if (!storeHas(id))
@@ -293,6 +374,9 @@ void Change_ProgNameRom(qint64 id, const QByteArray &name)
         return;
     ObjProgramClass image = Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id));
     image.ReName(name);
+    // Refused before anything is sent: the instrument and the store keep the program as it was.
+    if (!ReadsBack(ObjectKinds::kProgram, id, image.DATA, QStringLiteral("Program")))
+        return;
     sendThenStore(
         Model_Module::Dump_Print(id, kProgram, kStored, kSubCommon, 0, image.EXPORT_Common(), kOpFirst),
         QStringLiteral("Program: %1").arg(id4(id)), [id, name] {

@@ -20,8 +20,21 @@ namespace Write_Module {
 // Shown when a store or write names ID 0 (or below).
 inline const QString kNoIdText = QStringLiteral("Cannot save object with ID# 0!");
 
+// The check every store of a typed text makes before anything is stored or sent: true when the
+// data-folder record of image, as object id of that kind code, gives the image back (and for a
+// kind or an ID the data folder does not keep). Otherwise the user is told, naming the object
+// ("Program 5 could not be written, as it would not read back: ..."), and nothing is to be
+// stored or sent: the store, and the instrument, keep the object as it was.
+bool ReadsBack(int kind, qint64 id, const QByteArray &image, const QString &word);
+// That check for what a store command would have the instrument save, and the editor's store
+// then hold: the channel's program (the setup, the slot's FX chain) edit buffer under the name.
+// True, with nothing told, where the editor's buffer holds no whole object to check.
+bool Prog_Obj_ReadsBack(const QByteArray &name, qint64 channel, qint64 id);
+bool Setup_Obj_ReadsBack(const QByteArray &name, qint64 id);
+bool FXChain_Obj_ReadsBack(const QByteArray &name, qint64 id, qint64 slot);
+
 // Store commands: the instrument saves an edit buffer under id. The name travels cut to 16 bytes
-// and NUL-padded to 18, then F7.
+// and NUL-padded to 18, then F7. A store whose object would not read back sends nothing.
 void Write_Prog_Obj(const QByteArray &name, qint64 channel, qint64 id);
 void Write_Setup_Obj(const QByteArray &name, qint64 id);
 // Off line the editor's own store takes what the instrument would have saved: the channel's (the
@@ -43,11 +56,13 @@ void Write_ProgCom(qint64 id, const QByteArray &payload);
 // as well, when it holds one.
 void Write_Prog_Info(qint64 id, const QByteArray &block);
 void Write_Prog_VPS(qint64 id, const QByteArray &block);
-// The store's setup image of id takes the record once the instrument has acknowledged it.
+// The store's setup image of id takes the record once the instrument has acknowledged it; a
+// record that would leave a setup which does not read back is refused and nothing is sent.
 void Write_SetupBase(qint64 id, const QByteArray &record);
 
 // Renames and main categories of the edit buffers (sent as edit-buffer data) and of stored
-// objects (sent into the stored object; the store changes once the instrument has taken it).
+// objects (sent into the stored object; the store changes once the instrument has taken it). A
+// stored object renamed so that it would not read back is refused before anything is sent.
 void Change_ProgNameEdit(qint64 channel, const QByteArray &name);
 void Change_ProgCatMEdit(qint64 channel, qint64 category);
 void Change_ProgLayerNameEdit(qint64 channel, qint64 layer, const QByteArray &name);

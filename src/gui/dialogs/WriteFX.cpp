@@ -140,6 +140,11 @@ void WriteFXDialog::StartAction()
         const QByteArray name = WriteDialog::WriteName(name_->text());
         const qint64 target = PNX;
         const qint64 context = ObjectModule::Cur_Chain;
+        // A chain the data folder would not give back is not sent to be stored at all.
+        if (!Write_Module::FXChain_Obj_ReadsBack(name, target, context)) {
+            stat_->setText(QStringLiteral("Not stored: FX chain %1").arg(target));
+            return;
+        }
         Declaration_Module::Cur_FXChain = target;
         // The read-back and the assignment follow only a store the instrument has taken. Nothing
         // is disabled meanwhile: the list, the fields and both buttons stay usable, and a further

@@ -78,6 +78,8 @@ void WriteObjDialog::WriteBut()
 
 void WriteObjDialog::WriteComn()
 {
-    WriteDialog::SendObject(O_TypeX, PNX, DataX, WriteDialog::WriteName(name_->text()));
+    // A refused object keeps the dialog open, as a refused program or setup store does.
+    if (!WriteDialog::SendObject(O_TypeX, PNX, DataX, WriteDialog::WriteName(name_->text())))
+        return;
     accept();
 }

@@ -303,7 +303,10 @@ void WritePRGDialog::WriteB_Action()
             return;
         }
         // The program change and the read-back follow only a store the instrument has taken: after
-        // a refusal the channel keeps its program and the store its image.
+        // a refusal the channel keeps its program and the store its image. A program the data
+        // folder would not give back is not sent to be stored at all.
+        if (!Write_Module::Prog_Obj_ReadsBack(name, channel, target))
+            return;
         if (!WriteFields::StoreTaken({ write_, cancel_ }, writing_, kProgramType, target, channel,
                 [&] { Write_Module::Write_Prog_Obj(name, channel, target); }))
             return;

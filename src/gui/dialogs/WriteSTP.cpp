@@ -120,7 +120,10 @@ void WriteSTPDialog::Write_Action()
             return;
         }
         // The setup change, the read-back and the browser follow only a store the instrument has
-        // taken: after a refusal the current setup and the store stay as they were.
+        // taken: after a refusal the current setup and the store stay as they were. A setup the
+        // data folder would not give back is not sent to be stored at all.
+        if (!Write_Module::Setup_Obj_ReadsBack(name, target))
+            return;
         if (!WriteFields::StoreTaken({ write_, cancel_ }, writing_, kSetupType, target, 0,
                 [&] { Write_Module::Write_Setup_Obj(name, target); }))
             return;

@@ -29,9 +29,11 @@
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
 #include "objects/EditorCommands.h"
+#include "objects/Write_Module.h"
 #include "performance/ShortCut_Module.h"
 #include "protocol/M_REC_SM.h"
 #include "protocol/Master_Module.h"
+#include "protocol/ObjectKinds.h"
 
 namespace {
 
@@ -225,6 +227,9 @@ void Prg_LIBWindow::RenameCon_RenameObj(const QString &kind, qint64 id, const QS
         ObjProgramClass renamed;
         renamed.CopyFrom(p->DATA);
         renamed.ReName(stored);
+        // A name the data folder could not give back is refused before anything is sent.
+        if (!Write_Module::ReadsBack(ObjectKinds::kProgram, id, renamed.DATA, QStringLiteral("Program")))
+            return;
         sendPrograms({ { id, renamed.DATA } });
         prgGrid_->PaintMe();
     } else if (kind == QLatin1String("Lib")) {

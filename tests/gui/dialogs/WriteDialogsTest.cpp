@@ -21,6 +21,7 @@
 #include "controls/PBarClass.h"
 #include "controls/QmsGridControl.h"
 #include "controls/VyxLoadCont.h"
+#include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "controls/GridLinesDelegate.h"
 #include "controls/LCDClass.h"
@@ -282,6 +283,79 @@ TEST_F(WriteDialogs, ARefusedOrUnansweredProgramStoreIsToldAndChangesNothing)
         EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
     }
     SpoolClass::ReplyTimeout_ms = timeout;
+}
+
+// A name spelling the written object's own record tag would leave it out of the data folder: the
+// write is refused with a message naming the object before any store command goes out, the dialog
+// stays open and the store keeps what it held.
+TEST_F(WriteDialogs, AStoreWhoseRecordWouldNotReadBackIsToldAndSendsNothing)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void()> open;
+        std::function<QLineEdit *(QWidget &)> name;
+        std::function<QPushButton *(QWidget &)> write, cancel;
+        const char *typed;
+        std::function<QByteArray()> stored;
+        const char *told;
+    };
+    using ObjSetupTestImages::setup;
+    using ObjSetupTestImages::zone;
+    const Case cases[] = {
+        { "program", [] { Win_Manage_Module::Write_Program(); },
+            [](QWidget &d) { return static_cast<WritePRGDialog &>(d).NameText(); },
+            [](QWidget &d) { return static_cast<WritePRGDialog &>(d).WriteB(); },
+            [](QWidget &d) { return static_cast<WritePRGDialog &>(d).CancelB(); }, "<Prog*Dat*0001",
+            [this] { return store().Program(128).DATA; },
+            "Program 128 could not be written, as it would not read back: it holds the tags of a record." },
+        { "setup",
+            [] {
+                Win_Manage_Module::Editor_ROM_Functions(
+                    Win_Manage_Module::kTypeSetup, Win_Manage_Module::kRomWrite, Declaration_Module::CUR_SetNo);
+            },
+            [](QWidget &d) { return static_cast<WriteSTPDialog &>(d).NameText(); },
+            [](QWidget &d) { return static_cast<WriteSTPDialog &>(d).WriteB(); },
+            [](QWidget &d) { return static_cast<WriteSTPDialog &>(d).CancelB(); }, "Set**Dat*>",
+            [this] { return store().Setup(7).DATA; },
+            "Setup 7 could not be written, as it would not read back: it holds the tags of a record." },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Declaration_Module::CUR_Prg[0] = 128;
+        Declaration_Module::CUR_SetNo = 7;
+        store().Program(128).CopyFrom(ObjProgramTestImages::program(1, "Old"));
+        store().Setup(7).CopyFrom(setup({ zone({}) }, "Trio"));
+        Program_Banks_Module::EditBuffer(0).CopyFrom_Obj(
+            ObjProgramTestImages::make(ObjProgramTestImages::program(2, "Warm Pad")));
+        const ObjSetupClass split = ObjSetupTestImages::make(setup({ zone({}), zone({}) }, "Split"));
+        VyxSetupClass &buffer = *Program_Banks_Module::VyxSET;
+        buffer.Set_Base(split.Name(), split.GET_BASE());
+        buffer.Copy_FX(split.GET_FXData());
+        for (int z = 0; z < 2; ++z)
+            buffer.Set_Zone(z, split.GET_ZONE(z));
+        const QByteArray before = c.stored();
+        sim->received.clear();
+        ui.messages.clear();
+        bool stillOpen = false;
+        const auto step = [&](QWidget &d) {
+            type(c.name(d), QLatin1String(c.typed));
+            QTest::mouseClick(c.write(d), Qt::LeftButton);
+            stillOpen = d.isVisible();
+            QTest::mouseClick(c.cancel(d), Qt::LeftButton);
+        };
+        if (QLatin1String(c.what) == QLatin1String("program"))
+            whenShown<WritePRGDialog>(&WritePRG, [&](WritePRGDialog &d) { step(d); });
+        else
+            whenShown<WriteSTPDialog>(&WriteSTP, [&](WriteSTPDialog &d) { step(d); });
+        c.open();
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(ui.messages, QStringList { QLatin1String(c.told) });
+        for (const QByteArray &m : sim->received)
+            EXPECT_FALSE(m.size() > 11 && uchar(m[10]) == 0x11) << "a store command: " << hex(m);
+        EXPECT_TRUE(writes->saved.isEmpty());
+        EXPECT_TRUE(c.stored() == before);
+    }
 }
 
 TEST_F(WriteDialogs, ArrangementModesHandTheChoiceBackAndSendNothing)

@@ -468,6 +468,60 @@ TEST_F(MainWindow, TheBankMenusRenameAnObjectThatIsNotCurrent)
     EXPECT_EQ(Diagnostics::lines().filter(QStringLiteral("not available yet")), QStringList());
 }
 
+// A name that spells the object's own record tag would leave the object out of the data folder:
+// the rename field refuses it, naming the object, before anything goes to the instrument, and the
+// store keeps the name it had.
+TEST_F(MainWindow, TheRenameFieldRefusesANameTheDataFolderWouldNotGiveBack)
+{
+    ProgBankCon::Install();
+    SetupBankCon::Install();
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
+    StoreProgram(1, "My Piano", 4);
+    store.Setup(1).CopyFrom(ObjSetupTestImages::setup({ ObjSetupTestImages::zone({}) }, "Trio"));
+    ProgBankCon &browser = *openMain().BANKSPRG;
+    SimInstrument sim(*vyx);
+    CommandModule::Select_Program(0, 1, false);
+    Declaration_Module::CUR_SetNo = 0;
+
+    struct Case
+    {
+        const char *what;
+        const char *typed;
+        std::function<void()> open;
+        std::function<QByteArray()> name;
+        const char *told;
+    };
+    MenuPicker picker;
+    const Case cases[] = {
+        { "a click on the program's name in the display", "<Prog*Dat*0001",
+            [&browser] { QTest::mouseClick(browser.LCD, Qt::LeftButton, {}, QPoint(100, 10)); },
+            [&store] { return store.Program(1).Name(); },
+            "Program 1 could not be written, as it would not read back: it holds the tags of a record." },
+        { "the setup list's Rename", "<Set**Dat*0001",
+            [&picker] {
+                picker.picks = { [](QMenu &m) { return MenuPicker::byData(m, int(Menu_Module::kRename)); } };
+                Menu_Module::PopUpSetupInBank(1, 0, 0);
+            },
+            [&store] { return store.Setup(1).Name(); },
+            "Setup 1 could not be written, as it would not read back: it holds the tags of a record." },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray kept = c.name();
+        c.open();
+        RenWinWindow &field = RenWin();
+        ASSERT_TRUE(field.isVisible());
+        sim.received.clear();
+        ui.messages.clear();
+        field.RenText->setText(QLatin1String(c.typed));
+        QTest::keyClick(field.RenText, Qt::Key_Return);
+        PumpEvents::until([] { return false; }, 50);
+        EXPECT_EQ(ui.messages, QStringList { QLatin1String(c.told) });
+        EXPECT_TRUE(sim.received.isEmpty()) << hex(sim.received.value(0));
+        EXPECT_EQ(c.name(), kept);
+    }
+}
+
 TEST_F(MainWindow, LayoutByModeAndSize)
 {
     struct Case
