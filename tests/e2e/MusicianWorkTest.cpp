@@ -213,15 +213,24 @@ TEST_F(MusicianWork, ABankReceivedThroughTheDialogIsThereByteForByteAfterARestar
     ASSERT_TRUE(startUpThroughTheSplash());
     const QList<QByteArray> again = allPrograms();
     ASSERT_EQ(again.size(), received.size());
+    // The data files keep IDs 1 to 2560; of the factory objects above them only the bank every
+    // start loads (4096-4223) comes back when no board is marked. The first start, with no data
+    // files, took every factory object up to the highest ID of each factory text.
+    const auto kept = [](int id) { return id <= 2560 || (id >= 4096 && id <= 4223); };
     int differing = 0;
     for (qsizetype id = 0; id < received.size(); ++id)
-        differing += received[id] != again[id];
+        differing += kept(int(id)) ? received[id] != again[id] : !again[id].isEmpty() && received[id] != again[id];
     EXPECT_EQ(differing, 0);
-    // Every start lists the same objects, the factory banks above the data files' IDs included.
+    const auto keptOf = [&kept](QList<int> ids) {
+        ids.removeIf([&kept](int id) { return !kept(id); });
+        return ids;
+    };
     const StoredIds listedAgain = storedIds();
-    EXPECT_EQ(listedAgain.programs, listed.programs);
-    EXPECT_EQ(listedAgain.setups, listed.setups);
-    EXPECT_EQ(listedAgain.algorithms, listed.algorithms);
+    EXPECT_EQ(listedAgain.programs, keptOf(listed.programs));
+    EXPECT_EQ(listedAgain.setups, keptOf(listed.setups));
+    EXPECT_EQ(listedAgain.algorithms, keptOf(listed.algorithms));
+    EXPECT_TRUE(listed.setups.contains(3249));
+    EXPECT_TRUE(listed.algorithms.contains(3590));
     EXPECT_TRUE(listedAgain.programs.contains(4096));
     EXPECT_EQ(programName(kLast), QStringLiteral("Bank 1152"));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();

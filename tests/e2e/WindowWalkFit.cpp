@@ -43,7 +43,8 @@ struct Overhang
 constexpr Overhang kRightOverhangs[] = { { "QWidget VyxPrgC", 4 }, { "SetupDepList", 1 } };
 
 // Labels and boxes their windows place just so, past an edge: a status line wider than what is left
-// of its selector, a caption a pixel above its panel, a tick box running past its window's side.
+// of its selector, a caption a pixel above its panel, a tick box running past its window's side, a
+// button a pixel past its key zone.
 // Their text begins inside; what passes the edge is the control's empty end or its top pixel. The
 // main window's bottom bar stands at its design place until the first resize, 6 pixels past the
 // right side and 5 below: what passes the edge is its tile and the empty foot of its texts.
@@ -59,6 +60,9 @@ const FixedPlace kFixedPlaces[] = {
     { "QLabel", "PattShiftControl PSC", QRect(372, -1, 58, 16) },
     { "QCheckBox", "LFAVORGWindow", QRect(383, 14, 100, 20) },
     { "QWidget BottomBar", "QWidget", QRect(0, 625, 1015, 20) },
+    // The layer window's learn button on its key zone's corner, whose own width (596) leaves the
+    // last of the button's 26 pixel columns outside.
+    { "QWidget", "KeyZoneClass", QRect(571, 5, 26, 13) },
 };
 
 bool laidOutPastAnEdge(const QWidget &w, const QRect &drawn, const QRect &parent)

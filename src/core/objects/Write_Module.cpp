@@ -129,7 +129,8 @@ ObjProgramClass programAsStored(const QByteArray &name, qint64 channel)
 {
     ObjProgramClass image;
     if (channel < 0 || channel >= Program_Banks_Module::kChannels
-        || !Program_Banks_Module::VyxEDIT[size_t(channel)])
+        || !Program_Banks_Module::VyxEDIT[size_t(channel)]
+        || Program_Banks_Module::VyxEDIT[size_t(channel)]->DAT_C.size() < VyxProgClass::kCommonSize)
         return image;
     image.CopyFrom(Program_Banks_Module::VyxEDIT[size_t(channel)]->Render_Obj());
     if (image.OK())
