@@ -458,7 +458,7 @@ TEST_F(MusicianWork, TheFoundListTakesAReceivedBankAndAWrittenProgramWhenChosenA
     EXPECT_EQ(rowsOf(grid, kFirst), 0);
     EXPECT_GE(browser().StoreRefreshes - refreshes, 1);
     EXPECT_LE(browser().StoreRefreshes - refreshes, 2);
-    const auto chooseFoundAgain = [this] {
+    const auto chooseFoundAgain = [] {
         click(browser().FrameView->BBank3);
         click(browser().FrameView->BOrg[2]);
     };

@@ -79,10 +79,12 @@ protected:
             { ObjectKinds::kVelocityPattern, "Velocity Pattern" },
             { ObjectKinds::kIntonation, "Intonation Table" },
         };
-        for (const auto &[kind, word] : written)
-            r.append({ word, kind, word, [kind](const QByteArray &n) {
+        for (const auto &w : written) {
+            const int kind = w.first;
+            r.append({ w.second, kind, w.second, [kind](const QByteArray &n) {
                           WriteDialog::SendObject(kind, kId, small(kind), n);
                       } });
+        }
         return r;
     }
 };
