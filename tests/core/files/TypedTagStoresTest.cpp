@@ -3,6 +3,7 @@
 #include "FilesFixture.h"
 #include "HexBytes.h"
 #include "TagTexts.h"
+#include "WrittenKinds.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "dialogs/WriteDialog.h"
@@ -66,30 +67,12 @@ protected:
     {
         store().Program(kId).CopyFrom(piano());
         store().Setup(kId).CopyFrom(stage());
-        for (const WriteKind &k : kWriteKinds)
+        for (const WrittenKind &k : kWrittenKinds)
             FileKinds::Put(store(), *FileKinds::Find(k.kind), kId, small(k.kind));
         Program_Banks_Module::EditBuffer(0).CopyFrom_Obj(ObjProgramTestImages::make(bufferProgram()));
         const ObjSetupClass source = ObjSetupTestImages::make(split());
-        VyxSetupClass &buffer = *Program_Banks_Module::VyxSET;
-        buffer.Set_Base(source.Name(), source.GET_BASE());
-        buffer.Copy_FX(source.GET_FXData());
-        for (int zone = 0; zone < source.FUN_Zone_Count(); ++zone)
-            buffer.Set_Zone(zone, source.GET_ZONE(zone));
+        ObjSetupTestImages::loadInto(*Program_Banks_Module::VyxSET, source);
     }
-
-    struct WriteKind
-    {
-        int kind;
-        const char *word;
-    };
-    static constexpr WriteKind kWriteKinds[] = {
-        { ObjectKinds::kSong, "Song" },
-        { ObjectKinds::kKeyMap, "Keymap" },
-        { ObjectKinds::kSample, "Sample data" },
-        { ObjectKinds::kShiftPattern, "Shift Pattern" },
-        { ObjectKinds::kVelocityPattern, "Velocity Pattern" },
-        { ObjectKinds::kIntonation, "Intonation Table" },
-    };
 
     static QList<Road> roads()
     {
@@ -118,7 +101,7 @@ protected:
                 },
                 [](const QByteArray &n) { return renamed(split(), n); } },
         };
-        for (const WriteKind &k : kWriteKinds)
+        for (const WrittenKind &k : kWrittenKinds)
             r.append({ k.word, k.kind, k.word,
                 [kind = k.kind](const QByteArray &n) { WriteDialog::SendObject(kind, kId, image(300, kind), n); },
                 [kind = k.kind](const QByteArray &n) { return renamed(image(300, kind), n); } });

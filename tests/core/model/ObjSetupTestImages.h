@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/ObjSetupClass.h"
+#include "model/VyxSetupClass.h"
 #include "model/MIDI_codec_Module.h"
 
 // Small synthetic setup images and records for the setup image tests.
@@ -85,6 +86,15 @@ inline QByteArray segmentedRecord(const ObjSetupClass &s, int id, bool withFX = 
         r += "Set**Zone>" + i3 + s.PACK_Zone(i) + "<Set**Zone" + i3;
     }
     return r + "<Set**Dat*" + n;
+}
+
+// Puts a whole setup into the setup edit buffer, block by block, as an edit session holds it.
+inline void loadInto(VyxSetupClass &buffer, const ObjSetupClass &source)
+{
+    buffer.Set_Base(source.Name(), source.GET_BASE());
+    buffer.Copy_FX(source.GET_FXData());
+    for (int zone = 0; zone < source.FUN_Zone_Count(); ++zone)
+        buffer.Set_Zone(zone, source.GET_ZONE(zone));
 }
 
 }  // namespace ObjSetupTestImages

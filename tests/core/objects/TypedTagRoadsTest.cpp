@@ -2,6 +2,7 @@
 
 #include "HexBytes.h"
 #include "SimModelFixture.h"
+#include "core/files/WrittenKinds.h"
 #include "core/model/FXChainFixtures.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/model/ObjSetupTestImages.h"
@@ -42,16 +43,12 @@ protected:
     {
         store->Program(kId).CopyFrom(ObjProgramTestImages::program(2, "My Piano"));
         store->Setup(kId).CopyFrom(ObjSetupTestImages::setup({ ObjSetupTestImages::zone({}) }, "Stage"));
-        for (const int kind : { ObjectKinds::kSong, ObjectKinds::kKeyMap, ObjectKinds::kSample,
-                 ObjectKinds::kShiftPattern, ObjectKinds::kVelocityPattern, ObjectKinds::kIntonation })
-            FileKinds::Put(*store, *FileKinds::Find(kind), kId, small(kind));
+        for (const WrittenKind &k : kWrittenKinds)
+            FileKinds::Put(*store, *FileKinds::Find(k.kind), kId, small(k.kind));
         edit(0).CopyFrom_Obj(ObjProgramTestImages::make(ObjProgramTestImages::program(1, "Sine")));
         const ObjSetupClass source = ObjSetupTestImages::make(
             ObjSetupTestImages::setup({ ObjSetupTestImages::zone({}), ObjSetupTestImages::zone({}) }, "Split"));
-        setup().Set_Base(source.Name(), source.GET_BASE());
-        setup().Copy_FX(source.GET_FXData());
-        for (int zone = 0; zone < source.FUN_Zone_Count(); ++zone)
-            setup().Set_Zone(zone, source.GET_ZONE(zone));
+        ObjSetupTestImages::loadInto(setup(), source);
         ObjFXChainClass chain;
         chain.CopyFrom(FXChainFixtures::image("Hall", { FXChainFixtures::Box { 1, 300, { 4, 5 } } }));
         ASSERT_TRUE(Declaration_Module::VyxChain[0]->LoadImage(chain));
@@ -71,17 +68,9 @@ protected:
             { "the FX chain edit buffer stored", ObjectKinds::kFXChain, "FX Chain",
                 [](const QByteArray &n) { Write_Module::Write_FXChain_Obj(n, kId, 0); } },
         };
-        const std::pair<int, const char *> written[] = {
-            { ObjectKinds::kSong, "Song" },
-            { ObjectKinds::kKeyMap, "Keymap" },
-            { ObjectKinds::kSample, "Sample data" },
-            { ObjectKinds::kShiftPattern, "Shift Pattern" },
-            { ObjectKinds::kVelocityPattern, "Velocity Pattern" },
-            { ObjectKinds::kIntonation, "Intonation Table" },
-        };
-        for (const auto &w : written) {
-            const int kind = w.first;
-            r.append({ w.second, kind, w.second, [kind](const QByteArray &n) {
+        for (const WrittenKind &w : kWrittenKinds) {
+            const int kind = w.kind;
+            r.append({ w.word, kind, w.word, [kind](const QByteArray &n) {
                           WriteDialog::SendObject(kind, kId, small(kind), n);
                       } });
         }

@@ -329,11 +329,7 @@ TEST_F(WriteDialogs, AStoreWhoseRecordWouldNotReadBackIsToldAndSendsNothing)
         Program_Banks_Module::EditBuffer(0).CopyFrom_Obj(
             ObjProgramTestImages::make(ObjProgramTestImages::program(2, "Warm Pad")));
         const ObjSetupClass split = ObjSetupTestImages::make(setup({ zone({}), zone({}) }, "Split"));
-        VyxSetupClass &buffer = *Program_Banks_Module::VyxSET;
-        buffer.Set_Base(split.Name(), split.GET_BASE());
-        buffer.Copy_FX(split.GET_FXData());
-        for (int z = 0; z < 2; ++z)
-            buffer.Set_Zone(z, split.GET_ZONE(z));
+        ObjSetupTestImages::loadInto(*Program_Banks_Module::VyxSET, split);
         const QByteArray before = c.stored();
         sim->received.clear();
         ui.messages.clear();

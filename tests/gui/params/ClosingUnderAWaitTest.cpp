@@ -17,6 +17,7 @@
 #include "controls/ValuePopup.h"
 #include "core/setup/SetupFXFixture.h"
 #include "fx/FXWin.h"
+#include "fx/FX_Module.h"
 #include "master/MasterDomainHandler.h"
 #include "master/MasterEQCOMP.h"
 #include "master/MasterMid.h"
@@ -243,6 +244,8 @@ TEST_F(ClosingUnderAWait, AMenuReturnsToItsWindowStandingHoweverTheWindowEnds)
         { "Setup EQ", [] { return static_cast<QWidget *>(&SetupEQCOMP()); } },
         { "FX chain",
             [] {
+                // An unchanged chain: the close asks nothing before the window goes.
+                FX_Module::FXCHANGED = false;
                 FXWin().ShowAlone();
                 return static_cast<QWidget *>(&FXWin());
             } },
