@@ -26,8 +26,8 @@ signals:
     void layerChanged(int channel, int layer);
     // One object of the store changed (received, stored, renamed, deleted).
     void storeObjectChanged(int kind, int id);
-    // Many objects of one kind of the store changed at once (the data-folder load, a bank file):
-    // lists re-read the whole kind once.
+    // Many objects of one kind of the store changed at once (the data-folder load, an algorithm
+    // bank file): lists re-read the whole kind once.
     void storeKindReloaded(int kind);
     // The organ block of the program in a channel's edit buffer changed.
     void organBlockChanged(int channel);
@@ -99,9 +99,9 @@ signals:
     // Many objects of one kind changed at once (a bank emptied or loaded): one signal for the batch.
     void storeObjectsChanged(int kind, int firstId, int lastId);
     // The user's own command replaced a range of one kind in the editor's store alone (a bank
-    // emptied, a setup bank file read): a list draws the IDs it shows anew and keeps them, so that an
-    // emptied ID stays in view as empty; a list made from the store takes the change when the user
-    // makes it again.
+    // emptied, a program or setup bank file read): a list draws the IDs it shows anew and keeps
+    // them, so that an emptied ID stays in view as empty; a list made from the store takes the
+    // change when the user makes it again.
     void storeBankRewritten(int kind, int firstId, int lastId);
     // An arrangement went to the instrument: the main window's browser lists the user bank of the
     // editor's mode, its user programs (mode 0) or its user setups (mode 1).

@@ -163,8 +163,10 @@ bool LoadTo_Bank_Program_Data(const QByteArray &text, int bank, bool offerTransm
         for (const SectionReader::Record &p : programs)
             FileKinds::Take(*store, *FileKinds::Find(kProgram), programId(bank, p.id), p.payload);
     }
-    emit NOTIFY().storeKindReloaded(kProgram);
     if (offerTransmit) {
+        // Only the program grid draws the bank anew: the channels still play the programs they
+        // played, and the browser's display keeps naming the current channel's one.
+        emit NOTIFY().storeBankRewritten(kProgram, programId(bank, 1), programId(bank, kBankSize));
         const QString name = Program_Banks_Module::BankNameLG(bank);
         if (UI().Message(QStringLiteral("Transmit Program Data to ") + name
                 + QString::fromLatin1(Declaration_Module::NL)

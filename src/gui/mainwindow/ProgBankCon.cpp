@@ -117,8 +117,9 @@ ProgBankCon::ProgBankCon(QWidget *parent)
         PRGGrid->PaintMe();
     });
     // The display shows the channel's program as the store holds it now: a received bank, a
-    // program written or renamed in its place shows at once. A bank the user emptied in the
-    // editor's store only leaves the store: the channel still plays the program the display names.
+    // program written or renamed in its place shows at once. A bank the user emptied, or read from
+    // a bank file, in the editor's store only changes the store (storeBankRewritten, which only the
+    // grid follows): the channel still plays the program the display names.
     const auto shownAgain = [this](int kind, int first, int last) {
         if (kind == kProgramKind && Shown >= first && Shown <= last)
             ShowStoredProgram();

@@ -1,6 +1,8 @@
 #include <QFile>
+#include <QSignalSpy>
 
 #include "FilesFixture.h"
+#include "app/Notify.h"
 #include "files/FileKinds.h"
 #include "librarian/Lib_Prg_Module.h"
 #include "librarian/PrgLibrarian.h"
@@ -51,8 +53,13 @@ TEST_F(BankFiles, ABankSavedFromBankFiveFillsBankEight)
     EXPECT_FALSE(Save_Bank_Program(32, false, temp("gm.vpb")));
     EXPECT_FALSE(QFile::exists(temp("gm.vpb")));
 
+    // The load that offers to transmit has the program grid draw the target bank anew, once; the
+    // one that does not, neither.
+    QSignalSpy rewritten(&NOTIFY(), &Notify::storeBankRewritten);
     ui.answers = { true };
     ASSERT_TRUE(LoadTo_Bank_Program(8, false, path, true));
+    ASSERT_EQ(rewritten.size(), 1);
+    EXPECT_EQ(rewritten[0], (QList<QVariant> { 138, 1025, 1152 }));
     for (int j = 1; j <= 128; ++j)
         EXPECT_EQ(store().Program(1024 + j).DATA, program(640 + j, j % 21)) << j;
     EXPECT_FALSE(store().Program(1024).OK());
@@ -67,6 +74,8 @@ TEST_F(BankFiles, ABankSavedFromBankFiveFillsBankEight)
     ui.messages.clear();
     ASSERT_TRUE(LoadTo_Bank_Program(9, false, again, false));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+    EXPECT_EQ(ui.questions.size(), 1);
+    EXPECT_EQ(rewritten.size(), 1);
     for (int j = 1; j <= 128; ++j)
         EXPECT_EQ(store().Program(1152 + j).DATA, program(640 + j, j % 21)) << j;
 

@@ -3,14 +3,20 @@
 #include "MainWindowFixture.h"
 #include "PaintSpy.h"
 #include "app/Notify.h"
+#include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "core/model/ObjSetupTestImages.h"
 #include "core/objects/ProgramImages.h"
+#include "files/BankFiles.h"
 #include "files/Vyx_File_Module.h"
+#include "gui/dialogs/RangeDialogWatch.h"
+#include "gui/params/MenuPicker.h"
+#include "mainwindow/BankControl.h"
 #include "mainwindow/CategoryControl.h"
 #include "mainwindow/FrameViewPrgControl.h"
 #include "mainwindow/FrameViewStpControl.h"
+#include "mainwindow/FunctionPrgBarControl.h"
 #include "mainwindow/Menu_Module.h"
 #include "mainwindow/ProgBankCon.h"
 #include "mainwindow/SetupBankCon.h"
@@ -49,7 +55,92 @@ QByteArray setupImage(const QByteArray &name)
 
 using BankRewriteBrowser = MainWindowFixture;
 
+// Answers the editor's questions as the recording stand-in does, and notes the moment each is put.
+struct QuestionMoment : RecordingUserInterface
+{
+    std::function<void()> atQuestion;
+    qint64 threeWay(const QString &text, bool withNo) override
+    {
+        if (atQuestion)
+            atQuestion();
+        return RecordingUserInterface::threeWay(text, withNo);
+    }
+};
+
 }  // namespace
+
+// "Load Bank To Bank User A" from the browser's file menu over the bank the channel's program lies
+// in: the grid draws the loaded programs before the question whether to transmit; the display
+// still names the program the channel plays, whatever the answer, and nothing reaches the
+// instrument but through the transmit dialog that "Yes" opens for the user programs 1024-2047.
+TEST_F(BankRewriteBrowser, AProgramBankFileLoadRedrawsTheGridButNotTheChannelsProgramOnTheDisplay)
+{
+    const QString path = QDir(qEnvironmentVariable("VYX_HOME")).absoluteFilePath(QStringLiteral("p.vpb"));
+    // Saved from bank 5 (641-768), loaded into bank 8 "User A" (1025-1152), position by position.
+    StoreProgram(641, "Loaded Piano", 1);
+    StoreProgram(646, "Loaded Pad", 6);
+    ASSERT_TRUE(Vyx_File_Module::Save_Bank_Program(5, false, path));
+    DataBankFiles bankFiles;
+    ViewRegistry::Register<BankFiles>(bankFiles);
+
+    ProgBankCon &browser = *openMain().BANKSPRG;
+    QmsGridControl &grid = *browser.PRGGrid;
+    click(browser.FrameBanks->BBank[8]);
+    clickRow(grid, 5);
+    takeSent();
+    struct Case
+    {
+        const char *answer;
+        qint64 choice;  // 0 Cancel, 1 Yes, 2 No
+        const char *dialog;  // what the answer opens
+    };
+    const Case cases[] = { { "No", 2, "" }, { "Cancel", 0, "" }, { "Yes", 1, "M_TRN" } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        StoreProgram(1025, "Piano A", 1);
+        StoreProgram(1030, "Pad B", 6, 0, 2);
+        emit NOTIFY().storeObjectChanged(138, 1030);
+        ASSERT_EQ(Declaration_Module::CUR_Prg[0], 1030);
+        const auto display = browser.LCD->Caption;
+        ASSERT_EQ(display[0], QStringLiteral("U-A: 006   Pad B"));
+        const QList<qint64> before = listed(grid);
+
+        QuestionMoment ui;
+        ui.fileAnswer = path;
+        ui.choices = { c.choice };
+        int refreshesAtQuestion = -1;
+        ui.atQuestion = [&] { refreshesAtQuestion = browser.StoreRefreshes; };
+        const int refreshes = browser.StoreRefreshes;
+        MenuPicker picker;
+        picker.picks = { [](QMenu &m) { return MenuPicker::byData(m, 500); } };
+        RangeDialogSeen seen;
+        closeRangeDialogSoon(seen);
+        click(browser.FunctionBar->ButFun[2]);
+        QApplication::processEvents();
+
+        ASSERT_EQ(picker.shown.size(), 1u);
+        EXPECT_EQ(picker.shown[0].value(0), QStringLiteral("Load Bank To Bank User A"));
+        EXPECT_EQ(ui.questions,
+            QStringList {
+                "Transmit Program Data to User A\nThis will replace existing programs in User A." });
+        EXPECT_EQ(refreshesAtQuestion, refreshes + 1);
+        EXPECT_EQ(listed(grid), before);
+        EXPECT_EQ(grid.GetCaption(1025, 1), QStringLiteral("Loaded Piano"));
+        EXPECT_EQ(grid.GetCaption(1030, 1), QStringLiteral("Loaded Pad"));
+        EXPECT_EQ(browser.LCD->Caption, display);
+        EXPECT_EQ(browser.LCD->nameCap, QStringLiteral("Pad B"));
+        EXPECT_EQ(Declaration_Module::CUR_Prg[0], 1030);
+        EXPECT_EQ(seen.dialog, QLatin1String(c.dialog));
+        if (!seen.dialog.isEmpty()) {
+            EXPECT_EQ(seen.caption, QStringLiteral("Transmit USER Programs:"));
+            EXPECT_EQ(seen.from, QStringLiteral("1024"));
+            EXPECT_EQ(seen.to, QStringLiteral("2047"));
+        }
+        EXPECT_TRUE(takeSent().isEmpty());
+    }
+    ViewRegistry::Withdraw<BankFiles>(bankFiles);
+    QFile::remove(path);
+}
 
 // "Initialize Bank" while the program browser shows its found programs: the grid keeps its list
 // of IDs and draws the emptied slots anew, as empty; they leave the list only when the view is
