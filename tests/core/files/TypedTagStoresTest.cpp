@@ -127,7 +127,6 @@ TEST_F(TypedTagStores, EveryTagTypedIntoEveryKindReadsBackOrIsRefusedWithTheStor
             const QByteArray before = FileKinds::Image(store(), row, kId);
             road.run(typed.text);
             const QByteArray after = FileKinds::Image(store(), row, kId);
-            fprintf(stderr, "DBG %s [%s] msgs=%s changed=%d\n", road.what, typed.text.constData(), qPrintable(ui.messages.join("|")), int(after != before));
             if (!ui.messages.isEmpty()) {
                 ASSERT_EQ(ui.messages.size(), 1) << ui.messages.join(" | ").toStdString();
                 EXPECT_TRUE(ui.messages[0].startsWith(
