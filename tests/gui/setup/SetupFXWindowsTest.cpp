@@ -299,6 +299,38 @@ TEST_F(SetupFXWindowsTest, ANewEQWindowHoldsItsPanelsOutsideUntilItsFirstRefresh
     }
 }
 
+// An EQ edit made with no window there makes the window, hidden; the block still goes out 100 ms
+// later, and its echo and every block after it refresh the hidden window.
+TEST_F(SetupFXWindowsTest, AnEQEditWithNoWindowMakesItHiddenAndTheBlockStillGoesOut)
+{
+    SetupFXWindows::Install();
+    setup->fx[284] = 1;  // "SETUP"
+    QSignalSpy shown(&NOTIFY(), &Notify::setupFXChanged);
+    DumpReq_Module::ASK_SETUP_FX(0);
+    ASSERT_TRUE(PumpEvents::until([&] { return shown.count() >= 1; }, 5000));
+    EXPECT_FALSE(windowExists("SetupEQCOMP"));
+
+    ASSERT_TRUE(ParamDomain::Find(713)->Change({}, 2201, 12));
+    SetupEQCOMPWindow *w = ExistingWindow<SetupEQCOMPWindow>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(WindowOpen<SetupEQCOMPWindow>());
+    EXPECT_EQ(w->CMN_STPeq()->x(), -512);
+    ASSERT_TRUE(PumpEvents::until([&] { return !setup->fxWritten.isEmpty(); }, 5000));
+    EXPECT_EQ(uchar(setup->fxWritten.back()[201]), 12);
+    ASSERT_TRUE(PumpEvents::until([&] { return w->CMN_STPeq()->x() == 6; }, 5000));
+    EXPECT_EQ(w->CMN_STPcomp()->x(), 6);
+
+    setup->fx[284] = 0;  // "MASTER" chosen at the instrument
+    shown.clear();
+    DumpReq_Module::ASK_SETUP_FX(0);
+    ASSERT_TRUE(PumpEvents::until([&] { return shown.count() >= 1; }, 5000));
+    EXPECT_EQ(w->CMN_STPeq()->x(), -906);
+    EXPECT_EQ(w->CMN_STPcomp()->x(), -906);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(ExistingWindow<SetupEQCOMPWindow>(), w);
+}
+
 // The form, the values of the block, and the override hiding its chain.
 TEST_F(SetupFXWindowsTest, AuxFXWindowShowsTheBlock)
 {
