@@ -63,6 +63,11 @@ const FixedPlace kFixedPlaces[] = {
     // The layer window's learn button on its key zone's corner, whose own width (596) leaves the
     // last of the button's 26 pixel columns outside.
     { "QWidget", "KeyZoneClass", QRect(571, 5, 26, 13) },
+    // The setup EQ window's two panels, made at left -512 and left there until the first setup FX
+    // block (or "Mode" edit) moves them to 6 or -906; off line none comes, and their right parts
+    // reach into the window.
+    { "ParamPageCanvas CMN_STPcompCon", "QWidget WindowContents", QRect(-512, 24, 889, 200) },
+    { "ParamPageCanvas CMN_STPeqCon", "QWidget WindowContents", QRect(-512, 229, 727, 200) },
 };
 
 bool laidOutPastAnEdge(const QWidget &w, const QRect &drawn, const QRect &parent)

@@ -59,25 +59,30 @@ bool MasterWindow::event(QEvent *event)
 void MasterWindow::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
-        SingleWindows::MarkOpen(this);
+        Open();
         Diagnostics::log(QStringLiteral("window shown: ") + QLatin1String(form_.name));
-        if (!blocks_) {
-            Notify &n = NOTIFY();
-            // The window shows a master block itself, in its own order; its pages do not do it
-            // first in theirs.
-            for (ParamPageCanvas *page : findChildren<ParamPageCanvas *>()) {
-                disconnect(&n, &Notify::masterMidiChanged, page, nullptr);
-                disconnect(&n, &Notify::masterFXChanged, page, nullptr);
-            }
-            if (form_.block == Block::Midi)
-                blocks_ = connect(&n, &Notify::masterMidiChanged, this, &MasterWindow::Display);
-            else if (form_.block == Block::FX)
-                blocks_ = connect(&n, &Notify::masterFXChanged, this, &MasterWindow::Display);
-            else
-                blocks_ = connect(&n, &Notify::setupFXChanged, this, &MasterWindow::Display);
-        }
     }
     QDialog::showEvent(event);
+}
+
+void MasterWindow::Open()
+{
+    SingleWindows::MarkOpen(this);
+    if (blocks_)
+        return;
+    Notify &n = NOTIFY();
+    // The window shows a master block itself, in its own order; its pages do not do it first in
+    // theirs.
+    for (ParamPageCanvas *page : findChildren<ParamPageCanvas *>()) {
+        disconnect(&n, &Notify::masterMidiChanged, page, nullptr);
+        disconnect(&n, &Notify::masterFXChanged, page, nullptr);
+    }
+    if (form_.block == Block::Midi)
+        blocks_ = connect(&n, &Notify::masterMidiChanged, this, &MasterWindow::Display);
+    else if (form_.block == Block::FX)
+        blocks_ = connect(&n, &Notify::masterFXChanged, this, &MasterWindow::Display);
+    else
+        blocks_ = connect(&n, &Notify::setupFXChanged, this, &MasterWindow::Display);
 }
 
 void MasterWindow::hideEvent(QHideEvent *event)

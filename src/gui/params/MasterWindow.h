@@ -15,7 +15,8 @@ class Button_Class;
 // What the master and setup effect windows share: a fixed-size window with the editor's drawn
 // closing button that asks the instrument for its block (master MIDI, master FX or the setup FX
 // block) at every activation, shows every block that arrives while it is open, counts as open
-// from its showing to its hiding and hands its keys to the editor's key handler.
+// from its showing (or its making, where it says Open) to its hiding and hands its keys to the
+// editor's key handler.
 class MasterWindow : public QDialog
 {
     Q_OBJECT
@@ -43,6 +44,9 @@ protected:
     void addClose(QWidget *parent, QPoint at);
     // Shows every setting again; run for each block of the window's kind while it is open.
     virtual void Display() = 0;
+    // Counts the window as open and shows every block of its kind from now on; run by the
+    // showing, or earlier by a window that is open from its making.
+    void Open();
     // What closing sends beyond ending the window's open state.
     virtual void Event_Close() { }
 

@@ -16,16 +16,16 @@ constexpr QRgb kColumn = 0xE1E1E1;
 constexpr int kMode = 2284;
 
 // clang-format off
-// Where the window puts its bar and pages; the pages wait off the left edge until ShowMode
-// brings them in for setup mode.
+// Where the window makes its bar and pages. The pages wait outside the window until the first
+// refresh or "Mode" edit brings them in (setup mode) or pushes them out of it (master mode).
 struct SetupEqCompPlaces
 {
     WidgetPlace bar, compressor, eq;
 };
 constexpr SetupEqCompPlaces kPlaces{
     .bar =        {.left = 0, .top = 0, .width = 867, .height = 21},
-    .compressor = {.left = -906, .top = 24, .width = 889, .height = 200},
-    .eq =         {.left = -906, .top = 229, .width = 727, .height = 200},
+    .compressor = {.left = -512, .top = 24, .width = 889, .height = 200},
+    .eq =         {.left = -512, .top = 229, .width = 727, .height = 200},
 };
 // clang-format on
 
@@ -60,13 +60,12 @@ SetupEQCOMPWindow::SetupEQCOMPWindow(QWidget *parent)
     addClose(this, { 793, 409 });
     // The editor's menu bar above the window's 901 x 447 contents.
     WindowMenuBar::Give(*this);
-    // The panels stand where the mode puts them from the start: wholly in the window or wholly
-    // out of it, never cut by its left edge while no setup FX block has come (off line).
-    ShowMode();
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int, int, int number) {
         if (domain == 713 && number == kMode)
             ShowMode();
     });
+    // Open from its making, shown or not: one made hidden by an edit shows the blocks that come.
+    Open();
 }
 
 void SetupEQCOMPWindow::ShowMode()

@@ -7,7 +7,8 @@
 // "Setup EQ and Compressor": the mode bar ("Mode", and "Order" and "Bypass" while the mode is
 // "SETUP"), the compressor panel and the EQ panel of the setup being edited. Edits are written
 // into the setup FX block, which SetupEQSender sends 100 ms later; every setup FX block that
-// arrives while the window is open is shown. One instance, made hidden on first use.
+// arrives while the window is open is shown. One instance, made hidden on first use (also by an
+// EQ or compressor edit while there is none) and open from then until it is closed.
 class SetupEQCOMPWindow : public MasterWindow
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "SetupFXWindows.h"
 
+#include "app/Notify.h"
 #include "controls/SingleWindows.h"
 #include "setup/SetupEQCOMP.h"
 #include "setup/Setup_AFX.h"
@@ -21,7 +22,12 @@ void Install()
 {
     ShowEQComp = [] { bringUp(SetupEQCOMP()); };
     ShowAFX = [] { bringUp(Setup_AFX()); };
-    SingleWindows::AddUndo([] {
+    // An EQ or compressor edit reaches its window through the accessor: with none there it makes
+    // one, hidden, which from then on shows the blocks that come.
+    const QMetaObject::Connection edits
+        = QObject::connect(&NOTIFY(), &Notify::setupEQChanged, [] { SetupEQCOMP(); });
+    SingleWindows::AddUndo([edits] {
+        QObject::disconnect(edits);
         ShowEQComp = nullptr;
         ShowAFX = nullptr;
     });

@@ -8,7 +8,8 @@ namespace SetupFXWindows {
 inline std::function<void()> ShowEQComp;
 inline std::function<void()> ShowAFX;
 
-// Installs the setup EQ and compressor window and the setup FX window.
+// Installs the setup EQ and compressor window and the setup FX window, and the making of the
+// former, hidden, by an EQ or compressor edit while there is none.
 void Install();
 
 }  // namespace SetupFXWindows

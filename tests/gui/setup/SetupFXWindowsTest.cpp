@@ -122,10 +122,9 @@ TEST_F(SetupFXWindowsTest, EQWindowFollowsTheMode)
     setup->fx[190] = char(0xFF);
     setup->fx[191] = char(0xEC);
     SetupEQCOMPWindow &w = SetupEQCOMP();
-    // Before any block (off line) the panels stand where the mode puts them, never cut by the
-    // window's left edge.
-    EXPECT_EQ(w.CMN_STPeq()->x(), -906);
-    EXPECT_EQ(w.CMN_STPcomp()->x(), -906);
+    // Before any block the panels stand outside the window, where it made them.
+    EXPECT_EQ(w.CMN_STPeq()->x(), -512);
+    EXPECT_EQ(w.CMN_STPcomp()->x(), -512);
     open(w);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Setup EQ and Compressor"));
     EXPECT_EQ(WindowMenuBar::ContentsSize(w), QSize(901, 447));
@@ -229,7 +228,8 @@ TEST_F(SetupFXWindowsTest, ClosingKeepsThePendingSendAndMakesNoWindow)
 }
 
 // A closed window is ended: the next use of its accessor makes a new one. The EQ window made
-// after a setup of the other EQ mode came in while it was closed stands laid out for that mode.
+// after a setup of the other EQ mode came in while it was closed stands laid out afresh, its
+// panels outside the window until a refresh.
 TEST_F(SetupFXWindowsTest, AClosedWindowEndsAndTheNextOneIsLaidOutAfresh)
 {
     STP_PAR[0][2284] = 0;
@@ -242,10 +242,8 @@ TEST_F(SetupFXWindowsTest, AClosedWindowEndsAndTheNextOneIsLaidOutAfresh)
     EXPECT_NE(&next, first.data());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
-    EXPECT_EQ(next.CMN_STPeq()->geometry(), QRect(6, 229, 727, 200));
-    EXPECT_EQ(next.CMN_STPcomp()->geometry(), QRect(6, 24, 889, 200));
-    EXPECT_TRUE(next.CMN_STPeqBar()->Control(2282)->Visible);
-    EXPECT_TRUE(next.CMN_STPeqBar()->Control(2283)->Visible);
+    EXPECT_EQ(next.CMN_STPeq()->geometry(), QRect(-512, 229, 727, 200));
+    EXPECT_EQ(next.CMN_STPcomp()->geometry(), QRect(-512, 24, 889, 200));
     STP_PAR[0][2284] = 0;
 
     // The other windows of the family end on closing as well.
@@ -269,6 +267,68 @@ TEST_F(SetupFXWindowsTest, AClosedWindowEndsAndTheNextOneIsLaidOutAfresh)
     endsOnClose(&MasterTab, "MasterTab");
     endsOnClose(&MasterMid, "MasterMid");
     PumpEvents::settle();
+}
+
+// A new window holds both panels outside it (left -512) until its first refresh, which brings
+// them in (left 6) for a setup of its own EQ ("SETUP") and pushes them out (left -906) for
+// "MASTER"; the refresh of a window made hidden comes with the blocks as of a shown one.
+TEST_F(SetupFXWindowsTest, ANewEQWindowHoldsItsPanelsOutsideUntilItsFirstRefresh)
+{
+    const struct
+    {
+        char mode;
+        int left;
+    } cases[] = { { 0, -906 }, { 1, 6 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        STP_PAR[0][2284] = c.mode;
+        setup->fx[284] = c.mode;
+        SetupEQCOMPWindow &w = SetupEQCOMP();
+        EXPECT_EQ(w.CMN_STPeq()->geometry(), QRect(-512, 229, 727, 200));
+        EXPECT_EQ(w.CMN_STPcomp()->geometry(), QRect(-512, 24, 889, 200));
+        QSignalSpy shown(&NOTIFY(), &Notify::setupFXChanged);
+        DumpReq_Module::ASK_SETUP_FX(0);
+        ASSERT_TRUE(PumpEvents::until([&] { return shown.count() >= 1; }, 5000));
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.CMN_STPeq()->geometry(), QRect(c.left, 229, 727, 200));
+        EXPECT_EQ(w.CMN_STPcomp()->geometry(), QRect(c.left, 24, 889, 200));
+        EXPECT_EQ(w.CMN_STPeqBar()->Control(2282)->Visible, c.mode != 0);
+        EXPECT_EQ(w.CMN_STPeqBar()->Control(2283)->Visible, c.mode != 0);
+        SingleWindows::Reset();
+        PumpEvents::settle();
+    }
+}
+
+// An EQ edit made with no window there makes the window, hidden; the block still goes out 100 ms
+// later, and its echo and every block after it refresh the hidden window.
+TEST_F(SetupFXWindowsTest, AnEQEditWithNoWindowMakesItHiddenAndTheBlockStillGoesOut)
+{
+    SetupFXWindows::Install();
+    setup->fx[284] = 1;  // "SETUP"
+    QSignalSpy shown(&NOTIFY(), &Notify::setupFXChanged);
+    DumpReq_Module::ASK_SETUP_FX(0);
+    ASSERT_TRUE(PumpEvents::until([&] { return shown.count() >= 1; }, 5000));
+    EXPECT_FALSE(windowExists("SetupEQCOMP"));
+
+    ASSERT_TRUE(ParamDomain::Find(713)->Change({}, 2201, 12));
+    SetupEQCOMPWindow *w = ExistingWindow<SetupEQCOMPWindow>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(WindowOpen<SetupEQCOMPWindow>());
+    EXPECT_EQ(w->CMN_STPeq()->x(), -512);
+    ASSERT_TRUE(PumpEvents::until([&] { return !setup->fxWritten.isEmpty(); }, 5000));
+    EXPECT_EQ(uchar(setup->fxWritten.back()[201]), 12);
+    ASSERT_TRUE(PumpEvents::until([&] { return w->CMN_STPeq()->x() == 6; }, 5000));
+    EXPECT_EQ(w->CMN_STPcomp()->x(), 6);
+
+    setup->fx[284] = 0;  // "MASTER" chosen at the instrument
+    shown.clear();
+    DumpReq_Module::ASK_SETUP_FX(0);
+    ASSERT_TRUE(PumpEvents::until([&] { return shown.count() >= 1; }, 5000));
+    EXPECT_EQ(w->CMN_STPeq()->x(), -906);
+    EXPECT_EQ(w->CMN_STPcomp()->x(), -906);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(ExistingWindow<SetupEQCOMPWindow>(), w);
 }
 
 // The form, the values of the block, and the override hiding its chain.
