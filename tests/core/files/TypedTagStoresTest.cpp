@@ -8,6 +8,7 @@
 #include "core/model/ObjSetupTestImages.h"
 #include "dialogs/WriteDialog.h"
 #include "files/FileKinds.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "model/NamedImage.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
@@ -65,6 +66,8 @@ protected:
     // The store holds an object of every kind the roads write at kId; the edit buffers hold others.
     static void prepare()
     {
+        // These roads are the off-line ones: no output an earlier test opened is left behind.
+        MIDI_OSX_Module::KillMIDI_OSX();
         store().Program(kId).CopyFrom(piano());
         store().Setup(kId).CopyFrom(stage());
         for (const WrittenKind &k : kWrittenKinds)
