@@ -256,8 +256,8 @@ TEST_F(MusicianWork, AnAlgorithmIsEditedOnTheDiagramWrittenAndReadBackIdentical)
 
     AlgWindow &w = AlgWindow::ShowMe();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    ASSERT_TRUE(
-        pumpUntil([] { return WindowOpen<AlgWindow>() && Alg_Fun_Module::AlgCnt().Caption[0] == "LOPASS"; }));
+    ASSERT_TRUE(pumpUntil(
+        [] { return WindowOpen<AlgWindow>() && Alg_Fun_Module::AlgCnt().Caption[0] == "LOPASS"; }));
     settle();
     screenshot(w, QStringLiteral("AlgWin"));
 

@@ -32,8 +32,8 @@ enum ReadBack { ReadAlg = 500, ReadFXChain = 501, ReadProgram = 506, ReadSetup =
 QByteArray message(qint64 id, qint64 domain, qint64 where, qint64 segment, qint64 instance, qint64 op)
 {
     QByteArray m;
-    for (qint64 b : { qint64(0xF0), qint64(0x07), Model_Module::Model_ID, Model_Module::Device_ID, domain,
-             GET_BANK_N(id), GET_PROG_N(id), where, segment, instance, op, qint64(0xF7) })
+    for (qint64 b : {qint64(0xF0), qint64(0x07), Model_Module::Model_ID, Model_Module::Device_ID, domain,
+                     GET_BANK_N(id), GET_PROG_N(id), where, segment, instance, op, qint64(0xF7)})
         m.append(char(b));
     return m;
 }
@@ -60,14 +60,8 @@ void readBack(int action, qint64 id)
 
 }  // namespace
 
-qint64 GET_BANK_N(qint64 id)
-{
-    return id / 128;
-}
-qint64 GET_PROG_N(qint64 id)
-{
-    return id - 128 * GET_BANK_N(id);
-}
+qint64 GET_BANK_N(qint64 id) { return id / 128; }
+qint64 GET_PROG_N(qint64 id) { return id - 128 * GET_BANK_N(id); }
 
 QByteArray Request_Message(qint64 id, qint64 domain, qint64 where, qint64 segment, qint64 instance)
 {
@@ -79,30 +73,15 @@ void Dump_Request(qint64 id, qint64 domain, qint64 where, qint64 segment, qint64
     MessageSender::Send(Request_Message(id, domain, where, segment, instance));
 }
 
-QByteArray ProgramCommonRequest(qint64 id, qint64 channel)
-{
-    return request(id, Program, channel, 0, 0);
-}
+QByteArray ProgramCommonRequest(qint64 id, qint64 channel) { return request(id, Program, channel, 0, 0); }
 QByteArray ProgramLayerRequest(qint64 id, qint64 channel, qint64 layer)
 {
     return request(id, Program, channel, 1, layer);
 }
-QByteArray ProgramQrnRequest(qint64 id, qint64 channel)
-{
-    return request(id, Program, channel, 2, 0);
-}
-QByteArray ProgramSummaryRequest(qint64 id, qint64 channel)
-{
-    return request(id, Program, channel, 3, 0);
-}
-QByteArray ProgramInfoRequest(qint64 id, qint64 channel)
-{
-    return request(id, Program, channel, 4, 0);
-}
-QByteArray ProgramVPTRequest(qint64 id, qint64 channel)
-{
-    return request(id, Program, channel, 5, 0);
-}
+QByteArray ProgramQrnRequest(qint64 id, qint64 channel) { return request(id, Program, channel, 2, 0); }
+QByteArray ProgramSummaryRequest(qint64 id, qint64 channel) { return request(id, Program, channel, 3, 0); }
+QByteArray ProgramInfoRequest(qint64 id, qint64 channel) { return request(id, Program, channel, 4, 0); }
+QByteArray ProgramVPTRequest(qint64 id, qint64 channel) { return request(id, Program, channel, 5, 0); }
 
 QByteArray AlgorithmRequest(qint64 id, qint64 channel, qint64 layer)
 {
@@ -126,64 +105,28 @@ QByteArray FXPresetRequest(qint64 id)
     return id != 0 ? Request_Message(id, FXPreset, kStored, 2, 0) : QByteArray();
 }
 
-QByteArray SetupBaseRequest(qint64 id)
-{
-    return request(id, Setup, 0, 0, 0);
-}
-QByteArray SetupFXRequest(qint64 id)
-{
-    return request(id, Setup, 0, 1, 0);
-}
-QByteArray SetupZoneRequest(qint64 id, qint64 zone)
-{
-    return request(id, Setup, 0, 2, zone);
-}
-QByteArray SetupSummaryRequest(qint64 id)
-{
-    return request(id, Setup, 0, 3, 0);
-}
+QByteArray SetupBaseRequest(qint64 id) { return request(id, Setup, 0, 0, 0); }
+QByteArray SetupFXRequest(qint64 id) { return request(id, Setup, 0, 1, 0); }
+QByteArray SetupZoneRequest(qint64 id, qint64 zone) { return request(id, Setup, 0, 2, zone); }
+QByteArray SetupSummaryRequest(qint64 id) { return request(id, Setup, 0, 3, 0); }
 
-QByteArray MasterMIDIRequest()
-{
-    return Request_Message(0, Master, 0, 0, 0);
-}
-QByteArray MasterFXRequest()
-{
-    return Request_Message(0, Master, 0, 1, 0);
-}
-QByteArray MasterVolPRequest()
-{
-    return Request_Message(0, Master, 0, 3, 0);
-}
-QByteArray MasterStore()
-{
-    return message(0, Master, 0, 0, 0, Store);
-}
+QByteArray MasterMIDIRequest() { return Request_Message(0, Master, 0, 0, 0); }
+QByteArray MasterFXRequest() { return Request_Message(0, Master, 0, 1, 0); }
+QByteArray MasterVolPRequest() { return Request_Message(0, Master, 0, 3, 0); }
+QByteArray MasterStore() { return message(0, Master, 0, 0, 0, Store); }
 
-void ASK_PROGRAM_COMM(qint64 id, qint64 channel)
-{
-    sendRead(ProgramCommonRequest(id, channel));
-}
+void ASK_PROGRAM_COMM(qint64 id, qint64 channel) { sendRead(ProgramCommonRequest(id, channel)); }
 void ASK_PROGRAM_LAYER(qint64 id, qint64 channel, qint64 layer)
 {
     sendRead(ProgramLayerRequest(id, channel, layer));
 }
-void ASK_PROGRAM_Qrn(qint64 id, qint64 channel)
-{
-    sendRead(ProgramQrnRequest(id, channel));
-}
+void ASK_PROGRAM_Qrn(qint64 id, qint64 channel) { sendRead(ProgramQrnRequest(id, channel)); }
 void ASK_SUMMARY_PROGRAM(qint64 id, qint64 channel)
 {
     sendRead(ProgramSummaryRequest(id, channel));
 }
-void ASK_PROGRAM_INFO(qint64 id, qint64 channel)
-{
-    sendRead(ProgramInfoRequest(id, channel));
-}
-void ASK_PROGRAM_VPT(qint64 id, qint64 channel)
-{
-    sendRead(ProgramVPTRequest(id, channel));
-}
+void ASK_PROGRAM_INFO(qint64 id, qint64 channel) { sendRead(ProgramInfoRequest(id, channel)); }
+void ASK_PROGRAM_VPT(qint64 id, qint64 channel) { sendRead(ProgramVPTRequest(id, channel)); }
 void ASK_ALG(qint64 id, qint64 channel, qint64 layer)
 {
     sendRead(AlgorithmRequest(id, channel, layer));
@@ -215,15 +158,9 @@ void ASK_FX_CHAINBOX(qint64 id, qint64 channel, qint64 box, qint64 chain)
         buffer->BoxAsked[size_t(box)].Asked();
     MessageSender::Send(FXChainBoxRequest(id, channel, box, chain));
 }
-void ASK_FX_PRESET(qint64 id, qint64, qint64)
-{
-    MessageSender::Send(FXPresetRequest(id));
-}
+void ASK_FX_PRESET(qint64 id, qint64, qint64) { MessageSender::Send(FXPresetRequest(id)); }
 
-void ASK_SETUP_BASE(qint64 id)
-{
-    sendRead(SetupBaseRequest(id));
-}
+void ASK_SETUP_BASE(qint64 id) { sendRead(SetupBaseRequest(id)); }
 void ASK_SETUP_FX(qint64 id)
 {
     // A request that stays unanswered leaves the editor unsure of the block it holds (see
@@ -232,10 +169,7 @@ void ASK_SETUP_FX(qint64 id)
         Program_Banks_Module::VyxSET->FXAsked();
     sendRead(SetupFXRequest(id));
 }
-void ASK_SETUP_ZONE(qint64 id, qint64 zone)
-{
-    sendRead(SetupZoneRequest(id, zone));
-}
+void ASK_SETUP_ZONE(qint64 id, qint64 zone) { sendRead(SetupZoneRequest(id, zone)); }
 void ASK_SUMMARY_SETUP(qint64 id)
 {
     // Off line, a stored setup's zones show at once from the editor's own store; the instrument's
@@ -243,8 +177,8 @@ void ASK_SUMMARY_SETUP(qint64 id)
     if (id != 0 && Model_Module::OFF_LINE && Vyx_Program_Setup_Module::VyxOBJ() && id > 0
         && id < VyxClass::kStoreEntries) {
         const ObjSetupClass::Summary s = Vyx_Program_Setup_Module::VyxOBJ()->Setup(int(id)).SetV_SetupSum();
-        const QStringList names
-            = Off_Line_Module::Show_Zones(s.last + 1, [&s](int zone) { return s.zones[size_t(zone)]; });
+        const QStringList names =
+            Off_Line_Module::Show_Zones(s.last + 1, [&s](int zone) { return s.zones[size_t(zone)]; });
         // The setup being edited gets its zone rows and name in the spoken list from the store as
         // well: no answer comes off line. Another setup's summary (the copy dialog reads its
         // source) must not name the edited setup's zones.
@@ -258,35 +192,14 @@ void ASK_SUMMARY_SETUP(qint64 id)
     sendRead(SetupSummaryRequest(id));
 }
 
-void ASK_MASTER_MIDI()
-{
-    MessageSender::Send(MasterMIDIRequest());
-}
-void ASK_MASTER_FX()
-{
-    MessageSender::Send(MasterFXRequest());
-}
-void ASK_MASTER_VOLP()
-{
-    MessageSender::Send(MasterVolPRequest());
-}
+void ASK_MASTER_MIDI() { MessageSender::Send(MasterMIDIRequest()); }
+void ASK_MASTER_FX() { MessageSender::Send(MasterFXRequest()); }
+void ASK_MASTER_VOLP() { MessageSender::Send(MasterVolPRequest()); }
 
-void ASK_ROM_PROGRAM(qint64 id)
-{
-    readBack(ReadProgram, id);
-}
-void ASK_ROM_SETUP(qint64 id)
-{
-    readBack(ReadSetup, id);
-}
-void ASK_ROM_FXCHAIN(qint64 id)
-{
-    readBack(ReadFXChain, id);
-}
-void ASK_ROM_ALG(qint64 id)
-{
-    readBack(ReadAlg, id);
-}
+void ASK_ROM_PROGRAM(qint64 id) { readBack(ReadProgram, id); }
+void ASK_ROM_SETUP(qint64 id) { readBack(ReadSetup, id); }
+void ASK_ROM_FXCHAIN(qint64 id) { readBack(ReadFXChain, id); }
+void ASK_ROM_ALG(qint64 id) { readBack(ReadAlg, id); }
 
 void ASK_ROM_FXCHAIN_WRITE(qint64 id, ProgressView *dialog)
 {

@@ -80,9 +80,8 @@ void Vyx_LoaderWin::Internal_Load_PROGRAM()
     if (copy.OK()) {
         const qint64 cat = copy.CatM();
         lcdP_->SetCaptions({ QString::fromLatin1(copy.Name()),
-            cat >= 0 && cat < Program_Banks_Module::kCategoryNames
-                ? Program_Banks_Module::CategoryPrg_M[size_t(cat)]
-                : QString(),
+            cat >= 0 && cat < Program_Banks_Module::kCategoryNames ? Program_Banks_Module::CategoryPrg_M[size_t(cat)]
+                                                                    : QString(),
             QString(),
             copy.Qrnon() ? QStringLiteral("Qrn") : QStringLiteral("Layers:%1").arg(copy.FUN_Layer_Count()) });
         c.SAX.Ad__ProgramEdit(*c.VyxmOBJ, c.SAX.mCHAN);

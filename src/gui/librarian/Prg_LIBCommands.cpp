@@ -460,8 +460,7 @@ void Prg_LIBWindow::Load_LibFromBank(qint64 bank)
     if (!store())
         return;
     // OK sorts, Cancel loads into the shown category: there is no answer that stops the load.
-    const bool sort
-        = UI().confirm(QStringLiteral("Sort bank programs into corresponding library categories?"));
+    const bool sort = UI().confirm(QStringLiteral("Sort bank programs into corresponding library categories?"));
     const Program_Banks_Module::IdRange range = Program_Banks_Module::BrowserBank(bank);
     PrgLibrarian::LoadFromBank(*store(), range.first, range.last, sort, Lib_Prg_Module::Cur_LPrgCat);
     Libra_DispNumsInCat();

@@ -32,37 +32,31 @@ using RC = Off_Line_Module::RequestClass;
 
 std::array<qint64, 5> zone(qint64 program, qint64 low, qint64 high, qint64 channel)
 {
-    return { program / 256, program % 256, low, high, channel };
+    return {program / 256, program % 256, low, high, channel};
 }
 
 }  // namespace
 
 TEST_F(OffLine, ResponderSortsRequestsAndAnswersNone)
 {
-    struct Case
-    {
-        const char *request;
-        RC what;
-        bool stored;
-        qint64 id;
-    };
+    struct Case { const char *request; RC what; bool stored; qint64 id; };
     const Case cases[] = {
-        { "F0 07 0F 00 02 00 00 04 00 00 00 F7", RC::ProgramCommon, false, 0 },
-        { "F0 07 0F 00 02 0B 5C 20 00 00 00 F7", RC::ProgramCommon, true, 1500 },
-        { "F0 07 0F 00 02 00 00 04 01 05 00 F7", RC::ProgramLayer, false, 0 },
-        { "F0 07 0F 00 02 00 00 04 04 00 00 F7", RC::ProgramInfo, false, 0 },
-        { "F0 07 0F 00 02 00 00 04 05 00 00 F7", RC::None, false, 0 },
-        { "F0 07 0F 00 0B 00 00 00 03 00 00 F7", RC::SetupSummary, false, 0 },
-        { "F0 07 0F 00 05 00 07 20 00 00 00 F7", RC::Algorithm, true, 7 },
-        { "F0 07 0F 00 03 00 00 00 09 00 00 F7", RC::System, false, 0 },
-        { "F0 07 0F 00 04 00 00 00 01 00 00 F7", RC::MasterFX, false, 0 },
-        { "F0 07 0F 00 04 00 00 00 03 00 00 F7", RC::None, false, 0 },
-        { "F0 07 0F 00 0D 00 00 01 10 21 00 F7", RC::FXChainBox, false, 0 },
-        { "F0 07 0F 00 0D 00 00 01 20 21 00 F7", RC::FXChainBox, false, 0 },
-        { "F0 07 0F 00 0D 00 00 01 21 21 00 F7", RC::None, false, 0 },
-        { "F0 07 0F 00 0C 01 02 20 02 00 00 F7", RC::FXPreset, true, 130 },
-        { "F0 07 0F 00 09 00 00 00 00 00 00 F7", RC::None, false, 0 },
-        { "F0 07 0F 00 02 F7", RC::None, false, 0 },
+        {"F0 07 0F 00 02 00 00 04 00 00 00 F7", RC::ProgramCommon, false, 0},
+        {"F0 07 0F 00 02 0B 5C 20 00 00 00 F7", RC::ProgramCommon, true, 1500},
+        {"F0 07 0F 00 02 00 00 04 01 05 00 F7", RC::ProgramLayer, false, 0},
+        {"F0 07 0F 00 02 00 00 04 04 00 00 F7", RC::ProgramInfo, false, 0},
+        {"F0 07 0F 00 02 00 00 04 05 00 00 F7", RC::None, false, 0},
+        {"F0 07 0F 00 0B 00 00 00 03 00 00 F7", RC::SetupSummary, false, 0},
+        {"F0 07 0F 00 05 00 07 20 00 00 00 F7", RC::Algorithm, true, 7},
+        {"F0 07 0F 00 03 00 00 00 09 00 00 F7", RC::System, false, 0},
+        {"F0 07 0F 00 04 00 00 00 01 00 00 F7", RC::MasterFX, false, 0},
+        {"F0 07 0F 00 04 00 00 00 03 00 00 F7", RC::None, false, 0},
+        {"F0 07 0F 00 0D 00 00 01 10 21 00 F7", RC::FXChainBox, false, 0},
+        {"F0 07 0F 00 0D 00 00 01 20 21 00 F7", RC::FXChainBox, false, 0},
+        {"F0 07 0F 00 0D 00 00 01 21 21 00 F7", RC::None, false, 0},
+        {"F0 07 0F 00 0C 01 02 20 02 00 00 F7", RC::FXPreset, true, 130},
+        {"F0 07 0F 00 09 00 00 00 00 00 00 F7", RC::None, false, 0},
+        {"F0 07 0F 00 02 F7", RC::None, false, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.request);
@@ -93,15 +87,9 @@ TEST_F(OffLine, ZoneStripsFollowTheSetupsZones)
     const auto show = [](qint64 count, std::array<qint64, 5> values) {
         return Off_Line_Module::Show_Zones(count, [values](int) { return values; });
     };
-    struct Case
-    {
-        const char *what;
-        qint64 count;
-        int last;
-        int visible;
-    };
-    const Case cases[] = { { "no zones", 0, -1, 0 }, { "one zone", 1, 0, 1 }, { "sixteen", 16, 15, 16 },
-        { "twenty", 20, 15, 16 }, { "fewer again", 3, 2, 3 } };
+    struct Case { const char *what; qint64 count; int last; int visible; };
+    const Case cases[] = {{"no zones", 0, -1, 0}, {"one zone", 1, 0, 1}, {"sixteen", 16, 15, 16}, {"twenty", 20, 15, 16},
+                          {"fewer again", 3, 2, 3}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QStringList names = show(c.count, zone(1030, 36, 60, 2));
@@ -163,11 +151,10 @@ TEST_F(OffLine, AChosenStoredSetupFillsTheSpokenSetupRows)
 {
     using namespace ObjSetupTestImages;
     Model_Module::OFF_LINE = true;
-    Vyx_Program_Setup_Module::VyxOBJ()->Setup(2).DATA
-        = setup({ zone({ .program = 1030 }), zone({ .program = 7 }) }, "Layer Pad");
+    Vyx_Program_Setup_Module::VyxOBJ()->Setup(2).DATA =
+        setup({ zone({ .program = 1030 }), zone({ .program = 7 }) }, "Layer Pad");
     Vyx_Program_Setup_Module::VyxOBJ()->Setup(3).DATA = setup({ zone({ .program = 7 }) }, "Other");
-    Vyx_Program_Setup_Module::VyxOBJ()->Program(1030).DATA
-        = QByteArray("Grand Piano").leftJustified(200, '\0');
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(1030).DATA = QByteArray("Grand Piano").leftJustified(200, '\0');
     Vyx_Program_Setup_Module::VyxOBJ()->Program(7).DATA = QByteArray("Strings").leftJustified(200, '\0');
     VIMS_Module::VIMC = std::make_unique<VimClass>();
     std::array<FakeList, VimClass::kLevels> lists;
