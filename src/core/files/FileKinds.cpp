@@ -401,6 +401,16 @@ QString WrittenDamage(const Row &row, const QByteArray &image, const QByteArray 
     return QStringLiteral("its record reads back with other bytes than its %1").arg(image.size());
 }
 
+QString TextDamage(const Row &row, const QByteArray &image, const QByteArray &record,
+    const std::function<QByteArray()> &readBack, const char *what)
+{
+    if (QString why = WrittenDamage(row, image, Payload(record)); !why.isEmpty())
+        return why;
+    return readBack() == image
+        ? QString()
+        : QStringLiteral("its %1 would not read back as it is").arg(QLatin1String(what));
+}
+
 Checked Check(const Row &row, const QByteArray &payload, bool searchTags)
 {
     // The record is only tried out here, so nothing of it is shown: a damaged one is reported as

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "model/NamedImage.h"
 
@@ -50,6 +51,12 @@ QString Damage(const Row &row, const QByteArray &payload);
 // record with the object it was made from, where a second reading of the record would only repeat
 // a first one that had lost the image's end.
 QString WrittenDamage(const Row &row, const QByteArray &image, const QByteArray &payload);
+// The same for a text that holds an object's record whole (a single-object file, a clipboard
+// entry): the record's payload is checked as WrittenDamage checks it, then the text read back the
+// way its readers read it (readBack, asked only when the payload gives the image back) must be the
+// image; what names the text in the words ("file", "entry"). Empty when both hold.
+QString TextDamage(const Row &row, const QByteArray &image, const QByteArray &record,
+    const std::function<QByteArray()> &readBack, const char *what);
 // The image of that ID in the store; empty for an unused ID or a kind without images.
 QByteArray Image(VyxClass &store, const Row &row, int id);
 

@@ -160,14 +160,14 @@ QString AlgTextDamage(const AlgText &alg)
 
 namespace {
 
-// The file of a program that its record would not give back is not written, and the user hears
-// which program it is before choosing a file for it.
-bool refuseUnreadable(const QByteArray &name, const QString &why)
+// The file of an object that its record would not give back is not written, and the user hears
+// which object it is (kind: "program", "setup", "FX chain") before choosing a file for it.
+bool refuseUnreadable(const char *kind, const QString &name, const QString &why)
 {
     if (why.isEmpty())
         return false;
-    UI().message(QStringLiteral("The program \"%1\" was not saved, as it would not read back: %2.")
-                     .arg(QString::fromLatin1(name), why));
+    UI().message(QStringLiteral("The %1 \"%2\" was not saved, as it would not read back: %3.")
+                     .arg(QLatin1String(kind), name, why));
     return true;
 }
 
@@ -175,7 +175,7 @@ bool refuseUnreadable(const QByteArray &name, const QString &why)
 
 bool Save_Single_Program(VyxProgClass &buffer, bool showDialog, const QString &path)
 {
-    if (refuseUnreadable(buffer.ProgramName(), buffer.RecordDamage(0)))
+    if (refuseUnreadable("program", QString::fromLatin1(buffer.ProgramName()), buffer.RecordDamage(0)))
         return false;
     return Orf_FileM_Module::WriteChosen(
         buffer.Qrnon ? kQrnDialog : kProgramDialog, showDialog, path, buffer.Format_PRG(0));
@@ -190,7 +190,7 @@ bool Save_Single_Program_ROM(int id, bool showDialog, const QString &path)
     const QByteArray record = p.Format_PRG(id);
     const QString why = FileKinds::WrittenDamage(
         *FileKinds::Find(ObjectKinds::kProgram), p.DATA, FileKinds::Payload(record));
-    if (refuseUnreadable(p.Name(), why))
+    if (refuseUnreadable("program", QString::fromLatin1(p.Name()), why))
         return false;
     return Orf_FileM_Module::WriteChosen(p.Qrnon() ? kQrnDialog : kProgramDialog, showDialog, path, record);
 }
@@ -204,17 +204,16 @@ bool Save_Single_Setup_ROM(int id, bool showDialog, const QString &path)
     const QByteArray record = s.Format_STP(id);
     // The file is read whole, its tags searched from its first byte: the record as it stands is
     // read back, as well as the payload a data file would hold.
-    ObjSetupClass read;
-    read.U_Format_STP(record);
-    QString why
-        = FileKinds::WrittenDamage(*FileKinds::Find(ObjectKinds::kSetup), s.DATA, FileKinds::Payload(record));
-    if (why.isEmpty() && read.DATA != s.DATA)
-        why = QStringLiteral("its file would not read back as it is");
-    if (!why.isEmpty()) {
-        UI().message(QStringLiteral("The setup \"%1\" was not saved, as it would not read back: %2.")
-                         .arg(QString::fromLatin1(s.Name()).trimmed(), why));
+    const QString why = FileKinds::TextDamage(
+        *FileKinds::Find(ObjectKinds::kSetup), s.DATA, record,
+        [&record] {
+            ObjSetupClass read;
+            read.U_Format_STP(record);
+            return read.DATA;
+        },
+        "file");
+    if (refuseUnreadable("setup", QString::fromLatin1(s.Name()).trimmed(), why))
         return false;
-    }
     return Orf_FileM_Module::WriteChosen(kSetupDialog, showDialog, path, record);
 }
 
@@ -288,11 +287,9 @@ bool Save_Single_FXChain(FXChainClass *chain, bool showDialog, const QString &pa
     // A name that spells the base's or a box's tags would end them early when the file is loaded:
     // such a chain is not saved, and the file keeps what it held.
     const QByteArray text = chain->Format_FXC(0);
-    if (const QString why = chain->TextDamage(text); !why.isEmpty()) {
-        UI().message(QStringLiteral("The FX chain \"%1\" was not saved, as it would not read back: %2.")
-                         .arg(QString::fromLatin1(chain->ChainName()).trimmed(), why));
+    if (refuseUnreadable(
+            "FX chain", QString::fromLatin1(chain->ChainName()).trimmed(), chain->TextDamage(text)))
         return false;
-    }
     return Orf_FileM_Module::WriteChosen(kFXChainDialog, showDialog, path, text);
 }
 

@@ -117,6 +117,17 @@ QByteArray Format_FXChain_Fun(qint64 context, qint64 id)
 
 namespace {
 
+// Refuses a copy whose entry would not read back, naming the object (kind: "program", "setup",
+// "FX chain"): the clipboard keeps what it held.
+bool refuseCopy(const char *kind, const QString &name, const QString &why)
+{
+    if (why.isEmpty())
+        return false;
+    UI().message(QStringLiteral("The %1 \"%2\" was not copied, as it would not read back: %3.")
+                     .arg(QLatin1String(kind), name, why));
+    return true;
+}
+
 // Why the entry of that program would not give it back when pasted; empty when it would. The
 // entry is checked against the program it is made of: the stored image, or the edit buffer's
 // blocks.
@@ -143,11 +154,9 @@ void Copy_Program_Fun(qint64 channel, qint64 id, bool restart)
 {
     // A program its entry would not give back is not copied: the clipboard keeps what it held.
     QByteArray name;
-    if (const QString why = programEntryDamage(channel, id, &name); !why.isEmpty()) {
-        UI().message(QStringLiteral("The program \"%1\" was not copied, as it would not read back: %2.")
-                         .arg(QString::fromLatin1(name), why));
+    const QString why = programEntryDamage(channel, id, &name);
+    if (refuseCopy("program", QString::fromLatin1(name), why))
         return;
-    }
     append(Copy_Program, kListSlots, restart, Format_Program_Fun(channel, id));
 }
 
@@ -163,13 +172,14 @@ QString setupEntryDamage(qint64 id, const QByteArray &entry, QByteArray *name)
             return {};
         const ObjSetupClass &s = store()->Setup(int(id));
         *name = s.Name();
-        const FileKinds::Row &row = *FileKinds::Find(ObjectKinds::kSetup);
-        if (QString why = FileKinds::WrittenDamage(row, s.DATA, FileKinds::Payload(s.Format_STP(id)));
-            !why.isEmpty())
-            return why;
-        ObjSetupClass read;
-        read.U_Format_STP(entry);
-        return read.DATA == s.DATA ? QString() : QStringLiteral("its entry would not read back as it is");
+        return FileKinds::TextDamage(
+            *FileKinds::Find(ObjectKinds::kSetup), s.DATA, s.Format_STP(id),
+            [&entry] {
+                ObjSetupClass read;
+                read.U_Format_STP(entry);
+                return read.DATA;
+            },
+            "entry");
     }
     VyxSetupClass *buffer = Program_Banks_Module::VyxSET.get();
     if (!buffer)
@@ -201,13 +211,14 @@ QString chainEntryDamage(qint64 context, qint64 id, const QByteArray &entry, QBy
             return {};
         const ObjFXChainClass &c = store()->FXXChain(int(id));
         *name = c.Name();
-        const FileKinds::Row &row = *FileKinds::Find(ObjectKinds::kFXChain);
-        if (QString why = FileKinds::WrittenDamage(row, c.DATA, FileKinds::Payload(c.Format_FXC(0)));
-            !why.isEmpty())
-            return why;
-        ObjFXChainClass read;
-        read.U_Format_FXC(entry);
-        return read.DATA == c.DATA ? QString() : QStringLiteral("its entry would not read back as it is");
+        return FileKinds::TextDamage(
+            *FileKinds::Find(ObjectKinds::kFXChain), c.DATA, c.Format_FXC(0),
+            [&entry] {
+                ObjFXChainClass read;
+                read.U_Format_FXC(entry);
+                return read.DATA;
+            },
+            "entry");
     }
     if (context < 0 || context >= qint64(Declaration_Module::VyxChain.size())
         || !Declaration_Module::VyxChain[size_t(context)])
@@ -217,34 +228,29 @@ QString chainEntryDamage(qint64 context, qint64 id, const QByteArray &entry, QBy
     return c->TextDamage(entry);
 }
 
-// Refuses a copy whose entry would not read back, naming the object: the clipboard keeps what it
-// held.
-bool refuseCopy(const char *kind, const QByteArray &name, const QString &why)
-{
-    if (why.isEmpty())
-        return false;
-    UI().message(QStringLiteral("The %1 \"%2\" was not copied, as it would not read back: %3.")
-                     .arg(QLatin1String(kind), QString::fromLatin1(name).trimmed(), why));
-    return true;
-}
-
 }  // namespace
 
 void Copy_Setup_Fun(qint64 id, bool restart)
 {
     const QByteArray entry = Format_Setup_Fun(id);
-    QByteArray name;
-    if (!entry.isEmpty() && refuseCopy("setup", name, setupEntryDamage(id, entry, &name)))
-        return;
+    if (!entry.isEmpty()) {
+        QByteArray name;
+        const QString why = setupEntryDamage(id, entry, &name);
+        if (refuseCopy("setup", QString::fromLatin1(name).trimmed(), why))
+            return;
+    }
     append(Copy_Setup, kListSlots, restart, entry);
 }
 
 void Copy_FXChain_Fun(qint64 context, qint64 id, bool restart)
 {
     const QByteArray entry = Format_FXChain_Fun(context, id);
-    QByteArray name;
-    if (!entry.isEmpty() && refuseCopy("FX chain", name, chainEntryDamage(context, id, entry, &name)))
-        return;
+    if (!entry.isEmpty()) {
+        QByteArray name;
+        const QString why = chainEntryDamage(context, id, entry, &name);
+        if (refuseCopy("FX chain", QString::fromLatin1(name).trimmed(), why))
+            return;
+    }
     append(Copy_FXChain, kChainSlots, restart, entry);
 }
 
