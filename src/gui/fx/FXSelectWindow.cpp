@@ -295,10 +295,8 @@ void FXSelectWindow::FXGrid_Pop(qint64, qint64 x, qint64 y)
     // The menu has stored and sent a pasted chain, which goes to the instrument once more; the
     // list shows what the store holds now.
     if (choice == ObjectSelect_Module::kPaste) {
-        const QPointer<FXSelectWindow> self(this);
-        ObjectSelect_Module::SendPastedAgain(kKind, value);
-        if (!self)
-            return;  // closed while the send ran
+        if (!SendPastedAgain(kKind, value))
+            return;
     }
     if (choice == ObjectSelect_Module::kPaste || choice == ObjectSelect_Module::kDelete)
         grid_->PaintMe();

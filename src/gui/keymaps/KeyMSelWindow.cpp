@@ -267,10 +267,8 @@ void KeyMSelWindow::SampleG_Pop(qint64 row)
     // The menu has stored and sent a pasted key map; it goes to the instrument once more, the
     // layer takes it, and the row shows what the store holds now.
     if (choice == ObjectSelect_Module::kPaste) {
-        const QPointer<KeyMSelWindow> self(this);
-        ObjectSelect_Module::SendPastedAgain(kKind, id);
-        if (!self)
-            return;  // closed while the send ran
+        if (!SendPastedAgain(kKind, id))
+            return;
         SelectObject_KM(id);
     }
     if (choice == ObjectSelect_Module::kPaste || choice == ObjectSelect_Module::kDelete)

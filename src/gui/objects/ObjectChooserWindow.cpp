@@ -3,12 +3,14 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 
 #include "controls/Button_Class.h"
 #include "controls/ResizeEndLayout.h"
 #include "controls/WindowMenuBar.h"
 #include "objects/LibControl.h"
+#include "objects/ObjectSelect_Module.h"
 #include "params/Win_Key_Down.h"
 #include "protocol/NRPN_Module.h"
 
@@ -35,6 +37,13 @@ void ObjectChooserWindow::FitLibrary()
         libPanel_->setGeometry(0, 0, area.width(), area.height());
         libPanel_->ResizeMe();
     }
+}
+
+bool ObjectChooserWindow::SendPastedAgain(qint64 kind, qint64 id)
+{
+    const QPointer<ObjectChooserWindow> self(this);
+    ObjectSelect_Module::SendPastedAgain(kind, id);
+    return bool(self);
 }
 
 const ObjectChooserWindow::GridView *ObjectChooserWindow::ViewFor(qint64 &mode)

@@ -29,6 +29,10 @@ protected:
     void ShowLibrary(bool show, qint64 kind);
     // The open library panel takes the whole window.
     void FitLibrary();
+    // After the edit menu's paste has stored and sent the clipboard object of a kind to an ID, the
+    // chooser sends it to the instrument once more, after the first send has ended. False when the
+    // window went while the send ran: the caller then touches nothing of it.
+    bool SendPastedAgain(qint64 kind, qint64 id);
 
     // The grid's views in turn: 0 the stored objects, 1 those sorted A...Z, 2 every ID. A view's
     // grid heading (null for the every-ID view, whose heading is the window's own), the view

@@ -369,10 +369,8 @@ void PatternSelectWindow::pop(qint64 x, qint64 y)
     // and shows it.
     if (ObjectSelect_Module::PopSubObjEdit(kind_.object, Cur_Obj, at.x(), at.y())
         == ObjectSelect_Module::kPaste) {
-        const QPointer<PatternSelectWindow> self(this);
-        ObjectSelect_Module::SendPastedAgain(kind_.object, Cur_Obj);
-        if (!self)
-            return;  // closed while the send ran
+        if (!SendPastedAgain(kind_.object, Cur_Obj))
+            return;
         grid_->PaintMe();
         SelectObject(Cur_Obj);
     }

@@ -268,10 +268,8 @@ void SongSelectWindow::pop(qint64 x, qint64 y)
     // and shows it.
     if (ObjectSelect_Module::PopSubObjEdit(kSongKind, Cur_Obj, at.x(), at.y())
         == ObjectSelect_Module::kPaste) {
-        const QPointer<SongSelectWindow> self(this);
-        ObjectSelect_Module::SendPastedAgain(kSongKind, Cur_Obj);
-        if (!self)
-            return;  // closed while the send ran
+        if (!SendPastedAgain(kSongKind, Cur_Obj))
+            return;
         grid_->PaintMe();
         SelectObject(Cur_Obj);
     }
