@@ -392,9 +392,17 @@ TEST_F(ProgramWindows, LayerListsAndTheLayerMixer)
 
 namespace {
 
+// The last command the instrument received; the data requests the open windows make as they
+// refresh may come after it at any time and are passed over.
 QString lastSent(const SimInstrument &sim)
 {
-    return sim.received.isEmpty() ? QString() : QString::fromLatin1(sim.received.last().toHex(' ').toUpper());
+    for (qsizetype i = sim.received.size() - 1; i >= 0; --i) {
+        const QByteArray &m = sim.received.at(i);
+        if (m.size() > 4 && m.at(4) == 0x02)
+            continue;
+        return QString::fromLatin1(m.toHex(' ').toUpper());
+    }
+    return QString();
 }
 
 std::array<qint64, 4> lights(const LayerSumCon &strip, bool solo)
@@ -573,9 +581,9 @@ TEST_F(ProgramWindows, LayerWindowRoutesValuesAndSwitchesPages)
 
 // A layer window made while the organ layout stands (an organ program came before) shows "Sus
 // Pedal" and "Sos Pedal" in the LEDs' column at x 434; the normal program's common block arriving
-// moves them to x 412 in the open window: a press at 420, 65 hits "Sus Pedal", and a press on its
-// LED there switches the layer's pedal and sends it to the instrument.
-TEST_F(ProgramWindows, OpenLayerWindowMovesThePedalsAsANormalProgramComes)
+// keeps them there, at their start-up places: a press on its LED switches the layer's pedal and
+// sends it to the instrument.
+TEST_F(ProgramWindows, OpenLayerWindowKeepsThePedalsAsANormalProgramComes)
 {
     ASSERT_TRUE(goOnLine());
     ASSERT_TRUE(selectProgram(0, 1024));
@@ -587,27 +595,27 @@ TEST_F(ProgramWindows, OpenLayerWindowMovesThePedalsAsANormalProgramComes)
     auto *page = static_cast<LayerPageCanvas *>(w->LayerPage(LayerPageId::Com));
     ASSERT_TRUE(page->isVisible());
     EXPECT_EQ(page->Control(22)->Left, 434);
-    EXPECT_EQ(page->FindControl(420, 65), -1);
 
     DumpReq_Module::ASK_PROGRAM_COMM(0, 0);
     ASSERT_TRUE(pumpUntil([] { return New_ProgramModule::Initialize_QMSLAY_STD_OK; }));
     settle();
-    EXPECT_EQ(page->FindControl(420, 65), 22);
-    EXPECT_EQ(page->FindControl(420, 87), 23);
+    EXPECT_EQ(page->FindControl(420, 65), -1);
+    EXPECT_EQ(page->FindControl(442, 65), 22);
+    EXPECT_EQ(page->FindControl(442, 87), 23);
     struct Place
     {
         int number, left, top;
     };
-    for (const Place &p : { Place { 22, 412, 58 }, Place { 23, 412, 80 }, Place { 24, 434, 101 } }) {
+    for (const Place &p : { Place { 22, 434, 58 }, Place { 23, 434, 80 }, Place { 24, 434, 101 } }) {
         SCOPED_TRACE(p.number);
         const QmSVirPRGCont &c = *page->Control(p.number);
         EXPECT_EQ(QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height)), QRect(p.left, p.top, 84, 16));
     }
     screenshot(*w, "layer_window_pedals_normal");
 
-    // A press on the LED at its new place switches the layer's pedal and sends it.
+    // A press on the LED switches the layer's pedal and sends it.
     const QmSVirPRGCont &sus = *page->Control(22);
-    const QPoint led(412 + int(sus.KnLeft) + 5, 58 + int(sus.KnTop) + 4);
+    const QPoint led(434 + int(sus.KnLeft) + 5, 58 + int(sus.KnTop) + 4);
     const auto pedal = [] { return ParamDomain::Find(709)->Value({ .channel = 0, .layer = 0 }, 22); };
     const std::optional<qint64> before = pedal();
     ASSERT_TRUE(before.has_value());

@@ -10,7 +10,7 @@ void layOut(bool organ)
 {
     Initialize_QMSLAY_STD_OK = !organ;
     Initialize_QMSLAY_Qrn_OK = organ;
-    KeyMap1Narrowed = true;
+    KeyMap1Narrowed = organ;
     if (SharedControlsView *controls = ViewRegistry::Find<SharedControlsView>())
         controls->LayOut(organ);
 }

@@ -5,8 +5,7 @@
 #include <iterator>
 
 // The controls the program-common, layer and organ windows share, as an organ program lays them
-// out on the organ window's panels. A normal program gives them back their start-up rows, but for
-// the places of kNormalLayoutPlaces.
+// out on the organ window's panels. A normal program gives them back their start-up rows.
 namespace New_ProgramModule {
 
 // One re-laid control: its table (701 program common, 709 layer), its organ row and its place on
@@ -69,58 +68,6 @@ inline constexpr SharedRow kOrganLayoutRows[] = {
     {709, {.number = 227, .caption = "Source 2", .min = 0, .max = 998, .group = 252, .look = SharedLooks::kSource}, {.number = 227, .left = 22, .top = 131, .width = 185, .height = 24}},
     {709, {.number = 228, .caption = "Hz", .min = -100, .max = 100, .group = 252, .look = SharedLooks::kLabel55}, {.number = 228, .left = 226, .top = 27, .width = 78, .height = 20}},
 };
-
-// The layer controls a normal program places elsewhere than the tables' start: the pedals the
-// organ window shares stand a column left of the other LEDs of the LAYER page once the normal
-// layout has been laid over the organ one, and stay at the start-up places until then; the level leaves the level
-// page's tall fader for a value box in the last row of the DSP page's level column.
-inline constexpr ParamPlace kNormalLayoutPlaces[] = {
-    {.number = 22, .left = 412, .top = 58, .width = 84, .height = 16},
-    {.number = 23, .left = 412, .top = 80, .width = 84, .height = 16},
-    {.number = 76, .left = 289, .top = 329, .width = 90, .height = 20},
-};
-
-// "Key Map 1" as a layout defines it anew: once the controls have been laid out for a program it
-// takes key maps up to 999 only, in the normal layout as in the organ one, while "Key Map 2"
-// keeps its start-up range.
-inline constexpr ParamDef kNormalLayoutKeyMap1 {
-    .number = 0, .caption = "Key Map 1", .max = 999, .group = 355, .look = {.kind = 0, .labelWidth = 170, .align = 1}
-};
-// The level as a normal program lays it out: the value box of the DSP page's columns, still
-// captioned "Output".
-inline constexpr ParamDef kNormalLayoutLevel {
-    .number = 76, .caption = "Output", .min = -96, .max = 24, .group = 365, .look = SharedLooks::kLabel90
-};
-
-// The pitch column's last row as a normal program lays it out: its start-up row, captioned with
-// its unit so that it is not read as the layer's level, which now stands in the next column.
-inline constexpr ParamDef kNormalLayoutPitchOutput = [] {
-    ParamDef d = kLayerPitchLevelColumnsDefinitions[std::size(kLayerPitchLevelColumnsDefinitions) - 1];
-    d.caption = "Output Hz";
-    return d;
-}();
-static_assert(kNormalLayoutPitchOutput.number == 228);
-
-// How a normal program defines a layer control anew, or null when it keeps its start-up row.
-constexpr const ParamDef *NormalLayoutDefinition(int number)
-{
-    if (number == kNormalLayoutKeyMap1.number)
-        return &kNormalLayoutKeyMap1;
-    if (number == kNormalLayoutLevel.number)
-        return &kNormalLayoutLevel;
-    if (number == kNormalLayoutPitchOutput.number)
-        return &kNormalLayoutPitchOutput;
-    return nullptr;
-}
-
-// Where a normal program places a layer control, or null when it stands where the tables start it.
-constexpr const ParamPlace *NormalLayoutPlace(int number)
-{
-    for (const ParamPlace &p : kNormalLayoutPlaces)
-        if (p.number == number)
-            return &p;
-    return nullptr;
-}
 
 // The controls whose refresh group alone follows the layout: the pages the organ window shares
 // with the other windows keep their places.

@@ -14,7 +14,6 @@
 #include "params/ParamGlass.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
-#include "program/SharedLayoutRows.h"
 
 namespace {
 
@@ -46,17 +45,6 @@ constexpr RowLabel kRows[] = {
     {"Tune Hz", 331},
 };
 // clang-format on
-
-// The layer's level, the level page's fader, while a normal program has laid it out as a value box
-// in this page's level column; null otherwise (at start-up it stands on the level page, on the
-// organ window for an organ program).
-QmSVirPRGCont *levelInColumn()
-{
-    const ParamDef &level = New_ProgramModule::kNormalLayoutLevel;
-    QmSVirPRGCont *c = New_ProgramModule::QMSLAY[size_t(level.number)].get();
-    const ParamPlace *place = New_ProgramModule::NormalLayoutPlace(level.number);
-    return c && place && c->Group == level.group && c->Left == place->left && c->Top == place->top ? c : nullptr;
-}
 
 }  // namespace
 
@@ -124,11 +112,6 @@ void ModAlgCon::Par_SetVisibleL(qint64 parameter, bool visible)
     c->Visible = visible;
     // A control shown or hidden is seen so at once, not at the next paint.
     repaint(int(c->Left), int(c->Top), int(c->width), int(c->Height));
-}
-
-void ModAlgCon::ControlsMade()
-{
-    AddKept(levelInColumn, AlgPages::kLayerDomain);
 }
 
 void ModAlgCon::Prepare()

@@ -31,7 +31,6 @@ public:
     qint64 GlassAmt = 0;
 
 protected:
-    void ControlsMade() override;
     void Prepare() override;
     void PaintBackdrop(QPainter &g) override;
 

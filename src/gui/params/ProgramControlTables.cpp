@@ -42,8 +42,8 @@ public:
     }
 };
 
-// A control with its start-up row, as the page that shows it at start places it; a layer control
-// the normal layout moves or defines anew takes its normal place and row.
+// A control with its start-up row, as the page that shows it at start places it: the normal layout
+// is the start-up definition itself.
 void defineForNormal(int domain, int number)
 {
     if (domain == 701) {
@@ -58,9 +58,7 @@ void defineForNormal(int domain, int number)
         for (size_t i = 0; i < run.definitions.size(); ++i)
             if (run.definitions[i].number == number) {
                 QmSVirPRGCont &c = *QMSLAY[size_t(number)];
-                const ParamPlace *moved = NormalLayoutPlace(number);
-                const ParamDef *anew = NormalLayoutDefinition(number);
-                ParamControlDefinition::Define(c, 709, anew ? *anew : run.definitions[i], moved ? *moved : run.places[i]);
+                ParamControlDefinition::Define(c, 709, run.definitions[i], run.places[i]);
                 c.xIndex = LayerParameterOf(number);
                 return;
             }

@@ -25,6 +25,7 @@ namespace {
 constexpr int kLayerDomain = 709;
 constexpr int kCommonDomain = 701;
 constexpr int kGlobalsParameter = 100;
+constexpr int kKeyMap1 = 0;
 constexpr int kCaptionSize = 12;
 constexpr quint32 kHeadingColour = 0xD4D4D4;
 
@@ -65,52 +66,12 @@ QImage framedPicture(QSize size)
     return made.insert(key, frame).value();
 }
 
-// Whether the normal layout moves a page entry: the pedals the organ window shares.
-bool movedForNormal(const ParamPlace &p)
-{
-    return p.domain == 0 && New_ProgramModule::NormalLayoutPlace(p.number);
-}
-
-// A page entry at the place the normal layout gives it.
-ParamPlace placedForNormal(ParamPlace p)
-{
-    const ParamPlace &moved = *New_ProgramModule::NormalLayoutPlace(p.number);
-    p.left = moved.left;
-    p.top = moved.top;
-    p.width = moved.width;
-    p.height = moved.height;
-    return p;
-}
-
-// A page's controls where it shows them: once the normal layout has been laid over the organ one,
-// the pedals the organ window shares stand where the normal layout puts them. A page made before
-// then moves them as the layout comes (LayerPageCanvas::Follow).
-std::vector<ParamPlace> entriesOf(LayerPageId id)
-{
-    std::vector<ParamPlace> entries = New_ProgramModule::PageEntries(New_ProgramModule::LayerPage(id));
-    if (!New_ProgramModule::NormalLayoutLaid())
-        return entries;
-    for (ParamPlace &p : entries)
-        if (movedForNormal(p))
-            p = placedForNormal(p);
-    return entries;
-}
-
-// Whether a page made now waits for the normal layout to move some of its controls.
-bool waitsForNormal(LayerPageId id)
-{
-    if (New_ProgramModule::NormalLayoutLaid())
-        return false;
-    const std::vector<ParamPlace> entries = New_ProgramModule::PageEntries(New_ProgramModule::LayerPage(id));
-    return std::any_of(entries.begin(), entries.end(), movedForNormal);
-}
-
 }  // namespace
 
 LayerPageCanvas::LayerPageCanvas(LayerPageId id, QWidget *parent)
-    : ParamPageCanvas(kLayerDomain, entriesOf(id), parent, Deferred {})
+    : ParamPageCanvas(kLayerDomain, New_ProgramModule::PageEntries(New_ProgramModule::LayerPage(id)), parent,
+          Deferred {})
     , spec_(New_ProgramModule::LayerPage(id))
-    , waitsForNormal_(waitsForNormal(id))
 {
     setObjectName(QString::fromLatin1(spec_.name));
     setGeometry(spec_.left, spec_.top, spec_.width, spec_.height);
@@ -206,8 +167,6 @@ const QImage &LayerPageCanvas::Background() const
 
 void LayerPageCanvas::Follow()
 {
-    if (waitsForNormal_ && New_ProgramModule::NormalLayoutLaid())
-        placeForNormal();
     followLayoutRanges();
     const int channel = Declaration_Module::CUR_CHANNEL, layer = Declaration_Module::CUR_LAYER;
     if (first() != channel || second() != layer)
@@ -219,35 +178,11 @@ void LayerPageCanvas::Follow()
 void LayerPageCanvas::followLayoutRanges()
 {
     using namespace New_ProgramModule;
-    if (!KeyMap1Narrowed)
-        return;
-    if (QmSVirPRGCont *c = Held(IndexOf(kNormalLayoutKeyMap1.number, kLayerDomain)))
-        c->Max = kNormalLayoutKeyMap1.max;
-}
-
-void LayerPageCanvas::placeForNormal()
-{
-    waitsForNormal_ = false;
+    QmSVirPRGCont *c = Held(IndexOf(kKeyMap1, kLayerDomain));
     const ParamDomain *layerDomain = ParamDomain::Find(kLayerDomain);
-    for (const ParamPlace &p : New_ProgramModule::PageEntries(spec_)) {
-        QmSVirPRGCont *c = movedForNormal(p) ? Held(IndexOf(p.number, kLayerDomain)) : nullptr;
-        const ParamDef *def = layerDomain ? layerDomain->Definition(p.number) : nullptr;
-        if (!c || !def)
-            continue;
-        const ParamPlace moved = placedForNormal(p);
-        const bool visible = c->Visible;
-        c->BackdropLaidLater = LaysBackdrop(moved);
-        ParamControlDefinition::Bounds(*c, *def, moved);
-        c->Visible = visible;
-        c->nValue = QmSVirPRGCont::kNothingShown;
-    }
-    // A pending page cuts the glass at the new places as it becomes ready; a ready one now, and
-    // shows its frame again where the controls stood.
-    if (Pending())
-        return;
-    if (built_.isValid())
-        Punch(built_);
-    update();
+    const ParamDef *def = layerDomain ? layerDomain->Definition(kKeyMap1) : nullptr;
+    if (c && def)
+        c->Max = KeyMap1Narrowed ? kNarrowedKeyMap1Max : def->max;
 }
 
 bool LayerPageCanvas::inGlobalForm(const QmSVirPRGCont &control) const

@@ -67,9 +67,8 @@ protected:
     void Prepare() override;
 
 private:
-    // Moves the pedals the organ window shares to their places in the normal layout.
-    void placeForNormal();
-    // From the first organ program on, "Key Map 1" takes the layouts' narrower range.
+    // While the organ layout stands, "Key Map 1" takes its narrower range; the normal layout gives
+    // the start-up range back.
     void followLayoutRanges();
     void showGlobals(bool globals);
     void applyForm();
@@ -85,8 +84,6 @@ private:
     void drawControl(QmSVirPRGCont &control);
 
     const New_ProgramModule::LayerPageSpec &spec_;
-    // Made before the normal layout stood, with controls that layout moves: they move as it comes.
-    bool waitsForNormal_ = false;
     bool globals_ = false;
     mutable QImage Pic;  // the page's frame picture; null while the frame is laid in place
     QSize built_;  // the size Pic was made for; the page draws nothing beyond it

@@ -335,9 +335,9 @@ TEST_F(LayerPage, EditsLeaveTheRangesUntilTheLayerIsStoredAgain)
     EXPECT_FALSE(layers().Change(at, 106, 121));
 }
 
-// "Key Map 1" takes key maps up to 5120 as the start-up table defines it; a layout, the organ one
-// or the normal one, defines it anew up to 999 only. "Key Map 2" keeps 5120.
-TEST_F(LayerPage, KeyMapOneNarrowsOnceALayoutIsApplied)
+// "Key Map 1" takes key maps up to 5120 as the start-up table defines it, and up to 999 only while
+// the organ layout stands; the normal layout gives it 5120 back. "Key Map 2" keeps 5120.
+TEST_F(LayerPage, KeyMapOneNarrowsWhileTheOrganLayoutStands)
 {
     SimInstrument sim(*vyx);
     SimParameters buffers(sim);
@@ -358,12 +358,10 @@ TEST_F(LayerPage, KeyMapOneNarrowsOnceALayoutIsApplied)
     Initialize_QMSLAY_Qrn();
     check(after, "organ");
     Initialize_QMSLAY_STD();
-    check(after, "normal after organ");
-    // The normal layout run on its own (before any layout stood) defines it as the organ one does.
+    check(before, "normal after organ");
     Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = KeyMap1Narrowed = false;
-    check(before, "before any layout");
     Initialize_QMSLAY_STD();
-    check(after, "normal alone");
+    check(before, "normal alone");
     Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = KeyMap1Narrowed = false;
 }
 

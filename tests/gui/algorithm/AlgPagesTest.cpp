@@ -242,45 +242,27 @@ TEST_F(AlgPages, DspPageWheelActsWhereThePointerLastMoved)
     EXPECT_EQ(New_ProgramModule::LayerValue(0, 0, 218), 0);
 }
 
-// At start the layer's level is the level page's fader; once a normal program has laid it out as a
-// value box in the level column's last row (289, 329), still captioned "Output", this page shows
-// and drives it there; an organ program takes it away again.
-TEST_F(AlgPages, DspPageTakesTheLevelOnceANormalProgramLaysItOut)
+// The layer's level is the level page's fader, also once an organ program and then a normal one
+// have been laid out: this page never shows it, and its pitch output keeps the caption "Output".
+TEST_F(AlgPages, DspPageLeavesTheLevelToTheLevelPageAfterAnOrganProgram)
 {
     using namespace New_ProgramModule;
     ModAlgCon page;
     page.DisplayFunction(0, 0);
     page.show();
-    EXPECT_EQ(page.Control(76), nullptr);
-    EXPECT_EQ(numberAt(page, QPoint(300, 339)), -1);
-
     Initialize_QMSCOM_vyx();  // the shared controls' layout, as the program window's tables make it
-    Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = false;
-    Initialize_QMSLAY_STD();
-    page.Refresh();  // as the program's layers arrive
-    ASSERT_NE(page.Control(76), nullptr);
-    EXPECT_EQ(page.Control(76), QMSLAY[76].get());
-    EXPECT_EQ(QRect(int(QMSLAY[76]->Left), int(QMSLAY[76]->Top), int(QMSLAY[76]->width), int(QMSLAY[76]->Height)),
-        QRect(289, 329, 90, 20));
-    EXPECT_EQ(QMSLAY[76]->caption, "Output");
-    // The layer table's pitch output beside it is captioned with its unit; only the caption
-    // differs from its start-up row.
-    EXPECT_EQ(QMSLAY[228]->caption, "Output Hz");
-    EXPECT_EQ(QRect(int(QMSLAY[228]->Left), int(QMSLAY[228]->Top), int(QMSLAY[228]->width), int(QMSLAY[228]->Height)),
-        QRect(163, 329, 90, 20));
-    EXPECT_EQ(QMSLAY[228]->Min, -100);
-    EXPECT_EQ(QMSLAY[228]->Max, 100);
-    EXPECT_EQ(QMSLAY[228]->Group, 365);
-    EXPECT_EQ(numberAt(page, QPoint(300, 339)), 76);
-    EXPECT_EQ(numberAt(page, QPoint(289, 339)), -1);  // strictly inside only
-    ControlTestSupport::SaveScreenshot(page, QStringLiteral("dsp_control_page_normal_level"));
-
     Initialize_QMSLAY_Qrn();
-    EXPECT_EQ(page.Control(76), nullptr);
-    EXPECT_EQ(numberAt(page, QPoint(300, 339)), -1);
     EXPECT_EQ(QMSLAY[228]->caption, "Hz");
     Initialize_QMSLAY_STD();
-    EXPECT_EQ(QMSLAY[228]->caption, "Output Hz");
+    page.Refresh();  // as the program's layers arrive
+    EXPECT_EQ(page.Control(76), nullptr);
+    EXPECT_EQ(numberAt(page, QPoint(300, 339)), -1);
+    EXPECT_EQ(QMSLAY[76]->CntType, 4);
+    EXPECT_EQ(QRect(int(QMSLAY[76]->Left), int(QMSLAY[76]->Top), int(QMSLAY[76]->width), int(QMSLAY[76]->Height)),
+        QRect(24, 10, 60, 183));
+    EXPECT_EQ(QMSLAY[228]->caption, "Output");
+    EXPECT_EQ(QRect(int(QMSLAY[228]->Left), int(QMSLAY[228]->Top), int(QMSLAY[228]->width), int(QMSLAY[228]->Height)),
+        QRect(163, 329, 90, 20));
     Initialize_QMSLAY_STD_OK = Initialize_QMSLAY_Qrn_OK = KeyMap1Narrowed = false;
 }
 

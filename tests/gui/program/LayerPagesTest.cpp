@@ -469,11 +469,11 @@ TEST_F(LayerPages, PushesOnlyRedrawShownControls)
     EXPECT_EQ(alg->FindControl(200, 20), 301);
 }
 
-// From start-up the table is in the normal layout: the first normal program lays nothing anew and
-// "Sus Pedal" and "Sos Pedal" stand at 434 (Top 58 and 80) beside the other switches, and "Key Map 1"
-// keeps 5120. Once an organ program has laid the organ layout, a normal one lays the normal layout
-// anew: the two pedals stand at 412, "Opaque" keeps its column, "Key Map 1" takes up to 999.
-TEST_F(LayerPages, NormalLayoutMovesThePedalsLeft)
+// The normal layout is the start-up definition: "Sus Pedal" and "Sos Pedal" stand at 434 (Top 58 and
+// 80) beside the other switches and "Key Map 1" takes up to 5120, at start, after a first normal
+// program, and after an organ program and a normal one; only while the organ layout stands does
+// "Key Map 1" take up to 999.
+TEST_F(LayerPages, NormalLayoutKeepsThePedalsAndKeyMapOfTheStart)
 {
     ASSERT_TRUE(Initialize_QMSLAY_STD_OK);  // as start-up leaves it
     ASSERT_FALSE(Initialize_QMSLAY_Qrn_OK);
@@ -507,18 +507,16 @@ TEST_F(LayerPages, NormalLayoutMovesThePedalsLeft)
     pedalsAt(*duringOrgan, 434);
     Initialize_QMSLAY_STD();
     emit NOTIFY().programCommonChanged(Declaration_Module::CUR_CHANNEL);
-    for (LRC_LayerCom *page : { atStart.get(), duringOrgan.get() }) {
-        pedalsAt(*page, 412);
-        EXPECT_EQ(page->FindControl(500, 65), -1);
-    }
+    for (LRC_LayerCom *page : { atStart.get(), duringOrgan.get() })
+        pedalsAt(*page, 434);
     auto normal = open<LRC_LayerCom>();
-    pedalsAt(*normal, 412);
+    pedalsAt(*normal, 434);
     EXPECT_EQ(normal->Control(23)->width, 84);
     EXPECT_EQ(normal->Control(23)->Height, 16);
-    EXPECT_EQ(keysAtStart->Control(0)->Max, 999);
+    EXPECT_EQ(keysAtStart->Control(0)->Max, 5120);
     auto keys = open<LRC_KeyMap>();
     EXPECT_EQ(keys->Control(0)->Min, 0);
-    EXPECT_EQ(keys->Control(0)->Max, 999);
+    EXPECT_EQ(keys->Control(0)->Max, 5120);
     EXPECT_EQ(keys->Control(0)->caption, "Key Map 1");
     EXPECT_EQ(keys->Control(0)->Group, 355);
     EXPECT_EQ(keys->Control(1)->Max, 5120);

@@ -92,9 +92,7 @@ std::vector<Shared> sharedLooks()
 }  // namespace
 
 // An organ program moves the shared controls onto the organ window's panels; a normal program
-// gives every one its start-up definition back, but for the pedals' place, the level, which
-// becomes a value box in the DSP page's level column, and the pitch output's caption "Output Hz";
-// a repeat touches nothing.
+// gives every one its start-up definition back; a repeat touches nothing.
 TEST_F(ProgramCommonPage, SharedControlsFollowTheKindOfProgram)
 {
     const auto atStart = sharedLooks();
@@ -124,24 +122,25 @@ TEST_F(ProgramCommonPage, SharedControlsFollowTheKindOfProgram)
     APL_PrgCom(0, values);
     for (const Shared &s : atStart) {
         SCOPED_TRACE(testing::Message() << s.control->DomainType << " " << s.control->xIndex);
-        Look look = s.look;
-        // "Sus Pedal" and "Sos Pedal" stand 22 pixels left of their start-up column.
-        if (s.control == QMSLAY[22].get() || s.control == QMSLAY[23].get())
-            look.left = 412;
-        // "Key Map 1" takes key maps up to 999 only once a layout has been applied.
-        if (s.control == QMSLAY[0].get())
-            look.max = 999;
-        // The level: a value box at (289, 329), still captioned "Output".
-        if (s.control == QMSLAY[76].get())
-            look = { 289, 329, 90, 20, -96, 24, 365, 5, 90, 1, 140, look.knob, "Output", true, look.visible };
-        // The pitch output beside it is captioned with its unit.
-        if (s.control == QMSLAY[228].get())
-            look.caption = "Output Hz";
-        EXPECT_TRUE(lookOf(*s.control, s.relaid) == look);
+        EXPECT_TRUE(lookOf(*s.control, s.relaid) == s.look);
     }
     EXPECT_EQ(QMSCOM[37]->caption, "Pitch Bend Range Up");
-    EXPECT_EQ(QMSLAY[76]->Left, 289);
-    EXPECT_EQ(QMSLAY[76]->Top, 329);
+    // The four controls an organ program moved furthest, as the normal layout defines them.
+    const QmSVirPRGCont &level = *QMSLAY[76];
+    EXPECT_EQ(level.caption, "Output");
+    EXPECT_EQ(level.CntType, 4);
+    EXPECT_EQ(QRect(int(level.Left), int(level.Top), int(level.width), int(level.Height)), QRect(24, 10, 60, 183));
+    EXPECT_EQ(level.Min, -96);
+    EXPECT_EQ(level.Max, 24);
+    EXPECT_EQ(level.Group, 365);
+    EXPECT_EQ(QMSLAY[228]->caption, "Output");
+    EXPECT_EQ(QMSLAY[228]->Left, 163);
+    EXPECT_EQ(QMSLAY[228]->Top, 329);
+    EXPECT_EQ(QPoint(int(QMSLAY[22]->Left), int(QMSLAY[22]->Top)), QPoint(434, 58));
+    EXPECT_EQ(QPoint(int(QMSLAY[23]->Left), int(QMSLAY[23]->Top)), QPoint(434, 80));
+    EXPECT_EQ(QMSLAY[0]->caption, "Key Map 1");
+    EXPECT_EQ(QMSLAY[0]->Min, 0);
+    EXPECT_EQ(QMSLAY[0]->Max, 5120);
     QMSCOM[37]->nValue = 5;
     APL_PrgCom(0, values);
     EXPECT_EQ(QMSCOM[37]->nValue, 5);
