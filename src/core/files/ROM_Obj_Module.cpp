@@ -27,19 +27,23 @@ int trailingId(const QByteArray &text)
 }
 
 // Reads one factory file into the set: every record from ID 1 up to the larger of the file's last
-// ID and the fixed bound, within the set's arrays. Empty when read, else what went wrong.
+// ID and the fixed bound, within the set's arrays. A damaged file gives the records before the
+// damage, the rest of its kind staying as constructed; a file without records leaves the whole kind
+// so. Empty when read, else what went wrong.
 QString readFactory(
     VyxClass &set, int kind, const QByteArray &text, const char *fileName, int readUpTo, int highest)
 {
     const QString file = QLatin1String(fileName);
-    if (text.isEmpty())
-        return QStringLiteral("The factory file %1 is missing or empty.").arg(file);
+    if (text.isEmpty()) {
+        Diagnostics::log(QStringLiteral("the factory file %1 holds no records").arg(file));
+        return {};
+    }
     const FileKinds::Row &row = *FileKinds::Find(kind);
     const SectionReader::Result read = SectionReader::ReadRecords(text, row);
-    if (!read.ok)
-        return QStringLiteral("The factory file %1 is damaged: %2.").arg(file, read.error);
     Load_Obj_from_File_Module::LoadTo_All(
         set, kind, read.records, 1, qMin(qMax(trailingId(text), readUpTo), highest));
+    if (!read.ok)
+        return QStringLiteral("The factory file %1 is damaged: %2.").arg(file, read.error);
     return {};
 }
 
@@ -65,8 +69,8 @@ void Initialize_ROM_Obj()
     rom_OBJECT = std::move(set);
     LastFault = faults.join(QLatin1Char('\n'));
     if (!faults.isEmpty()) {
-        // The set keeps what could be read; factory objects of the unread kind count as user
-        // objects for the rest of the run.
+        // The set keeps what was read before the damage; the factory objects after it count as
+        // user objects for the rest of the run.
         Diagnostics::log(LastFault);
         UI().message(LastFault + QStringLiteral("\nFactory objects cannot all be told from user objects."));
         return;

@@ -268,12 +268,18 @@ Result ReadRecords(const QByteArray &text, const FileKinds::Row &row, qsizetype 
 {
     Result r;
     qsizetype pos = from;
-    if (!records(text, row, pos, r))
-        return fail(r.error);
-    if (pos != text.size())
-        return fail(QStringLiteral("it holds unknown bytes at byte %1").arg(pos + 1));
-    r.ok = true;
+    // A refused text keeps the records read before what is wrong in it, for the callers that take
+    // those; the others look at ok alone.
+    if (!records(text, row, pos, r)) {
+        r.end = pos;
+        return r;
+    }
     r.end = pos;
+    if (pos != text.size()) {
+        r.error = QStringLiteral("it holds unknown bytes at byte %1").arg(pos + 1);
+        return r;
+    }
+    r.ok = true;
     return r;
 }
 

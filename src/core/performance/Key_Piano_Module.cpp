@@ -96,7 +96,9 @@ QString VelocityText(qint64 velocity)
 
 void PlayNoteON(const QByteArray &key)
 {
-    if (PressRepeats)
+    // A held note key sounds once, however the keyboard repeats it; every other key acts at each
+    // press the window passes on, repeated or not.
+    if (PressRepeats && !key.isEmpty() && NoteOffset(key.front()) >= 0)
         return;
     ++KeysPlayed;
     if (key.isEmpty())

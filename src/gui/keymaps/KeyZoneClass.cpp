@@ -117,7 +117,7 @@ bool KeyZoneClass::PressLook(int, const QPoint &at, bool)
     const size_t i = size_t(row);
     const qint64 posL = GetPos(ValueL[i]), posR = GetPos(ValueR[i]);
     if (posL == posR)
-        HL = ValueL[i] >= 127 ? 0 : 1;
+        HL = ValueL[i] == 127 ? 0 : 1;
     else if (posL + PP < x && x < posL + PP + 6)
         HL = 0;
     else if (posR + PP < x && x < posR + PP + 6)

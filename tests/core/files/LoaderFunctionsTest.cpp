@@ -204,7 +204,9 @@ TEST_F(FactorySet, IsBuiltOnceFromTheBundleAndHoldsOnlyChainsAndAlgorithms)
     EXPECT_EQ(built->Alg(1).DATA, "mark");
 }
 
-TEST_F(FactorySet, AMissingOrDamagedFileIsReportedOnceAndTheSetIsNotTakenForWhole)
+// A factory file without records leaves its kind as constructed, and says nothing; a damaged one
+// gives the set the records before the damage, is reported once, and the set is not taken for whole.
+TEST_F(FactorySet, AMissingFileLeavesItsKindAsConstructedAndADamagedOneGivesWhatStandsBeforeTheDamage)
 {
     const FileKinds::Row &algs = *FileKinds::Find(kAlgorithm);
     const FileKinds::Row &chains = *FileKinds::Find(kFXChain);
@@ -212,13 +214,18 @@ TEST_F(FactorySet, AMissingOrDamagedFileIsReportedOnceAndTheSetIsNotTakenForWhol
     source.Alg(7).CopyFrom(QByteArray(ObjAlgClass::kImageSize, '\x01'));
     source.Alg(2500).CopyFrom(QByteArray(ObjAlgClass::kImageSize, '\x02'));
     source.FXXChain(3).CopyFrom(QByteArray("Hall").leftJustified(20, '\0') + QByteArray(120, '\x05'));
+    source.FXXChain(5).CopyFrom(QByteArray("Room").leftJustified(20, '\0') + QByteArray(120, '\x06'));
     const struct
     {
         const char *why;
         QByteArray chainFile;  // null: no file at all
+        bool chain3;  // chain 3 is in the set
+        const char *message;  // the one message, or null for none
     } cases[] = {
-        { "missing", QByteArray() },
-        { "damaged", FileKinds::Record(source, chains, 3).chopped(6) },
+        { "missing", QByteArray(), false, nullptr },
+        { "damaged after chain 3",
+            FileKinds::Record(source, chains, 3) + FileKinds::Record(source, chains, 5).chopped(6), true,
+            "damaged" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
@@ -233,19 +240,25 @@ TEST_F(FactorySet, AMissingOrDamagedFileIsReportedOnceAndTheSetIsNotTakenForWhol
             write(ownResources() + "/VyxK_FXChainData.dat", c.chainFile);
         ROM_Obj_Module::Initialize_ROM_Obj();
         ASSERT_TRUE(ROM_Obj_Module::rom_OBJECT);
-        // The file that could be read is in the set; the other one is reported and the set is not
-        // taken for whole.
         EXPECT_EQ(ROM_Obj_Module::rom_OBJECT->Alg(2500).DATA, source.Alg(2500).DATA);
         EXPECT_EQ(ROM_Obj_Module::rom_OBJECT->Alg(7).DATA, source.Alg(7).DATA);
-        EXPECT_TRUE(ROM_Obj_Module::rom_OBJECT->FXXChain(3).DATA.isEmpty());
-        EXPECT_FALSE(ROM_Obj_Module::rom_OBJECT_intialized);
-        ASSERT_EQ(ui.messages.size(), 1);
-        EXPECT_TRUE(ui.messages[0].contains("VyxK_FXChainData.dat")) << ui.messages[0].toStdString();
-        EXPECT_TRUE(ui.messages[0].contains(QLatin1String(c.why))) << ui.messages[0].toStdString();
+        EXPECT_EQ(ROM_Obj_Module::rom_OBJECT->FXXChain(3).DATA,
+            c.chain3 ? source.FXXChain(3).DATA : VyxClass().FXXChain(3).DATA);
+        EXPECT_EQ(ROM_Obj_Module::rom_OBJECT->FXXChain(5).DATA, VyxClass().FXXChain(5).DATA);
+        if (c.message) {
+            EXPECT_FALSE(ROM_Obj_Module::rom_OBJECT_intialized);
+            ASSERT_EQ(ui.messages.size(), 1);
+            EXPECT_TRUE(ui.messages[0].contains("VyxK_FXChainData.dat")) << ui.messages[0].toStdString();
+            EXPECT_TRUE(ui.messages[0].contains(QLatin1String(c.message))) << ui.messages[0].toStdString();
+        } else {
+            EXPECT_TRUE(ROM_Obj_Module::rom_OBJECT_intialized);
+            EXPECT_TRUE(ui.messages.isEmpty());
+        }
+        const qsizetype told = ui.messages.size();
         VyxClass *built = ROM_Obj_Module::rom_OBJECT.get();
         ROM_Obj_Module::Initialize_ROM_Obj();
         EXPECT_EQ(ROM_Obj_Module::rom_OBJECT.get(), built);
-        EXPECT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(ui.messages.size(), told);
     }
 }
 

@@ -81,6 +81,33 @@ TEST_F(KeyZoneClassTest, DraggingAHandle)
     EXPECT_TRUE(log.isEmpty());
 }
 
+// Equal ends take the right handle wherever the row is pressed, but for both at 127, where only the
+// low key can still move; a stored pair above 127 takes the right one, so no drag lowers the low key.
+TEST_F(KeyZoneClassTest, EqualEndsTakeTheRightHandleButAt127)
+{
+    struct Case
+    {
+        qint64 key;
+        qint64 handle;
+        QStringList dragged;
+    };
+    const Case cases[] = {
+        { 60, 1, { "R0 72" } },
+        { 127, 0, { "L0 50" } },
+        { 200, 1, {} },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        log.clear();
+        zone.SetValueLR(0, c.key, c.key);
+        Press(zone, QPoint(300, 48));
+        EXPECT_EQ(zone.HL, c.handle);
+        DragTo(zone, on(0, c.key == 60 ? 72 : 50));
+        Release(zone, on(0, 50));
+        EXPECT_EQ(log, c.dragged);
+    }
+}
+
 // The wheel acts on the row last hovered: the left half moves the low key, pushing the high key
 // up first; the right half the high key.
 TEST_F(KeyZoneClassTest, WheelOnEitherHalf)

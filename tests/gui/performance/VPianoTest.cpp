@@ -434,9 +434,10 @@ TEST(PianoControls, KeyboardAndStripsRefuseWhatLiesOutside)
     EXPECT_EQ(changes, 3);
 }
 
-// A computer key held on the piano is one press and one release, however the platform repeats it
+// A note key held on the piano is one press and one release, however the platform repeats it
 // while it is held: repeats it marks, release-and-press pairs of one instant it leaves unmarked,
-// and presses with no release between. A key let go and struck again is struck again.
+// and presses with no release between. A key let go and struck again is struck again. A held key
+// that is no note key acts at every press the window passes on.
 TEST_F(VPianoTest, AHeldComputerKeyIsOnePressAndOneRelease)
 {
     VPianoWindow &w = open();
@@ -490,7 +491,7 @@ TEST_F(VPianoTest, AHeldComputerKeyIsOnePressAndOneRelease)
         EXPECT_EQ(got, c.sent);
     }
 
-    // The octave key held steps the octave once, and says so once.
+    // The octave key held steps the octave at each of its three presses, and says so each time.
     struct Strip : Key_Piano_Module::StatusView
     {
         void ShowStatus(const QString &text) override { lines << text; }
@@ -498,13 +499,13 @@ TEST_F(VPianoTest, AHeldComputerKeyIsOnePressAndOneRelease)
         QStringList lines;
     } strip;
     ViewRegistry::Register<Key_Piano_Module::StatusView>(strip);
-    const qint64 octave = Declaration_Module::Octave;
+    Declaration_Module::Octave = 60;
     for (const Stroke &s : { Stroke { P, 1000, false }, Stroke { R, 1660, true }, Stroke { P, 1660, true },
              Stroke { R, 1700, false }, Stroke { P, 1700, false }, Stroke { R, 2500, false } }) {
         QKeyEvent key(s.type, Qt::Key_P, Qt::NoModifier, 33, 0, 0, QStringLiteral("p"), s.marked);
         key.setTimestamp(base + 100000 + s.at);
         QApplication::sendEvent(&w, &key);
     }
-    EXPECT_EQ(Declaration_Module::Octave, octave + 12);
-    EXPECT_EQ(strip.lines, QStringList { "Octave 4" });
+    EXPECT_EQ(Declaration_Module::Octave, 96);
+    EXPECT_EQ(strip.lines, (QStringList { "Octave 4", "Octave 5", "Octave 6" }));
 }
