@@ -1,10 +1,13 @@
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "EditorSession.h"
 #include "HexBytes.h"
@@ -353,6 +356,48 @@ TEST_F(AlgorithmWindows, WriteProposesTheAlgorithmWindowsHighlightedRow)
             w->close();
         ASSERT_TRUE(pumpUntil([] { return !WindowOpen<AlgWindow>(); }));
     }
+}
+
+// Escape leaves the write dialog of the Edit menu and nothing more: the algorithm window stays
+// open, the key's release reaching it afterwards as a user's would. The edited window's close
+// opens the dialog; a close of the window manager meanwhile is refused, and the window closes once
+// the dialog has been left.
+TEST_F(AlgorithmWindows, EscapeLeavesTheWriteDialogAloneAndAClosingWindowWaitsForIt)
+{
+    ASSERT_TRUE(goOnLine());
+    ASSERT_TRUE(selectProgram(kChannel, 1024));
+    AlgWindow *w = &AlgWindow::ShowMe();
+    ASSERT_TRUE(pumpUntil([] { return WindowOpen<AlgWindow>(); }));
+    bool left = false;
+    whenShown([&] {
+        WriteAlgDialog &d = WriteAlg();
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyPress(focus && focus->window() == &d ? focus : static_cast<QWidget *>(&d), Qt::Key_Escape);
+        left = !d.isVisible();
+    });
+    Win_Manage_Module::FRM_FunctionSet(103);
+    Win_Manage_Module::FRM_Function("w");
+    EXPECT_TRUE(left);
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyRelease(focus ? focus : static_cast<QWidget *>(w), Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(WindowOpen<AlgWindow>());
+    EXPECT_TRUE(w->isVisible());
+
+    QPointer<AlgWindow> window(w);
+    bool stayed = false;
+    whenShown([&] {
+        QCloseEvent windowManagerClose;
+        QApplication::sendEvent(window->windowHandle(), &windowManagerClose);
+        settle();
+        stayed = window && window->isVisible() && window->windowHandle()->isVisible();
+        QTest::mouseClick(WriteAlg().CancelB(), Qt::LeftButton);
+    });
+    w->Session().Edited = true;
+    w->close();
+    EXPECT_TRUE(stayed);
+    ASSERT_TRUE(pumpUntil([] { return !WindowOpen<AlgWindow>(); }));
+    EXPECT_FALSE(window && window->isVisible());
 }
 
 // As an ID picker for the whole-instrument data window the dialog shows no picture, sends

@@ -19,6 +19,7 @@
 #include "app/Notify.h"
 #include "app/WindowRequests.h"
 #include "controls/Button_Class.h"
+#include "controls/CloseHold.h"
 #include "controls/Graphics_Module.h"
 #include "controls/SingleWindows.h"
 #include "controls/SkinPictures.h"
@@ -431,8 +432,11 @@ void AlgWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (session_.Edited)
+    if (session_.Edited) {
+        // The window closes once the write dialog has; a close meanwhile is refused.
+        CloseHold held(*this);
         WINDOWS().WriteAlg_ShowMe(0);
+    }
     // The next use makes a new window even before this one is deleted.
     closed_ = true;
     SingleWindows::MarkClosed(this);

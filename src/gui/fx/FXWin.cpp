@@ -25,6 +25,7 @@
 #include "app/OpenViews.h"
 #include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
+#include "controls/CloseHold.h"
 #include "controls/Global_Module_Theme.h"
 #include "controls/GuiState.h"
 #include "controls/LCDClass.h"
@@ -363,6 +364,9 @@ bool FXWinWindow::openWriteDialog()
 bool FXWinWindow::mayClose()
 {
     if (FX_Module::FXCHANGED) {
+        // Until the question is answered and the write dialog it may open has closed, the window
+        // stays: a close meanwhile is refused.
+        CloseHold held(*this);
         MsgWin().Message(QStringLiteral("Save FX Chain? "));
         const qint64 answer = GuiState::OKSelect;
         if (answer == 0)

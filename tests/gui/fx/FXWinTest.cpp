@@ -1,10 +1,13 @@
 #include <QApplication>
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -454,6 +457,66 @@ TEST_F(FXWinTest, CloseAfterEditsAsksToSave)
         EXPECT_EQ(writeDialogs, closing == 1 ? 1 : 0);
         EXPECT_EQ(received(), "F0 07 0F 00 13 00 22 F7 | F0 07 0F 00 13 00 22 F7");
     }
+}
+
+// The window manager closes the window while "Save FX Chain? " or the write dialog it opens waits:
+// the window stays until the answer. Cancel then keeps it open and working with nothing sent; a
+// later No closes it with the leave command twice, and the next opening shows the window again.
+TEST_F(FXWinTest, AWindowManagerCloseUnderItsQuestionWaitsForTheAnswer)
+{
+    for (const int closing : { 0, 1 }) {
+        SCOPED_TRACE(closing == 0 ? "under the question" : "under the write dialog");
+        inEditor([&](FXWinWindow &w) {
+            PumpEvents::until([&] { return sim->received.size() >= 2; }, 2000);
+            received();
+            FX_Module::FXCHANGED = true;
+            QPointer<FXWinWindow> window(&w);
+            int answer = closing;
+            bool closedUnder = false;
+            auto *poll = new QTimer;
+            const auto windowManagerClose = [&] {
+                if (closedUnder || !window)
+                    return;
+                closedUnder = true;
+                QCloseEvent close;
+                QApplication::sendEvent(window->windowHandle(), &close);
+            };
+            QObject::connect(poll, &QTimer::timeout, [&] {
+                for (QWidget *top : QApplication::topLevelWidgets()) {
+                    if (auto *m = qobject_cast<MsgWinDialog *>(top); m && m->isVisible()) {
+                        if (answer == 0)
+                            windowManagerClose();
+                        m->PushB_Action(answer);
+                    }
+                    if (auto *d = qobject_cast<WriteFXDialog *>(top); d && d->isVisible()) {
+                        windowManagerClose();
+                        QTest::mouseClick(d->CancelB(), Qt::LeftButton);
+                    }
+                }
+            });
+            poll->start(1);
+            w.close();
+            EXPECT_TRUE(closedUnder);
+            ASSERT_TRUE(window);
+            if (closing == 0) {
+                EXPECT_TRUE(w.isVisible());
+                EXPECT_TRUE(w.windowHandle() && w.windowHandle()->isVisible());
+                EXPECT_TRUE(WindowOpen<FXWinWindow>());
+                EXPECT_EQ(received(), "");
+                answer = 2;
+                w.close();
+            }
+            poll->stop();
+            delete poll;
+            EXPECT_FALSE(w.isVisible());
+        });
+        EXPECT_EQ(received(), "F0 07 0F 00 13 00 22 F7 | F0 07 0F 00 13 00 22 F7");
+    }
+    // The window opens again for the next edit.
+    inEditor([&](FXWinWindow &w) {
+        EXPECT_TRUE(w.isVisible());
+        w.close();
+    });
 }
 
 // Yes and a write close the window: the chain is stored under the chosen ID as the program's
