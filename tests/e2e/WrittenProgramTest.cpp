@@ -17,6 +17,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "objects/CommandModule.h"
 #include "program/PrgCOMM.h"
 #include "protocol/Sent_Module.h"
 
@@ -179,7 +180,8 @@ TEST_F(WrittenProgramOffLine, WrittenBeforeAnyProgramIsPickedItIsRefusedAtOnceOr
 // Off line, program 1 picked and written from the program window (Edit > Write) to BS1: 003 as
 // "P1 Keep": the channel plays program 3 and the display says so, and Edit > Write and Rename are
 // off again in the main window. The rename field over the display starts from "P1 Keep" and
-// renames program 3; program 1 keeps its name.
+// renames program 3; program 1 keeps its name, and the display its text until program 3 is chosen
+// again.
 TEST_F(WrittenProgramOffLine, TheDisplayShowsAndRenamesTheProgramJustWritten)
 {
     QDir(Folders::data()).removeRecursively();
@@ -212,15 +214,18 @@ TEST_F(WrittenProgramOffLine, TheDisplayShowsAndRenamesTheProgramJustWritten)
     EXPECT_EQ(renameOverTheDisplay(QStringLiteral("Sine Renamed")), QStringLiteral("P1 Keep"));
     EXPECT_TRUE(pumpUntil([] { return programName(3) == QStringLiteral("Sine Renamed"); }));
     EXPECT_EQ(programName(1), first);
+    EXPECT_EQ(browser().LCD->Caption[0], QStringLiteral("BS1: 003   P1 Keep"));
+    CommandModule::Select_Program(0, 3, false);
+    settle();
     EXPECT_EQ(browser().LCD->Caption[0], QStringLiteral("BS1: 003   Sine Renamed"));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
 
-// On line, the display shows what the channel holds now: after MIDI > Receive Data > Programs
-// over the current program, the program that came; after
-// Edit > Write from the program window to ID 10, the program written there; after a rename over
-// the display, the new name, stored on the instrument under ID 10.
-TEST_F(WrittenProgram, TheDisplayShowsWhatTheChannelHoldsNow)
+// On line, the display names the program the channel plays, as it was when chosen: MIDI > Receive
+// Data > Programs over the current program, Edit > Write from the program window to ID 10 and a
+// rename over the display change the store and the grid, and the display shows what they stored
+// once the program is chosen again. The write makes 10 the channel's program.
+TEST_F(WrittenProgram, TheDisplayShowsWhatWasStoredOnceTheProgramIsChosenAgain)
 {
     ASSERT_TRUE(goOnLine());
     mainWindow();
@@ -230,11 +235,16 @@ TEST_F(WrittenProgram, TheDisplayShowsWhatTheChannelHoldsNow)
     click(browser().FrameBanks->BBank[8]);
     settleLine();
     ASSERT_EQ(Declaration_Module::CUR_Prg[0], kFirst);
+    const QString chosen = browser().LCD->Caption[0];
     for (int id = kFirst; id <= kLast; ++id)
         objectReads->objects[{ ObjectKinds::kProgram, id }]
             = { QByteArray("Got ") + QByteArray::number(id), QByteArray(400, char(id % 128)) };
     ASSERT_TRUE(receiveProgramsThroughTheMenu(kFirst, kLast));
     ASSERT_TRUE(pumpUntil([] { return BrowserLists::ProgramExists(kLast); }));
+    settleLine();
+    EXPECT_EQ(browser().LCD->Caption[0], chosen);
+    EXPECT_EQ(browser().PRGGrid->GetCaption(kFirst, 1).trimmed(), QStringLiteral("Got 1025"));
+    CommandModule::Select_Program(0, kFirst, false);
     settleLine();
     EXPECT_EQ(browser().LCD->Caption[0].trimmed(), QStringLiteral("U-A: 001   Got 1025"));
 
@@ -251,12 +261,18 @@ TEST_F(WrittenProgram, TheDisplayShowsWhatTheChannelHoldsNow)
     ASSERT_TRUE(pumpUntil([] { return programName(10) == QStringLiteral("Written Here"); }));
     settleLine();
     EXPECT_EQ(Declaration_Module::CUR_Prg[kChannel], 10);
+    EXPECT_TRUE(browser().LCD->Caption[0].startsWith(QStringLiteral("BS1: 010   ")));
+    CommandModule::Select_Program(kChannel, 10, false);
+    settleLine();
     EXPECT_EQ(browser().LCD->Caption[0].trimmed(), QStringLiteral("BS1: 010   Written Here"));
 
     mainWindow();
     sim->writes.clear();
     EXPECT_EQ(renameOverTheDisplay(QStringLiteral("Renamed Ten")), QStringLiteral("Written Here"));
     ASSERT_TRUE(pumpUntil([] { return programName(10) == QStringLiteral("Renamed Ten"); }));
+    EXPECT_EQ(browser().LCD->Caption[0].trimmed(), QStringLiteral("BS1: 010   Written Here"));
+    CommandModule::Select_Program(kChannel, 10, false);
+    settleLine();
     EXPECT_EQ(browser().LCD->Caption[0].trimmed(), QStringLiteral("BS1: 010   Renamed Ten"));
     ASSERT_FALSE(sim->writes.isEmpty());
     EXPECT_TRUE(sim->writes.first().startsWith(bytes("F0 07 0F 00 02 00 0A 20 00 00 01")))

@@ -116,19 +116,9 @@ ProgBankCon::ProgBankCon(QWidget *parent)
         PRGGrid->Heading = heading;
         PRGGrid->PaintMe();
     });
-    // The display shows the channel's program as the store holds it now: a received bank, a
-    // program written or renamed in its place shows at once. A bank the user emptied, or read from
-    // a bank file, in the editor's store only changes the store (storeBankRewritten, which only the
-    // grid follows): the channel still plays the program the display names.
-    const auto shownAgain = [this](int kind, int first, int last) {
-        if (kind == kProgramKind && Shown >= first && Shown <= last)
-            ShowStoredProgram();
-    };
-    connect(
-        &n, &Notify::storeObjectChanged, this, [shownAgain](int kind, int id) { shownAgain(kind, id, id); });
-    connect(&n, &Notify::storeObjectsChanged, this, shownAgain);
-    connect(&n, &Notify::storeKindReloaded, this,
-        [shownAgain](int kind) { shownAgain(kind, 0, VyxClass::kStoreEntries - 1); });
+    // A received bank, a sent program or a renamed one changes the store, which only the grid
+    // follows: the display names what the channel plays until a program is chosen or the
+    // instrument answers for the edit buffer.
 }
 
 void ProgBankCon::showProgram(int id, const QString &nameCap, const QStringList &lines)
@@ -136,17 +126,6 @@ void ProgBankCon::showProgram(int id, const QString &nameCap, const QStringList 
     Shown = id;
     LCD->nameCap = nameCap;
     LCD->SetCaptions(lines);
-}
-
-void ProgBankCon::ShowStoredProgram()
-{
-    const qint64 channel = std::clamp<qint64>(CUR_CHANNEL, 0, 15);
-    // The display stays with the channel's current program; another one is not shown anew.
-    if (Shown < 0 || Shown != CUR_Prg[size_t(channel)])
-        return;
-    const Vyx_Program_Setup_Module::ProgramTexts t
-        = Vyx_Program_Setup_Module::ShowProgramTexts(channel, Shown);
-    showProgram(Shown, t.nameCap, t.lines);
 }
 
 void ProgBankCon::PRGGrid_ValueChanged(qint64 id)

@@ -32,8 +32,6 @@ public:
     // The program the display shows (-1: none yet): only choosing a program, or the instrument's
     // report of the current one, puts one there.
     int Shown = -1;
-    // Shows the stored program again while the display shows it as the current channel's.
-    void ShowStoredProgram();
     void RenameProgramHere();
     // The rename field over the display for a stored program, current or not.
     void RenameProgramAt(qint64 id);

@@ -99,7 +99,8 @@ TEST_F(BankRewriteBrowser, AProgramBankFileLoadRedrawsTheGridButNotTheChannelsPr
         SCOPED_TRACE(c.answer);
         StoreProgram(1025, "Piano A", 1);
         StoreProgram(1030, "Pad B", 6, 0, 2);
-        emit NOTIFY().storeObjectChanged(138, 1030);
+        CommandModule::Select_Program(0, 1030, false);  // the display names it as it is stored now
+        takeSent();
         ASSERT_EQ(Declaration_Module::CUR_Prg[0], 1030);
         const auto display = browser.LCD->Caption;
         ASSERT_EQ(display[0], QStringLiteral("U-A: 006   Pad B"));

@@ -121,10 +121,10 @@ TEST_F(MainWindow, TheChannelReportCaptionsEveryChannelButton)
 }
 
 // The display shows a program only once one is made current: before that it shows none, though
-// the store holds the channel's program and receives it again. The program it shows follows the
-// store: a bank or the whole kind arriving over it shows what came; another program changing
-// leaves it as it is.
-TEST_F(MainWindow, TheDisplayShowsTheChosenProgramAsTheStoreHoldsIt)
+// the store holds the channel's program and receives it again. A change of the store leaves the
+// program it shows as it was shown (a bank or the whole kind arriving over it, another program):
+// choosing the program again shows it as the store holds it now.
+TEST_F(MainWindow, TheDisplayShowsTheChosenProgramUntilItIsChosenAgain)
 {
     Declaration_Module::CUR_Prg[0] = 1;
     StoreProgram(1, "Grand Piano", 1, 0, 2, false);
@@ -146,11 +146,11 @@ TEST_F(MainWindow, TheDisplayShowsTheChosenProgramAsTheStoreHoldsIt)
     };
     const Case cases[] = {
         { "a bank over it", 1, "Bright Piano", [] { emit NOTIFY().storeObjectsChanged(138, 1, 128); },
-            "BS1: 001   Bright Piano", "Layers: 3" },
+            "BS1: 001   Grand Piano", "Layers: 2" },
         { "another program", 2, "Warm Pad", [] { emit NOTIFY().storeObjectChanged(138, 2); },
-            "BS1: 001   Bright Piano", "Layers: 3" },
+            "BS1: 001   Grand Piano", "Layers: 2" },
         { "the whole kind", 1, "Reloaded", [] { emit NOTIFY().storeKindReloaded(138); },
-            "BS1: 001   Reloaded", "Layers: 3" },
+            "BS1: 001   Grand Piano", "Layers: 2" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -159,8 +159,12 @@ TEST_F(MainWindow, TheDisplayShowsTheChosenProgramAsTheStoreHoldsIt)
         EXPECT_EQ(browser.LCD->Caption[0], QLatin1String(c.line0));
         EXPECT_EQ(browser.LCD->Caption[3], QLatin1String(c.line3));
     }
+    EXPECT_EQ(browser.LCD->nameCap, QStringLiteral("Grand Piano"));
+    CommandModule::Select_Program(0, 1, false);
+    EXPECT_EQ(browser.LCD->Caption[0], QStringLiteral("BS1: 001   Reloaded"));
+    EXPECT_EQ(browser.LCD->Caption[3], QStringLiteral("Layers: 3"));
     EXPECT_EQ(browser.LCD->nameCap, QStringLiteral("Reloaded"));
-    screenshot(HMAIN(), QStringLiteral("MainWindow_display_follows_the_store"));
+    screenshot(HMAIN(), QStringLiteral("MainWindow_display_after_choosing_again"));
 }
 
 TEST_F(MainWindow, ADoubleClickOpensTheProgramEditorAndAnEmptyGridSelectsNothing)
@@ -381,6 +385,7 @@ TEST_F(MainWindow, TheDisplayRenamesTheCurrentProgramWithoutItsOrganMark)
     SimInstrument sim(*vyx);  // acknowledges the rename, so the store takes it
     CommandModule::Select_Program(0, 12, false);
     ASSERT_EQ(browser.LCD->nameCap, QStringLiteral("Jazz -Qrn-"));
+    const auto shown = browser.LCD->Caption;
     QTest::mouseClick(browser.LCD, Qt::LeftButton, {}, QPoint(100, 25));
     EXPECT_FALSE(RenWin().isVisible());
     QTest::mouseClick(browser.LCD, Qt::LeftButton, {}, QPoint(100, 10));
@@ -399,8 +404,8 @@ TEST_F(MainWindow, TheDisplayRenamesTheCurrentProgramWithoutItsOrganMark)
     PumpEvents::until([] { return false; }, 50);
     EXPECT_TRUE(sim.received.isEmpty());
     EXPECT_EQ(Vyx_Program_Setup_Module::VyxOBJ()->Program(12).Name(), "Jazz -Qrn-");
-    // Return stores the common block of program 12 under its new name; once the instrument has
-    // taken it, the display shows the name the program has now.
+    // Return stores the common block of program 12 under its new name; the display keeps naming
+    // the program as the channel took it, until the program is chosen again.
     QTest::keyClick(field.RenText, Qt::Key_Return);
     EXPECT_FALSE(field.isVisible());
     EXPECT_TRUE(PumpEvents::until(
@@ -408,6 +413,9 @@ TEST_F(MainWindow, TheDisplayRenamesTheCurrentProgramWithoutItsOrganMark)
     ASSERT_FALSE(sim.writes.isEmpty());
     EXPECT_TRUE(sim.writes.first().startsWith(bytes("F0 07 0F 00 02 00 0C 20 00 00 01")))
         << hex(sim.writes.first());
+    EXPECT_EQ(browser.LCD->Caption, shown);
+    EXPECT_EQ(browser.LCD->nameCap, QStringLiteral("Jazz -Qrn-"));
+    CommandModule::Select_Program(0, 12, false);
     EXPECT_EQ(browser.LCD->Caption[0], QStringLiteral("BS1: 012   Swing Organ Delu"));
     EXPECT_EQ(browser.LCD->Caption[3], QStringLiteral("-Qrn-"));
     EXPECT_EQ(browser.LCD->nameCap, QStringLiteral("Swing Organ Delu"));
