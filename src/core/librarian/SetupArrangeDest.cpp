@@ -72,6 +72,8 @@ void SetupArrangeClass::DestObj(VyxClass &objects, const QString &kind, qint64 c
         return;
     if (answer == ObjSelectPicker::kAssignEmpty) {
         AssignUnused(objects, kind == kProg ? kProg : kind == kLrAlg ? kLrAlg : kIns);
+        // As from the menu: a factory copy stays where it is, so it shows no new ID.
+        ClearFactoryNewIDs();
         return;
     }
     if (answer > ObjSelectPicker::kSequential) {

@@ -180,6 +180,28 @@ TEST_F(SetupArrangeSend, NewIdsOfFactoryCopiesAreTakenBackAndTheRestAreWhereTheS
     EXPECT_EQ(bare.nIDP_Ins[0], 9);
 }
 
+// The picker's "Assign IDs to Empty Locations" on a chain row gives the chains new IDs as the
+// menu does, and takes back that of the factory-identical aux chain, which the send leaves.
+TEST_F(SetupArrangeSend, ThePickersEmptyIdsTakeBackAFactoryCopysAsTheMenusDo)
+{
+    stage();
+    collectProgram(5, 1100);
+    FakePicker picker;
+    picker.answers = { ObjSelectPicker::kAssignEmpty };
+    qsizetype aux = -1;
+    for (qsizetype i = 0; i < list.rows.size(); ++i)
+        if (list.rows[i].cells[1] == QLatin1String("AUX1"))
+            aux = i;
+    ASSERT_GE(aux, 0);
+    const auto &row = list.rows[aux];
+    sa->DestObj(*store, row.kind, row.cells[2].toLongLong(), row.slot, row.layer, aux, row.cells[4]);
+    QStringList shown;
+    for (const auto &r : list.rows)
+        shown << r.cells[1] + '|' + r.cells[3];
+    EXPECT_EQ(shown, (QStringList { "INSRT|0001", "AUX1|", "Lr INS 1|0003", "Lr ALG 1|", "Lr ALG 2|" }));
+    EXPECT_EQ(sa->nIDP_Aux1[5], 0);
+}
+
 // A send that queued something has the browser list the user bank of the editor's mode; one
 // that queued nothing lists nothing.
 TEST_F(SetupArrangeSend, ASendListsTheUserBankOfTheEditorsMode)
