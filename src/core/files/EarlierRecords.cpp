@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Orf_FileM_Module.h"
+#include "ProgramBankPositions.h"
 #include "SectionReader.h"
 #include "app/Diagnostics.h"
 #include "app/UserInterface.h"
@@ -42,7 +43,10 @@ const EarlierRecords::Section &EarlierRecords::section(const FileKinds::Row &row
         return s;
     }
     s.read = true;
-    for (const SectionReader::Record &r : read.records)
+    // A program bank file is loaded position by position, whichever numbering its records carry:
+    // its earlier records are kept by position too.
+    const bool byPosition = bankNumbered_ && row.code == ObjectKinds::kProgram;
+    for (const SectionReader::Record &r : byPosition ? ProgramBankPositions::ByPosition(read) : read.records)
         if (!r.payload.isEmpty())
             s.payloads.insert(r.id, r.payload);
     return s;
@@ -52,7 +56,11 @@ QByteArray EarlierRecords::Instead(const FileKinds::Row &row, int id, bool onlyP
 {
     refused_ = true;
     const Section &s = section(row);
-    if (const auto payload = s.payloads.constFind(id); payload != s.payloads.cend()) {
+    // The banks saved to a file are the numbered ones: ID n lies at position (n - 1) mod 128 + 1.
+    const int key = bankNumbered_ && row.code == ObjectKinds::kProgram
+        ? (id - 1) % ProgramBankPositions::kBankSize + 1
+        : id;
+    if (const auto payload = s.payloads.constFind(key); payload != s.payloads.cend()) {
         const QByteArray digits = FileKinds::Digits(id);
         return FileKinds::RecordOpener(row) + digits + *payload + FileKinds::RecordCloser(row) + digits;
     }

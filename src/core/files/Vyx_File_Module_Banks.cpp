@@ -7,6 +7,7 @@
 #include "FileKinds.h"
 #include "Load_Obj_from_File_Module.h"
 #include "Orf_FileM_Module.h"
+#include "ProgramBankPositions.h"
 #include "SectionReader.h"
 #include "Vyx_File_Module.h"
 #include "app/Declaration_Module.h"
@@ -29,15 +30,10 @@ namespace {
 using namespace ObjectKinds;
 
 constexpr int kProgramBankDialog = 10;
-constexpr int kGeneralMidiBank = 32;
-constexpr int kBankSize = 128;
+using ProgramBankPositions::kBankSize;
+using ProgramBankPositions::kGeneralMidiBank;
+using ProgramBankPositions::ProgramId;
 constexpr int kLastBank = (VyxClass::kStoreEntries - 1) / kBankSize - 1;  // 39
-
-// Program ID of position j (1-128) of a bank: the General MIDI bank holds 4096-4223.
-int programId(int bank, int j)
-{
-    return bank == kGeneralMidiBank ? j + 4095 : bank * kBankSize + j;
-}
 
 struct BankKind
 {
@@ -63,22 +59,6 @@ int bankLastId(const FileKinds::Row &row)
     return row.code == kFXChain ? kFXChainBankLast : row.lastId;
 }
 
-// The programs of a program bank file by position 1-128: the records numbered for the bank the
-// file names, or, when it holds none of those, records 1-128. Empty positions are absent.
-QList<SectionReader::Record> bankPrograms(const SectionReader::Result &read)
-{
-    QList<SectionReader::Record> byPosition;
-    for (const SectionReader::Record &r : read.records)
-        for (int j = 1; j <= kBankSize; ++j)
-            if (r.id == programId(read.bankNumber, j))
-                byPosition.append({ j, r.payload });
-    if (byPosition.isEmpty())
-        for (const SectionReader::Record &r : read.records)
-            if (r.id >= 1 && r.id <= kBankSize)
-                byPosition.append({ r.id, r.payload });
-    return byPosition;
-}
-
 // What a load says of a file that holds no section of its kind at all.
 enum class WithoutSection { Quiet, Refuse };
 
@@ -102,7 +82,7 @@ bool readProgramBank(const QByteArray &text, const QString &fileName, QList<Sect
         refuse(fileName, read, WithoutSection::Quiet);
         return false;
     }
-    programs = bankPrograms(read);
+    programs = ProgramBankPositions::ByPosition(read);
     return !programs.isEmpty();
 }
 
@@ -161,12 +141,12 @@ bool LoadTo_Bank_Program_Data(const QByteArray &text, int bank, bool offerTransm
         // What the programs refuse as they are read is told once, after them all.
         const Refusals::Held refusals;
         for (const SectionReader::Record &p : programs)
-            FileKinds::Take(*store, *FileKinds::Find(kProgram), programId(bank, p.id), p.payload);
+            FileKinds::Take(*store, *FileKinds::Find(kProgram), ProgramId(bank, p.id), p.payload);
     }
     if (offerTransmit) {
         // Only the program grid draws the bank anew: the channels still play the programs they
         // played, and the browser's display keeps naming the current channel's one.
-        emit NOTIFY().storeBankRewritten(kProgram, programId(bank, 1), programId(bank, kBankSize));
+        emit NOTIFY().storeBankRewritten(kProgram, ProgramId(bank, 1), ProgramId(bank, kBankSize));
         const QString name = Program_Banks_Module::BankNameLG(bank);
         if (UI().Message(QStringLiteral("Transmit Program Data to ") + name
                 + QString::fromLatin1(Declaration_Module::NL)

@@ -164,7 +164,13 @@ Search wholeEarlierRecords(const QByteArray &text, const Tags &t)
         // of this record's program, a name that spells it.)
         const qsizetype again
             = first < closers.size() ? firstFrom(t.openersOf.value(index), closers[first] + kTag) : -1;
-        const qsizetype limit = again < 0 ? whole : std::min(whole, again);
+        // So does a second closer of its index: a span running on over the first closer to it would
+        // take that closer and the bytes behind it for the program's. The record ends at its first
+        // closer.
+        const qsizetype secondCloser = first + 1 < closers.size() ? closers[first + 1] : -1;
+        qsizetype limit = again < 0 ? whole : std::min(whole, again);
+        if (secondCloser >= 0)
+            limit = std::min(limit, secondCloser);
         for (qsizetype k = first; k < closers.size() && closers[k] < limit; ++k) {
             if (allowance <= 0) {
                 // Its closers not all tried, this opener is no more known to begin no record than

@@ -98,6 +98,43 @@ TEST_F(BankFiles, RecordsNumberedFromOneAreReadWhenNoneMatchTheBank)
     EXPECT_FALSE(store().Program(9 * 128 + 3).OK());
 }
 
+// A save over a bank file whose program would not read back keeps the file's earlier record at
+// that program's place, in either numbering the loads read: the records numbered for the bank, or
+// 0001-0128. The save is refused with a message naming the program; a load of the file still gives
+// the version saved before.
+TEST_F(BankFiles, ASaveKeepsTheEarlierRecordOfARefusedProgramInEitherNumbering)
+{
+    const FileKinds::Row &row = *FileKinds::Find(ObjectKinds::kProgram);
+    const QString path = temp("bank1.vpb");
+    for (const bool fromOne : { false, true }) {
+        SCOPED_TRACE(fromOne ? "records 0001-0128" : "records 0129-0256");
+        for (int j = 1; j <= 128; ++j)
+            store().Program(128 + j).CopyFrom(program(128 + j, 2));
+        QFile::remove(path);
+        ASSERT_TRUE(Save_Bank_Program(1, false, path));
+        QByteArray text = read(path);
+        if (fromOne)
+            for (int j = 1; j <= 128; ++j) {
+                const QByteArray from = FileKinds::Digits(128 + j), to = FileKinds::Digits(j);
+                text.replace(FileKinds::RecordOpener(row) + from, FileKinds::RecordOpener(row) + to);
+                text.replace(FileKinds::RecordCloser(row) + from, FileKinds::RecordCloser(row) + to);
+            }
+        write(path, text);
+        const QByteArray saved = store().Program(129).DATA;
+        store().Program(129).ReName(FileKinds::RecordCloser(row) + "0129");
+        ui.messages.clear();
+        EXPECT_FALSE(Save_Bank_Program(1, false, path));
+        EXPECT_EQ(ui.messages,
+            QStringList { "These programs could not be written, as they would not read back: 129." });
+        store().Program(129).CopyFrom(QByteArray());
+        ui.messages.clear();
+        ASSERT_TRUE(LoadTo_Bank_Program(1, false, path, false));
+        EXPECT_EQ(store().Program(129).DATA, saved);
+        EXPECT_EQ(store().Program(130).DATA, program(130, 2));
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+    }
+}
+
 TEST_F(BankFiles, ADamagedOrForeignBankFileIsRefusedWholeAndChangesNothing)
 {
     store().Program(1025).CopyFrom(program(1, 1));

@@ -135,12 +135,6 @@ TEST_F(LibraryFile, KeptLibrariesReadByTheirFiveDigitIndexes)
         { "library/earlier-form-first-closer-without-index-third-named-like-its-closer.vprl",
             { "Sine Start", "Bright Keys", "VyxPrgLib>00000" },
             { { "VyxPrgLib>xxxxx", "VyxPrgLib>00000" } } },
-        // A program named like its own record's closer: the closer in its name frames no program,
-        // the one behind it does.
-        { "library/earlier-form-first-closer-without-index.vprl",
-            { "VyxPrgLib>00000", "Bright Keys", "INITIAL" },
-            { { "VyxPrgLib>xxxxx", "VyxPrgLib>00000" },
-                { QByteArray("Sine Start\0\0\0\0\0", 15), "VyxPrgLib>00000" } } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
@@ -231,6 +225,20 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
         // neither framing is taken, nor the span that runs from the first over the second.
         { "library/earlier-form-second-inner-closer-damaged-then-a-second-00001.vprl",
             { "Sine Start", "INITIAL" }, "record 00001 holds no program; record 00001 holds no program" },
+        // Record 00001's inner closer is damaged, so its first closer frames no program, and a
+        // second closer of 00001 follows: the record ends at its first closer, and no span runs on
+        // over it to take that closer and the bytes before it for its program.
+        { "library/earlier-form-second-inner-closer-damaged-then-a-second-closer-of-00001.vprl",
+            { "Sine Start", "INITIAL" },
+            "record 00001 holds no program; record 00001 is not opened: only its closing tag is left, at byte "
+            "1439" },
+        // A program named like its own record's closer: its record ends at that closer, in its
+        // name, and frames no program; the record is left out, named.
+        { "library/earlier-form-first-closer-without-index.vprl", { "Bright Keys", "INITIAL" },
+            "record 00000 holds no program; record 00000 is not opened: only its closing tag is left, at byte "
+            "696",
+            { { "VyxPrgLib>xxxxx", "VyxPrgLib>00000" },
+                { QByteArray("Sine Start\0\0\0\0\0", 15), "VyxPrgLib>00000" } } },
         // With record 00001 whole, only the second framing of its index is left out.
         { "library/earlier-form-whole-then-a-second-00001.vprl", { "Sine Start", "Bright Keys", "INITIAL" },
             "record 00001 holds no program" },
