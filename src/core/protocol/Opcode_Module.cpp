@@ -30,12 +30,16 @@ struct ReadBack
 };
 constexpr ReadBack kReadBacks[] = {{3002, 506, 5}, {3011, 508, 10}, {3013, 501, 502}};
 
-// Reads the object at the ID back from the instrument, for a delete's step that has a read-back.
-void readBack(qint64 code, qint64 id)
+// Reads the object at the ID back from the instrument, for a delete's step that has a read-back;
+// false for a step without one.
+bool readBack(qint64 code, qint64 id)
 {
     for (const ReadBack &r : kReadBacks)
-        if (r.code == code)
+        if (r.code == code) {
             WINDOWS().M_BAR_PN_ShowRecR(r.action, r.value, 0, 0, id);
+            return true;
+        }
+    return false;
 }
 
 // The dialog waiting for its store's answer is told once: it is withdrawn before it hears.
@@ -111,10 +115,11 @@ void ACK_NACK(const QByteArray &reply)
         tellStoreAnswer(false, line);
         return;
     }
-    Refusals::Tell(line);
     // A refused delete emptied its slot for nothing: the instrument still holds the object, and
-    // the read-back brings it into the slot again.
-    readBack(c, byteAt(reply, 5) * 128 + byteAt(reply, 6));
+    // the read-back brings it into the slot again, which says enough. Where nothing reads the
+    // object back the editor would show a change the instrument refused: that is told.
+    if (!readBack(c, byteAt(reply, 5) * 128 + byteAt(reply, 6)))
+        Refusals::Tell(line);
 }
 
 QString TrimSpaceName(QByteArray block)

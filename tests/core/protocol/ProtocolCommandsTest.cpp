@@ -223,9 +223,10 @@ TEST_F(ProtocolCommands, DeleteEmptiesTheSlotBeforeSendingAndReadsBackOnItsAckno
     EXPECT_FALSE(windows.calls.contains(QStringLiteral("HMAIN.NoDump")));
 }
 
-// A delete the instrument refuses is told with its error line, and the slot it emptied is read back
-// from the instrument, which still holds the object; the step armed for the delete is cleared.
-TEST_F(ProtocolCommands, ARefusedDeleteIsToldAndItsSlotReadBack)
+// A delete the instrument refuses empties its slot for nothing: the slot is read back from the
+// instrument, which still holds the object, and no box is shown; a kind with no read-back is told
+// with its error line instead. The step armed for the delete is cleared.
+TEST_F(ProtocolCommands, ARefusedDeleteIsReadBackOrTold)
 {
     SimInstrument sim(*vyx);
     struct Case
@@ -235,8 +236,7 @@ TEST_F(ProtocolCommands, ARefusedDeleteIsToldAndItsSlotReadBack)
         QStringList calls;
     };
     const Case cases[] = {
-        { 2, 1030, "F0 07 0F 00 02 08 06 20 00 00 12 F7", "Error  ID#1030 D: 2 M: 32 S: 0 I: 0 F: 4",
-            { "M_BAR_PN.ShowRecR 506 5 0 0 1030" } },
+        { 2, 1030, "F0 07 0F 00 02 08 06 20 00 00 12 F7", nullptr, { "M_BAR_PN.ShowRecR 506 5 0 0 1030" } },
         { 5, 12, "F0 07 0F 00 05 00 0C 20 00 00 12 F7", "Error  ID#12 D: 5 M: 32 S: 0 I: 0 F: 4", {} },
     };
     for (const Case &c : cases) {
@@ -249,7 +249,7 @@ TEST_F(ProtocolCommands, ARefusedDeleteIsToldAndItsSlotReadBack)
         ASSERT_EQ(out.size(), 1);
         EXPECT_EQ(hex(out[0]), c.sent);
         Vyx_MIDI_Declarations_Module::FIFO->Receive(sim.ackReply(bytes(c.sent), 4));
-        EXPECT_EQ(ui.messages, QStringList { c.told });
+        EXPECT_EQ(ui.messages, c.told ? QStringList { c.told } : QStringList {});
         EXPECT_EQ(windows.calls, c.calls);
         EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
     }
