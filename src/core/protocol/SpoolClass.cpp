@@ -319,15 +319,15 @@ void SpoolClass::Refused(const QByteArray &reply)
     text += code >= 0 ? QStringLiteral(": %1 (%2).").arg(NackName(code)).arg(code) : QStringLiteral(".");
     text += QStringLiteral(" Sending stopped.");
     Diagnostics::log(text);
-    // The queue halts here and its window stays open, as it stood, until the user ends it; the
-    // reply timer stops, or it would send again and end the queue as unanswered. A queue with no
-    // window to end it in would wait for ever: it ends at once and says why.
+    // The queue halts here and its window stays open with the refusal in its status line until the
+    // user ends it, as after an error reply. A queue with no window to end it in ends at once.
     if (!WindX) {
         Finish();
         UI().message(text);
         return;
     }
     replyTimer_.stop();
+    setStatus(text);
 }
 
 bool SpoolClass::RestartObject()

@@ -179,7 +179,7 @@ TEST_F(SpoolWindowTest, TheTransferWindowShowsAnErrorUntilTheUserCancels)
 }
 
 // A refused write of an object halts its queue: nothing more goes out, no message box opens, and
-// the small window stays open as it stood until the user ends the queue.
+// the small window stays open with the refusal in its status line until the user ends the queue.
 TEST_F(SpoolWindowTest, ARefusedObjectWriteStaysInTheSmallWindowUntilTheUserEndsIt)
 {
     SimObjectWrites writes(*sim);
@@ -189,18 +189,16 @@ TEST_F(SpoolWindowTest, ARefusedObjectWriteStaysInTheSmallWindowUntilTheUserEnds
     ObjectModule::I_O_I->SPOOL_OBJECT(
         QByteArray(3000, '\x05'), "Shift", 163, 77, QStringLiteral("Shift Pattern: 0077 Shift"));
     QPointer<M_BAR_PNWindow> window = &M_BAR_PN();
-    QString before, after;
+    QString shown;
     bool stillSending = false;
     whenShown(*window, [&] {
-        before = window->Stat()->text();
-        QTRY_VERIFY_WITH_TIMEOUT(SimObjectWrites::Commands(sim->received, 163, 77) == QLatin1String("06 01"), 5000);
-        QTest::qWait(300);  // the refusal has come back meanwhile
-        after = window->Stat()->text();
+        QTRY_VERIFY_WITH_TIMEOUT(window->Stat()->text().startsWith(QLatin1String("The instrument refused")), 5000);
+        shown = window->Stat()->text();
         stillSending = Write_Module::SendSpoolON && window->isVisible();
         QTest::keyClick(window.data(), Qt::Key_Escape);
     });
     Write_Module::SendSpool->Start(1);
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(shown, QStringLiteral("The instrument refused the object ID# 0077: Nack_bad_checksum (2). Sending stopped."));
     EXPECT_TRUE(stillSending);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
     EXPECT_EQ(SimObjectWrites::Commands(sim->received, 163, 77), QStringLiteral("06 01"));
