@@ -51,6 +51,8 @@ public:
     {
         DAT_F = copy(block);
         fxArrived();
+        fxRequests_ = 0;
+        fxEditsAhead_.clear();
     }
     void Set_Zone(int zone, const QByteArray &block) { DAT_Z.at(zone) = copy(block); }
     void Copy_Zones(int zone, const QByteArray &block) { Set_Zone(zone, block); }
@@ -107,4 +109,15 @@ private:
 
     QElapsedTimer fxAsked_;  // running from the first request no block has answered yet
     bool fxOtherSetup_ = false;
+    // The instrument answers requests in turn, and takes an edit after a request sent before it:
+    // the answers to those requests do not hold the edit yet. Each edit made while requests were
+    // unanswered is kept with their number and laid over that many answers as they come.
+    struct FXEditAhead
+    {
+        int index;
+        qint64 value;
+        int answersBefore;
+    };
+    int fxRequests_ = 0;  // requests for the block not answered yet
+    std::vector<FXEditAhead> fxEditsAhead_;
 };

@@ -954,3 +954,31 @@ TEST_F(SetupFXWindowsTest, BeforeTheEffectsArriveASendLevelIsRefusedOnBothRoadsA
         PumpEvents::settle();
     }
 }
+
+// A value typed into a reopened EQ window while the block its return asked for is still on its way
+// stays: the instrument answers that request with the block as it was before the edit and takes
+// the edit after it, so the answer takes the edit again instead of turning the value back.
+TEST_F(SetupFXWindowsTest, AnEditMadeWhileTheBlockIsOnItsWayOutlivesItsAnswer)
+{
+    SetupEQCOMPWindow &w = open(SetupEQCOMP());
+    w.close();
+    PumpEvents::settle();
+    sim->faults.delay_ms = 300;
+    QSignalSpy shown(&NOTIFY(), &Notify::setupFXChanged);
+    SetupEQCOMPWindow &again = SetupEQCOMP();
+    again.show();
+    again.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
+    ASSERT_TRUE(ParamDomain::Find(713)->Change({}, 2237, -12));
+    ASSERT_EQ(shown.count(), 0);  // the answer is still on its way
+    ASSERT_TRUE(PumpEvents::until([&] { return shown.count() >= 1; }, 3000));
+    PumpEvents::settle();
+    EXPECT_EQ(STP_PAR[0][2237], -12);
+    EXPECT_EQ(again.CMN_STPcomp()->Control(2237)->mValue, -12);
+    // A later answer, to a request made after the edit, holds it of its own.
+    sim->faults.delay_ms = 0;
+    DumpReq_Module::ASK_SETUP_FX(0);
+    ASSERT_TRUE(PumpEvents::until([&] { return shown.count() >= 2; }, 3000));
+    EXPECT_EQ(STP_PAR[0][2237], -12);
+    again.close();
+}
