@@ -15,6 +15,13 @@ EarlierRecords::EarlierRecords(QString path, bool bankNumbered)
 {
 }
 
+bool EarlierRecords::byPosition(const FileKinds::Row &row) const
+{
+    // A program bank file is loaded position by position, whichever numbering its records carry:
+    // its earlier records are kept by position too.
+    return bankNumbered_ && row.code == ObjectKinds::kProgram;
+}
+
 const EarlierRecords::Section &EarlierRecords::section(const FileKinds::Row &row)
 {
     if (!loaded_) {
@@ -43,10 +50,7 @@ const EarlierRecords::Section &EarlierRecords::section(const FileKinds::Row &row
         return s;
     }
     s.read = true;
-    // A program bank file is loaded position by position, whichever numbering its records carry:
-    // its earlier records are kept by position too.
-    const bool byPosition = bankNumbered_ && row.code == ObjectKinds::kProgram;
-    for (const SectionReader::Record &r : byPosition ? ProgramBankPositions::ByPosition(read) : read.records)
+    for (const SectionReader::Record &r : byPosition(row) ? ProgramBankPositions::ByPosition(read) : read.records)
         if (!r.payload.isEmpty())
             s.payloads.insert(r.id, r.payload);
     return s;
@@ -56,10 +60,7 @@ QByteArray EarlierRecords::Instead(const FileKinds::Row &row, int id, bool onlyP
 {
     refused_ = true;
     const Section &s = section(row);
-    // The banks saved to a file are the numbered ones: ID n lies at position (n - 1) mod 128 + 1.
-    const int key = bankNumbered_ && row.code == ObjectKinds::kProgram
-        ? (id - 1) % ProgramBankPositions::kBankSize + 1
-        : id;
+    const int key = byPosition(row) ? ProgramBankPositions::PositionOf(id) : id;
     if (const auto payload = s.payloads.constFind(key); payload != s.payloads.cend()) {
         const QByteArray digits = FileKinds::Digits(id);
         return FileKinds::RecordOpener(row) + digits + *payload + FileKinds::RecordCloser(row) + digits;

@@ -41,6 +41,8 @@ private:
         QHash<int, QByteArray> payloads;
     };
     const Section &section(const FileKinds::Row &row);
+    // Whether the kind's earlier records are kept by their place in the bank rather than their ID.
+    bool byPosition(const FileKinds::Row &row) const;
 
     QString path_;
     bool bankNumbered_ = false;

@@ -16,6 +16,13 @@ constexpr int ProgramId(int bank, int j)
     return bank == kGeneralMidiBank ? j + 4095 : bank * kBankSize + j;
 }
 
+// The position 1-128 of a program ID in its bank, for the numbered banks 0-39 (the files the editor
+// saves; the General MIDI bank is never saved).
+constexpr int PositionOf(int id)
+{
+    return (id - 1) % kBankSize + 1;
+}
+
 // The programs of a bank file read by SectionReader, each record under its position: records
 // numbered as the bank the file names, or else records numbered 0001-0128 whatever bank it names.
 QList<SectionReader::Record> ByPosition(const SectionReader::Result &read);

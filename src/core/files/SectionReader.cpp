@@ -270,11 +270,10 @@ Result ReadRecords(const QByteArray &text, const FileKinds::Row &row, qsizetype 
     qsizetype pos = from;
     // A refused text keeps the records read before what is wrong in it, for the callers that take
     // those; the others look at ok alone.
-    if (!records(text, row, pos, r)) {
-        r.end = pos;
-        return r;
-    }
+    const bool read = records(text, row, pos, r);
     r.end = pos;
+    if (!read)
+        return r;
     if (pos != text.size()) {
         r.error = QStringLiteral("it holds unknown bytes at byte %1").arg(pos + 1);
         return r;

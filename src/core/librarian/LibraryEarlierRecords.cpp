@@ -158,45 +158,29 @@ Search wholeEarlierRecords(const QByteArray &text, const Tags &t)
         const qsizetype whole = records.isEmpty() ? text.size() : records.last().at;
         const QList<qsizetype> &closers = t.closersOf.value(index);
         const qsizetype first = placeFrom(closers, start);
-        // Behind the first closer of its index, an opener of that index again frames the index a
-        // second time: the file contradicts itself, and a span running on over both framings is
-        // neither record. Both are named; neither is taken. (An opener before that closer is text
-        // of this record's program, a name that spells it.)
-        const qsizetype again
-            = first < closers.size() ? firstFrom(t.openersOf.value(index), closers[first] + kTag) : -1;
-        // So does a second closer of its index: a span running on over the first closer to it would
-        // take that closer and the bytes behind it for the program's. The record ends at its first
-        // closer.
-        const qsizetype secondCloser = first + 1 < closers.size() ? closers[first + 1] : -1;
-        qsizetype limit = again < 0 ? whole : std::min(whole, again);
-        if (secondCloser >= 0)
-            limit = std::min(limit, secondCloser);
-        for (qsizetype k = first; k < closers.size() && closers[k] < limit; ++k) {
-            if (allowance <= 0) {
-                // Its closers not all tried, this opener is no more known to begin no record than
-                // those in front of it.
-                s.triedFrom = at + 1;
-                break;
-            }
-            // Even a payload too short to read costs a try.
-            allowance -= std::max<qsizetype>(closers[k] - start, kLeastTryCost);
-            QStringList refused;
-            if (holdsProgram(text, start, closers[k], refused)) {
-                const Overrun o = overrunOpeners(text, t, i, closers[k], allowance);
-                if (o.untried)
-                    s.triedFrom = at + 1;
-                else if (o.own) {
-                    records.append({ at, closers[k] });
-                    if (!o.openers.isEmpty())
-                        s.overrun.insert(at, o.openers);
-                } else if (k == first)
-                    s.refused.insert(at, runsInto(index, at, o.openers.last()));
-                // Every later closer of its index lies behind those records as well.
-                break;
-            }
-            if (k == first)
-                s.refused.insert(at, noProgram(index, refused));
+        // A record ends at the first closer of its index. A span running on over it, to a second
+        // opener of the index behind it or to a later closer, would take that closer and the bytes
+        // behind it for the program's: the file contradicts itself, and such a span is no record.
+        // (An opener before that closer is text of this record's program, a name that spells it.)
+        if (first >= closers.size() || closers[first] >= whole)
+            continue;
+        const qsizetype close = closers[first];
+        // Even a payload too short to read costs a try.
+        allowance -= std::max<qsizetype>(close - start, kLeastTryCost);
+        QStringList refused;
+        if (!holdsProgram(text, start, close, refused)) {
+            s.refused.insert(at, noProgram(index, refused));
+            continue;
         }
+        const Overrun o = overrunOpeners(text, t, i, close, allowance);
+        if (o.untried)
+            s.triedFrom = at + 1;
+        else if (o.own) {
+            records.append({ at, close });
+            if (!o.openers.isEmpty())
+                s.overrun.insert(at, o.openers);
+        } else
+            s.refused.insert(at, runsInto(index, at, o.openers.last()));
     }
     std::reverse(records.begin(), records.end());
     return s;

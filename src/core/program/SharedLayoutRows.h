@@ -2,8 +2,6 @@
 #include "LayerDspDefinitions.h"
 #include "params/ParamRows.h"
 
-#include <iterator>
-
 // The controls the program-common, layer and organ windows share, as an organ program lays them
 // out on the organ window's panels. A normal program gives them back their start-up rows.
 namespace New_ProgramModule {

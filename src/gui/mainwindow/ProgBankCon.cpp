@@ -21,7 +21,6 @@
 #include "mainwindow/BrowserLists.h"
 #include "mainwindow/VIMSearchCombo.h"
 #include "model/Program_Banks_Module.h"
-#include "model/Select_Prg_Program.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"

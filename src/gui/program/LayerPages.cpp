@@ -13,12 +13,10 @@
 #include "controls/ShadedFace.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
-#include "params/ParamControlDefinition.h"
 #include "params/ParamDomain.h"
 #include "params/ParamGlass.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/SharedLayout.h"
-#include "program/SharedLayoutRows.h"
 
 namespace {
 
