@@ -299,13 +299,13 @@ TEST_F(UnansweredReads, TheChainRequestWaitsForTheRunningRead)
     }
 }
 
-// The Setup FX window asks for the setup's effects as it comes to the front. Once that request has
-// gone unanswered for the reply wait (still asked again, or given up), and after the instrument has
-// taken another setup, the buffer holds effects that need not be what the instrument's setup holds:
-// an AUX 1 Send edit by the mouse, the wheel or the keys is refused in the editor's words, the knob
-// stays where the values hold it and nothing goes out. Once the effects arrive the same edits go
-// out.
-TEST_F(UnansweredReads, ASendEditWhileTheSetupsEffectsAreUnansweredIsRefusedOnEveryRoad)
+// The Setup FX window asks for the setup's effects as it comes to the front. While that request
+// goes unanswered (still asked again, or given up) the block the editor holds is still the setup's:
+// an AUX 1 Send edit by the mouse, the wheel or the keys is kept and goes out. After the instrument
+// has taken another setup the buffer holds that setup's effects no more: the same edits are refused
+// in the editor's words, the knob stays where the values hold it and nothing goes out, until the
+// effects arrive.
+TEST_F(UnansweredReads, ASendEditWhileTheSetupsEffectsAreUnansweredGoesOutAndAfterAnotherSetupIsRefused)
 {
     const QString refusal = QStringLiteral(
         "The setup's effects have not arrived from the instrument yet: the change was not made.");
@@ -357,20 +357,26 @@ TEST_F(UnansweredReads, ASendEditWhileTheSetupsEffectsAreUnansweredIsRefusedOnEv
         EXPECT_EQ(row->mValue[0], before);  // the knob stands where the values hold it
         EXPECT_EQ(sentBesides(), QStringList {});
     };
+    const auto taken = [&] {
+        sim->received.clear();
+        ui.messages.clear();
+        const qint64 before = New_SetupModule::STP_PAR[0][3300];
+        editOnEveryRoad();
+        settleLine();
+        ui.messages.removeAll(noAnswer("the setup FX block"));
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+        // Each edit ends with the value's low part on controller 119.
+        const QStringList sent = sentBesides();
+        EXPECT_EQ(sent.filter(QStringLiteral("B0 77 ")).size(), 3) << sent.join(" | ").toStdString();
+        EXPECT_NE(New_SetupModule::STP_PAR[0][3300], before);
+        EXPECT_EQ(New_SetupModule::STP_PAR[0][3300], row->mValue[0]);
+    };
     const auto takenOnEveryRoad = [&] {
         const int before = blocks;
         reactivate(*w);
         ASSERT_TRUE(pumpUntil([&] { return blocks > before; }));
         settleLine();
-        sim->received.clear();
-        ui.messages.clear();
-        editOnEveryRoad();
-        settleLine();
-        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
-        // Each edit ends with the value's low part on controller 119.
-        const QStringList sent = sentBesides();
-        EXPECT_EQ(sent.filter(QStringLiteral("B0 77 ")).size(), 3) << sent.join(" | ").toStdString();
-        EXPECT_EQ(New_SetupModule::STP_PAR[0][3300], row->mValue[0]);
+        taken();
     };
 
     sim->faults.silent = true;
@@ -380,12 +386,12 @@ TEST_F(UnansweredReads, ASendEditWhileTheSetupsEffectsAreUnansweredIsRefusedOnEv
         reactivate(*w);
         ASSERT_TRUE(pumpUntil([&] { return heard(askFX) >= 2; }));
         ASSERT_TRUE(EditReads::Waiting());
-        refusedOnEveryRoad();
+        taken();
     }
     {
         SCOPED_TRACE("the request given up");
         ASSERT_TRUE(pumpUntil([] { return !EditReads::Waiting(); }));
-        refusedOnEveryRoad();
+        taken();
     }
     sim->faults.silent = false;
     {

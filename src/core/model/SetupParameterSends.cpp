@@ -36,9 +36,14 @@ void Base(int key, qint64 value)
     Diagnostics::log(QStringLiteral("setup base key %1 has no parameter message: not sent").arg(key));
 }
 
+bool GoesWithTheBlock(int index)
+{
+    return (index >= 189 && index <= 279) || (index >= 282 && index <= 284);
+}
+
 void FX(int index, qint64 value)
 {
-    if ((index >= 189 && index <= 279) || (index >= 282 && index <= 284)) {
+    if (GoesWithTheBlock(index)) {
         // The EQ and compressor go out as the whole FX block of the edit buffer, sent by the
         // setup's EQ sender.
         if (auto *pages = ViewRegistry::Require<ModelHooks::SetupPages>("the setup EQ sender"))

@@ -94,42 +94,18 @@ void VyxSetupClass::Set_Base(const QByteArray &name, const QByteArray &block)
 void VyxSetupClass::Unpack_FX(const QByteArray &payload)
 {
     DAT_F = MIDI_codec_Module::Data_Unpack(payload);
-    fxArrived();
-    // An answer to a request sent before an edit predates it: the instrument holds the edit all
-    // the same, so the block takes it again.
-    if (fxRequests_ > 0)
-        --fxRequests_;
-    for (FXEditAhead &edit : fxEditsAhead_) {
-        FXParameterBlock::Store(DAT_F, edit.index, edit.value);
-        --edit.answersBefore;
-    }
-    std::erase_if(fxEditsAhead_, [](const FXEditAhead &edit) { return edit.answersBefore <= 0; });
-}
-
-void VyxSetupClass::FXAsked()
-{
-    // Asked again before an answer: the wait counts from the first request.
-    if (!fxAsked_.isValid())
-        fxAsked_.start();
-    ++fxRequests_;
+    fxOtherSetup_ = false;
+    // The editor's own block handed back holds every edit; an answer of the instrument may predate
+    // some, which it holds all the same.
+    if (!fxEcho_)
+        fxEdits_.Answered(DAT_F);
 }
 
 void VyxSetupClass::FXSetupChanged()
 {
     fxOtherSetup_ = true;
     // Another setup's block answers from now on: the edits of this one are not laid over it.
-    fxEditsAhead_.clear();
-}
-
-bool VyxSetupClass::FXUnsure(qint64 wait_ms) const
-{
-    return fxOtherSetup_ || (fxAsked_.isValid() && fxAsked_.elapsed() >= wait_ms);
-}
-
-void VyxSetupClass::fxArrived()
-{
-    fxAsked_.invalidate();
-    fxOtherSetup_ = false;
+    fxEdits_.ClearEdits();
 }
 
 void VyxSetupClass::Unpack_Zone(int zone, const QByteArray &payload)
@@ -213,8 +189,8 @@ void VyxSetupClass::UpdFX(int index, qint64 value)
         Diagnostics::log(QStringLiteral("setup FX byte %1 outside a block of %2 bytes").arg(index).arg(DAT_F.size()));
         return;
     }
-    if (fxRequests_ > 0)
-        fxEditsAhead_.push_back({ index, value, fxRequests_ });
+    // The EQ and compressor leave with the whole block, later; the rest as a message now.
+    fxEdits_.Edited(index, value, !SetupParameterSends::GoesWithTheBlock(index));
     SetupParameterSends::FX(index, value);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "EditMessage.h"
+#include "FXEditsInFlight.h"
 #include "ModelSender.h"
 
 // The setup edit buffer: the editor's copy of the setup in the instrument's setup edit buffer,
@@ -50,9 +50,8 @@ public:
     void Copy_FX(const QByteArray &block)
     {
         DAT_F = copy(block);
-        fxArrived();
-        fxRequests_ = 0;
-        fxEditsAhead_.clear();
+        fxOtherSetup_ = false;
+        fxEdits_.Reset();
     }
     void Set_Zone(int zone, const QByteArray &block) { DAT_Z.at(zone) = copy(block); }
     void Copy_Zones(int zone, const QByteArray &block) { Set_Zone(zone, block); }
@@ -73,14 +72,29 @@ public:
     void UpdFX(int index, qint64 value);
 
     // What the editor knows of DAT_F against the instrument's setup FX block. A block put into
-    // DAT_F (the instrument's answer, a stored setup brought in) is the setup's own. After the
-    // instrument has taken another setup it is that setup's no more, and once a request for the
-    // instrument's block has gone unanswered for the reply wait the instrument may hold another.
-    void FXAsked();
+    // DAT_F (the instrument's answer, a stored setup brought in, the editor's own block sent) is
+    // the setup's own; after the instrument has taken another setup it is that setup's no more.
+    void FXAsked() { fxEdits_.Asked(); }
     void FXSetupChanged();
-    // DAT_F cannot be taken for the instrument's block: another setup's, or asked for wait_ms ago
-    // or longer with no answer yet.
-    bool FXUnsure(qint64 wait_ms) const;
+    bool FXOfAnotherSetup() const { return fxOtherSetup_; }
+    // The whole block has left for the instrument's edit buffer. While an FXEcho stands, a block
+    // unpacked into the buffer is that block handed back, not an answer to a request.
+    void FXBlockSent() { fxEdits_.BlockSent(); }
+    class FXEcho
+    {
+    public:
+        explicit FXEcho(VyxSetupClass &setup)
+            : setup_(setup)
+        {
+            setup_.fxEcho_ = true;
+        }
+        ~FXEcho() { setup_.fxEcho_ = false; }
+        FXEcho(const FXEcho &) = delete;
+        FXEcho &operator=(const FXEcho &) = delete;
+
+    private:
+        VyxSetupClass &setup_;
+    };
 
     // Sending
     std::vector<SpoolItem> SpoolItems(int id);
@@ -105,19 +119,8 @@ private:
     static QByteArray packed(const QByteArray &block);
     static QByteArray copy(const QByteArray &block) { return QByteArray(block.constData(), block.size()); }
     int zoneCount() const;
-    void fxArrived();
 
-    QElapsedTimer fxAsked_;  // running from the first request no block has answered yet
     bool fxOtherSetup_ = false;
-    // The instrument answers requests in turn, and takes an edit after a request sent before it:
-    // the answers to those requests do not hold the edit yet. Each edit made while requests were
-    // unanswered is kept with their number and laid over that many answers as they come.
-    struct FXEditAhead
-    {
-        int index;
-        qint64 value;
-        int answersBefore;
-    };
-    int fxRequests_ = 0;  // requests for the block not answered yet
-    std::vector<FXEditAhead> fxEditsAhead_;
+    bool fxEcho_ = false;
+    FXEditsInFlight fxEdits_;
 };

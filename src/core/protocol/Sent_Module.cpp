@@ -45,17 +45,15 @@ void send(qint64 type, qint64 where, qint64 sub, qint64 idx, const QByteArray &p
 FIFOClass *fifo() { return Vyx_MIDI_Declarations_Module::FIFO.get(); }
 
 // The setup and master FX blocks: the payload given, or the buffer's own packing when none is.
-void sendFXBlock(qint64 type, const QByteArray &payload, const QByteArray &packed, const char *what, qint64 op,
-                 bool echo, void (FIFOClass::*handler)(const QByteArray &))
+// Sends an FX block; false, with nothing sent, when there is none.
+bool sendFXBlock(qint64 type, const QByteArray &data, const char *what, qint64 op)
 {
-    const QByteArray data = payload.isEmpty() ? packed : payload;
     if (data.isEmpty()) {
         Diagnostics::log(QStringLiteral("%1 FX not sent: no buffer to pack it from").arg(QLatin1String(what)));
-        return;
+        return false;
     }
     send(type, 0, 1, 0, data, op);
-    if (echo && fifo())
-        (fifo()->*handler)(data);
+    return true;
 }
 
 VyxProgClass *programBuffer(qint64 channel, const char *what)
@@ -160,15 +158,27 @@ void Send_Edit_Prog_VPS(qint64 channel, const QByteArray &block, qint64 op, bool
 void Send_Edit_SetupFX(const QByteArray &payload, qint64 op, bool echo)
 {
     VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
-    sendFXBlock(Setup, payload, setup ? setup->PackFX() : QByteArray(), "setup", op, echo,
-                &FIFOClass::Receive_Edit_Setup_FX);
+    const QByteArray data = payload.isEmpty() && setup ? setup->PackFX() : payload;
+    if (!sendFXBlock(Setup, data, "setup", op))
+        return;
+    if (!setup) {
+        if (echo && fifo())
+            fifo()->Receive_Edit_Setup_FX(data);
+        return;
+    }
+    setup->FXBlockSent();
+    if (echo && fifo()) {
+        const VyxSetupClass::FXEcho own(*setup);
+        fifo()->Receive_Edit_Setup_FX(data);
+    }
 }
 
 void Send_Edit_MasterFX(const QByteArray &payload, qint64 op, bool echo)
 {
     MasterClass *master = Vyx_Program_Setup_Module::VyxMASTER();
-    sendFXBlock(Master, payload, master ? master->PackFX() : QByteArray(), "master", op, echo,
-                &FIFOClass::Receive_Edit_Master_FX);
+    const QByteArray data = payload.isEmpty() && master ? master->PackFX() : payload;
+    if (sendFXBlock(Master, data, "master", op) && echo && fifo())
+        fifo()->Receive_Edit_Master_FX(data);
 }
 
 void Send_Edit_FXBase(qint64 chain, const QByteArray &payload, qint64 op, bool echo)

@@ -7,7 +7,6 @@
 #include "app/Refusals.h"
 #include "model/FXParameterBlock.h"
 #include "model/Program_Banks_Module.h"
-#include "protocol/SpoolClass.h"
 
 namespace {
 
@@ -76,16 +75,11 @@ bool SetupDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
     }
     // An effect value has its place in the setup FX block: without the block there is nothing to
     // write it into, so the edit is refused rather than lost on the way. So it is while the block
-    // the editor holds may not be the instrument's: another setup's, or one whose request has gone
-    // unanswered (still asked again, or given up). An edit shown and sent over it would stand
-    // beside values the instrument's setup does not have, and the EQ window sends the whole block.
-    // A request just sent for a block that is the setup's (as a window comes to the front) holds
-    // nothing up.
+    // the editor holds is another setup's: the instrument has taken a setup since, and the EQ
+    // window's whole-block send would write that other setup's effects into this one.
     if (const std::optional<int> last = lastFXByte(def)) {
         const VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
-        const int wait
-            = SpoolClass::ReplyTimeout_ms > 0 ? SpoolClass::ReplyTimeout_ms : SpoolClass::kReplyTimeout_ms;
-        if (!setup || setup->FXUnsure(wait) || *last >= setup->DAT_F.size()) {
+        if (!setup || setup->FXOfAnotherSetup() || *last >= setup->DAT_F.size()) {
             Log(def.number, QStringLiteral("not changed: no setup FX block from the instrument yet"));
             Refusals::Tell(QStringLiteral(
                 "The setup's effects have not arrived from the instrument yet: the change was not made."));

@@ -456,31 +456,13 @@ TEST_F(SetupFXWindowsTest, AnEditBeforeTheEffectsArriveIsRefusedInAMessageBox)
 }
 
 // The setup's effects read again and left unanswered past the reply wait: each wheel turn on an
-// AUX 1 Send knob gets the refusal in a message box, as a key does, and nothing goes out; a turn
-// that would take a knob past its range (-1 "PRG" turned further down) is ignored, as ever. Once
-// the effects arrive the first turn and the first key go out, each one step from the level held:
-// the keys step the send the pointer rests on from its value, never from one refused or one from
-// before the last block.
-TEST_F(SetupFXWindowsTest, WheelTurnsBeforeTheEffectsArriveAreRefusedAndTheFirstStepsAfterThemGoOut)
+// AUX 1 Send knob is taken, as a key is, with no word to the user; a turn that would take a knob
+// past its range (-1 "PRG" turned further down) is ignored, as ever. Once the effects arrive the
+// levels stand where the edits left them, and the next turn and key go out, each one step from the
+// level held.
+TEST_F(SetupFXWindowsTest, WheelTurnsWhileTheEffectsAreUnansweredAreTakenAndStepFromTheLevelHeld)
 {
-    const QString refusal = QStringLiteral(
-        "The setup's effects have not arrived from the instrument yet: the change was not made.");
-    MessageBoxUserInterface boxes;
-    UserInterface::install(&boxes);
-    QStringList shown;
-    QTimer answer;  // every box the user is shown, answered with OK
-    QObject::connect(&answer, &QTimer::timeout, [&shown] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            box && box->isVisible()) {
-            shown << box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    answer.start(1);
-    const auto refusals = [&] {
-        PumpEvents::settle();
-        return int(std::exchange(shown, {}).count(refusal));
-    };
+    RecordingUserInterface ui;
     SpoolClass::ReplyTimeout_ms = 50;
     setup->fx[35] = 10;  // channel 1 at -86 dB
     setup->fx[36] = setup->fx[37] = char(0xFF);  // channel 2 at "PRG"
@@ -502,34 +484,36 @@ TEST_F(SetupFXWindowsTest, WheelTurnsBeforeTheEffectsArriveAreRefusedAndTheFirst
     sim->faults.silent = true;
     DumpReq_Module::ASK_SETUP_FX(0);
     QTest::qWait(120);
-    for (const int dy : { -120, 120 }) {
-        SCOPED_TRACE(dy);
-        wheel(row, knob0, dy);
-        EXPECT_EQ(refusals(), 1);
-        EXPECT_EQ(row->mValue[0], 11);
-    }
+    wheel(row, knob0, -120);
+    PumpEvents::settle();
+    EXPECT_EQ(row->mValue[0], 12);
+    wheel(row, knob0, 120);
+    PumpEvents::settle();
+    EXPECT_EQ(row->mValue[0], 11);
     rest(knob1);
     wheel(row, knob1, 120);
-    EXPECT_EQ(refusals(), 0);
+    PumpEvents::settle();
     EXPECT_EQ(row->mValue[1], -1);
     rest(knob0);
     QTest::keyClick(&w, Qt::Key_Up);
-    EXPECT_EQ(refusals(), 1);
-    EXPECT_EQ(STP_PAR[0][3300], 11);
-    EXPECT_EQ(fxMessages(), QStringList());
+    PumpEvents::settle();
+    EXPECT_EQ(STP_PAR[0][3300], 12);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    const std::string sent = TakeReceived(*sim);
+    EXPECT_NE(sent.find("B0 "), std::string::npos) << sent;  // the levels went out
 
     sim->faults.silent = false;
     QSignalSpy arrived(&NOTIFY(), &Notify::setupFXChanged);
     DumpReq_Module::ASK_SETUP_FX(0);
     ASSERT_TRUE(PumpEvents::until([&] { return arrived.count() >= 1; }, 5000));
+    EXPECT_EQ(row->mValue[0], 12);
     fxMessages();
     QTest::keyClick(&w, Qt::Key_Up);
-    EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 0 PAG 2 = 12" }));
-    wheel(row, knob0, -120);
     EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 0 PAG 2 = 13" }));
-    EXPECT_EQ(row->mValue[0], 13);
-    EXPECT_EQ(refusals(), 0);
-    UserInterface::install(nullptr);
+    wheel(row, knob0, -120);
+    EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 0 PAG 2 = 14" }));
+    EXPECT_EQ(row->mValue[0], 14);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
     w.close();
 }
 
@@ -981,4 +965,60 @@ TEST_F(SetupFXWindowsTest, AnEditMadeWhileTheBlockIsOnItsWayOutlivesItsAnswer)
     ASSERT_TRUE(PumpEvents::until([&] { return shown.count() >= 2; }, 3000));
     EXPECT_EQ(STP_PAR[0][2237], -12);
     again.close();
+}
+
+// A value typed and taken with Return at once: the entry's close brings its window back to the
+// front, which asks for the effects block, and an instrument that answers at once hands back the
+// block without the edit before the edit has gone out. The edit outlives that answer and goes out
+// all the same: the EQ and compressor with the whole block 100 ms later, the aux sends and the
+// master's EQ as their own messages. A later answer holds it of its own.
+TEST_F(SetupFXWindowsTest, AnEditNotSentYetOutlivesAnAnswerThatComesFirst)
+{
+    struct Case
+    {
+        const char *what;
+        QWidget &(*window)();
+        int domain;
+        int number;
+        qint64 value;
+        bool master;
+    };
+    const Case cases[] = {
+        { "setup compressor Out Gain", []() -> QWidget & { return SetupEQCOMP(); }, 713, 2237, -12, false },
+        { "setup EQ Bass Gain", []() -> QWidget & { return SetupEQCOMP(); }, 713, 2193, 7, false },
+        { "setup aux 1 send of channel 1", []() -> QWidget & { return Setup_AFX(); }, 713, 3300, 11, false },
+        { "master compressor Out Gain", []() -> QWidget & { return MasterEQCOMP(); }, 711, 237, -12, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QSignalSpy setupBlocks(&NOTIFY(), &Notify::setupFXChanged);
+        QSignalSpy masterBlocks(&NOTIFY(), &Notify::masterFXChanged);
+        QSignalSpy &blocks = c.master ? masterBlocks : setupBlocks;
+        QWidget &w = c.window();
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
+        PumpEvents::settle();
+        ParamDomain &domain = *ParamDomain::Find(c.domain);
+        ASSERT_NE(domain.Value({}, c.number), c.value);
+
+        ASSERT_TRUE(domain.Change({}, c.number, c.value));
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&w, &activate);
+        ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 2; }, 3000));
+        EXPECT_EQ(domain.Value({}, c.number), c.value);  // the answer came first, the edit stays
+        QTest::qWait(300);  // past the EQ send
+        PumpEvents::settle();
+        EXPECT_EQ(domain.Value({}, c.number), c.value);
+
+        if (c.master)
+            DumpReq_Module::ASK_MASTER_FX();
+        else
+            DumpReq_Module::ASK_SETUP_FX(0);
+        ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 3; }, 3000));
+        EXPECT_EQ(domain.Value({}, c.number), c.value);
+        w.close();
+        PumpEvents::settle();
+    }
 }
