@@ -5,7 +5,6 @@
 
 #include "model/Loader_declar.h"
 #include "model/Program_Banks_Module.h"
-#include "model/VyxClass.h"
 
 namespace RangeDialog {
 
@@ -24,27 +23,23 @@ struct ReceiveRow
     qint64 kind;
     qint64 length;
     int saveKind;  // data file rewritten after the receive, 0 none
-    qint64 upper;  // highest ID the store holds for the kind
 };
-
-constexpr qint64 kStoreLast = VyxClass::kStoreEntries - 1;
-constexpr qint64 kChainStoreLast = VyxClass::kChainEntries - 1;
 
 // clang-format off
 constexpr ReceiveRow kReceiveRows[] = {
-    {kProgramBank,      "Programs:",          138, 0,  0,   kStoreLast},
-    {kPrograms,         "Programs:",          138, 0,  0,   kStoreLast},
-    {kSetups,           "Setups:",            155, 0,  0,   kStoreLast},
-    {kFXChains,         "FX Chains:",         156, 0,  0,   kChainStoreLast},
-    {kAlgorithms,       "Algs:",              149, 0,  0,   kStoreLast},
-    {kFXPresetBoxes,    "FX Preset Boxes:",   151, 0,  0,   kStoreLast},
-    {kSongs,            "Songs:",             112, 20, 112, kStoreLast},
-    {kShiftPatterns,    "Shift Patterns:",    163, 20, 163, kStoreLast},
-    {kVelocityPatterns, "Velocity Patterns:", 164, 20, 164, kStoreLast},
-    {kIntonationTables, "Intonation Table:",  103, 20, 103, kStoreLast},
-    {kKeyMaps,          "Keymaps:",           133, 20, 133, kStoreLast},
-    {kSamples,          "Samples:",           158, 20, 158, kStoreLast},
-    {kFXPresets,        "FX Presets:",        151, 0,  151, kStoreLast},
+    {kProgramBank,      "Programs:",          138, 0,  0},
+    {kPrograms,         "Programs:",          138, 0,  0},
+    {kSetups,           "Setups:",            155, 0,  0},
+    {kFXChains,         "FX Chains:",         156, 0,  0},
+    {kAlgorithms,       "Algs:",              149, 0,  0},
+    {kFXPresetBoxes,    "FX Preset Boxes:",   151, 0,  0},
+    {kSongs,            "Songs:",             112, 20, 112},
+    {kShiftPatterns,    "Shift Patterns:",    163, 20, 163},
+    {kVelocityPatterns, "Velocity Patterns:", 164, 20, 164},
+    {kIntonationTables, "Intonation Table:",  103, 20, 103},
+    {kKeyMaps,          "Keymaps:",           133, 20, 133},
+    {kSamples,          "Samples:",           158, 20, 158},
+    {kFXPresets,        "FX Presets:",        151, 0,  151},
 };
 
 struct TransmitRow
@@ -135,7 +130,7 @@ QString GuardField(const QString &text)
     return QStringLiteral("1");
 }
 
-Checked CheckReceive(qint64 code, qint64 from, qint64 to, qint64 defaultFrom, qint64 defaultTo)
+Checked CheckReceive(qint64 from, qint64 to, qint64 defaultFrom, qint64 defaultTo)
 {
     const bool changed = from != defaultFrom || to != defaultTo;
     if (changed && to < from)
@@ -144,10 +139,6 @@ Checked CheckReceive(qint64 code, qint64 from, qint64 to, qint64 defaultFrom, qi
         from = kGeneralMidiFirst;
         to = kGeneralMidiLast;
     }
-    // The transfer writes every ID it asks for into the store: never past the IDs the store holds.
-    const ReceiveRow *row = receiveRow(code);
-    if (row)
-        to = std::min(to, row->upper);
     from = std::max<qint64>(from, 1);
     if (to < from)
         return {};

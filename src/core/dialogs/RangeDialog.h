@@ -66,9 +66,9 @@ struct Checked
     qint64 last = 0;
 };
 // A typed receive range. A changed range must not end before it starts; a range that starts above
-// 4095 becomes 4096-4223, whatever was typed and for every kind; the range is cut at the highest
-// ID the store holds for the kind. The result never starts below ID 1.
-Checked CheckReceive(qint64 code, qint64 from, qint64 to, qint64 defaultFrom, qint64 defaultTo);
+// 4095 becomes 4096-4223, whatever was typed and for every kind; the transfer keeps to the IDs
+// the store holds. The result never starts below ID 1.
+Checked CheckReceive(qint64 from, qint64 to, qint64 defaultFrom, qint64 defaultTo);
 // A typed transmit range: the proposed one goes as it is; a changed one must not end before it
 // starts and is cut at the kind's highest ID, which may leave it empty (last below first: nothing
 // to send, nothing to refuse). The result never starts below ID 1.

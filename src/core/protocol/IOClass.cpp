@@ -179,7 +179,7 @@ QString IOClass::receivingText(qint64 id) const
 
 void IOClass::startReceive(qint64 action, qint64 type, qint64 first, qint64 last, qint64 offset, qint64 length)
 {
-    // A range reaching past the kind's IDs is cut to them: no reply may index outside the store.
+    // A range reaching past the store's IDs is cut to them: no reply may index outside the store.
     const qint64 highest = ObjectKinds::HighestId(type);
     if (!ObjectKinds::Known(type) || first < 0 || first > highest) {
         Diagnostics::log(QStringLiteral("object receive refused: kind %1, IDs %2 to %3").arg(type).arg(first).arg(last));

@@ -1,27 +1,12 @@
 #include "ObjectKinds.h"
 
-#include "model/Loader_declar.h"
+#include <algorithm>
+
 #include "model/VyxClass.h"
 
 namespace ObjectKinds {
 
 namespace {
-
-struct KindRange { int kind; int highest; };
-// FX presets have no range of their own: the store's size bounds them.
-constexpr KindRange kRanges[] = {
-    {kIntonation, Loader_declar::OBJrange_PatInt - 1},
-    {kSong, Loader_declar::OBJrange_Song - 1},
-    {kKeyMap, Loader_declar::OBJrange_KeyM - 1},
-    {kProgram, Loader_declar::OBJrange_Prg - 1},
-    {kAlgorithm, Loader_declar::OBJrange_alg - 1},
-    {kFXPreset, VyxClass::kStoreEntries - 1},
-    {kSetup, Loader_declar::OBJrange_Stp - 1},
-    {kFXChain, Loader_declar::OBJrange_Fxc},
-    {kSample, Loader_declar::OBJrange_Sample - 1},
-    {kShiftPattern, Loader_declar::OBJrange_PatShift - 1},
-    {kVelocityPattern, Loader_declar::OBJrange_PatVel - 1},
-};
 
 template <typename Image> bool replace(Image &slot)
 {
@@ -33,10 +18,11 @@ template <typename Image> bool replace(Image &slot)
 
 qint64 HighestId(qint64 kind)
 {
-    for (const auto &r : kRanges)
-        if (r.kind == kind)
-            return r.highest;
-    return -1;
+    // A kind's IDs are the store's: every kind but FX chains holds 0-5120 there, whatever number
+    // of objects the instrument has of it; the instrument refuses the IDs it lacks.
+    if (std::find(std::begin(kAll), std::end(kAll), kind) == std::end(kAll))
+        return -1;
+    return kind == kFXChain ? VyxClass::kChainEntries - 1 : VyxClass::kStoreEntries - 1;
 }
 
 bool Known(qint64 kind) { return HighestId(kind) >= 0; }

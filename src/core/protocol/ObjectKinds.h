@@ -24,11 +24,11 @@ inline constexpr int kAll[] = {kIntonation, kSong, kKeyMap, kProgram, kAlgorithm
                                kSetup, kFXChain, kSample, kShiftPattern, kVelocityPattern};
 
 bool Known(qint64 kind);
-// True when id is an ID of that kind (0 up to its range; FX chains up to and with their highest ID).
+// True when id is an ID the store holds for that kind (0-5120; FX chains 0-7000).
 bool ValidId(qint64 kind, qint64 id);
-// The highest ID of a kind; -1 for an unknown kind.
+// The highest ID the store holds for a kind; -1 for an unknown kind.
 qint64 HighestId(qint64 kind);
-// The store's image of (kind, id); null for an unknown kind or an ID outside the kind's range.
+// The store's image of (kind, id); null for an unknown kind or an ID the store does not hold.
 ObjImage *Slot(VyxClass &store, qint64 kind, qint64 id);
 // Replaces the slot by a new, empty image of its class, for every kind but FX presets; true when
 // a slot was replaced.

@@ -80,8 +80,7 @@ void M_RECDialog::StartCom_Action()
 {
     if (ReceiveStarted)
         return;
-    const RangeDialog::Checked range
-        = RangeDialog::CheckReceive(RecType, typedFrom(), typedTo(), IO_ID, IO_Rec_Type);
+    const RangeDialog::Checked range = RangeDialog::CheckReceive(typedFrom(), typedTo(), IO_ID, IO_Rec_Type);
     if (!range.ok) {
         UI().message(RangeDialog::kWrongRangeText);
         return;

@@ -117,7 +117,7 @@ TEST(RangeDialog, FieldsReadTheirLeadingNumberAndNeverGoBelowOne)
     }
 }
 
-TEST(RangeDialog, ReceiveChecksForcesAndClipsTypedRanges)
+TEST(RangeDialog, ReceiveChecksAndForcesTypedRanges)
 {
     struct Case
     {
@@ -139,8 +139,8 @@ TEST(RangeDialog, ReceiveChecksForcesAndClipsTypedRanges)
         { 405, 5000, 5100, true, 4096, 4223 },
         { 481, 6000, 6100, true, 4096, 4223 },
         { 480, 4095, 5000, true, 4095, 5000 },  // above 2560 once To is raised, from 4095 down
-        { 13, 4000, 9000, true, 4000, 7000 },  // never past the IDs the store holds
-        { 3, 4000, 9000, true, 4000, 5120 },
+        { 13, 4000, 9000, true, 4000, 9000 },  // what the steps give, written back as it is
+        { 3, 1, 9999, true, 1, 9999 },
         { 8, 100, 3000, true, 100, 3000 },
         { 405, 0, 10, true, 1, 10 },  // never ID 0
         { 405, 0, 0, false, 0, 0 },
@@ -148,7 +148,7 @@ TEST(RangeDialog, ReceiveChecksForcesAndClipsTypedRanges)
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1: %2-%3").arg(c.code).arg(c.from).arg(c.to).toStdString());
         const auto d = Receive(c.code, 0);
-        const Checked r = CheckReceive(c.code, c.from, c.to, d->first, d->last);
+        const Checked r = CheckReceive(c.from, c.to, d->first, d->last);
         EXPECT_EQ(r.ok, c.ok);
         if (c.ok) {
             EXPECT_EQ(r.first, c.first);

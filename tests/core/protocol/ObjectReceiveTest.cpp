@@ -269,21 +269,32 @@ TEST_F(ObjectReceive, ARefusalNamingAnotherObjectLeavesTheAwaitedSlotAndTheWalk)
     EXPECT_FALSE(keyMap0.isEmpty());
 }
 
-TEST_F(ObjectReceive, IdsStayWithinTheirKind)
+TEST_F(ObjectReceive, IdsStayWithinTheStore)
 {
-    // A range past the kind's highest ID is cut to it.
-    reads->objects[{138, 2047}] = {"Last", body(8)};
-    receiveBank(138, 2047, 3000);
+    // The General MIDI bank lies past the 2048 programs the instrument keeps as its own: it is
+    // asked for ID by ID like any other range.
+    reads->objects[{ 138, 4100 }] = { "GM Piano", body(8) };
+    receiveBank(138, 4096, 4223);
     ASSERT_TRUE(receiveEnds());
-    EXPECT_EQ(reads->opens.size(), 1);
-    EXPECT_EQ(store->Program(2047).DATA, named("Last") + body(8));
+    EXPECT_EQ(reads->opens.size(), 128);
+    EXPECT_EQ(store->Program(4100).DATA, named("GM Piano") + body(8));
+    EXPECT_EQ(view.maximum, 127);
+    EXPECT_EQ(view.texts.value(1), "Checking... 4097");
 
-    // A range that starts outside the kind asks nothing and still ends the starter's wait.
+    // A range past the store's last ID is cut to it.
+    reads->opens.clear();
+    reads->objects[{ 155, 5120 }] = { "Last", body(8) };
+    receiveBank(155, 5119, 9999);
+    ASSERT_TRUE(receiveEnds());
+    EXPECT_EQ(reads->opens.size(), 2);
+    EXPECT_EQ(store->Setup(5120).DATA, named("Last") + body(8));
+
+    // A range that starts outside the store asks nothing and still ends the starter's wait.
     view.closedAfter = -1;
-    receiveOne(138, 2048);
+    receiveOne(138, 5121);
     EXPECT_FALSE(io().Receive_ON);
     EXPECT_EQ(view.closedAfter, 20);
-    EXPECT_EQ(reads->opens.size(), 1);
+    EXPECT_EQ(reads->opens.size(), 2);
 
     // FX chains reach 7000.
     reads->objects[{156, 7000}] = {"Far", body(12)};
