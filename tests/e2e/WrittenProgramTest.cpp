@@ -224,7 +224,8 @@ TEST_F(WrittenProgramOffLine, TheDisplayShowsAndRenamesTheProgramJustWritten)
 // On line, the display names the program the channel plays, as it was when chosen: MIDI > Receive
 // Data > Programs over the current program, Edit > Write from the program window to ID 10 and a
 // rename over the display change the store and the grid, and the display shows what they stored
-// once the program is chosen again. The write makes 10 the channel's program.
+// once the program is chosen again. The write makes 10 the channel's program, and the display
+// shows what was written.
 TEST_F(WrittenProgram, TheDisplayShowsWhatWasStoredOnceTheProgramIsChosenAgain)
 {
     ASSERT_TRUE(goOnLine());
@@ -260,11 +261,10 @@ TEST_F(WrittenProgram, TheDisplayShowsWhatWasStoredOnceTheProgramIsChosenAgain)
     EXPECT_TRUE(writeFromTheEditMenu(10, QStringLiteral("Written Here")));
     ASSERT_TRUE(pumpUntil([] { return programName(10) == QStringLiteral("Written Here"); }));
     settleLine();
+    // The program change that makes 10 the channel's program shows the program just written.
     EXPECT_EQ(Declaration_Module::CUR_Prg[kChannel], 10);
-    EXPECT_TRUE(browser().LCD->Caption[0].startsWith(QStringLiteral("BS1: 010   ")));
-    CommandModule::Select_Program(kChannel, 10, false);
-    settleLine();
     EXPECT_EQ(browser().LCD->Caption[0].trimmed(), QStringLiteral("BS1: 010   Written Here"));
+    EXPECT_EQ(browser().LCD->Caption[3], QStringLiteral("Layers: 4"));
 
     mainWindow();
     sim->writes.clear();

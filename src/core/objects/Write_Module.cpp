@@ -187,6 +187,17 @@ void Write_Prog_Obj(const QByteArray &name, qint64 channel, qint64 id)
         Model_Module::Dump_Send(id, kProgram, channel, kSubCommon, 0, nameField(name), kOpStore);
 }
 
+void Keep_Prog_Stored(const QByteArray &name, qint64 channel, qint64 id)
+{
+    if (!storeHas(id))
+        return;
+    const ObjProgramClass image = programAsStored(storedName(name), channel);
+    if (image.DATA.isEmpty())
+        return;
+    Vyx_Program_Setup_Module::VyxOBJ()->Program(int(id)) = image;
+    emit NOTIFY().storeObjectChanged(ObjectKinds::kProgram, int(id));
+}
+
 void Write_Setup_Obj(const QByteArray &name, qint64 id)
 {
     if (!refuseId(id) && Setup_Obj_ReadsBack(name, id))

@@ -37,6 +37,10 @@ bool FXChain_Obj_ReadsBack(const QByteArray &name, qint64 id, qint64 slot);
 // and NUL-padded to 18, then F7. A store whose object would not read back sends nothing.
 void Write_Prog_Obj(const QByteArray &name, qint64 channel, qint64 id);
 void Write_Setup_Obj(const QByteArray &name, qint64 id);
+// Once the instrument has acknowledged the store of the channel's program under id, the editor's
+// store holds what it saved, so the program change that follows shows the written program and
+// not the slot as it was; the read-back then brings the instrument's own copy.
+void Keep_Prog_Stored(const QByteArray &name, qint64 channel, qint64 id);
 // Off line the editor's own store takes what the instrument would have saved: the channel's (the
 // setup) edit buffer under id, with the name given. True when stored. An image the data folder
 // would not give back (an edit buffer that never held a whole program) is refused with a message.

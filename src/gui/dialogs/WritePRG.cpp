@@ -310,6 +310,7 @@ void WritePRGDialog::WriteB_Action()
         if (!WriteFields::StoreTaken({ write_, cancel_ }, writing_, kProgramType, target, channel,
                 [&] { Write_Module::Write_Prog_Obj(name, channel, target); }))
             return;
+        Write_Module::Keep_Prog_Stored(name, channel, target);
         Master_Module::COM_ChangeProgram(channel, target);
         DumpReq_Module::ASK_ROM_PROGRAM(target);
     } else if (SetupArrangeClass *arranged = arrangement()) {
