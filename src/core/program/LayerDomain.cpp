@@ -334,9 +334,8 @@ void followTimbreShift(size_t c, size_t l, qint64 shift)
     // XPose plus the shift stays within -128..127; of that, the page offers only what the byte,
     // which keeps XPose less the shift, can hold.
     const auto [lowest, highest] = shownRoom(qint64(c), qint64(l), kXPose, shift);
-    const qint64 offset = organXPose(qint64(c), qint64(l), kXPose) ? kOrganXPoseOffset : 0;
-    PRG_LAY_MIN_2[c][l] = std::max(lowest, -128 - shift - offset);
-    PRG_LAY_MAX_2[c][l] = std::min(highest, 127 - shift - offset);
+    PRG_LAY_MIN_2[c][l] = std::max(lowest, -128 - shift);
+    PRG_LAY_MAX_2[c][l] = std::min(highest, 127 - shift);
     // An organ program's Pitch Coarse keeps its full byte whatever the shift.
     std::tie(PRG_LAY_MIN_218[c][l], PRG_LAY_MAX_218[c][l]) = Declaration_Module::Qrn_MODE[c]
         ? std::pair<qint64, qint64> { -128, 127 }

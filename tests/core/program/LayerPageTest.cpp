@@ -148,7 +148,8 @@ TEST(LayerPageTables, DefineEveryControlOnceWithItsPlace)
 
 // Storing "Timbre Shift" v moves the ranges: "Pitch Coarse" -128 - v..127 - v (-128..127 on an organ
 // program), "XPose" -128 - v..127 - v as far as its byte, XPose less v, holds it: -118..117 with v 10
-// or -10 (an organ program's first layer shows it 40 lower). A normal program's Pitch Coarse comes back
+// or -10; an organ program's first layer, shown 40 lower than its byte keeps it, -138..97 with v 10
+// and -118..77 with v -10. A normal program's Pitch Coarse comes back
 // within range (120 with v 10 gives 117; -135 stays; -125 with v -10 gives -118). Both keep their values
 // wherever the layer's bytes can hold them with the new shift, and take the nearest that fits
 // elsewhere, on an organ program too: 120 with v 10 would be kept as -136.
@@ -169,8 +170,8 @@ TEST_F(LayerPage, TimbreShiftSetsTheRangesItMoves)
         { true, 1, -10, 100, 0, 10, -118, 117, -128, 127, 100, 0 },
         { true, 1, -10, 120, 0, 10, -118, 117, -128, 127, 117, 0 },
         { true, 1, 0, -128, 0, -10, -118, 117, -128, 127, -118, 0 },
-        { true, 0, 0, 0, -168, 10, -158, 77, -128, 127, 0, -158 },
-        { true, 0, 0, 0, 87, -10, -158, 77, -128, 127, 0, 77 },
+        { true, 0, 0, 0, -168, 10, -138, 97, -128, 127, 0, -158 },
+        { true, 0, 0, 0, 87, -10, -118, 77, -128, 127, 0, 77 },
     };
     edit(3).Set_Layer(0, QByteArray(LayerIntClass::kImageSize, '\0'));
     edit(3).Set_Layer(1, QByteArray(LayerIntClass::kImageSize, '\0'));
@@ -249,10 +250,10 @@ TEST_F(LayerPage, ReceivedLayerIsShownWithItsRanges)
         EXPECT_EQ(slot(1, 0, 300), 12);
         EXPECT_EQ(slot(1, 0, 405), 77);
         EXPECT_EQ(slot(1, 0, 145), 5);
-        // XPose with Timbre Shift 10: -138..117, of which its byte holds -118 up; shown 40 lower on
-        // an organ program's first layer.
+        // XPose with Timbre Shift 10: -138..117, of which its byte holds -118 up, or up to 97 on an
+        // organ program's first layer, which shows it 40 lower.
         EXPECT_EQ(LayerRange(1, 0, 2, -128, 127),
-            organ ? std::make_pair(qint64(-158), qint64(77)) : std::make_pair(qint64(-118), qint64(117)));
+            organ ? std::make_pair(qint64(-138), qint64(97)) : std::make_pair(qint64(-118), qint64(117)));
         EXPECT_EQ(LayerRange(1, 0, 218, 0, 127),
             organ ? std::make_pair(qint64(-128), qint64(127)) : std::make_pair(qint64(-138), qint64(117)));
         EXPECT_EQ(LayerRange(1, 0, 278, 0, 120).second, 100);
