@@ -18,6 +18,7 @@ void AlgControl::ALGTYPECONFIG(qint64 f0, qint64 f1, qint64 f2, qint64 f3)
         Caption[size_t(b)] = d.name;
         Alg_Fun_Module::SetRows(d);
     }
-    Alg_Fun_Module::SetControlRanges();
+    // The ranges of the layer page's DSP controls are the DSP page's to set, for the layer it
+    // shows, when it shows the functions.
     SetAlg();
 }

@@ -111,10 +111,12 @@ void ApplyFunctionChoice(qint64 b, qint64 id)
     const qint64 channel = Declaration_Module::CUR_CHANNEL;
     const qint64 layer = Declaration_Module::CUR_LAYER;
     LAY_Mod_Parameter(b, ModToVP_module::kFunctionColumn, channel, layer, id);
-    // The layer page shows the new function's controls only while the layer window is open; a
-    // closed window is left closed.
-    if (VIEWS().IsOpen(OpenViews::LAYR))
+    // The layer page's DSP page shows the new function's controls only while the layer window is
+    // open; a closed window is left closed. Its display pass sets the ranges and flags first.
+    if (VIEWS().IsOpen(OpenViews::LAYR)) {
+        SetControlRanges();
         ShowBlockValues(channel, layer);
+    }
     DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
     DumpReq_Module::ASK_ALG(0, channel, layer);
 }

@@ -261,6 +261,7 @@ TEST_F(DspCatalogue, LookupsWriteNothingConfiguringFillsEveryRow)
 {
     diagram.AlgTypeNo = 4;  // 1+1+2
     diagram.ALGTYPECONFIG(15, 36, 2, 0);
+    SetControlRanges();  // as the DSP page does when it shows the functions
     EXPECT_EQ(diagram.Caption, (std::array<QString, 4> { "LOPASS", "NONE", "2 POLE LOWPASS", "" }));
     const QString configured = rowsNow(0, 4);
     EXPECT_EQ(configured,

@@ -83,9 +83,11 @@ TEST(DspControlRanges, FollowTheUnitCodeOfTheControl)
     }
 }
 
-// Configuring the blocks gives the layer page's controls 400-713 the ranges of the blocks'
-// functions and flags the controls they use; a control a new function does not use keeps its range.
-TEST(DspControlRanges, ReachTheLayerPageWhenTheBlocksAreConfigured)
+// Configuring the blocks captions them and leaves the layer page's ranges alone; setting the
+// ranges, as the DSP page does when it shows the functions, gives the controls 400-713 the ranges
+// of the blocks' functions and flags the controls they use; a control a new function does not use
+// keeps its range.
+TEST(DspControlRanges, ReachTheLayerPageWhenTheDspPageSetsThem)
 {
     AlgControl &diagram = Alg_Fun_Module::NewAlgCnt();
     diagram.AlgTypeNo = 7;
@@ -93,6 +95,8 @@ TEST(DspControlRanges, ReachTheLayerPageWhenTheBlocksAreConfigured)
     ViewRegistry::Register<DspControlPage>(page);
 
     diagram.ALGTYPECONFIG(111, 0, 0, 0);  // SYNC SQUARE (master) >>
+    EXPECT_TRUE(page.ranges.isEmpty());
+    SetControlRanges();
     EXPECT_EQ(page.ranges.value(400), qMakePair(qint64(-120), qint64(60)));
     EXPECT_EQ(page.ranges.value(413), qMakePair(qint64(-100), qint64(100)));
     EXPECT_EQ(page.ranges.value(502), qMakePair(qint64(-125), qint64(125)));
@@ -107,6 +111,7 @@ TEST(DspControlRanges, ReachTheLayerPageWhenTheBlocksAreConfigured)
 
     diagram.AlgTypeNo = 0;
     diagram.ALGTYPECONFIG(88, 0, 0, 0);  // NOISE: no second control
+    SetControlRanges();
     EXPECT_FALSE(DSPCntOn[0][0] && DSPCntOn[0][1]);
     EXPECT_EQ(page.ranges.value(400), qMakePair(qint64(-96), qint64(24)));
     EXPECT_EQ(page.ranges.value(413), qMakePair(qint64(-100), qint64(100)));
