@@ -142,7 +142,8 @@ QString FXF_D20mS(qint64 v)
 
 QString FXF_25mS(qint64 v)
 {
-    return linear(v, 1, 1, " mS");
+    // No sign of its own: below 0 the pattern writes the magnitude.
+    return unsignedLinear(v, 1, 1, " mS");
 }
 
 QString FXF_D5000mS(qint64 v)
