@@ -76,8 +76,8 @@ public:
     void Stamp_Version();
     void Stamp_Version_FXData();
     void Stamp_Version_Zone(qint64 zone);
-    // Stamps and names the image "INITIAL"; an image too short for a setup first becomes a
-    // blank setup without zones.
+    // Stamps and names the image "INITIAL"; an empty image first becomes a blank setup without
+    // zones. Nothing else is made, sized or cleared.
     void New_Setup();
 
     // Tagged file records.

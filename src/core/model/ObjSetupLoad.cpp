@@ -59,7 +59,8 @@ bool ObjSetupClass::Convert(const VyxSetupClass &buffer)
     if (copy.DAT_B.size() < kBaseLength || copy.DAT_F.isEmpty())
         return false;
     ObjSetupClass work;
-    work.DATA = DATA;
+    // Built from a blank setup where this image holds no whole one: nothing of it is kept.
+    work.DATA = DATA.size() < kZoneArea ? BlankSetup() : DATA;
     work.New_Setup();
     work.UNPACK_Base(copy.PackBase());
     work.UNPACK_FX(copy.PackFX());

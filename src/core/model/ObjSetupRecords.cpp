@@ -67,7 +67,8 @@ void ObjSetupClass::U_Format_STP(const QByteArray &record)
     // Built aside and taken over only when complete; an empty target (a paste into an unused ID)
     // starts from a blank setup.
     ObjSetupClass work;
-    work.DATA = DATA;
+    // Built from a blank setup where this image holds no whole one: nothing of it is kept.
+    work.DATA = DATA.size() < kZoneArea ? BlankSetup() : DATA;
     work.New_Setup();
     work.UNPACK_Base(base);
     const QByteArray fx = GET_DATA_FROM_FILE("Set****FX>", "<Set****FX", record);

@@ -49,7 +49,7 @@ void ObjSetupClass::UNPACK_Base(const QByteArray &block)
 
 void ObjSetupClass::IMPORT_Base(const QByteArray &block)
 {
-    if (DATA.size() < kZoneArea)
+    if (DATA.isEmpty())
         New_Setup();
     UNPACK_Base(block);
 }
@@ -68,7 +68,7 @@ void ObjSetupClass::UNPACK_FX(const QByteArray &block)
 
 void ObjSetupClass::IMPORT_FXData(const QByteArray &block)
 {
-    if (DATA.size() < kZoneArea)
+    if (DATA.size() < 83)
         New_Setup();
     UNPACK_FX(block);
 }
@@ -98,7 +98,7 @@ void ObjSetupClass::UNPACK_Zone(qint64 zone, const QByteArray &block)
 
 void ObjSetupClass::IMPORT_Zone(qint64 zone, const QByteArray &block)
 {
-    if (DATA.size() < kZoneArea)
+    if (DATA.size() < 50)
         New_Setup();
     writeZone(zone, Data_Unpack(block));
 }
@@ -109,9 +109,15 @@ void ObjSetupClass::Stamp_Version_Zone(qint64 zone) { overwrite(DATA, OF_Zone(zo
 
 void ObjSetupClass::New_Setup()
 {
-    // Stamping and renaming needs a setup to work on; an empty or cut-off image becomes a blank one.
-    if (DATA.size() < kZoneArea)
+    // An empty image has nothing to stamp: it becomes a blank setup. An image that holds bytes,
+    // however few, keeps them: a segment written into it afterwards that does not fit is refused.
+    if (DATA.isEmpty())
         DATA = BlankSetup();
+    if (DATA.size() < 25) {
+        refused(QStringLiteral("setup image of %1 bytes not stamped: it ends before its version")
+                    .arg(DATA.size()));
+        return;
+    }
     Stamp_Version();
     ReName(QByteArrayLiteral("INITIAL"));
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "HexBytes.h"
@@ -97,6 +99,45 @@ TEST(ObjSetupSegments, ImportsIntoAnEmptyImageStartFromABlankSetup)
     f.IMPORT_FXData(Data_Pack(QByteArray(319, '\x02')));
     EXPECT_EQ(f.Name(), QByteArray("INITIAL"));
     EXPECT_EQ(f.GET_FXData().mid(2), QByteArray(317, '\x02'));
+}
+
+// An image that holds bytes, however short, is never replaced by a blank setup: a segment that fits
+// is written into it, one that does not is refused, and only an image shorter than 83 bytes (FX) or
+// 50 (zones) is first stamped and named "INITIAL".
+TEST(ObjSetupSegments, ImportsIntoAShortImageKeepItsBytes)
+{
+    const QByteArray whole = setup({ zone({}) });
+    const QByteArray base = QByteArray("Base").leftJustified(20, '\0') + Data_Pack(QByteArray(27, '\x05'));
+    const QByteArray fx = Data_Pack(QByteArray(319, '\x02'));
+    const QByteArray zone0 = Data_Pack(zone({}));
+    const QByteArray initial = QByteArray("INITIAL").leftJustified(20, '\0') + QByteArray("Vyx\x03\x09", 5);
+    struct Case
+    {
+        const char *what;
+        int size;
+        std::function<void(ObjSetupClass &)> import;
+        QByteArray head;  // the first 25 bytes afterwards; empty: as before
+        bool baseWritten;
+    };
+    const Case cases[] = {
+        { "base into 100 bytes", 100, [&](ObjSetupClass &s) { s.IMPORT_Base(base); },
+            QByteArray("Base").leftJustified(20, '\0') + QByteArray("Vyx\x03\x09", 5), true },
+        { "base into 10 bytes", 10, [&](ObjSetupClass &s) { s.IMPORT_Base(base); }, {}, false },
+        { "FX into 100 bytes", 100, [&](ObjSetupClass &s) { s.IMPORT_FXData(fx); }, {}, false },
+        { "FX into 60 bytes", 60, [&](ObjSetupClass &s) { s.IMPORT_FXData(fx); }, initial, false },
+        { "zone into 100 bytes", 100, [&](ObjSetupClass &s) { s.IMPORT_Zone(0, zone0); }, {}, false },
+        { "zone into 40 bytes", 40, [&](ObjSetupClass &s) { s.IMPORT_Zone(0, zone0); }, initial, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ObjSetupClass s = make(whole.left(c.size));
+        c.import(s);
+        ASSERT_EQ(s.DATA.size(), c.size);
+        EXPECT_EQ(s.DATA.left(25), c.head.isEmpty() ? whole.left(qMin(25, c.size)) : c.head);
+        EXPECT_EQ(s.DATA.mid(25, 25),
+            c.baseWritten ? QByteArray(25, '\x05') : whole.mid(25, qMax(0, qMin(25, c.size - 25))));
+        EXPECT_EQ(s.DATA.mid(50), whole.mid(50, qMax(0, c.size - 50)));
+    }
 }
 
 TEST(ObjSetupSegments, NewSetupChangesOnlyNameAndStamp)
