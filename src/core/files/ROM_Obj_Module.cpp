@@ -26,25 +26,37 @@ int trailingId(const QByteArray &text)
     return value;
 }
 
-// Reads one factory file into the set: every record from ID 1 up to the larger of the file's last
-// ID and the fixed bound, within the set's arrays. A damaged file gives the records before the
-// damage, the rest of its kind staying as constructed; a file without records leaves the whole kind
-// so. Empty when read, else what went wrong.
-QString readFactory(
+// What reading one factory file gave: whether there was a text to read, and what was wrong in it.
+struct FactoryRead
+{
+    bool read = false;
+    QString fault;
+};
+
+// Reads one factory file into the set: every whole record from ID 1 up to the larger of the file's
+// last ID and the fixed bound, within the set's arrays, wherever it stands, as the record reader
+// finds them; a damaged file gives every whole record, before its damage and after it. A file
+// that cannot be read leaves its kind as constructed.
+FactoryRead readFactory(
     VyxClass &set, int kind, const QByteArray &text, const char *fileName, int readUpTo, int highest)
 {
     const QString file = QLatin1String(fileName);
     if (text.isEmpty()) {
-        Diagnostics::log(QStringLiteral("the factory file %1 holds no records").arg(file));
+        Diagnostics::log(QStringLiteral("the factory file %1 cannot be read or holds no records").arg(file));
         return {};
     }
     const FileKinds::Row &row = *FileKinds::Find(kind);
+    const int last = qMin(qMax(trailingId(text), readUpTo), highest);
     const SectionReader::Result read = SectionReader::ReadRecords(text, row);
-    Load_Obj_from_File_Module::LoadTo_All(
-        set, kind, read.records, 1, qMin(qMax(trailingId(text), readUpTo), highest));
-    if (!read.ok)
-        return QStringLiteral("The factory file %1 is damaged: %2.").arg(file, read.error);
-    return {};
+    if (read.ok) {
+        Load_Obj_from_File_Module::LoadTo_All(set, kind, read.records, 1, last);
+        return { true, {} };
+    }
+    SectionReader::Salvaged whole = SectionReader::Salvage(text, row, 0, false);
+    for (const QString &record : whole.leftOut)
+        Diagnostics::log(QStringLiteral("factory file %1: left out %2").arg(file, record));
+    Load_Obj_from_File_Module::LoadTo_All(set, kind, std::move(whole.records), 1, last);
+    return { true, QStringLiteral("The factory file %1 is damaged: %2.").arg(file, read.error) };
 }
 
 }  // namespace
@@ -57,20 +69,24 @@ void Initialize_ROM_Obj()
     auto set = std::make_unique<VyxClass>();
     // The algorithms first, then the chains, through the same readers as the loaded files, so
     // an unchanged factory object read from a file compares equal.
+    // A file that cannot be read ends the build there: the chains are not read after the
+    // algorithms' file failed.
     QStringList faults;
-    if (QString why = readFactory(*set, ObjectKinds::kAlgorithm, Preset_Module::VyxK_AlgData(),
-            "VyxK_AlgData.dat", kAlgReadUpTo, VyxClass::kStoreEntries - 1);
-        !why.isEmpty())
-        faults << why;
-    if (QString why = readFactory(*set, ObjectKinds::kFXChain, Preset_Module::VyxK_FXChainData(),
+    const FactoryRead algs = readFactory(*set, ObjectKinds::kAlgorithm, Preset_Module::VyxK_AlgData(),
+        "VyxK_AlgData.dat", kAlgReadUpTo, VyxClass::kStoreEntries - 1);
+    if (!algs.fault.isEmpty())
+        faults << algs.fault;
+    if (algs.read) {
+        const FactoryRead chains = readFactory(*set, ObjectKinds::kFXChain, Preset_Module::VyxK_FXChainData(),
             "VyxK_FXChainData.dat", kChainReadUpTo, VyxClass::kChainEntries - 1);
-        !why.isEmpty())
-        faults << why;
+        if (!chains.fault.isEmpty())
+            faults << chains.fault;
+    }
     rom_OBJECT = std::move(set);
     LastFault = faults.join(QLatin1Char('\n'));
     if (!faults.isEmpty()) {
-        // The set keeps what was read before the damage; the factory objects after it count as
-        // user objects for the rest of the run.
+        // The records a damage spoilt are missing from the set: their factory objects count as user
+        // objects for the rest of the run, which the user is told rather than left to find out.
         Diagnostics::log(LastFault);
         UI().message(LastFault + QStringLiteral("\nFactory objects cannot all be told from user objects."));
         return;

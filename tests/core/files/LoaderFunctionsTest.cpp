@@ -204,9 +204,10 @@ TEST_F(FactorySet, IsBuiltOnceFromTheBundleAndHoldsOnlyChainsAndAlgorithms)
     EXPECT_EQ(built->Alg(1).DATA, "mark");
 }
 
-// A factory file without records leaves its kind as constructed, and says nothing; a damaged one
-// gives the set the records before the damage, is reported once, and the set is not taken for whole.
-TEST_F(FactorySet, AMissingFileLeavesItsKindAsConstructedAndADamagedOneGivesWhatStandsBeforeTheDamage)
+// A factory file that cannot be read leaves its kind as constructed and says nothing; the build ends
+// there, so the chains are not read after the algorithms' file failed. A damaged file gives the set
+// every whole record, behind the damage too, is reported once, and the set is not taken for whole.
+TEST_F(FactorySet, AFileThatCannotBeReadEndsTheBuildAndADamagedOneGivesEveryWholeRecord)
 {
     const FileKinds::Row &algs = *FileKinds::Find(kAlgorithm);
     const FileKinds::Row &chains = *FileKinds::Find(kFXChain);
@@ -215,17 +216,24 @@ TEST_F(FactorySet, AMissingFileLeavesItsKindAsConstructedAndADamagedOneGivesWhat
     source.Alg(2500).CopyFrom(QByteArray(ObjAlgClass::kImageSize, '\x02'));
     source.FXXChain(3).CopyFrom(QByteArray("Hall").leftJustified(20, '\0') + QByteArray(120, '\x05'));
     source.FXXChain(5).CopyFrom(QByteArray("Room").leftJustified(20, '\0') + QByteArray(120, '\x06'));
+    source.FXXChain(8).CopyFrom(QByteArray("Plate").leftJustified(20, '\0') + QByteArray(120, '\x07'));
+    const QByteArray algFile = FileKinds::Record(source, algs, 7) + FileKinds::Record(source, algs, 2500);
+    const QByteArray chainFile = FileKinds::Record(source, chains, 3) + FileKinds::Record(source, chains, 8);
     const struct
     {
         const char *why;
-        QByteArray chainFile;  // null: no file at all
-        bool chain3;  // chain 3 is in the set
+        QByteArray algFile;  // null: no file at all
+        QByteArray chainFile;
+        bool algsRead, chainsRead;  // 3 and 8 in the set
         const char *message;  // the one message, or null for none
     } cases[] = {
-        { "missing", QByteArray(), false, nullptr },
-        { "damaged after chain 3",
-            FileKinds::Record(source, chains, 3) + FileKinds::Record(source, chains, 5).chopped(6), true,
-            "damaged" },
+        { "no chain file", algFile, QByteArray(), true, false, nullptr },
+        { "no algorithm file", QByteArray(), chainFile, false, false, nullptr },
+        { "chain 5 damaged between 3 and 8",
+            FileKinds::Record(source, algs, 7) + FileKinds::Record(source, algs, 2500),
+            FileKinds::Record(source, chains, 3) + FileKinds::Record(source, chains, 5).chopped(6)
+                + FileKinds::Record(source, chains, 8),
+            true, true, "damaged" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
@@ -234,17 +242,20 @@ TEST_F(FactorySet, AMissingFileLeavesItsKindAsConstructedAndADamagedOneGivesWhat
         QDir(ownResources()).removeRecursively();
         QDir().mkpath(ownResources());
         Preset_Module::ForgetResources();
-        write(ownResources() + "/VyxK_AlgData.dat",
-            FileKinds::Record(source, algs, 7) + FileKinds::Record(source, algs, 2500));
+        if (!c.algFile.isNull())
+            write(ownResources() + "/VyxK_AlgData.dat", c.algFile);
         if (!c.chainFile.isNull())
             write(ownResources() + "/VyxK_FXChainData.dat", c.chainFile);
         ROM_Obj_Module::Initialize_ROM_Obj();
         ASSERT_TRUE(ROM_Obj_Module::rom_OBJECT);
-        EXPECT_EQ(ROM_Obj_Module::rom_OBJECT->Alg(2500).DATA, source.Alg(2500).DATA);
-        EXPECT_EQ(ROM_Obj_Module::rom_OBJECT->Alg(7).DATA, source.Alg(7).DATA);
-        EXPECT_EQ(ROM_Obj_Module::rom_OBJECT->FXXChain(3).DATA,
-            c.chain3 ? source.FXXChain(3).DATA : VyxClass().FXXChain(3).DATA);
-        EXPECT_EQ(ROM_Obj_Module::rom_OBJECT->FXXChain(5).DATA, VyxClass().FXXChain(5).DATA);
+        VyxClass constructed;
+        for (int id : { 7, 2500 })
+            EXPECT_EQ(
+                ROM_Obj_Module::rom_OBJECT->Alg(id).DATA, (c.algsRead ? source : constructed).Alg(id).DATA);
+        for (int id : { 3, 8 })
+            EXPECT_EQ(ROM_Obj_Module::rom_OBJECT->FXXChain(id).DATA,
+                (c.chainsRead ? source : constructed).FXXChain(id).DATA);
+        EXPECT_EQ(ROM_Obj_Module::rom_OBJECT->FXXChain(5).DATA, constructed.FXXChain(5).DATA);
         if (c.message) {
             EXPECT_FALSE(ROM_Obj_Module::rom_OBJECT_intialized);
             ASSERT_EQ(ui.messages.size(), 1);
