@@ -220,6 +220,8 @@ void FXSelectWindow::showKnob(int parameter)
     knob_->setGeometry(
         kPlaces.knob.x() - own.left(), kPlaces.knob.y() - own.top(), own.right() + 1, own.bottom() + 1);
     knob_->setMask(QRegion(own));
+    // Before the pointer has moved over the knob, a wheel turn lands on the knob's own corner.
+    knob_->SetPointerStart(own.topLeft());
     knob_->SetContext(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
     // Made after the usage button and before the box column.
     knob_->stackUnder(boxes_.front());

@@ -29,7 +29,10 @@ void CanvasParameter::setValue(qint64 v)
 void CanvasParameter::SetValue(qint64 v)
 {
     mValue = v;
-    if (v < Min || v == nValue)
+    if (v < Min)
+        return;
+    valueShown();
+    if (v == nValue)
         return;
     nValue = v;
     reDraw(false);

@@ -62,6 +62,9 @@ protected:
     // Differences of the twins.
     virtual bool isLayerControl() const = 0;
     virtual QString valueLabelText() = 0;
+    // The owner shows a value it accepted: a control whose owner names its values takes the text
+    // here, so a value moved without the owner keeps the text the owner gave.
+    virtual void valueShown() { }
 
     void SetMinMaxBase(qint64 min, qint64 max);
     // The value lists' record of the control: its range, value and value text, its Domain, MixP

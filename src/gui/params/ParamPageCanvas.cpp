@@ -526,6 +526,8 @@ void ParamPageCanvas::mouseReleaseEvent(QMouseEvent *event)
     if (rules_.releaseReachesControl)
         c->EH_MouseUp(first_, second_, at.x(), at.y());
     if (self)
+        Released(pressed_);
+    if (self)
         afterInput(std::exchange(pressed_, -1), since);
 }
 

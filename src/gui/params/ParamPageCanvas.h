@@ -109,6 +109,9 @@ public:
         bool pressRepaints = true;
     };
     void SetPointerRules(PointerRules rules) { rules_ = rules; }
+    // Where the pointer counts as last moved before any move over the page: a wheel turn taken at
+    // the last move lands there until the pointer has moved.
+    void SetPointerStart(QPoint at) { pointer_ = at; }
     // Painting through a picture of the page's size (cleared for every paint, then shown): for
     // pages whose backdrop has see-through parts that must not mix with what is under the page.
     void SetOffscreen(bool offscreen) { offscreen_ = offscreen; }
@@ -194,6 +197,8 @@ protected:
     }
     // Before a wheel turn goes to the control at index (-1: to none), found by the page's rules.
     virtual void Wheeled(int index) { Q_UNUSED(index) }
+    // After the release of a press went to the control at index.
+    virtual void Released(int index) { Q_UNUSED(index) }
     // A pointer move at a page point that no control holds: the hit area's control becomes the
     // keyboard's target, or (by the page's rules) nothing stays it. For child widgets that stand
     // for a hit area and hand their moves on.

@@ -92,11 +92,8 @@ void LRARRWindow::SetValues(LayMixCell *control, int layer, qint64 param)
 void LRARRWindow::showStored(int row)
 {
     LayMixCell *c = ParV(row);
-    const qint64 stored = LayerRoad::StoredValue(row, c->ParamType);
-    if (c->Value() != stored) {
-        c->SetValue(stored);
-        c->update();
-    }
+    c->SetValue(LayerRoad::StoredValue(row, c->ParamType));
+    c->update();
 }
 
 void LRARRWindow::ParV_ValueChanged(int row, qint64 value)

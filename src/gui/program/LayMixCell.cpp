@@ -6,15 +6,19 @@
 
 #include "params/GEN_StrLayer_Module.h"
 
-QString LayMixCell::valueLabelText()
+void LayMixCell::valueShown()
 {
+    QString text;
     if (Domain == 99)
-        ValueLabel = GEN_StrLayer_Module::LayerParamName(mValue);
+        text = GEN_StrLayer_Module::LayerParamName(mValue);
     else if (layerLabelX)
-        ValueLabel = layerLabelX(Index, ParamType, mValue);
+        text = layerLabelX(Index, ParamType, mValue);
     else
-        ValueLabel = QString::number(mValue);
-    return ValueLabel;
+        text = QString::number(mValue);
+    if (text == ValueLabel)
+        return;
+    ValueLabel = text;
+    update();
 }
 
 void LayMixCell::enterEvent(QEnterEvent *event)

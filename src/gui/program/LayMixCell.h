@@ -1,9 +1,10 @@
 #pragma once
 #include "params/ParameterLAY.h"
 
-// A value control of the layer mixer: it names its own value, a layer-parameter number by the
-// catalogue (the column headers) or a layer parameter's value by the layer value texts, and
-// tells the mixer when the pointer enters or leaves it.
+// A value control of the layer mixer: the value its owner shows is named, a layer-parameter number
+// by the catalogue (the column headers) or a layer parameter's value by the layer value texts; the
+// label keeps that text until the owner shows another value. It tells the mixer when the pointer
+// enters or leaves it.
 class LayMixCell : public ParameterLAY
 {
     Q_OBJECT
@@ -19,7 +20,7 @@ signals:
     void MouseExit();
 
 protected:
-    QString valueLabelText() override;
+    void valueShown() override;
     void PaintOverlay(QPainter &p) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;

@@ -116,11 +116,8 @@ void LayMixWindow::ParV_ValueChanged(int column, int row, qint64 value)
     if (route == ColumnRoute::PutAndUpdate)
         UpdateOther(column, row, param);
     // An edit the road refused leaves the control on the value the layer keeps.
-    const qint64 stored = storedValue(row, param);
-    if (cell->Value() != stored) {
-        cell->SetValue(stored);
-        cell->update();
-    }
+    cell->SetValue(storedValue(row, param));
+    cell->update();
 }
 
 void LayMixWindow::ParV_ShowMenu(int column, int row)

@@ -116,6 +116,8 @@ WinCopyLayerWindow::WinCopyLayerWindow(QWidget *parent)
     Place(*LYRW_, kPlaces.layers);
     LYRW_->RC = LYRW_->GC = 10;
     LYRW_->BC = 28;
+    // Only a preview: it takes neither the pointer nor the focus.
+    LYRW_->setEnabled(false);
     LYRW_->hide();
 
     ExitC1_ = button(this, RectOf(kPlaces.cancel), tr("Cancel"), 91, QColor(0xEFEFEF), 11, 35);
@@ -123,12 +125,10 @@ WinCopyLayerWindow::WinCopyLayerWindow(QWidget *parent)
     connect(ExitC1_, &Button_Class::Click, this, [this] { Finish(true); });
     connect(ExitC_, &Button_Class::Click, this, [this] { Finish(false); });
 
-    // Focus order: the grid, the first layer, OK, Cancel, the other layers, the preview strip,
-    // the list button. The buttons take the focus in this dialog; the strip, which takes no press
-    // while the dialog is open, by Tab only.
+    // Focus order: the grid, the first layer, OK, Cancel, the other layers, the list button. The
+    // buttons take the focus in this dialog.
     for (Button_Class *b : { ButF_, ExitC_, ExitC1_ })
         b->setFocusPolicy(Qt::StrongFocus);
-    LYRW_->setFocusPolicy(Qt::TabFocus);
     QWidget::setTabOrder(PRGGrid_, ButL_[0]);
     QWidget::setTabOrder(ButL_[0], ExitC_);
     QWidget::setTabOrder(ExitC_, ExitC1_);
@@ -137,8 +137,7 @@ WinCopyLayerWindow::WinCopyLayerWindow(QWidget *parent)
         QWidget::setTabOrder(last, ButL_[size_t(i)]);
         last = ButL_[size_t(i)];
     }
-    QWidget::setTabOrder(last, LYRW_);
-    QWidget::setTabOrder(LYRW_, ButF_);
+    QWidget::setTabOrder(last, ButF_);
 
     GridShowType(0);
     SingleWindows::MarkOpen(this);

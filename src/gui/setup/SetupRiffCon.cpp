@@ -160,7 +160,6 @@ void SetupRiffCon::follow(int parameter)
     switch (parameter) {
     case kActive:
         HideCnt(SetupRiffRules::ControlsShown(p[kActive]));
-        update();  // the riff panel's frame comes and goes with it
         break;
     case kTempo:
         SetTempoVisible(SetupRiffRules::TempoIsBpm(p[kTempo]));
@@ -293,7 +292,28 @@ void SetupRiffCon::ParSTOP_ValueChanged(int index, qint64 value)
 
 void SetupRiffCon::PaintOverlay(QPainter &g)
 {
-    if (SetupRiffRules::ZoneInRange(zone()) && New_SetupModule::STP_PAR[size_t(zone())][kActive] > 0)
+    if (!skinPainted_) {
+        skinPainted_ = true;
+        frameDrawn_
+            = SetupRiffRules::ZoneInRange(zone()) && New_SetupModule::STP_PAR[size_t(zone())][kActive] > 0;
+    }
+    if (frameDrawn_)
         SetupPageSkin::Frame(g, New_SetupModule::kRiffPanel);
     SetupPageSkin::Paint(g, {}, New_SetupModule::kRiffTexts);
+}
+
+void SetupRiffCon::Released(int index)
+{
+    const QmSVirPRGCont *c = At(index);
+    if (!c || c->xIndex != kActive)
+        return;
+    if (c->mValue > 0)
+        frameDrawn_ = true;
+    update(QRect(28, 166, 744, 154));
+}
+
+void SetupRiffCon::resizeEvent(QResizeEvent *event)
+{
+    skinPainted_ = false;
+    SetupPageCon::resizeEvent(event);
 }

@@ -48,8 +48,13 @@ protected:
     void ContextChanged() override;
     QRect ShownPlace() const override { return { 110, 250, 786, 420 }; }
     QRect HiddenPlace() const override { return { 70, -1001, 20, 10 }; }
-    // The riff panel's frame while the riff is active, and the page caption.
+    // The riff panel's frame and the page caption. The frame belongs to the page's picture: it is
+    // drawn where the skin is painted anew (the first paint, a paint after the page changed size)
+    // when the riff is active then, and at a release on "Active" that leaves it on; nothing else
+    // draws or clears it.
     void PaintOverlay(QPainter &g) override;
+    void Released(int index) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void follow(int parameter);
@@ -64,4 +69,6 @@ private:
     std::array<QLabel *, 3> stt_ {};
     std::array<SetupKeyRange *, 3> keys_ {};
     FocusRingOverlay *ring_ = nullptr;
+    bool skinPainted_ = false;
+    bool frameDrawn_ = false;
 };

@@ -312,6 +312,13 @@ TEST_F(FXSelectWindowTest, TheSendKnobTakesThePointerAndTheWheelOnly)
     EXPECT_EQ(knob->mapTo(&WindowMenuBar::Contents(w), corner), QPoint(336, 13));
     EXPECT_EQ(knob->focusPolicy(), Qt::NoFocus);
 
+    // A wheel turn before any pointer move over the canvas is taken at the knob's own corner.
+    const qint64 unmoved = Program_Banks_Module::VyxEDIT[3]->CMN_E[86];
+    QWheelEvent first(QPointF(5, 5), QPointF(knob->mapToGlobal(QPoint(5, 5))), {}, { 0, -120 }, Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(knob, &first);
+    EXPECT_EQ(Program_Banks_Module::VyxEDIT[3]->CMN_E[86], unmoved + 1);
+
     Speech_Module::SpeachON = true;
     Speech_Module::SpeakText.clear();
     QmSVirPRGCont elsewhere;

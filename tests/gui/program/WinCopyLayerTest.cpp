@@ -236,8 +236,8 @@ TEST_F(WinCopyLayerTest, ALayerGoesOverWithItsLayerReferences)
 // Whenever the window becomes active it takes the keyboard focus itself, also from the control
 // that had it.
 // Opened, the dialog holds the focus in its grid; Tab walks the grid, the first layer, OK, Cancel,
-// the other layers shown, the preview strip and the list button. Every later activation gives the
-// focus to the window itself.
+// the other layers shown and the list button; the preview strip, disabled, is passed over. Every
+// later activation gives the focus to the window itself.
 TEST_F(WinCopyLayerTest, OpensOnTheGridAndTabsInItsOrder)
 {
     WinCopyLayerWindow &w = WinCopyLayer();
@@ -249,10 +249,11 @@ TEST_F(WinCopyLayerTest, OpensOnTheGridAndTabsInItsOrder)
     clickRow(w, 2);  // "Cut Short": one whole layer of the three it claims
     QTest::mouseClick(w.ButL(0), Qt::LeftButton);
     ASSERT_FALSE(w.LYRW()->isHidden());
+    EXPECT_FALSE(w.LYRW()->isEnabled());
     clickRow(w, 0);  // "Ten Layers"
     w.PRGGrid()->setFocus();
     const std::vector<QWidget *> order { w.ButL(0), w.ExitC(), w.ExitC1(), w.ButL(1), w.ButL(2), w.ButL(3),
-        w.ButL(4), w.ButL(5), w.ButL(6), w.ButL(7), w.ButL(8), w.ButL(9), w.LYRW(), w.ButF(), w.PRGGrid() };
+        w.ButL(4), w.ButL(5), w.ButL(6), w.ButL(7), w.ButL(8), w.ButL(9), w.ButF(), w.PRGGrid() };
     for (size_t i = 0; i < order.size(); ++i) {
         SCOPED_TRACE(i);
         QTest::keyClick(w.focusWidget(), Qt::Key_Tab);

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "FrameOutline.h"
 #include "SetupPagesFixture.h"
 #include "controls/FocusRingOverlay.h"
 #include "controls/QmsGridControl.h"
@@ -332,6 +333,41 @@ TEST_F(SetupArpRiffPages, AnInactiveRiffShowsOnlyItsSwitchAndSong)
     change(5, 257, 1);
     EXPECT_TRUE(hit(*page, 262));
     EXPECT_TRUE(page->ParSTOP(2)->isVisible());
+}
+
+// The riff panel's frame belongs to the page's picture: drawn as the page is first painted while
+// the riff is active, and by a release on "Active" that leaves it on. Turned off by a received
+// value or a key, the riff keeps the frame until the page is painted anew at another size; turned
+// on that way, it shows none. A release that turns it off draws none either.
+TEST_F(SetupArpRiffPages, TheRiffPanelFrameComesWithThePagesPictureAndAReleaseOnActive)
+{
+    STP_PAR[5][257] = 1;
+    auto page = shown<SetupRiffCon>(kRiffPageDef, 5);
+    const auto frame = [&page] {
+        PumpEvents::settle();
+        const QImage shown = page->grab().toImage();
+        int drawn = 0;
+        for (const QPoint at : OutlineEdgeMiddles(QRect(30, 170, 740, 150)))
+            drawn += (shown.pixel(at) & 0xFFFFFF) == 0x4A4E60;
+        return drawn;
+    };
+    EXPECT_EQ(frame(), 4);
+    change(5, 257, 0);
+    EXPECT_EQ(frame(), 4);
+    page->resize(786, 421);
+    page->resize(786, 420);
+    EXPECT_EQ(frame(), 0);
+    change(5, 257, 1);
+    EXPECT_EQ(frame(), 0);
+
+    const QmSVirPRGCont &led = *page->Control(257);  // its LED at the right edge, at the top
+    const QPoint active(int(led.Left + led.width - 6), int(led.Top + 9));
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, active);  // off
+    ASSERT_EQ(STP_PAR[5][257], 0);
+    EXPECT_EQ(frame(), 0);
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, active);  // on
+    ASSERT_EQ(STP_PAR[5][257], 1);
+    EXPECT_EQ(frame(), 4);
 }
 
 // Tab walks the riff form in its own order, every widget of it a stop, and the ring follows the
