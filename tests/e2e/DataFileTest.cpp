@@ -219,7 +219,7 @@ TEST_F(DataFile, DamagedFilesRefusedSavesAndSilenceLeaveTheStoreAndTheEditorWork
     ASSERT_TRUE(pumpUntil([&] { return !user.shown.isEmpty(); }));
     settle();
     EXPECT_EQ(user.shown,
-        QStringList { "The instrument refused the object ID# 1100: Nack_bad_checksum (2). Sending stopped." });
+        QStringList { "The instrument refused the object ID# 1100. Sending stopped." });
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_FALSE(store.Program(1100).OK());
     EXPECT_TRUE(store.Program(1100).mDATA.isEmpty());

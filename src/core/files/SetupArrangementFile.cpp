@@ -4,9 +4,11 @@
 #include <QHash>
 
 #include "FileKinds.h"
+#include "app/Refusals.h"
 #include "app/UserInterface.h"
 #include "files/Orf_FileM_Module.h"
 #include "librarian/SetupArrangeClass.h"
+#include "model/ObjSetupClass.h"
 #include "protocol/ObjectKinds.h"
 
 namespace SetupArrangementFile {
@@ -45,6 +47,17 @@ QByteArray recordTagIn(const QByteArray &payload)
     return {};
 }
 
+// Whether the setup the arrangement's load takes from the text (its first setup record, read as
+// the window reads it) is the one its record gives the data folder's reader: a name that spells
+// the setup record's inner tags would cut the setup there.
+bool readsAsLoaded(const FileKinds::Row &row, const QByteArray &text, const QByteArray &payload)
+{
+    const Refusals::Held trial;
+    ObjSetupClass loaded;
+    loaded.U_Format_STP(text);
+    return loaded.OK() && FileKinds::WrittenDamage(row, loaded.DATA, payload).isEmpty();
+}
+
 }  // namespace
 
 QString Damage(const QByteArray &text, bool program)
@@ -71,6 +84,11 @@ QString Damage(const QByteArray &text, bool program)
             return QStringLiteral("%1 record %2 has an ID of more than four digits")
                 .arg(name, QLatin1String(text.mid(pos + kTag, idEnd - pos - kTag)));
         const QByteArray digits = FileKinds::Digits(id);
+        // Four digits reach past the store's IDs: such a record has no place to be read into.
+        if (!ObjectKinds::ValidId(row->code, id))
+            return QStringLiteral("%1 record %2 has an ID beyond %3")
+                .arg(name, QLatin1String(digits))
+                .arg(ObjectKinds::HighestId(row->code));
         const qsizetype start = pos + kTag + kIdDigits;
         const qsizetype end = text.indexOf(FileKinds::RecordCloser(*row) + digits, start);
         if (end < 0)
@@ -86,6 +104,8 @@ QString Damage(const QByteArray &text, bool program)
         if (row->code == first && pos == 0
             && payload == FileKinds::Payload(FileKinds::UnusedRecord(*row, id)))
             return QStringLiteral("its %1 record %2 holds no %1").arg(what, QLatin1String(digits));
+        if (row->code == ObjectKinds::kSetup && pos == 0 && !readsAsLoaded(*row, text, payload))
+            return QStringLiteral("its setup record %1 would not read back as it is").arg(QLatin1String(digits));
         if (pos > 0 && row->code == first)
             return QStringLiteral("it holds a second %1 record, %2").arg(what, QLatin1String(digits));
         if (id == 0 && pos > 0)

@@ -122,7 +122,11 @@ bool leavesOut(const Records &r)
     return !r.problems.isEmpty() || r.framed.isEmpty() || r.framed.lastKey() != r.framed.size() - 1;
 }
 
-// The whole records of one reading by place, to tell whether a tag stands inside one.
+// The whole records of one reading by place, to tell whether a tag stands in one's text. A
+// current-form record's payload is its image, every byte of it. An earlier-form record's payload is
+// a program record, whose bytes outside the sections its program is read from (between them and
+// behind the last) are no program's text: a tag there stands in no record, and a record there is
+// one of its own.
 class Places
 {
 public:
@@ -130,38 +134,68 @@ public:
     explicit Places(const QMap<int, Framed> &records)
     {
         for (const Framed &f : records)
-            spans_.append({ f.at, f.close + kTag + kIndexDigits });
-        std::sort(spans_.begin(), spans_.end());
+            spans_.append({ f.at, f.close + kTag + kIndexDigits, f });
+        std::sort(spans_.begin(), spans_.end(), [](const Span &a, const Span &b) { return a.from < b.from; });
     }
     void add(const Framed &f)
     {
-        const std::pair<qsizetype, qsizetype> span { f.at, f.close + kTag + kIndexDigits };
-        spans_.insert(std::lower_bound(spans_.begin(), spans_.end(), span), span);
+        const Span span { f.at, f.close + kTag + kIndexDigits, f };
+        spans_.insert(std::lower_bound(spans_.begin(), spans_.end(), span,
+                          [](const Span &a, const Span &b) { return a.from < b.from; }),
+            span);
     }
-    // True when a position lies inside a record, from its opener to the end of its closer's index.
-    bool hold(qsizetype at) const
+    // True when the bytes from `from` to `to` lie inside a record, from its opener to the end of its
+    // closer's index, and are text of its program.
+    bool hold(qsizetype from, qsizetype to) const
     {
-        const auto after = std::upper_bound(spans_.cbegin(), spans_.cend(), at,
-            [](qsizetype p, const std::pair<qsizetype, qsizetype> &s) { return p < s.first; });
-        return after != spans_.cbegin() && at < std::prev(after)->second;
+        const auto after = std::upper_bound(
+            spans_.cbegin(), spans_.cend(), from, [](qsizetype p, const Span &s) { return p < s.from; });
+        if (after == spans_.cbegin() || from >= std::prev(after)->to)
+            return false;
+        return programText(std::prev(after)->record, from, to);
     }
+    bool holdTag(qsizetype at) const { return hold(at, at + kTag + kIndexDigits); }
 
 private:
-    QList<std::pair<qsizetype, qsizetype>> spans_;  // each reading's records never overlap
+    struct Span
+    {
+        qsizetype from, to;
+        Framed record;
+    };
+    // Whether bytes of the text inside record f are its program's: blanked, the record reads as
+    // another program or as none.
+    static bool programText(const Framed &f, qsizetype from, qsizetype to)
+    {
+        if (!f.earlier)
+            return true;
+        const qsizetype start = f.close - f.payload.size();
+        const qsizetype a = qMax(from, start), b = qMin(to, f.close);
+        if (a >= b)
+            return false;
+        QByteArray blanked = f.payload;
+        blanked.replace(a - start, b - a, QByteArray(b - a, ' '));
+        const Refusals::Held trial;
+        ObjProgramClass whole, without;
+        whole.U_Format_PRG(f.payload);
+        without.U_Format_PRG(blanked);
+        return whole.DATA != without.DATA;
+    }
+
+    QList<Span> spans_;  // each reading's records never overlap
 };
 
 // One changed byte in an opener reads a record, or the whole file from its first record on, as the
 // other form. Where the file's own form leaves records out, the other form's whole records are the
-// file's as well: each is taken unless it lies inside a whole record of the file's own form (then
-// it is that record's text) or its index is taken already. What either reading names is named,
-// unless its tag stands inside a whole record the other reading took.
+// file's as well: each is taken unless it lies in the text of a whole record of the file's own
+// form (then it is that record's text) or its index is taken already. What either reading names is named,
+// unless its tag stands in the text of a whole record the other reading took.
 void takeOtherForm(Records &own, const Records &other)
 {
     const Places ownPlaces(own.framed);
     Places taken;
     QList<Problem> twice;  // and the other records the other reading cannot give
     for (auto it = other.framed.cbegin(); it != other.framed.cend(); ++it) {
-        if (ownPlaces.hold(it->at))
+        if (ownPlaces.hold(it->at, it->close + kTag + kIndexDigits))
             continue;
         if (own.framed.contains(it.key())) {
             twice.append({ QStringLiteral("record %1 stands twice").arg(indexText(it.key())), it->at, {} });
@@ -180,11 +214,11 @@ void takeOtherForm(Records &own, const Records &other)
     }
     QList<Problem> problems;
     for (const Problem &p : own.problems)
-        if (p.at < 0 || !taken.hold(p.at))
+        if (p.at < 0 || !taken.holdTag(p.at))
             problems.append(p);
     problems += twice;
     for (const Problem &p : other.problems)
-        if (p.at < 0 || (!ownPlaces.hold(p.at) && !taken.hold(p.at)))
+        if (p.at < 0 || (!ownPlaces.holdTag(p.at) && !taken.holdTag(p.at)))
             problems.append(p);
     own.problems.clear();
     own.named.clear();

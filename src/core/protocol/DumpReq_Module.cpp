@@ -185,9 +185,9 @@ void ASK_SUMMARY_SETUP(qint64 id)
         if (id == Declaration_Module::CUR_SetNo)
             emit NOTIFY().setupEditZonesShown(QString::fromLatin1(s.name), names);
     }
-    // Off line the edit buffer's summary never comes either: its zones show from the buffer, so
-    // that the edited setup's zone rows name its zones on this road as on line.
-    if (id == 0 && Model_Module::OFF_LINE && Program_Banks_Module::VyxSET)
+    // With no instrument the edit buffer's summary never comes either: its zones show from the
+    // buffer, so that the edited setup's zone rows name its zones on this road as on line.
+    if (id == 0 && !MIDI_Module::HasOutput() && Program_Banks_Module::VyxSET)
         Off_Line_Module::SetV_SetupSum(*Program_Banks_Module::VyxSET);
     sendRead(SetupSummaryRequest(id));
 }

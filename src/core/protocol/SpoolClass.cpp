@@ -316,9 +316,9 @@ void SpoolClass::Refused(const QByteArray &reply)
     if (sent.size() > kIdAt + 1)
         text += QStringLiteral(" ID# ")
             + QString::number(readSeptets(sent, kIdAt, 2)).rightJustified(4, QLatin1Char('0'));
-    text += code >= 0 ? QStringLiteral(": %1 (%2).").arg(NackName(code)).arg(code) : QStringLiteral(".");
-    text += QStringLiteral(" Sending stopped.");
-    Diagnostics::log(text);
+    text += QStringLiteral(". Sending stopped.");
+    // The user is told the refusal alone; the log keeps its code.
+    Diagnostics::log(code >= 0 ? QStringLiteral("%1 (%2: %3)").arg(text, NackName(code)).arg(code) : text);
     // The queue halts here and its window stays open with the refusal in its status line until the
     // user ends it, as after an error reply. A queue with no window to end it in ends at once.
     if (!WindX) {

@@ -50,6 +50,7 @@ DEBUGNRPNWindow::DEBUGNRPNWindow()
                 Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setFixedSize(308, 236);
+    KeepLabelsBlack();
     const auto value = [this](const WidgetPlace &place) { return label(QStringLiteral("-"), place, 11); };
     label(QStringLiteral("Mess Type:"), kPlaces.typeCaption, 11);
     DatMT = value(kPlaces.type);

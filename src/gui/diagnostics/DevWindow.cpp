@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 #include "app/Diagnostics.h"
 
@@ -19,6 +20,15 @@ int DevWindow::SelectedRow(const QComboBox &box)
     if (row >= 0 && box.itemText(row) == box.currentText())
         return row;
     return box.findText(box.currentText(), Qt::MatchExactly);
+}
+
+void DevWindow::KeepLabelsBlack()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Window, style()->standardPalette().color(QPalette::Window));
+    setPalette(p);
+    setAutoFillBackground(true);
 }
 
 void DevWindow::showEvent(QShowEvent *event)

@@ -43,6 +43,9 @@ protected:
     QPushButton *button(const QString &text, const WidgetPlace &place, int pointSize = 0);
     // An editable selector without completion, filled with rows.
     QComboBox *selector(const QStringList &rows, const WidgetPlace &place, int pointSize = 0);
+    // The window's plain labels black, on the style's own light window colour so that they stay
+    // readable under a dark desktop scheme.
+    void KeepLabelsBlack();
 
 private:
     bool closed_ = false;

@@ -76,7 +76,9 @@ SORWindow::SORWindow()
     setTabOrder(SegBox, InstBox);
     setTabOrder(InstBox, PushButton1);
     setTabOrder(PushButton1, FunBox);
+    // The selection is the row whose text the field shows, chosen from the list or typed.
     connect(DomBox, &QComboBox::currentIndexChanged, this, &SORWindow::DomBox_Change);
+    connect(DomBox, &QComboBox::editTextChanged, this, &SORWindow::DomBox_Change);
     connect(PushButton1, &QPushButton::clicked, this, &SORWindow::PushButton1_Action);
 
     FunBox->addItem(QStringLiteral("Request= 0"));
@@ -91,9 +93,10 @@ SORWindow::SORWindow()
 
 void SORWindow::DomBox_Change()
 {
-    const int domain = DomBox->currentIndex();
-    if (domain < 0)
+    const int domain = SelectedRow(*DomBox);
+    if (domain < 0 || domain == shownDomain_)
         return;
+    shownDomain_ = domain;
     InstBox->clear();
     SegBox->clear();
     InstBox->addItems(SysExComposer::InstanceRows(domain));

@@ -22,4 +22,7 @@ public:
 
     void DomBox_Change();
     void PushButton1_Action();
+
+private:
+    int shownDomain_ = -1;  // the domain whose segments and instances the lists hold
 };

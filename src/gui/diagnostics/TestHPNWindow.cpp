@@ -62,6 +62,7 @@ TestHPNWindow::TestHPNWindow()
         Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setFixedSize(462, 126);
+    KeepLabelsBlack();
     StaticText1 = label(QStringLiteral("Number of hpn messages sent: "), kPlaces.sentCaption);
     NumS = strip(this, kPlaces.sent);
     PushButton1 = button(QStringLiteral("Start"), kPlaces.start);

@@ -253,9 +253,11 @@ void LibControl::paintEvent(QPaintEvent *)
     g.fillRect(rect(), MeColor);
     g.setPen(QColor(kFrameColour));
     g.setBrush(Qt::NoBrush);
+    // A one-pixel outline of a w x h rectangle covers w + 1 columns and h + 1 rows: the frame's
+    // pixels are its width + 16 and its height + 48.
     for (const QmsGridControl *grid : { obGrid_, bnGrid_ })
         g.drawRoundedRect(
-            QRect(grid->x() - 8, grid->y() - 40, grid->width() + 16, grid->height() + 48), 5, 5);
+            QRect(grid->x() - 8, grid->y() - 40, grid->width() + 15, grid->height() + 47), 5, 5);
 }
 
 void LibControl::mousePressEvent(QMouseEvent *event)

@@ -139,6 +139,9 @@ void PattShiftControl::buildHeader()
     auto *arrows = new QWidget(this);
     arrows->setObjectName(QStringLiteral("LittleArrows1"));
     Place(*arrows, kPlaces.octaveArrows);
+    // The arrows paint their own face whole, the row between the two buttons too.
+    arrows->setBackgroundRole(QPalette::Button);
+    arrows->setAutoFillBackground(true);
     arrowUp_ = new QToolButton(arrows);
     arrowUp_->setArrowType(Qt::UpArrow);
     Place(*arrowUp_, kPlaces.octaveUp);

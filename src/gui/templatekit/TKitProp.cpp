@@ -1,6 +1,7 @@
 #include "TKitProp.h"
 
 #include <QComboBox>
+#include <limits>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -71,6 +72,7 @@ void TKitProp::buildForm()
         auto *f = new QLineEdit(this);
         f->setObjectName(QString::fromLatin1(name));
         f->setGeometry(x, y, w, 18);
+        f->setMaxLength(std::numeric_limits<int>::max());  // no length limit
         f->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; }"));
         setFontSize(f, size);
         connect(f, &QLineEdit::textChanged, this, handler);

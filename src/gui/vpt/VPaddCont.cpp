@@ -1,5 +1,7 @@
 #include "VPaddCont.h"
 
+#include <limits>
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -53,6 +55,7 @@ VPaddCont::VPaddCont(QWidget *parent)
     StaticText2 = label(QStringLiteral("New Parameter Description:"), kPlaces.description);
     EditF = new QLineEdit(BarCan4);
     Place(*EditF, kPlaces.name);
+    EditF->setMaxLength(std::numeric_limits<int>::max());  // no length limit
     EditF->setFont(ShadedFace::ArialFont(14, false));
     EditF->setStyleSheet(QStringLiteral("color:#000000; background:#FFFFFF"));
     EditF->installEventFilter(this);

@@ -71,12 +71,20 @@ TEST_F(ArrangementFile, KeptFilesThatDoNotReadWholeAreRefusedNamingWhatIsWrong)
         // 51 bytes are too few for a setup.
         { "arrangement/setup-image-of-51-bytes.vstp",
             "setup record 0128 is damaged: it holds no readable setup" },
+        // A setup named with its record's inner closer: the load would cut the setup at the name.
+        { "arrangement/setup-named-with-its-inner-closer.vstp",
+            "its setup record 0001 would not read back as it is" },
+        { "arrangement/setup-named-with-its-inner-closer-behind-Pad.vstp",
+            "its setup record 0001 would not read back as it is" },
+        // Four digits reach past the store's last ID.
+        { "arrangement/setup-record-id-5121.vstp", "setup record 5121 has an ID beyond 5120" },
+        { "arrangement/program-record-id-6400.vprg", "program record 6400 has an ID beyond 5120" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
         const QByteArray text = TestData(QLatin1String(c.file));
         ASSERT_FALSE(text.isEmpty());
-        EXPECT_EQ(Damage(text), QLatin1String(c.why));
+        EXPECT_EQ(Damage(text, QLatin1String(c.file).endsWith(QLatin1String(".vprg"))), QLatin1String(c.why));
     }
 }
 
@@ -113,6 +121,9 @@ TEST_F(ArrangementFile, RecordsAreTakenByTheirFramingAndEachMustReadBack)
             "its setup record 0001 holds no setup" },
         { "a program first", programRecord(1100, prog) + setupRecord(1, stage),
             "it does not begin with a setup" },
+        { "the store's last setup ID", setupRecord(5120, stage) + programRecord(1100, prog), "" },
+        { "a program ID beyond the store", setupRecord(1, stage) + programRecord(9999, prog),
+            "program record 9999 has an ID beyond 5120" },
         { "bytes after the records", setupRecord(1, stage) + "\n", "it holds unknown bytes at byte 1" },
     };
     for (const Case &c : cases) {
@@ -135,6 +146,15 @@ TEST_F(ArrangementFile, AnArrangementThatWouldNotReadBackIsNotSaved)
     EXPECT_EQ(ui.messages,
         (QStringList { "The setup arrangement was not saved, as it would not read back: setup "
                        "record 0005 holds the record tag \"Prog*Dat*>\"." }));
+    EXPECT_FALSE(QFile::exists(path));
+
+    // The setup's name holds its own record's inner closer: read back, the setup would end there.
+    ui.messages.clear();
+    collectSetup(setupOf({ 1100 }, "Pad<Set*-Dat*"));
+    EXPECT_FALSE(SetupArrangementFile::Save(*sa, 5, false, path));
+    EXPECT_EQ(ui.messages,
+        (QStringList { "The setup arrangement was not saved, as it would not read back: its setup "
+                       "record 0005 would not read back as it is." }));
     EXPECT_FALSE(QFile::exists(path));
 }
 

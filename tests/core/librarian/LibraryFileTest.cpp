@@ -123,11 +123,8 @@ TEST_F(LibraryFile, KeptLibrariesReadByTheirFiveDigitIndexes)
         // An image of 40 bytes carries its category byte: it is a program.
         { "library/one-image-of-40-bytes.vprl", { "Tiny Program" } },
         // A current-form record, then an earlier-form one: a library of both forms holds both
-        // programs, also where the earlier record holds the current closer behind its image (its
-        // payload's text, outside its program).
+        // programs.
         { "library/current-then-earlier-form.vprl", { "Sine Start", "Bright Keys" } },
-        { "library/current-then-earlier-form-current-closer-behind-its-image.vprl",
-            { "Sine Start", "Bright Keys" } },
         // The damaged libraries below with record 00000's closer given back its index: whole,
         // also where a later program is named like that closer.
         { "library/earlier-form-first-closer-without-index.vprl", { "Sine Start", "Bright Keys", "INITIAL" },
@@ -351,6 +348,25 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
             "record 00000; record 00002 at byte 950 ends with the closing tag of record 00000; record 00001 "
             "holds no program; record 00002 at byte 1520 ends with the closing tag of record 00000; record "
             "00001 holds no program; record 00001 holds no program" },
+        // A closer of the file's own form that the earlier record holds behind its program, where
+        // no program's text stands, closes no record: it is named as any stray closer is.
+        { "library/current-then-earlier-form-current-closer-behind-its-image.vprl",
+            { "Sine Start", "Bright Keys" },
+            "record 00005 is not opened: only its closing tag is left, at byte 1344" },
+        // A record of the file's own form inside a whole record of the other form, behind its
+        // program where no program's text stands, is a record of its own: whole, it is taken or
+        // (its index taken already) named; unclosed or closed by another index, it is named.
+        { "library/current-then-earlier-holding-an-unclosed-current-record-behind-its-program.vprl",
+            { "Sine Start", "Bright Keys" }, "record 00002 at byte 1344 is not closed" },
+        { "library/current-then-earlier-holding-a-current-record-closed-by-00009-behind-its-program.vprl",
+            { "Sine Start", "Bright Keys" }, "record 00002 at byte 1344 ends with the closing tag of record 00009" },
+        { "library/earlier-form-record-00001-holding-a-whole-current-record-behind-its-program.vprl",
+            { "Sine Start", "Bright Keys", "INITIAL" }, "record 00002 stands twice" },
+        { "library/current-then-earlier-fuzzed-1769-bytes.vprl", { "Sine Start", "Bright Keys" },
+            "record 00006 at byte 392 ends with the closing tag of record 00000; record 00007 at byte 1054 is "
+            "not closed; record 00005 is not opened: only its closing tag is left, at byte 252; record 00005 "
+            "is not opened: only its closing tag is left, at byte 377; record 00006 is not opened: only its "
+            "closing tag is left, at byte 1039" },
         // One byte of the first opener makes it the other form's, and the file reads as that form:
         // the whole records of the file's own form are taken, and the first record is named by the
         // tags of both forms.

@@ -209,7 +209,7 @@ TEST_F(LostMessages, ARefusalOfAMessageSentOnceStopsTheSend)
     settle();
     EXPECT_EQ(ui.messages,
         QStringList {
-            "The instrument refused the object ID# 0007: Nack_object_not_prepared (6). Sending stopped." });
+            "The instrument refused the object ID# 0007. Sending stopped." });
     EXPECT_TRUE(writes->saved.isEmpty());
     EXPECT_EQ(sim->received.size(), 1);
     EXPECT_FALSE(Write_Module::SendSpoolON);

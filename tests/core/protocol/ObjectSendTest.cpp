@@ -80,7 +80,7 @@ TEST_F(ObjectSend, ARefusedWriteStopsTheQueueAndIsReportedWithItsCode)
     EXPECT_EQ(sim->received.size(), 2);   // prepare, first chunk; nothing after the refusal
     EXPECT_FALSE(writes->saved.contains({163, 77}));
     EXPECT_EQ(ui.messages,
-              QStringList{"The instrument refused the object ID# 0077: Nack_bad_checksum (2). Sending stopped."});
+              QStringList{"The instrument refused the object ID# 0077. Sending stopped."});
     EXPECT_FALSE(Write_Module::SendSpoolON);
 }
 

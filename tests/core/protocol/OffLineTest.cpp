@@ -7,6 +7,7 @@
 #include "core/model/ObjSetupTestImages.h"
 #include "listmode/VIMS_Module.h"
 #include "listmode/VimClass.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
@@ -172,10 +173,17 @@ TEST_F(OffLine, AChosenStoredSetupFillsTheSpokenSetupRows)
     EXPECT_EQ(lists[2].rows.mid(0, 7), expected);
 
     // Chosen by number in the list mode, the setup only comes into the edit buffer; "Edit Setup"
-    // then asks for the edit buffer's summary, which names the same zones.
+    // then asks for the edit buffer's summary. With an instrument connected the request only goes
+    // out: its answer fills the rows. With none, the rows name the buffer's zones at once.
     Master_Module::COM_ChangeSetup(2);
     lists[2].Fill(VimClass::STP_SETUP());
     lists[2].Mode = QStringLiteral("Edit Setup");
+    const QStringList unfilled = lists[2].rows;
+    takeSysex();
+    DumpReq_Module::ASK_SUMMARY_SETUP(0);
+    EXPECT_EQ(lists[2].rows, unfilled);
+    EXPECT_EQ(hex(takeSysex().value(0)), "F0 07 0F 00 0B 00 00 00 03 00 00 F7");
+    MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
     DumpReq_Module::ASK_SUMMARY_SETUP(0);
     EXPECT_EQ(lists[2].rows.mid(0, 7), expected);
     EXPECT_TRUE(Off_Line_Module::ZoneSum[1].Visible);

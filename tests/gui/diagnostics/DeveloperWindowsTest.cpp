@@ -140,6 +140,17 @@ TEST_F(DeveloperWindowsTest, RequestComposerFollowsTheDomainAndSendsTwelveBytes)
     EXPECT_EQ(ui.messages, QStringList{"Select Doml!"});
     w.DomBox->setCurrentIndex(12);
     EXPECT_EQ(w.InstBox->itemText(12), "FX BOX 13= 12");
+    // A row's text typed into the field selects that row: the lists follow it at once, and junk
+    // typed over it, then the same row again, leaves them as they are.
+    typeText(w.DomBox, w.DomBox->itemText(1));
+    EXPECT_EQ(w.InstBox->itemText(31), "Layer 32= 31");
+    w.InstBox->setCurrentIndex(31);
+    w.PushButton1->click();
+    EXPECT_EQ(sent(), "F0 07 0F 03 01 00 00 20 00 1F 05 F7");
+    typeText(w.DomBox, QStringLiteral("zz"));
+    typeText(w.DomBox, w.DomBox->itemText(1));
+    EXPECT_EQ(w.InstBox->currentIndex(), 31);
+    w.DomBox->setCurrentIndex(12);
     typeText(w.InstBox, QStringLiteral("x"));
     typeText(w.SegBox, QStringLiteral("x"));
     ui.messages.clear();
@@ -389,6 +400,31 @@ TEST_F(DeveloperWindowsTest, SliderBankShowsWhatItAddressesAndSendsNothing)
     EXPECT_EQ(Key_Piano_Module::KeysPlayed, played + 2);
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_TRUE(w.Closed());
+}
+
+// The status window's labels and the throughput test's plain labels are black, also under a dark
+// desktop scheme, on a window that keeps them readable.
+TEST_F(DeveloperWindowsTest, PlainLabelsAreBlackUnderADarkScheme)
+{
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = desktop;
+    dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    DEBUGNRPNWindow &mon = DEBUGNRPN();
+    TestHPNWindow &test = TestHPN();
+    QList<QLabel *> labels = mon.findChildren<QLabel *>();
+    EXPECT_EQ(labels.size(), 17);
+    labels << test.StaticText1 << test.StaticText2;
+    for (const QLabel *l : labels) {
+        SCOPED_TRACE(l->text().toStdString());
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(Qt::black));
+        EXPECT_GT(l->palette().color(QPalette::Window).lightness(), 160);
+    }
+    mon.close();
+    test.close();
+    PumpEvents::settle();
+    QApplication::setPalette(desktop);
 }
 
 TEST_F(DeveloperWindowsTest, ThroughputTestSweepsGainAndPanAndLeavesThemInThePrograms)

@@ -1183,7 +1183,7 @@ TEST_F(VyxLoader, ARefusedSaveLeavesTheEditorsStoreAsItWasAndIsReported)
     EXPECT_TRUE(store().Program(1100).DATA.isEmpty());
     // The transfer window showed the refusal until the user ended the send.
     EXPECT_EQ(user.shown,
-        QStringList { "The instrument refused the object ID# 1100: Nack_bad_checksum (2). Sending stopped." });
+        QStringList { "The instrument refused the object ID# 1100. Sending stopped." });
 }
 
 TEST_F(VyxLoader, FactoryChainsAreNotListedAndEachLoadStartsAfresh)

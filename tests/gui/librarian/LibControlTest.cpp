@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/protocol/RefusedSendCloser.h"
+#include "FrameOutline.h"
 #include "PumpEvents.h"
 #include "Screenshots.h"
 #include "controls/Button_Class.h"
@@ -116,7 +117,7 @@ TEST_F(LibControlTest, ManagerWritesAFileSongIntoTheChosenIdOnlyOnceTheInstrumen
         QTest::mouseClick(lib().ButWriteTo(), Qt::LeftButton);
         PumpEvents::settle();
         EXPECT_EQ(user.shown,
-            QStringList { "The instrument refused the object ID# 0012: Nack_bad_checksum (2). Sending stopped." });
+            QStringList { "The instrument refused the object ID# 0012. Sending stopped." });
     }
     EXPECT_EQ(store().Song(12).Name(), QByteArray("Waltz"));
     EXPECT_TRUE(ui.messages.isEmpty());
@@ -155,6 +156,18 @@ TEST_F(LibControlTest, KindIsSetOnceAndTheGridsFollowTheHeight)
         EXPECT_EQ(c.ObGrid()->height(), k.grid);
         EXPECT_EQ(c.BnGrid()->height(), k.grid);
     }
+    // Each grid's rounded frame covers from 8 left of it and 40 above it, its width + 16 and its
+    // height + 48 pixels, and not one more.
+    c.resize(600, 465);
+    c.ResizeMe();
+    const QImage shown = c.grab().toImage();
+    for (const QmsGridControl *grid : { c.ObGrid(), c.BnGrid() }) {
+        const QRect frame(grid->x() - 8, grid->y() - 40, grid->width() + 16, grid->height() + 48);
+        ExpectOutline(shown, frame, 0x8F8F8F, "grid frame");
+        EXPECT_NE(shown.pixel(frame.right() + 1, frame.center().y()) & 0xFFFFFF, 0x8F8F8FU);
+        EXPECT_NE(shown.pixel(frame.center().x(), frame.bottom() + 1) & 0xFFFFFF, 0x8F8F8FU);
+    }
+
     // "All" shows IDs 1 to 2560, though the key maps' store holds 5120.
     c.GridShowType_BN(2);
     EXPECT_EQ(c.BnGrid()->Rows, 2560);

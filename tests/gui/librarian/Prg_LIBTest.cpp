@@ -304,7 +304,7 @@ TEST_F(Prg_LIBTest, MovingLibraryProgramsToTheBankStoresOnlyWhatTheInstrumentToo
     EXPECT_EQ(ui.questions.last(), QStringLiteral("Write/Replace Program:  Grand  in the Bank?"));
     EXPECT_EQ(store().Program(1).Name(), QByteArray("Grand"));
     EXPECT_EQ(user.shown,
-        QStringList { "The instrument refused the object ID# 0001: Nack_bad_checksum (2). Sending stopped." });
+        QStringList { "The instrument refused the object ID# 0001. Sending stopped." });
     EXPECT_TRUE(ui.messages.isEmpty());
 
     // Each program is its own transfer: one refused, the next selected programs are still sent.
@@ -324,7 +324,7 @@ TEST_F(Prg_LIBTest, MovingLibraryProgramsToTheBankStoresOnlyWhatTheInstrumentToo
     EXPECT_EQ(store().Program(2).Name(), QByteArray("Warm Pad"));
     EXPECT_EQ(store().Program(3).Name(), QByteArray("L5"));
     EXPECT_EQ(user.shown,
-        QStringList { "The instrument refused the object ID# 0002: Nack_bad_checksum (2). Sending stopped." });
+        QStringList { "The instrument refused the object ID# 0002. Sending stopped." });
 }
 
 TEST_F(Prg_LIBTest, PastingIntoTheBankNeverRunsPastItsEnd)

@@ -186,6 +186,17 @@ TEST_F(PattShiftControlTest, SlidersArrowsAndLights)
     EXPECT_EQ(e->StepVal[7], last);
 }
 
+// The octave arrows are not transparent: their face covers all of their 13 x 23, the row between
+// the two buttons too.
+TEST_F(PattShiftControlTest, TheOctaveArrowsPaintTheirWholeFace)
+{
+    const auto *arrows = e->findChild<QWidget *>(QStringLiteral("LittleArrows1"));
+    ASSERT_TRUE(arrows);
+    EXPECT_EQ(arrows->geometry(), QRect(581, 10, 13, 23));
+    const QImage shown = e->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(581 + 6, 10 + 11), arrows->palette().color(QPalette::Button));
+}
+
 TEST_F(PattShiftControlTest, TheLengthField)
 {
     QTest::mouseClick(e->StepsNum(), Qt::LeftButton);

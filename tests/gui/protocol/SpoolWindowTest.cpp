@@ -198,7 +198,7 @@ TEST_F(SpoolWindowTest, ARefusedObjectWriteStaysInTheSmallWindowUntilTheUserEnds
         QTest::keyClick(window.data(), Qt::Key_Escape);
     });
     Write_Module::SendSpool->Start(1);
-    EXPECT_EQ(shown, QStringLiteral("The instrument refused the object ID# 0077: Nack_bad_checksum (2). Sending stopped."));
+    EXPECT_EQ(shown, QStringLiteral("The instrument refused the object ID# 0077. Sending stopped."));
     EXPECT_TRUE(stillSending);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
     EXPECT_EQ(SimObjectWrites::Commands(sim->received, 163, 77), QStringLiteral("06 01"));

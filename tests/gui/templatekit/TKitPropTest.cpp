@@ -242,6 +242,10 @@ TEST_F(TKitPropFixture, FieldsWriteIntoTheControlAtOnce)
         panel->LeftT()->setText(QString::fromLatin1(t.text));
         EXPECT_EQ(c.x(), t.left);
     }
+    // The fields have no length limit.
+    const QString longCaption(40000, QLatin1Char('c'));
+    panel->CaptionT()->setText(longCaption);
+    EXPECT_EQ(c.Caption, longCaption);
     panel->CaptionT()->setText(QStringLiteral("Cutoff"));
     EXPECT_EQ(c.Caption, QStringLiteral("Cutoff"));
     panel->WidthT()->setText(QStringLiteral("80"));

@@ -380,6 +380,10 @@ TEST_F(VinfoPTest, AddPanelListsFreeSourcesAndRefusesBadInput)
     panel.EditF->setText("   ");
     panel.ExecuteMe();
     EXPECT_EQ(ui.messages, QStringList({ "Enter Parameter Description.", "Select Valid Parameter." }));
+    // The description has no length limit.
+    const QString longText(40000, QLatin1Char('d'));
+    panel.EditF->setText(longText);
+    EXPECT_EQ(panel.EditF->text(), longText);
     EXPECT_TRUE(panel.isVisibleTo(window));
     panel.HideMe();
     EXPECT_TRUE(window->IPT->isVisibleTo(window));
