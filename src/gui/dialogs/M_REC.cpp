@@ -7,6 +7,7 @@
 #include "app/OpenViews.h"
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
+#include "controls/CloseHold.h"
 #include "controls/SingleWindows.h"
 #include "files/Vyx_File_Module.h"
 #include "fx/FX_Module.h"
@@ -120,6 +121,9 @@ void M_RECDialog::runClosingActions()
     if (closeActionsDone_)
         return;
     closeActionsDone_ = true;
+    // The data file's save may tell the user of a refusal and wait for the answer: the dialog
+    // stays until it is given, a close sent meanwhile refused.
+    const CloseHold held(*this);
     if (ObjectModule::I_O_I) {
         ObjectModule::I_O_I->DetachControls(this);
         ObjectModule::I_O_I->STOP_RECEIVE();

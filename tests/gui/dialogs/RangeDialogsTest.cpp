@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogSimFixture.h"
+#include "app/MessageBoxUserInterface.h"
 #include "StoreFill.h"
 #include "app/Declaration_Module.h"
 #include "app/Notify.h"
@@ -131,6 +134,48 @@ TEST_F(RangeDialogs, ReceivingSongsFillsTheStoreRewritesTheirFileAndTellsTheList
     ASSERT_FALSE(changed.isEmpty());
     EXPECT_EQ(changed.last().at(0).toInt(), kSong);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// The closing actions rewrite the song data file, which tells a song it cannot write in a box:
+// a close the window manager sends while the box waits is refused, the dialog stays until the box
+// is answered, and then it closes once.
+TEST_F(RangeDialogs, AWindowManagerCloseUnderTheClosingSavesBoxWaitsForTheAnswer)
+{
+    Vyx_File_Module::PreLoad_Vyx();
+    store().Song(5).CopyFrom(QByteArray("<Song*Dat*0005").leftJustified(20, ' ') + songBody(5));
+    MessageBoxUserInterface boxes;
+    UserInterface::install(&boxes);
+    QPointer<M_RECDialog> dialog;
+    QStringList shown;
+    int closesRefused = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        shown << box->text();
+        if (dialog && dialog->windowHandle()) {
+            QCloseEvent close;
+            QApplication::sendEvent(dialog->windowHandle(), &close);
+            closesRefused += dialog->isVisible();
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(1);
+    int finished = 0;
+    whileOpen(rec, { [&] {
+        dialog = &M_REC();
+        QObject::connect(dialog, &QDialog::finished, [&finished] { ++finished; });
+        QTest::mouseClick(dialog->CancelCom(), Qt::LeftButton);
+    } });
+    M_REC().ShowMe(405, 0, 1);
+    answer.stop();
+    UserInterface::install(nullptr);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QLatin1String("could not be written, as they would not read back: 5")))
+        << shown[0].toStdString();
+    EXPECT_EQ(closesRefused, 1);
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(RangeDialogs, CancelOrTheCloseBoxStopsAReceiveAndKeepsWhatArrived)
