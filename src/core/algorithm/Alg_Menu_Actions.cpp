@@ -113,9 +113,9 @@ bool PasteAlgorithm(int channel, int layer, const QByteArray &clipboard, bool wi
     }
     Vyx_File_Module::AlgText text;
     Vyx_File_Module::U_Format_Vyx_AlgFun(clipboard, text);
-    // A pasted text's DSP functions are the catalogue's numbers of its source's functions, which
-    // several functions share: the layer keeps its own.
-    Vyx_File_Module::Apply_AlgText(channel, layer, text, false);
+    // Every setting of the four blocks, their DSP functions too: the layer send keeps a stored
+    // function whose catalogue number the text gives.
+    Vyx_File_Module::Apply_AlgText(channel, layer, text, true);
     return true;
 }
 

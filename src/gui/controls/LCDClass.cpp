@@ -48,6 +48,12 @@ void LCDClass::SetCaptions(const QStringList &texts)
 {
     for (qsizetype i = 0; i < texts.size() && i < kLabels; ++i)
         Caption[size_t(i)] = texts[i];
+    // Six labels are all there are: the texts beyond them have no place.
+    if (texts.size() > kLabels)
+        Diagnostics::log(QStringLiteral("LCD texts %1 to %2 not shown: the display has %3 labels")
+                             .arg(kLabels + 1)
+                             .arg(texts.size())
+                             .arg(kLabels));
     reDraw(false);
 }
 

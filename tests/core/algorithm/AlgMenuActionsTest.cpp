@@ -142,13 +142,14 @@ TEST_F(AlgMenuActions, PasteWithModSettingsSetsThemSignedAndSendsTheLayer)
 {
     giveLayerAnImage(3, 5);
     setMods(5, 2);
-    const qint64 ownFunction = ModToVP_module::Mod_A_Box[5][14];
     const QByteArray packed = MIDI_codec_Module::Data_Pack(algorithmBlock());
     ASSERT_TRUE(PasteAlgorithm(3, 5, algorithmText(packed, modBytes(56)), true));
 
     EXPECT_EQ(ModToVP_module::Mod_A_Box[5][0], -56);
     EXPECT_EQ(ModToVP_module::Mod_D_Box[5][13], 56 + 30 + 13);
-    EXPECT_EQ(ModToVP_module::Mod_A_Box[5][14], ownFunction);
+    // Values 14, the blocks' DSP functions, are pasted into the tables as well.
+    EXPECT_EQ(ModToVP_module::Mod_A_Box[5][14], 56 + 14);
+    EXPECT_EQ(ModToVP_module::Mod_D_Box[5][14], 56 + 30 + 14);
     const QList<QByteArray> sent = takeSysex();
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(hex(sent[0]), "F0 07 0F 00 05 00 00 03 01 05 01 " + hex(packed));

@@ -4,6 +4,8 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "app/Diagnostics.h"
+
 #include "ControlTestSupport.h"
 #include "controls/LCDClass.h"
 #include "controls/LscrollClass.h"
@@ -57,8 +59,10 @@ TEST(LCDClass, SixLabelsAtMostAndTextsStayWithinThem)
     for (int i = 0; i < 7; ++i)
         lcd.Add_Label(i, 0, 10, 10, false, 10, false, Qt::black);
     EXPECT_EQ(lcd.Count, 6);
+    Diagnostics::clear();
     lcd.SetCaptions({"a", "b", "c", "d", "e", "f", "g"});
     EXPECT_EQ(lcd.Caption[5], "f");
+    EXPECT_TRUE(Diagnostics::lines().contains("LCD texts 7 to 7 not shown: the display has 6 labels"));
     lcd.SetCaption(9, "x");
     lcd.SetCaption(-1, "Name");
     EXPECT_EQ(lcd.nameCap, "Name");
