@@ -54,6 +54,8 @@ void LRARRWindow::PrepareMix(qint64 channel, int layer, qint64 param)
     c->SetMinMax(plan.min, plan.max);
     c->Init();
     c->SetMinMax(plan.min, plan.max);
+    // A text of the parameter the row showed before is no text of this one's.
+    c->ValueLabel.clear();
     // ASR 2 and LFO 2 show what the layer holds, like every other catalogued parameter.
     if (plan.load || LayerMixerRules::IsAsr2OrLfo2(param))
         c->SetValue(l.Value(int(param)));

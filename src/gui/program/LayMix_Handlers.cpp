@@ -72,6 +72,8 @@ void LayMixWindow::PrepareMix(qint64 channel, int row, qint64 param, int column)
     cell->SetMinMax(plan.min, plan.max);
     cell->Init();
     cell->SetMinMax(plan.min, plan.max);
+    // A text of the parameter the cell showed before is no text of this one's.
+    cell->ValueLabel.clear();
     if (plan.load)
         cell->SetValue(plan.value);
     cell->update();

@@ -352,3 +352,29 @@ TEST(LayerOverviewWindowTest, TabStaysOnTheMasterAndReachesTheWindowsKeys)
     QTest::keyClick(&w, Qt::Key_Tab);
     EXPECT_TRUE(master->hasFocus());
 }
+
+// A layer-window cell makes no value text of its own at paint: it shows the text of the value its
+// owner showed last. An arrow key on "Alg ID#" (300) steps the value without an event, so the
+// owner's text stays until the owner shows another value.
+TEST(LayMixCellText, TheLabelKeepsTheTextOfTheValueTheOwnerShowed)
+{
+    LayMixCell cell;
+    cell.setGeometry(0, 0, 120, 20);
+    cell.CntType = 0;
+    cell.ValueLabWidth = 60;
+    cell.Min = 1;
+    cell.Max = 5120;
+    cell.ParamType = 300;
+    cell.layerLabelX = [](qint64, qint64, qint64 v) { return QStringLiteral("Alg %1").arg(v); };
+    cell.Init();
+    QSignalSpy changed(&cell, &ParameterLAY::ValueChanged);
+    cell.SetValue(12);
+    EXPECT_EQ(cell.ValueLabel, QStringLiteral("Alg 12"));
+    cell.Increment(1);
+    EXPECT_EQ(cell.Value(), 13);
+    EXPECT_EQ(changed.count(), 0);
+    (void)cell.grab();
+    EXPECT_EQ(cell.ValueLabel, QStringLiteral("Alg 12"));
+    cell.SetValue(13);
+    EXPECT_EQ(cell.ValueLabel, QStringLiteral("Alg 13"));
+}
