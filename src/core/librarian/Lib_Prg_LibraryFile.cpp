@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "app/Diagnostics.h"
 #include "app/Refusals.h"
@@ -134,15 +135,13 @@ public:
     explicit Places(const QMap<int, Framed> &records)
     {
         for (const Framed &f : records)
-            spans_.append({ f.at, f.close + kTag + kIndexDigits, f });
-        std::sort(spans_.begin(), spans_.end(), [](const Span &a, const Span &b) { return a.from < b.from; });
+            spans_.append(Span(f));
+        std::sort(spans_.begin(), spans_.end());
     }
     void add(const Framed &f)
     {
-        const Span span { f.at, f.close + kTag + kIndexDigits, f };
-        spans_.insert(std::lower_bound(spans_.begin(), spans_.end(), span,
-                          [](const Span &a, const Span &b) { return a.from < b.from; }),
-            span);
+        const Span span(f);
+        spans_.insert(std::lower_bound(spans_.begin(), spans_.end(), span), span);
     }
     // True when the bytes from `from` to `to` lie inside a record, from its opener to the end of its
     // closer's index, and are text of its program.
@@ -152,34 +151,49 @@ public:
             spans_.cbegin(), spans_.cend(), from, [](qsizetype p, const Span &s) { return p < s.from; });
         if (after == spans_.cbegin() || from >= std::prev(after)->to)
             return false;
-        return programText(std::prev(after)->record, from, to);
+        return std::prev(after)->programText(from, to);
     }
     bool holdTag(qsizetype at) const { return hold(at, at + kTag + kIndexDigits); }
 
 private:
     struct Span
     {
+        explicit Span(const Framed &f)
+            : from(f.at)
+            , to(f.close + kTag + kIndexDigits)
+            , record(f)
+        {
+        }
+        bool operator<(const Span &other) const { return from < other.from; }
+        // Whether bytes of the text inside the record are its program's: blanked, the record reads
+        // as another program or as none.
+        bool programText(qsizetype a, qsizetype b) const
+        {
+            if (!record.earlier)
+                return true;
+            const qsizetype start = record.close - record.payload.size();
+            a = qMax(a, start);
+            b = qMin(b, record.close);
+            if (a >= b)
+                return false;
+            QByteArray blanked = record.payload;
+            blanked.replace(a - start, b - a, QByteArray(b - a, ' '));
+            const Refusals::Held trial;
+            if (!program)
+                program = readProgram(record.payload);
+            return *program != readProgram(blanked);
+        }
+        static QByteArray readProgram(const QByteArray &payload)
+        {
+            ObjProgramClass read;
+            read.U_Format_PRG(payload);
+            return read.DATA;
+        }
+
         qsizetype from, to;
         Framed record;
+        mutable std::optional<QByteArray> program;  // the record's own, read once it is asked for
     };
-    // Whether bytes of the text inside record f are its program's: blanked, the record reads as
-    // another program or as none.
-    static bool programText(const Framed &f, qsizetype from, qsizetype to)
-    {
-        if (!f.earlier)
-            return true;
-        const qsizetype start = f.close - f.payload.size();
-        const qsizetype a = qMax(from, start), b = qMin(to, f.close);
-        if (a >= b)
-            return false;
-        QByteArray blanked = f.payload;
-        blanked.replace(a - start, b - a, QByteArray(b - a, ' '));
-        const Refusals::Held trial;
-        ObjProgramClass whole, without;
-        whole.U_Format_PRG(f.payload);
-        without.U_Format_PRG(blanked);
-        return whole.DATA != without.DATA;
-    }
 
     QList<Span> spans_;  // each reading's records never overlap
 };
@@ -187,8 +201,8 @@ private:
 // One changed byte in an opener reads a record, or the whole file from its first record on, as the
 // other form. Where the file's own form leaves records out, the other form's whole records are the
 // file's as well: each is taken unless it lies in the text of a whole record of the file's own
-// form (then it is that record's text) or its index is taken already. What either reading names is named,
-// unless its tag stands in the text of a whole record the other reading took.
+// form (then it is that record's text) or its index is taken already. What either reading names is
+// named, unless its tag stands in the text of a whole record the other reading took.
 void takeOtherForm(Records &own, const Records &other)
 {
     const Places ownPlaces(own.framed);

@@ -64,10 +64,9 @@ void ObjSetupClass::U_Format_STP(const QByteArray &record)
         return;
     }
 
-    // Built aside and taken over only when complete; an empty target (a paste into an unused ID)
-    // starts from a blank setup.
+    // Built aside and taken over only when complete; a target that holds no whole setup (a paste
+    // into an unused ID) starts from a blank one.
     ObjSetupClass work;
-    // Built from a blank setup where this image holds no whole one: nothing of it is kept.
     work.DATA = DATA.size() < kZoneArea ? BlankSetup() : DATA;
     work.New_Setup();
     work.UNPACK_Base(base);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QTimer>
+#include <optional>
 #include <set>
 
 #include "ClockWin.h"
@@ -44,8 +45,8 @@ void send(qint64 type, qint64 where, qint64 sub, qint64 idx, const QByteArray &p
 
 FIFOClass *fifo() { return Vyx_MIDI_Declarations_Module::FIFO.get(); }
 
-// The setup and master FX blocks: the payload given, or the buffer's own packing when none is.
-// Sends an FX block; false, with nothing sent, when there is none.
+// Sends a setup or master FX block (the payload given, or the buffer's own packing when none is);
+// false, with nothing sent, when there is none.
 bool sendFXBlock(qint64 type, const QByteArray &data, const char *what, qint64 op)
 {
     if (data.isEmpty()) {
@@ -161,14 +162,12 @@ void Send_Edit_SetupFX(const QByteArray &payload, qint64 op, bool echo)
     const QByteArray data = payload.isEmpty() && setup ? setup->PackFX() : payload;
     if (!sendFXBlock(Setup, data, "setup", op))
         return;
-    if (!setup) {
-        if (echo && fifo())
-            fifo()->Receive_Edit_Setup_FX(data);
-        return;
-    }
-    setup->FXBlockSent();
+    if (setup)
+        setup->FXBlockSent();
     if (echo && fifo()) {
-        const VyxSetupClass::FXEcho own(*setup);
+        std::optional<VyxSetupClass::FXEcho> own;
+        if (setup)
+            own.emplace(*setup);
         fifo()->Receive_Edit_Setup_FX(data);
     }
 }

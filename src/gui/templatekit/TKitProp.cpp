@@ -1,7 +1,6 @@
 #include "TKitProp.h"
 
 #include <QComboBox>
-#include <limits>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <limits>
 
 #include "TKitCon.h"
 #include "TKitWindow.h"
