@@ -395,9 +395,8 @@ void Vyx_LoaderWin::DisplayObj(qint64 index)
         selectObj_->setCurrentIndex(int(index));
     ModeP = index;
     for (QWidget *w :
-        std::initializer_list<QWidget *> { dependList_, disList_, buttonO_, lcdS_, buttonC_, setLab_ })
+        std::initializer_list<QWidget *> { dependList_, disList_, buttonO_, lcdS_, lcdP_, buttonC_, setLab_ })
         w->hide();
-    lcdP_->hide();
     VyxClass *set = VyxPrgC().VyxmOBJ.get();
     objModel_->setObjects(set ? Loader_Functions::UserObjects(*set, Loader_Functions::KindAt(index))
                               : QList<QPair<int, QString>>());

@@ -81,6 +81,7 @@ protected:
 
 private:
     // Draws the arrangement's rows; the list and its options show when the object holds data.
+    void hideDependencies();
     void showDependencies(bool shown);
     void dependencyChanged(int row);
     void ResizeMe();

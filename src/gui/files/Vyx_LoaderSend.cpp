@@ -46,6 +46,7 @@ void Vyx_LoaderWin::Internal_Load_SETUP()
     c.SAX = {};
     c.SAX.DepList = &c.DepRows;
     c.SAX.Reset();
+    hideDependencies();
     c.SAX.SetID = c.mSetID;
     const ObjSetupClass &source = c.VyxmOBJ->Setup(int(c.mSetID));
     c.SAX.ObjSet.CopyFrom(source.DATA);
@@ -72,6 +73,7 @@ void Vyx_LoaderWin::Internal_Load_PROGRAM()
     c.SAX.mCHAN = std::clamp<qint64>(Declaration_Module::CUR_CHANNEL, 0, SetupArrangeClass::kSlots - 1);
     c.SAX.DepList = &c.DepRows;
     c.SAX.Reset();
+    hideDependencies();
     ObjProgramClass &copy = c.SAX.ObjPrg[size_t(c.SAX.mCHAN)];
     const ObjProgramClass &source = c.VyxmOBJ->Program(int(c.mPrgID));
     copy.CopyFrom(source.DATA);
@@ -80,14 +82,28 @@ void Vyx_LoaderWin::Internal_Load_PROGRAM()
     if (copy.OK()) {
         const qint64 cat = copy.CatM();
         lcdP_->SetCaptions({ QString::fromLatin1(copy.Name()),
-            cat >= 0 && cat < Program_Banks_Module::kCategoryNames ? Program_Banks_Module::CategoryPrg_M[size_t(cat)]
-                                                                    : QString(),
+            cat >= 0 && cat < Program_Banks_Module::kCategoryNames
+                ? Program_Banks_Module::CategoryPrg_M[size_t(cat)]
+                : QString(),
             QString(),
             copy.Qrnon() ? QStringLiteral("Qrn") : QStringLiteral("Layers:%1").arg(copy.FUN_Layer_Count()) });
         c.SAX.Ad__ProgramEdit(*c.VyxmOBJ, c.SAX.mCHAN);
         c.SAX.EditSelectAll(true);
     }
     showDependencies(copy.OK());
+}
+
+// While a choice is listed, its list and "Options" stay hidden: the zones of a setup are listed
+// between yields to the event loop, and a click on the old rows or on "Options" then would act
+// on an arrangement only half built.
+void Vyx_LoaderWin::hideDependencies()
+{
+    disList_->hide();
+    filling_ = true;
+    dependList_->hide();
+    dependList_->clear();
+    filling_ = false;
+    buttonO_->hide();
 }
 
 void Vyx_LoaderWin::showDependencies(bool shown)

@@ -64,6 +64,7 @@ CCSlidersWindow::ParS::ParS(int index, QWidget *parent)
     place.left += place.width * index;
     Place(*this, place);
     CntType = kSliderV;
+    Domain = -1;
     Min = 0;
     Max = 127;
     SliderSize = 120;

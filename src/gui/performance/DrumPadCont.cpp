@@ -22,6 +22,7 @@ ParameterANY *valueBox(QWidget *parent, const QRect &at, qint64 max)
     auto *box = new ParameterANY(parent);
     box->setGeometry(at);
     box->CntType = CanvasParameter::kValueBox;
+    box->Domain = -1;
     box->Min = 0;
     box->Max = max;
     box->ValueLabWidth = 53;

@@ -81,7 +81,7 @@ std::optional<qint64> CommonDomainHandler::FetchValue(QmSVirPRGCont &control, qi
 {
     // The sends' range follows their unit.
     if ((control.xIndex == 86 || control.xIndex == 87) && validChannel(channel))
-        fitRange(control, control.Min, CommonMaximum(channel, int(control.xIndex), 120));
+        fitRange(control, 0, CommonMaximum(channel, int(control.xIndex), 120));
     return ParamDomainHandler::FetchValue(control, channel, second);
 }
 

@@ -82,6 +82,7 @@ void SetupSelWindow::keyPressEvent(QKeyEvent *event)
     const QByteArray key = KeyText(*event);
     const int c = key.isEmpty() ? 0 : uchar(key[0]);
     if (c == 27) {
+        event->ignore();
         close();
         return;
     }

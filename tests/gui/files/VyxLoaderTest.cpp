@@ -881,6 +881,44 @@ TEST_F(VyxLoader, AChosenObjectShowsItsListEvenEmptyAndAnEmptyOneKeepsTheDisplay
     }
 }
 
+// A setup's zones are listed between yields to the event loop; meanwhile its list and "Options"
+// stay hidden, so no click lands on the previous choice's rows or on an arrangement half built.
+TEST_F(VyxLoader, WhileASetupsZonesAreListedItsListAndOptionsStayHidden)
+{
+    program(1024, 1, "One");
+    program(1025, 1, "Two");
+    setup(1030, { 1024, 1025 }, "Both");
+    setup(1031, { 1024 }, "Single");
+    file({ 1030, 1031 }, { 1024, 1025 }, {}, {});
+    Vyx_LoaderWin &w = Vyx_Loader();
+    ASSERT_TRUE(w.LoadTo_ALLarr(true, QString()));
+    w.show();
+    w.DisplayObj(0);
+    pick(w.ListObj(), 1);
+    ASSERT_TRUE(w.DependList()->isVisible());
+    ASSERT_EQ(w.DependList()->topLevelItemCount(), 1);
+
+    bool yielded = false;
+    bool listShown = true;
+    bool optionsShown = true;
+    int oldRows = -1;
+    QTimer::singleShot(0, &w, [&] {
+        yielded = true;
+        listShown = w.DependList()->isVisible();
+        optionsShown = w.ButtonO()->isVisible();
+        oldRows = w.DependList()->topLevelItemCount();
+    });
+    w.ListObj()->clearSelection();
+    pick(w.ListObj(), 0);
+    ASSERT_TRUE(yielded);
+    EXPECT_FALSE(listShown);
+    EXPECT_FALSE(optionsShown);
+    EXPECT_EQ(oldRows, 0);
+    EXPECT_TRUE(w.DependList()->isVisible());
+    EXPECT_TRUE(w.ButtonO()->isVisible());
+    EXPECT_EQ(column(w.DependList(), 1), (QStringList { "PROG_1", "PROG_2" }));
+}
+
 // A program without a destination yet is offered the current channel's current program in the
 // write dialog, or ID 1 when that is 0.
 TEST_F(VyxLoader, AProgramWithoutDestinationIsOfferedTheChannelsProgramElseOne)
