@@ -7,6 +7,7 @@
 
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"
+#include "controls/CloseHold.h"
 #include "controls/KeyText.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
@@ -118,8 +119,12 @@ void RecFX::keyPressEvent(QKeyEvent *event)
 void RecFX::closeEvent(QCloseEvent *event)
 {
     closed_ = true;
-    // Closing abandons the operation: replies that come later are not tied to it any more.
-    if (New_FXModule::RecFX_ON)
+    // Closing abandons the operation: replies that come later are not tied to it any more. A
+    // write stopped half way is told in a box that waits here: until it is answered the window
+    // stays, a close sent meanwhile refused.
+    if (New_FXModule::RecFX_ON) {
+        const CloseHold held(*this);
         RecFX_Module::Abandon();
+    }
     QWidget::closeEvent(event);
 }

@@ -13,11 +13,13 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
+#include "CloseUnderBoxes.h"
 #include "DialogSimFixture.h"
-#include "app/MessageBoxUserInterface.h"
 #include "StoreFill.h"
 #include "app/Declaration_Module.h"
+#include "app/MessageBoxUserInterface.h"
 #include "app/Notify.h"
 #include "dialogs/M_REC.h"
 #include "dialogs/M_TRN.h"
@@ -146,22 +148,7 @@ TEST_F(RangeDialogs, AWindowManagerCloseUnderTheClosingSavesBoxWaitsForTheAnswer
     MessageBoxUserInterface boxes;
     UserInterface::install(&boxes);
     QPointer<M_RECDialog> dialog;
-    QStringList shown;
-    int closesRefused = 0;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        shown << box->text();
-        if (dialog && dialog->windowHandle()) {
-            QCloseEvent close;
-            QApplication::sendEvent(dialog->windowHandle(), &close);
-            closesRefused += dialog->isVisible();
-        }
-        box->button(QMessageBox::Ok)->click();
-    });
-    answer.start(1);
+    auto answer = std::make_unique<CloseUnderBoxes>([&dialog] { return dialog.data(); });
     int finished = 0;
     whileOpen(rec, { [&] {
         dialog = &M_REC();
@@ -169,7 +156,9 @@ TEST_F(RangeDialogs, AWindowManagerCloseUnderTheClosingSavesBoxWaitsForTheAnswer
         QTest::mouseClick(dialog->CancelCom(), Qt::LeftButton);
     } });
     M_REC().ShowMe(405, 0, 1);
-    answer.stop();
+    const QStringList shown = answer->shown;
+    const int closesRefused = answer->refused;
+    answer.reset();
     UserInterface::install(nullptr);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains(QLatin1String("could not be written, as they would not read back: 5")))

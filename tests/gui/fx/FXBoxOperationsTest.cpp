@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "../params/MenuPicker.h"
+#include "CloseUnderBoxes.h"
 #include "FXEditorSimTest.h"
 #include "HexBytes.h"
 #include "PumpEvents.h"
@@ -13,6 +16,7 @@
 #include "RecordingUserInterface.h"
 #include "RunInEditor.h"
 #include "app/Declaration_Module.h"
+#include "app/MessageBoxUserInterface.h"
 #include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
@@ -134,6 +138,21 @@ protected:
         return rows;
     }
     std::string received() { return TakeReceived(*sim); }
+    // Runs step on the transfer window once the instrument, answering slowly, has taken the
+    // first write of the operation and the window is still open.
+    void whenWriting(std::function<void(RecFX &)> step)
+    {
+        sim->faults.delay_ms = 150;
+        auto *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [this, poll, step = std::move(step)] {
+            if (sim->writes.isEmpty() || !RecFX::Open())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            step(*RecFX::Open());
+        });
+        poll->start(1);
+    }
     // A box's preset as its rack's first LCD line shows it.
     static QString rackName(int preset)
     {
@@ -323,16 +342,7 @@ TEST_F(FXBoxOperationsTest, ClosingTheStatusWindowStopsAMoveAndReadsTheChainBack
     chainOf(4);
     RecFX::Install();
     inEditor([&](FXWinWindow &w) {
-        sim->faults.delay_ms = 150;
-        auto *poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [&, poll] {
-            if (sim->writes.isEmpty() || !RecFX::Open())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            QTest::mouseClick(RecFX::Open(), Qt::LeftButton);
-        });
-        poll->start(1);
+        whenWriting([](RecFX &transfer) { QTest::mouseClick(&transfer, Qt::LeftButton); });
         choose(w, 2, QStringLiteral("Move Down"));
         settled();
         EXPECT_EQ(ui.messages, QStringList { "FX box transfer stopped (Moving Boxes: sending box 3)" });
@@ -340,6 +350,35 @@ TEST_F(FXBoxOperationsTest, ClosingTheStatusWindowStopsAMoveAndReadsTheChainBack
         EXPECT_EQ(chain().DAT_X[2], simChain().boxes[2]);
         EXPECT_EQ(chain().DAT_C, simChain().base);
     });
+}
+
+// Escape during a move stops it with a box that waits inside the window's close: a close the
+// window manager sends while the box waits is refused and the window stays on the screen until
+// the box is answered; then it goes, and the racks are read back from the instrument.
+TEST_F(FXBoxOperationsTest, AWindowManagerCloseUnderTheStoppedTransfersBoxWaitsForTheAnswer)
+{
+    chainOf(4);
+    RecFX::Install();
+    MessageBoxUserInterface boxes;
+    UserInterface::install(&boxes);
+    QPointer<RecFX> closing;
+    auto answer = std::make_unique<CloseUnderBoxes>([&closing] { return closing.data(); });
+    inEditor([&](FXWinWindow &w) {
+        whenWriting([&closing](RecFX &transfer) {
+            closing = &transfer;
+            QTest::keyClick(&transfer, Qt::Key_Escape);
+        });
+        choose(w, 2, QStringLiteral("Move Down"));
+        settled();
+        EXPECT_EQ(answer->shown, QStringList { "FX box transfer stopped (Moving Boxes: sending box 3)" });
+        EXPECT_EQ(answer->refused, 1);
+        EXPECT_TRUE(!closing || !closing->isVisible());
+        EXPECT_EQ(sim->writes.size(), 1);
+        EXPECT_EQ(chain().DAT_X[2], simChain().boxes[2]);
+        EXPECT_EQ(chain().DAT_C, simChain().base);
+    });
+    answer.reset();
+    UserInterface::install(&ui);
 }
 
 // Insert sends the insert command and asks for the chain at once, and once more when the
