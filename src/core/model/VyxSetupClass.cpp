@@ -262,8 +262,10 @@ void VyxSetupClass::Insert_Zone(const QByteArray &block)
         return;
     }
     const int n = zoneCount();
-    // A copy: the block may belong to the zone clipboard, whose channel byte must not change.
-    DAT_Z[n] = copy(block);
+    // The caller's block itself. Every caller makes it afresh (the initial setup's first zone, or
+    // the clipboard's text read anew), and the channel byte written below leaves the caller's own
+    // value as it was: the bytes are copied at that write.
+    DAT_Z[n] = block;
     if (DAT_Z[n].size() > 3)
         DAT_Z[n][3] = char(Declaration_Module::MSC_channel & 0xFF);
     Send_Edit_SetupZone(n, 1);

@@ -207,7 +207,7 @@ TEST_F(SetupBuffer, InsertingZones)
     QSignalSpy edited(&NOTIFY(), &Notify::setupZoneEditRequested);
     setup().Insert_Zone(clip);
     EXPECT_EQ(setup().NoOfZones, 16);
-    EXPECT_EQ(clip, clipBefore);   // the clipboard's block keeps its own channel
+    EXPECT_EQ(clip, clipBefore);  // the caller's block keeps its own channel
     EXPECT_EQ(uchar(setup().DAT_Z[15][3]), 5);
     const auto sent = takeSysex();
     ASSERT_EQ(sent.size(), 2);
