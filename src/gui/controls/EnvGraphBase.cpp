@@ -38,6 +38,8 @@ void EnvGraphBase::Initialize(qint64 left, qint64 top, qint64 width, qint64 heig
     setUp(left, top, width, height, 7);
     NumberOfLines = 6;
     updateScales();
+    // Times a host set before the graph opened are placed with the picture's own scale.
+    placeX();
     SetValueY(0, variant_.startLevel);
     XY[1] = -1;
     XY[2] = EHeight + 2;

@@ -110,6 +110,20 @@ TEST(EnvelopeGraph, OpeningPlacesThePictureAndStartLevel)
     EXPECT_EQ(amp.env->ValueY[3], 50);
     amp.env->SetValueX(0, 99);
     EXPECT_EQ(amp.env->ValueX[0], 0);
+
+    // Times set before the graph opens stand where the opened picture puts them.
+    QWidget host;
+    host.resize(460, 110);
+    auto *early = new EnvAmpClass(&host);
+    early->MaxX = 255;
+    early->MaxY = 100;
+    early->setGeometry(0, 0, 446, 100);
+    for (qint64 i = 1; i <= 7; ++i)
+        early->SetValueX(i, 255);
+    host.show();
+    for (int i = 0; i <= 7; ++i)
+        EXPECT_EQ(early->XX[i], xs[i]) << i;
+    EXPECT_EQ(early->XY[17], 427);
 }
 
 TEST(EnvelopeGraph, BreakPointsDragWithinTheirLimits)
