@@ -38,6 +38,10 @@ TEST(ParControlRowMath, CircularKnobFollowsThePointerAngle)
         EXPECT_EQ(KnobOffset(c.x, c.y, 26, 121.0f) - 1, c.value) << c.where;
     // A percent cell sweeps 0-100.
     EXPECT_EQ(KnobOffset(26, 0, 26, 100.0f), 50);
+    // The end of the sweep reaches the end of every range, also of those whose factor
+    // range / 290 in single precision falls short of it.
+    for (const float range : { 73.0f, 89.0f, 105.0f, 121.0f, 2558.0f })
+        EXPECT_EQ(KnobOffset(40, 50, 26, range), qint64(range)) << range;
 }
 
 // Vertical drag: one unit per pixel from 60 up, per 2 pixels below, per 15 below 15; up and
