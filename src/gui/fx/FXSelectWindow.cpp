@@ -351,9 +351,12 @@ void FXSelectWindow::SetUsage(bool on)
 void FXSelectWindow::ShowLib(bool show)
 {
     SetUsage(false);
+    // The send knob comes back only in the contexts that have one: a knob left from an earlier
+    // context of this window stays hidden.
+    QWidget *knob = FXSelectRules::SendKnobParameter(Declaration_Module::Cur_LayerPlus) ? knob_ : nullptr;
     for (QWidget *w :
         { static_cast<QWidget *>(edit_), static_cast<QWidget *>(categories_), static_cast<QWidget *>(use_),
-            static_cast<QWidget *>(knob_), static_cast<QWidget *>(exit_), static_cast<QWidget *>(grid_) })
+            knob, static_cast<QWidget *>(exit_), static_cast<QWidget *>(grid_) })
         if (w)
             w->setVisible(!show);
     hideBoxes();

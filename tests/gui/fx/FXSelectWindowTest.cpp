@@ -289,8 +289,16 @@ TEST_F(FXSelectWindowTest, ClicksAndContextualClicksAssign)
     FXSelect::ShowMe(501, 3, 0, 0);
     ASSERT_TRUE(FXSelectW().DbCnt());
     EXPECT_TRUE(FXSelectW().DbCnt()->isVisible());
-    FXSelect::ShowMe(503, 3, 0, 0);
-    EXPECT_FALSE(FXSelectW().DbCnt()->isVisible());
+    // Closing the library shows the send knob again in a program aux context only.
+    for (const int context : { 501, 503 }) {
+        SCOPED_TRACE(context);
+        FXSelect::ShowMe(context, 3, 0, 0);
+        EXPECT_EQ(FXSelectW().DbCnt()->isVisible(), context == 501);
+        QTest::mouseClick(FXSelectW().ButLib(), Qt::LeftButton);
+        EXPECT_FALSE(FXSelectW().DbCnt()->isVisible());
+        QTest::mouseClick(FXSelectW().ButLib(), Qt::LeftButton);
+        EXPECT_EQ(FXSelectW().DbCnt()->isVisible(), context == 501);
+    }
 }
 
 // The send knob of a program aux stands at its place among the form's controls, under the menu
