@@ -100,8 +100,8 @@ public:
     // The first block of the box under (x, y) of the picture, or -1.
     qint64 GetBox(qint64 x, qint64 y) const;
     // Gives the blocks the functions with these ids: captions each block that starts a function,
-    // refills the DSP descriptor rows of all four blocks, adapts the DSP controls to them and
-    // redraws.
+    // refills the DSP descriptor rows of all four blocks and redraws (an unknown structure is only
+    // redrawn). The DSP controls' ranges are left to the page that shows the functions.
     void ALGTYPECONFIG(qint64 f0, qint64 f1, qint64 f2, qint64 f3);
 
     // Block k begins a box in structure `structure` (block 0 always).
