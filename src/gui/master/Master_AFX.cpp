@@ -53,8 +53,10 @@ Master_AFXWindow::Master_AFXWindow(QWidget *parent)
             return number >= 0 && number < kParameters ? MSTPAR[size_t(number)].get() : nullptr;
         });
     addClose(this, { 858, 375 });
+    Aux_->MakeOutput(1, this);
     ST1_ = AuxSendRows::Caption(
         tr("Allocate FX per Channel:"), RectOf(kPlaces.allocateCaption), 11, false, this);
+    Aux_->MakeOutput(2, this);
     Aux1Cap_ = AuxSendRows::Caption(tr("AUX 1"), RectOf(kPlaces.aux1Caption), 12, true, this);
     Aux2Cap_ = AuxSendRows::Caption(tr("AUX 2"), RectOf(kPlaces.aux2Caption), 12, true, this);
     CMN_MSTfxalloc_ = new DrawnControlContainer(kMasterFXAllocPage, {}, this);

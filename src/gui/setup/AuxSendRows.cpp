@@ -35,8 +35,6 @@ AuxSendRows::AuxSendRows(
     // The aux 2 row first: the rows stack as the windows lay them out.
     rows_[1] = makeRow(2, window);
     rows_[0] = makeRow(1, window);
-    outputs_[0] = MakeButton(2, 171, layout.outputs[0], window, 3000);
-    outputs_[1] = MakeButton(2, 173, layout.outputs[1], window, 3000);
     connect(&NOTIFY(), &Notify::programCommonChanged, this, &AuxSendRows::ShowChains);
     connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int first, int, int number) {
         if (domain == 701 && (number == kAuxChain[0] || number == kAuxChain[1]))
@@ -121,6 +119,15 @@ ButtonComClass *AuxSendRows::MakeButton(qint64 typeX, qint64 index, QPoint at, Q
     return b;
 }
 
+ButtonComClass *AuxSendRows::MakeOutput(int aux, QWidget *window)
+{
+    if (aux < 1 || aux > 2)
+        return nullptr;
+    const size_t bus = size_t(aux - 1);
+    outputs_[bus] = MakeButton(2, aux == 1 ? 171 : 173, layout_.outputs[bus], window, 3000);
+    return outputs_[bus];
+}
+
 ButtonComClass *AuxSendRows::Position(int aux, int channel) const
 {
     if (aux < 1 || aux > 2 || channel < 0 || channel >= 16)
@@ -169,7 +176,8 @@ bool AuxSendRows::Show(int number, qint64 value)
     const int block = number / 100 * 100;
     const int channel = number - block;
     if (number == 3171 || number == 3173) {
-        Output(number - 3000)->SetValue(value);
+        if (ButtonComClass *output = Output(number - 3000))
+            output->SetValue(value);
         return true;
     }
     if (channel < 0 || channel >= 16)

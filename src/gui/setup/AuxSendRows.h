@@ -16,8 +16,9 @@ class QWidget;
 // What the setup and master aux-FX windows share: per aux bus a row of sixteen send-level knobs
 // (parameters 3300 + channel and 3400 + channel, each under the name of its channel's aux chain)
 // with a send-position button per channel (3100 + channel, 3200 + channel), and the bus's
-// override-chain output button (3171, 3173). An edit takes the road of the parameter's drawn
-// control in the window's domain; hovering makes that control the keyboard's target.
+// override-chain output button (3171, 3173), which the window makes in its own order. An edit
+// takes the road of the parameter's drawn control in the window's domain; hovering makes that
+// control the keyboard's target.
 class AuxSendRows : public QObject
 {
     Q_OBJECT
@@ -34,6 +35,10 @@ public:
     };
     // control: the drawn control of a parameter of the domain (null: the domain takes the edit).
     AuxSendRows(QWidget *window, int domain, Layout layout, std::function<QmSVirPRGCont *(int)> control);
+
+    // The override-chain output button of bus aux (1 or 2), made when the window's order of
+    // making reaches it.
+    ButtonComClass *MakeOutput(int aux, QWidget *window);
 
     ParControlRow *Row(int aux) const { return rows_[size_t(aux - 1)]; }
     ButtonComClass *Position(int aux, int channel) const;

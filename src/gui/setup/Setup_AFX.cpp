@@ -102,7 +102,9 @@ Setup_AFXWindow::Setup_AFXWindow(QWidget *parent)
             .page = Buses_ },
         setupControl);
     addClose(this, { 858, 410 });
+    Aux_->MakeOutput(1, this);
     AuxSendRows::Caption(tr("Allocate FX per Channel:"), RectOf(kPlaces.allocateCaption), 11, false, this);
+    Aux_->MakeOutput(2, this);
     AuxSendRows::Caption(tr("AUX 1"), RectOf(kPlaces.aux1Caption), 12, true, this);
     AuxSendRows::Caption(tr("AUX 2"), RectOf(kPlaces.aux2Caption), 12, true, this);
     CMN_STPfxalloc_ = new DrawnControlContainer(New_SetupModule::kSetupFXAllocPage, {}, this);

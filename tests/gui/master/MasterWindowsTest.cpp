@@ -488,6 +488,14 @@ TEST_F(MasterWindowsTest, MasterFXSendRowsAndRoutingButtons)
     EXPECT_EQ(w.ParO(3), nullptr);
     EXPECT_EQ(w.ParAux1()->geometry(), QRect(4, 102, 944, 114));
     EXPECT_EQ(w.ParAux2()->geometry(), QRect(4, 250, 944, 114));
+    // Made in the form's order, each above the ones before it.
+    const QObjectList made = w.ST1()->parent()->children();
+    std::vector<qsizetype> order;
+    for (const QObject *c : std::initializer_list<const QObject *> { w.ParAux2(), w.ParAux1(), w.ExitC(),
+             w.ParO(171), w.ST1(), w.ParO(173), w.Aux1Cap(), w.Aux2Cap() })
+        order.push_back(made.indexOf(c));
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()) && order.front() >= 0)
+        << testing::PrintToString(order);
     // A send's old value text is wiped in the window's back colour 111213, 50 x 14.
     for (ParControlRow *row : { w.ParAux1(), w.ParAux2() }) {
         ASSERT_EQ(row->LabP.size(), QSize(50, 14));
