@@ -26,6 +26,9 @@ template <typename Records> int loadTo(VyxClass &store, int kind, Records &recor
     for (auto &r : records) {
         if (r.id < from || r.id > to || r.id < 1 || r.id > highest)
             continue;
+        // A record with an empty payload leaves its object as it was.
+        if (r.image.isEmpty() && r.payload.isEmpty())
+            continue;
         if (r.image.isEmpty())
             FileKinds::Take(store, *row, r.id, r.payload);
         else

@@ -166,7 +166,10 @@ bool records(
             = plain && owned ? FileKinds::ProvenImage(row, QByteArrayView(text).sliced(start, end - start),
                                    innerAt >= 0 ? innerAt - start : innerAt)
                              : QByteArrayView();
-        if (proven.size() == end - start) {
+        if (end == start) {
+            // An empty payload holds nothing: the ID keeps what its object holds, as a missing
+            // record would.
+        } else if (proven.size() == end - start) {
             image = lent(text, proven.data(), proven.size());
         } else if (!proven.isNull()) {
             image = images.take(text, start, proven);

@@ -8,8 +8,9 @@
 #include "FileKinds.h"
 
 // Reads the tagged records of the data files strictly: a file is taken only when every record in
-// it is whole and holds an object of its kind (FileKinds::Damage), so a damaged file is refused as
-// a whole instead of being half imported.
+// it is whole and holds an object of its kind (FileKinds::Damage) or nothing at all (an empty
+// payload, which leaves its ID as it was), so a damaged file is refused as a whole instead of
+// being half imported.
 namespace SectionReader {
 
 struct Record

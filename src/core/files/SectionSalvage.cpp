@@ -76,7 +76,10 @@ Salvaged Salvage(const QByteArray &text, const FileKinds::Row &row, qsizetype fr
             s.leftOut << QStringLiteral("record %1 has an ID no object can have").arg(id);
             continue;
         }
-        FileKinds::Checked checked = FileKinds::Check(row, text.mid(start, end - start));
+        // An empty payload is whole and holds nothing: it is no damage, and a repeat of its ID is
+        // one all the same.
+        FileKinds::Checked checked
+            = end == start ? FileKinds::Checked {} : FileKinds::Check(row, text.mid(start, end - start));
         if (!checked.damage.isEmpty()) {
             s.leftOut << QStringLiteral("record %1 is damaged: %2").arg(id).arg(checked.damage);
             continue;

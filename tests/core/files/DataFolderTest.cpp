@@ -367,6 +367,74 @@ TEST_F(DataFolder, ARecordNearTheWholeFormLoadsAsItsReaderReadsIt)
     }
 }
 
+// A record with an empty payload ("Prog*Dat*>0005<Prog*Dat*0005") holds nothing: its ID is
+// passed over without a word and its object keeps what it held, in a whole file and in a damaged
+// one alike; the file stays where it is.
+TEST_F(DataFolder, ARecordWithAnEmptyPayloadLeavesItsObjectAsItWas)
+{
+    const QByteArray a = image(150, 3), b = image(120, 4);
+    struct Case
+    {
+        int kind;
+        const char *inner;  // the whole form's inner tag name; none: the payload is the image
+    };
+    const Case cases[] = {
+        { ObjectKinds::kProgram, "Prog_Dat*" },
+        { ObjectKinds::kSetup, "Set*-Dat*" },
+        { ObjectKinds::kFXChain, "FX*-*Data" },
+        { ObjectKinds::kSong, nullptr },
+    };
+    for (const Case &c : cases) {
+        const FileKinds::Row &row = *FileKinds::Find(c.kind);
+        SCOPED_TRACE(row.dataFile);
+        const auto record = [&](const char *id, const QByteArray &img) {
+            const QByteArray payload
+                = c.inner ? QByteArray(c.inner) + ">" + img + "<" + c.inner : img;
+            return FileKinds::RecordOpener(row) + id + payload + FileKinds::RecordCloser(row) + id;
+        };
+        const QByteArray empty = FileKinds::RecordOpener(row) + "0005" + FileKinds::RecordCloser(row) + "0005";
+        const QByteArray records = record("0004", a) + empty + record("0006", b);
+        const QByteArray whole = FileKinds::BankOpener(row) + records + FileKinds::BankCloser(row);
+
+        // Read into a store that holds an object 5: it keeps it.
+        VyxClass held;
+        FileKinds::Put(held, row, 5, b);
+        const SectionReader::Result strict = SectionReader::ReadFile(whole, row);
+        ASSERT_TRUE(strict.ok) << strict.error.toStdString();
+        EXPECT_EQ(Load_Obj_from_File_Module::LoadTo_All(held, c.kind, strict.records, 1, row.lastId), 2);
+        EXPECT_EQ(FileKinds::Image(held, row, 4), a);
+        EXPECT_EQ(FileKinds::Image(held, row, 5), b);
+        EXPECT_EQ(FileKinds::Image(held, row, 6), b);
+
+        // At start-up: loaded, nothing said, nothing kept aside.
+        QDir(Folders::data()).removeRecursively();
+        write(dataFile(row.dataFile), whole);
+        ui.messages.clear();
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        PreLoad_Vyx();
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+        EXPECT_EQ(FileKinds::Image(store(), row, 4), a);
+        EXPECT_FALSE(FileKinds::Present(store(), row, 5));
+        EXPECT_EQ(FileKinds::Image(store(), row, 6), b);
+        EXPECT_EQ(read(dataFile(row.dataFile)), whole);
+
+        // A damaged file names only its damage; the empty record is neither damage nor a record loaded.
+        const QByteArray cut = FileKinds::BankOpener(row) + records;
+        QDir(Folders::data()).removeRecursively();
+        write(dataFile(row.dataFile), cut);
+        ui.messages.clear();
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        PreLoad_Vyx();
+        EXPECT_EQ(ui.messages,
+            QStringList { QStringLiteral("The data file \"%1\" is damaged; its 2 whole records were loaded, and "
+                                         "left out: it ends before the end of its section, so what followed is "
+                                         "lost. The file was kept as \"%1.damaged\".")
+                              .arg(QLatin1String(row.dataFile)) });
+        EXPECT_EQ(FileKinds::Image(store(), row, 6), b);
+        EXPECT_FALSE(FileKinds::Present(store(), row, 5));
+    }
+}
+
 // A record that reads as an object but would not read back as the same object once written is
 // damage, though nothing in it is cut or foreign: here a setup in the form the edit buffer writes,
 // named so that its whole form, written at the next save, would end inside its name. The same setup
