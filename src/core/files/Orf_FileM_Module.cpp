@@ -108,22 +108,31 @@ QString GetRidOdWildCh(const QString &name)
     return s;
 }
 
-QByteArray Load_File(const QString &path)
+bool ReadWholeFile(const QString &path, QByteArray &bytes)
 {
+    bytes.clear();
     if (path.isEmpty())
-        return {};
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return false;
     if (file.size() > kLargestFile) {
         Diagnostics::log(QStringLiteral("file too large to be a data file: ") + path);
-        return {};
+        return false;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray read = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         Diagnostics::log(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-        return {};
+        return false;
     }
+    bytes = std::move(read);
+    return true;
+}
+
+QByteArray Load_File(const QString &path)
+{
+    QByteArray bytes;
+    ReadWholeFile(path, bytes);
     return bytes;
 }
 

@@ -66,6 +66,8 @@ QString SavedPath(int kind, const QString &chosen);
 
 // A file's whole bytes; empty when it is missing, empty or unreadable.
 QByteArray Load_File(const QString &path);
+// The same, telling a file that cannot be read (false) from an empty one (true, no bytes).
+bool ReadWholeFile(const QString &path, QByteArray &bytes);
 // The first occurrence of each of / \ , . ; : ' ' ? * blanked, in that order.
 QString GetRidOdWildCh(const QString &name);
 // True for the extension of one of the editor's file types.

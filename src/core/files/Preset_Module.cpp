@@ -20,11 +20,29 @@ namespace Preset_Module {
 
 namespace {
 
-// A node map: the references handed out stay valid while more files are read.
-std::map<QString, QByteArray> &kept()
+// A file of the resources folder as it was read: its text, and whether it could be read at all.
+struct Kept
 {
-    static std::map<QString, QByteArray> texts;
+    QByteArray text;
+    bool read = false;
+};
+
+// A node map: the references handed out stay valid while more files are read.
+std::map<QString, Kept> &kept()
+{
+    static std::map<QString, Kept> texts;
     return texts;
+}
+
+const Kept &keptFile(const QString &fileName)
+{
+    const auto found = kept().find(fileName);
+    if (found != kept().end())
+        return found->second;
+    // Kept even when it cannot be read, so a missing file is not looked for again in this run.
+    Kept file;
+    file.read = Orf_FileM_Module::ReadWholeFile(Folders::resources() + QLatin1Char('/') + fileName, file.text);
+    return kept().emplace(fileName, std::move(file)).first->second;
 }
 
 struct Factory
@@ -76,8 +94,9 @@ const Extra kExtras[] = {
     { [] { return Velk_64_Module::VELK64; }, ObjectKinds::kSetup, "3199", 99, 3200, 3249 },
 };
 
-// Hands the records of a factory text read strictly to the store. Of a damaged text, every whole
-// record is taken all the same and each one left out has a line in the log.
+// Hands the records of a factory text read strictly to the store. Of a text the strict read
+// refused, every whole record is taken all the same; when one is left out the text is damaged, and
+// it and each record left out have a line in the log.
 bool take(VyxClass &store, int kind, const SectionReader::Result &read, int from, int to, const QString &what,
     const QByteArray &text, qsizetype start, bool section)
 {
@@ -85,8 +104,9 @@ bool take(VyxClass &store, int kind, const SectionReader::Result &read, int from
         Load_Obj_from_File_Module::LoadTo_All(store, kind, read.records, from, to);
         return true;
     }
-    Diagnostics::log(QStringLiteral("%1 damaged: %2").arg(what, read.error));
     SectionReader::Salvaged s = SectionReader::Salvage(text, *FileKinds::Find(kind), start, section);
+    if (!s.leftOut.isEmpty())
+        Diagnostics::log(QStringLiteral("%1 damaged: %2").arg(what, read.error));
     for (const QString &p : s.leftOut)
         Diagnostics::log(QStringLiteral("%1: left out %2").arg(what, p));
     return Load_Obj_from_File_Module::LoadTo_All(store, kind, std::move(s.records), from, to) > 0;
@@ -104,13 +124,12 @@ const Factory *factoryOf(int kind)
 
 const QByteArray &Resource(const QString &fileName)
 {
-    const auto found = kept().find(fileName);
-    if (found != kept().end())
-        return found->second;
-    // Kept even when empty, so a missing file is not looked for again in this run.
-    return kept()
-        .emplace(fileName, Orf_FileM_Module::Load_File(Folders::resources() + QLatin1Char('/') + fileName))
-        .first->second;
+    return keptFile(fileName).text;
+}
+
+bool ResourceRead(const QString &fileName)
+{
+    return keptFile(fileName).read;
 }
 
 void ForgetResources()

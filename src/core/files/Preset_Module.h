@@ -10,6 +10,8 @@ namespace Preset_Module {
 // The whole text of a file of the resources folder, read on first use and kept for the run;
 // empty when it cannot be read.
 const QByteArray &Resource(const QString &fileName);
+// Whether that file could be read: false when it is missing or unreadable, true for an empty one.
+bool ResourceRead(const QString &fileName);
 // Forgets every kept text, so the next use reads the files again (for a new resources folder).
 void ForgetResources();
 

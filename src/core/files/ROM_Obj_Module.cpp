@@ -26,7 +26,7 @@ int trailingId(const QByteArray &text)
     return value;
 }
 
-// What reading one factory file gave: whether there was a text to read, and what was wrong in it.
+// What reading one factory file gave: whether it could be read, and what was wrong in it.
 struct FactoryRead
 {
     bool read = false;
@@ -35,16 +35,18 @@ struct FactoryRead
 
 // Reads one factory file into the set: every whole record from ID 1 up to the larger of the file's
 // last ID and the fixed bound, within the set's arrays, wherever it stands, as the record reader
-// finds them; a damaged file gives every whole record, before its damage and after it. A file
-// that cannot be read leaves its kind as constructed.
-FactoryRead readFactory(
-    VyxClass &set, int kind, const QByteArray &text, const char *fileName, int readUpTo, int highest)
+// finds them; a damaged file gives every whole record, before its damage and after it. Bytes that
+// belong to no record (a line end behind the last one) are passed over, as the record reader passes
+// them; a file without records gives nothing and is no fault. A file that cannot be read leaves its
+// kind as constructed.
+FactoryRead readFactory(VyxClass &set, int kind, const char *fileName, int readUpTo, int highest)
 {
     const QString file = QLatin1String(fileName);
-    if (text.isEmpty()) {
-        Diagnostics::log(QStringLiteral("the factory file %1 cannot be read or holds no records").arg(file));
+    if (!Preset_Module::ResourceRead(file)) {
+        Diagnostics::log(QStringLiteral("the factory file %1 cannot be read").arg(file));
         return {};
     }
+    const QByteArray &text = Preset_Module::Resource(file);
     const FileKinds::Row &row = *FileKinds::Find(kind);
     const int last = qMin(qMax(trailingId(text), readUpTo), highest);
     const SectionReader::Result read = SectionReader::ReadRecords(text, row);
@@ -56,6 +58,9 @@ FactoryRead readFactory(
     for (const QString &record : whole.leftOut)
         Diagnostics::log(QStringLiteral("factory file %1: left out %2").arg(file, record));
     Load_Obj_from_File_Module::LoadTo_All(set, kind, std::move(whole.records), 1, last);
+    // Whole records in another order or among bytes of no record: every one of them is in the set.
+    if (whole.leftOut.isEmpty())
+        return { true, {} };
     return { true, QStringLiteral("The factory file %1 is damaged: %2.").arg(file, read.error) };
 }
 
@@ -72,13 +77,13 @@ void Initialize_ROM_Obj()
     // A file that cannot be read ends the build there: the chains are not read after the
     // algorithms' file failed.
     QStringList faults;
-    const FactoryRead algs = readFactory(*set, ObjectKinds::kAlgorithm, Preset_Module::VyxK_AlgData(),
-        "VyxK_AlgData.dat", kAlgReadUpTo, VyxClass::kStoreEntries - 1);
+    const FactoryRead algs
+        = readFactory(*set, ObjectKinds::kAlgorithm, "VyxK_AlgData.dat", kAlgReadUpTo, VyxClass::kStoreEntries - 1);
     if (!algs.fault.isEmpty())
         faults << algs.fault;
     if (algs.read) {
-        const FactoryRead chains = readFactory(*set, ObjectKinds::kFXChain, Preset_Module::VyxK_FXChainData(),
-            "VyxK_FXChainData.dat", kChainReadUpTo, VyxClass::kChainEntries - 1);
+        const FactoryRead chains = readFactory(
+            *set, ObjectKinds::kFXChain, "VyxK_FXChainData.dat", kChainReadUpTo, VyxClass::kChainEntries - 1);
         if (!chains.fault.isEmpty())
             faults << chains.fault;
     }

@@ -277,7 +277,10 @@ Result ReadRecords(const QByteArray &text, const FileKinds::Row &row, qsizetype 
     r.end = pos;
     if (!read)
         return r;
-    if (pos != text.size()) {
+    // Bytes behind the last record that hold no tag of a record of the kind (a line end) belong to
+    // no record and are passed over. Anything else there, or between records, stops the strict
+    // read: only the salvage tells a stray record from bytes of none.
+    if (pos != text.size() && QByteArrayView(text).sliced(pos).contains(QByteArrayView(row.record))) {
         r.error = QStringLiteral("it holds unknown bytes at byte %1").arg(pos + 1);
         return r;
     }

@@ -50,7 +50,8 @@ Result ReadFile(const QByteArray &text, const FileKinds::Row &row, bool withBank
 // payloads (and the images read as them) share the text's memory instead of copying it.
 Result ReadOwnFile(QByteArray &&text, const FileKinds::Row &row);
 // Records of the kind back to back from from to the end of the text, without section tags (the
-// factory files of the bundle). A refused text keeps in records those read before the fault.
+// factory files of the bundle), and behind them only bytes of no record, a line end say. A refused
+// text keeps in records those read before the fault.
 Result ReadRecords(const QByteArray &text, const FileKinds::Row &row, qsizetype from = 0);
 
 // What the salvage of a text the strict readers refused gives: its whole records, and in words

@@ -205,8 +205,10 @@ TEST_F(FactorySet, IsBuiltOnceFromTheBundleAndHoldsOnlyChainsAndAlgorithms)
 }
 
 // A factory file that cannot be read leaves its kind as constructed and says nothing; the build ends
-// there, so the chains are not read after the algorithms' file failed. A damaged file gives the set
-// every whole record, behind the damage too, is reported once, and the set is not taken for whole.
+// there, so the chains are not read after the algorithms' file failed. A file without records
+// leaves its kind as constructed and the build goes on; bytes of no record around whole records
+// are passed over without a word. A damaged file gives the set every whole record, behind the
+// damage too, is reported once, and the set is not taken for whole.
 TEST_F(FactorySet, AFileThatCannotBeReadEndsTheBuildAndADamagedOneGivesEveryWholeRecord)
 {
     const FileKinds::Row &algs = *FileKinds::Find(kAlgorithm);
@@ -229,6 +231,14 @@ TEST_F(FactorySet, AFileThatCannotBeReadEndsTheBuildAndADamagedOneGivesEveryWhol
     } cases[] = {
         { "no chain file", algFile, QByteArray(), true, false, nullptr },
         { "no algorithm file", QByteArray(), chainFile, false, false, nullptr },
+        { "an empty algorithm file", QByteArray(""), chainFile, false, true, nullptr },
+        { "an empty chain file", algFile, QByteArray(""), true, false, nullptr },
+        { "a line end behind the last record", algFile + "\n", chainFile + "\r\n", true, true, nullptr },
+        { "line ends between the records", algFile,
+            "\n" + FileKinds::Record(source, chains, 3) + "\n" + FileKinds::Record(source, chains, 8) + "\n",
+            true, true, nullptr },
+        { "a closing tag of no record behind the last", algFile, chainFile + "<FX***Data0005", true, true,
+            "damaged" },
         { "chain 5 damaged between 3 and 8",
             FileKinds::Record(source, algs, 7) + FileKinds::Record(source, algs, 2500),
             FileKinds::Record(source, chains, 3) + FileKinds::Record(source, chains, 5).chopped(6)
