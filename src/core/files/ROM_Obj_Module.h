@@ -10,16 +10,17 @@ class VyxClass;
 namespace ROM_Obj_Module {
 
 inline std::unique_ptr<VyxClass> rom_OBJECT;  // null until first built
-inline bool rom_OBJECT_intialized = false;  // true once both factory files have been read whole
+inline bool rom_OBJECT_intialized = false;  // true once built from factory files none of which was damaged
 inline bool rom_OBJECT_tried = false;  // true from the moment building begins
 
 // The highest IDs the set reads at least, whatever ID a factory file ends with.
 inline constexpr int kAlgReadUpTo = 2560;
 inline constexpr int kChainReadUpTo = 5120;
 
-// Builds the set on the first call; later calls change nothing. When a factory file is missing or
-// damaged the set keeps what the other file gave, the fault is reported once and
-// rom_OBJECT_intialized stays false, so no one takes the set for whole.
+// Builds the set on the first call; later calls change nothing. A factory file that cannot be read
+// ends the build there, and one without records leaves its kind as constructed, neither with a
+// word. When a factory file is damaged the set keeps every whole record of it, the fault is
+// reported once and rom_OBJECT_intialized stays false, so no one takes the set for whole.
 void Initialize_ROM_Obj();
 
 // What the last build could not read, in words for the user; empty after a whole build.
