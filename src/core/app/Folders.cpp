@@ -11,7 +11,8 @@ const QString kDataFolderName = QStringLiteral("VyxK Data");
 
 QString home() { return qEnvironmentVariable("VYX_HOME"); }
 
-QString applicationFolder()
+// The executable's own folder; in a bundle that is inside the application.
+QString executableFolder()
 {
     const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
     return dir.isEmpty() ? QString() : QDir(dir).absolutePath();
@@ -30,6 +31,22 @@ bool writableFolder(const QString &path)
 
 namespace Folders {
 
+QString HoldingFolder(const QString &executableFolder)
+{
+    if (executableFolder.isEmpty())
+        return {};
+    // Names only: the folders need not exist where the question is asked.
+    const QString dir = QDir::cleanPath(executableFolder);
+    const QFileInfo macOS(dir);
+    const QFileInfo contents(macOS.path());
+    const QFileInfo bundle(contents.path());
+    // A macOS application is the bundle "Name.app", whose executable lies in Contents/MacOS.
+    if (macOS.fileName() == QLatin1String("MacOS") && contents.fileName() == QLatin1String("Contents")
+        && bundle.fileName().size() > 4 && bundle.fileName().endsWith(QLatin1String(".app"), Qt::CaseInsensitive))
+        return bundle.path();
+    return dir;
+}
+
 QString preferences()
 {
     if (!home().isEmpty())
@@ -41,9 +58,9 @@ QString data()
 {
     if (!home().isEmpty())
         return QDir(home()).absoluteFilePath(kDataFolderName);
-    // Beside the application when that is writable, as the instrument's users expect;
-    // otherwise in the user's application data folder.
-    const QString app = applicationFolder();
+    // Beside the application (in the folder that holds the bundle, never inside it) when that is
+    // writable, as the instrument's users expect; otherwise in the user's application data folder.
+    const QString app = HoldingFolder(executableFolder());
     if (!app.isEmpty() && writableFolder(app))
         return QDir(app).absoluteFilePath(kDataFolderName);
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).absoluteFilePath(kDataFolderName);
@@ -58,7 +75,7 @@ QString resources()
 {
     if (!testResources.isEmpty() && QFileInfo(testResources).isDir())
         return QDir(testResources).absolutePath();
-    const QString app = applicationFolder();
+    const QString app = executableFolder();
     if (!app.isEmpty()) {
         // The bundle's place: "Resources" in the parent of the executable's folder.
         QDir parent(app);

@@ -15,6 +15,9 @@ namespace Folders {
 QString preferences();
 QString data();
 QString resources();
+// The folder that holds the application, given the folder of its executable: the folder of the
+// bundle for an executable inside a macOS bundle ("X.app/Contents/MacOS"), else that folder itself.
+QString HoldingFolder(const QString &executableFolder);
 // Factory files a test brings for its own cases: while that folder exists they are read in place
 // of the bundle's (tests; the program never names one). Empty forgets it.
 void UseTestResources(const QString &folder);

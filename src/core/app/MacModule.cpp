@@ -45,7 +45,8 @@ QString FolderOfPath(const QString &path, QChar separator)
 void GetSystemFolders()
 {
     // The data folder "VyxK Data" sits in the application folder; Folders knows where that is
-    // (beside the executable when writable, else the user's application data folder, or VYX_HOME).
+    // (the folder that holds the application when writable, else the user's application data
+    // folder, or VYX_HOME).
     const QString app = FolderOfPath(QDir::cleanPath(Folders::data()), QLatin1Char('/'));
     const QString pref = withSeparator(QDir::cleanPath(Folders::preferences()));
     QDir().mkpath(pref);

@@ -35,6 +35,30 @@ TEST(FolderOfPath, CutsAfterTheLastSeparator)
     EXPECT_EQ(MacModule::FolderOfPath("Editor", ':'), QString());
 }
 
+// The data folder lies in the folder that holds the application: for a macOS bundle that is the
+// folder the bundle stands in, never the bundle's own executable folder.
+TEST(HoldingFolder, IsTheFolderOfTheBundleForAnExecutableInsideOne)
+{
+    const struct
+    {
+        const char *executableFolder, *holding;
+    } cases[] = {
+        { "/Applications/Vyx.app/Contents/MacOS", "/Applications" },
+        { "/Users/me/Synths/Vyx Editor.app/Contents/MacOS/", "/Users/me/Synths" },
+        { "/Volumes/Disk/VYX.APP/Contents/MacOS", "/Volumes/Disk" },
+        { "/Vyx.app/Contents/MacOS", "/" },
+        { "/opt/vyx/bin", "/opt/vyx/bin" },
+        { "/Applications/Vyx.app/Contents", "/Applications/Vyx.app/Contents" },
+        { "/Applications/Vyx/Contents/MacOS", "/Applications/Vyx/Contents/MacOS" },
+        { "/Applications/.app/Contents/MacOS", "/Applications/.app/Contents/MacOS" },
+        { "", "" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.executableFolder);
+        EXPECT_EQ(Folders::HoldingFolder(QString::fromUtf8(c.executableFolder)), QString::fromUtf8(c.holding));
+    }
+}
+
 TEST_F(Files, FoldersFollowVyxHomeAndEndWithASeparator)
 {
     const QString home = QDir(qEnvironmentVariable("VYX_HOME")).absolutePath();
