@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
 #include "app/UserInterface.h"
 #include "app/WindowRequests.h"
 #include "model/LayerIntClass.h"
@@ -124,7 +125,7 @@ void DeleteLayer(VyxProgClass &buffer, qint64 channel, qint64 layer)
 {
     if (buffer.Qrnon)
         return;
-    const qint64 n = qMin<qint64>(buffer.ProgramLayerNo, kMaxLayers);
+    const qint64 n = buffer.ProgramLayerNo;
     if (layer > n - 1) {
         UI().message(QStringLiteral("Layer %1 does not exist!").arg(layer + 1));
         return;
@@ -135,6 +136,13 @@ void DeleteLayer(VyxProgClass &buffer, qint64 channel, qint64 layer)
     }
     if (layer < 0)
         return;
+    // A program holds 32 layers at most: a count beyond that (a common block taken as it came)
+    // ends the deletion before anything changes, so the buffer and the instrument keep the
+    // program as it was.
+    if (n > kMaxLayers) {
+        Diagnostics::log(QStringLiteral("layer %1 not deleted: the program counts %2 layers").arg(layer + 1).arg(n));
+        return;
+    }
 
     std::array<LayerIntClass, kMaxLayers> copy;
     std::array<bool, kMaxLayers> changed {};

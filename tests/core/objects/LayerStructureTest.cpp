@@ -109,27 +109,43 @@ TEST_F(LayerStructure, RefusalsLeaveTheProgramAlone)
     struct Case
     {
         int layers;
+        int count;  // the layer count the common block gives; 0: the layers'
         bool organ;
         std::function<void()> run;
         const char *message;
     };
     const Case cases[] = {
-        { 4, false, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 4); }, "Layer 5 does not exist!" },
-        { 1, false, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 0); },
+        { 4, 0, false, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 4); }, "Layer 5 does not exist!" },
+        { 1, 0, false, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 0); },
             "Layer 1 cannot be removed!" },
-        { 1, false, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 3); }, "Layer 4 does not exist!" },
-        { 1, false, [] { Paste_Module_Layer::Remove_Layer(0, 4); }, "Layer 5 cannot be removed!" },
-        { 4, true, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 1); }, "" },
+        { 1, 0, false, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 3); }, "Layer 4 does not exist!" },
+        { 1, 0, false, [] { Paste_Module_Layer::Remove_Layer(0, 4); }, "Layer 5 cannot be removed!" },
+        { 4, 0, true, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 1); }, "" },
+        // A count of 40 does not fit the deletion's 32 layers: it ends there, with nothing changed.
+        { 32, 40, false, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 5); }, "" },
+        { 32, 40, false, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 39); }, "" },
+        { 32, 40, false, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 40); }, "Layer 41 does not exist!" },
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.message);
-        program(0, QList<LayerRefs>(c.layers, { 127, 0, 0 }));
+        SCOPED_TRACE(testing::Message() << c.layers << " layers, count " << c.count << ": " << c.message);
+        program(0, QList<LayerRefs>(c.layers, { 127, 2, 3 }));
+        if (c.count) {
+            edit(0).DAT_C[35] = char(c.count);
+            edit(0).ProgramLayerNo = c.count;
+        }
         edit(0).Qrnon = c.organ;
+        const QByteArray common = edit(0).DAT_C;
+        QList<QByteArray> layers;
+        for (int i = 0; i < c.layers; ++i)
+            layers << edit(0).LAY_X[size_t(i)].MLbL;
         ui.messages.clear();
         sim->received.clear();
         c.run();
         EXPECT_EQ(ui.messages.join('|'), QString::fromLatin1(c.message));
-        EXPECT_EQ(edit(0).ProgramLayerNo, c.layers);
+        EXPECT_EQ(edit(0).ProgramLayerNo, c.count ? c.count : c.layers);
+        EXPECT_EQ(hex(edit(0).DAT_C), hex(common));
+        for (int i = 0; i < c.layers; ++i)
+            EXPECT_EQ(edit(0).LAY_X[size_t(i)].MLbL, layers[i]) << "layer " << i;
         EXPECT_TRUE(takeEdits().isEmpty());
         EXPECT_TRUE(windows.calls.isEmpty());
     }
