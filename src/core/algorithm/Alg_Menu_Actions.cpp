@@ -115,7 +115,7 @@ bool PasteAlgorithm(int channel, int layer, const QByteArray &clipboard, bool wi
     Vyx_File_Module::U_Format_Vyx_AlgFun(clipboard, text);
     // Every setting of the four blocks, their DSP functions too: the layer send keeps a stored
     // function whose catalogue number the text gives.
-    Vyx_File_Module::Apply_AlgText(channel, layer, text, true);
+    Vyx_File_Module::Apply_AlgText(channel, layer, text);
     return true;
 }
 

@@ -94,9 +94,9 @@ QByteArray U_Format_Vyx_Alg_One(const QByteArray &text, int id);
 // The algorithm text of a layer of a channel's edit buffer: its packed algorithm and MOD settings.
 QByteArray Layer_AlgText(int channel, int layer);
 bool Save_Single_Alg(const QByteArray &text, bool showDialog, const QString &path);
-// Sets the layer's MOD settings from the text, then sends the algorithm and the layer. An
-// algorithm file sets the blocks' DSP functions as well; a paste keeps the layer's own.
-void Apply_AlgText(int channel, int layer, const AlgText &text, bool takesFunctions);
+// Sets the layer's MOD settings from the text, the four blocks' DSP functions among them, then
+// sends the algorithm and the layer: an algorithm file and a paste with MOD settings alike.
+void Apply_AlgText(int channel, int layer, const AlgText &text);
 bool LoadTo_Single_Alg_Edit(int channel, int layer, bool showDialog, const QString &path);
 
 // --- single programs, setups, layers and FX chains

@@ -105,7 +105,7 @@ bool Save_Single_Alg(const QByteArray &text, bool showDialog, const QString &pat
     return !text.isEmpty() && Orf_FileM_Module::WriteChosen(kAlgDialog, showDialog, path, text);
 }
 
-void Apply_AlgText(int channel, int layer, const AlgText &text, bool takesFunctions)
+void Apply_AlgText(int channel, int layer, const AlgText &text)
 {
     if (!validLayer(layer))
         return;
@@ -114,8 +114,6 @@ void Apply_AlgText(int channel, int layer, const AlgText &text, bool takesFuncti
         auto &row = ModToVP_module::BlockBox(k)[size_t(layer)];
         for (int j = 0; j < ModToVP_module::kColumns; ++j) {
             const bool function = j == ModToVP_module::kFunctionColumn;
-            if (function && !takesFunctions)
-                continue;
             // The text keeps each setting as its byte; the tables hold the settings signed and the
             // block's DSP function unsigned, as a received layer fills them. The layer send that
             // follows keeps a stored function whose catalogue number the text gives.
@@ -140,7 +138,7 @@ bool LoadTo_Single_Alg_Edit(int channel, int layer, bool showDialog, const QStri
         Orf_FileM_Module::Refuse(name, why);
         return false;
     }
-    Apply_AlgText(channel, layer, alg, true);
+    Apply_AlgText(channel, layer, alg);
     return true;
 }
 
