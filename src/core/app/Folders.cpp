@@ -42,7 +42,8 @@ QString HoldingFolder(const QString &executableFolder)
     const QFileInfo bundle(contents.path());
     // A macOS application is the bundle "Name.app", whose executable lies in Contents/MacOS.
     if (macOS.fileName() == QLatin1String("MacOS") && contents.fileName() == QLatin1String("Contents")
-        && bundle.fileName().size() > 4 && bundle.fileName().endsWith(QLatin1String(".app"), Qt::CaseInsensitive))
+        && bundle.fileName().size() > 4
+        && bundle.fileName().endsWith(QLatin1String(".app"), Qt::CaseInsensitive))
         return bundle.path();
     return dir;
 }

@@ -41,7 +41,8 @@ const Kept &keptFile(const QString &fileName)
         return found->second;
     // Kept even when it cannot be read, so a missing file is not looked for again in this run.
     Kept file;
-    file.read = Orf_FileM_Module::ReadWholeFile(Folders::resources() + QLatin1Char('/') + fileName, file.text);
+    file.read
+        = Orf_FileM_Module::ReadWholeFile(Folders::resources() + QLatin1Char('/') + fileName, file.text);
     return kept().emplace(fileName, std::move(file)).first->second;
 }
 

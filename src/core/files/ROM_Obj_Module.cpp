@@ -77,8 +77,8 @@ void Initialize_ROM_Obj()
     // A file that cannot be read ends the build there: the chains are not read after the
     // algorithms' file failed.
     QStringList faults;
-    const FactoryRead algs
-        = readFactory(*set, ObjectKinds::kAlgorithm, "VyxK_AlgData.dat", kAlgReadUpTo, VyxClass::kStoreEntries - 1);
+    const FactoryRead algs = readFactory(
+        *set, ObjectKinds::kAlgorithm, "VyxK_AlgData.dat", kAlgReadUpTo, VyxClass::kStoreEntries - 1);
     if (!algs.fault.isEmpty())
         faults << algs.fault;
     if (algs.read) {

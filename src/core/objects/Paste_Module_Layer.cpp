@@ -140,7 +140,8 @@ void DeleteLayer(VyxProgClass &buffer, qint64 channel, qint64 layer)
     // ends the deletion before anything changes, so the buffer and the instrument keep the
     // program as it was.
     if (n > kMaxLayers) {
-        Diagnostics::log(QStringLiteral("layer %1 not deleted: the program counts %2 layers").arg(layer + 1).arg(n));
+        Diagnostics::log(
+            QStringLiteral("layer %1 not deleted: the program counts %2 layers").arg(layer + 1).arg(n));
         return;
     }
 

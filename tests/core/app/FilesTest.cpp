@@ -55,7 +55,8 @@ TEST(HoldingFolder, IsTheFolderOfTheBundleForAnExecutableInsideOne)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.executableFolder);
-        EXPECT_EQ(Folders::HoldingFolder(QString::fromUtf8(c.executableFolder)), QString::fromUtf8(c.holding));
+        EXPECT_EQ(
+            Folders::HoldingFolder(QString::fromUtf8(c.executableFolder)), QString::fromUtf8(c.holding));
     }
 }
 

@@ -388,11 +388,11 @@ TEST_F(DataFolder, ARecordWithAnEmptyPayloadLeavesItsObjectAsItWas)
         const FileKinds::Row &row = *FileKinds::Find(c.kind);
         SCOPED_TRACE(row.dataFile);
         const auto record = [&](const char *id, const QByteArray &img) {
-            const QByteArray payload
-                = c.inner ? QByteArray(c.inner) + ">" + img + "<" + c.inner : img;
+            const QByteArray payload = c.inner ? QByteArray(c.inner) + ">" + img + "<" + c.inner : img;
             return FileKinds::RecordOpener(row) + id + payload + FileKinds::RecordCloser(row) + id;
         };
-        const QByteArray empty = FileKinds::RecordOpener(row) + "0005" + FileKinds::RecordCloser(row) + "0005";
+        const QByteArray empty
+            = FileKinds::RecordOpener(row) + "0005" + FileKinds::RecordCloser(row) + "0005";
         const QByteArray records = record("0004", a) + empty + record("0006", b);
         const QByteArray whole = FileKinds::BankOpener(row) + records + FileKinds::BankCloser(row);
 
@@ -426,10 +426,11 @@ TEST_F(DataFolder, ARecordWithAnEmptyPayloadLeavesItsObjectAsItWas)
         Vyx_Program_Setup_Module::InitializeVyxClass();
         PreLoad_Vyx();
         EXPECT_EQ(ui.messages,
-            QStringList { QStringLiteral("The data file \"%1\" is damaged; its 2 whole records were loaded, and "
-                                         "left out: it ends before the end of its section, so what followed is "
-                                         "lost. The file was kept as \"%1.damaged\".")
-                              .arg(QLatin1String(row.dataFile)) });
+            QStringList {
+                QStringLiteral("The data file \"%1\" is damaged; its 2 whole records were loaded, and "
+                               "left out: it ends before the end of its section, so what followed is "
+                               "lost. The file was kept as \"%1.damaged\".")
+                    .arg(QLatin1String(row.dataFile)) });
         EXPECT_EQ(FileKinds::Image(store(), row, 6), b);
         EXPECT_FALSE(FileKinds::Present(store(), row, 5));
     }

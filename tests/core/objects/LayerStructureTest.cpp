@@ -115,16 +115,19 @@ TEST_F(LayerStructure, RefusalsLeaveTheProgramAlone)
         const char *message;
     };
     const Case cases[] = {
-        { 4, 0, false, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 4); }, "Layer 5 does not exist!" },
+        { 4, 0, false, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 4); },
+            "Layer 5 does not exist!" },
         { 1, 0, false, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 0); },
             "Layer 1 cannot be removed!" },
-        { 1, 0, false, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 3); }, "Layer 4 does not exist!" },
+        { 1, 0, false, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 3); },
+            "Layer 4 does not exist!" },
         { 1, 0, false, [] { Paste_Module_Layer::Remove_Layer(0, 4); }, "Layer 5 cannot be removed!" },
         { 4, 0, true, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 1); }, "" },
         // A count of 40 does not fit the deletion's 32 layers: it ends there, with nothing changed.
         { 32, 40, false, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 5); }, "" },
         { 32, 40, false, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 39); }, "" },
-        { 32, 40, false, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 40); }, "Layer 41 does not exist!" },
+        { 32, 40, false, [this] { Paste_Module_Layer::DeleteLayer(edit(0), 0, 40); },
+            "Layer 41 does not exist!" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.layers << " layers, count " << c.count << ": " << c.message);
