@@ -26,6 +26,15 @@ protected:
         PreLoad_Vyx();
     }
     static QStringList folder() { return QDir(Folders::data()).entryList(QDir::Files, QDir::Name); }
+    // A start with a data folder that holds this one file, and no message told yet.
+    void startWith(const char *file, const QByteArray &text)
+    {
+        QDir(Folders::data()).removeRecursively();
+        write(dataFile(file), text);
+        ui.messages.clear();
+        Vyx_Program_Setup_Module::InitializeVyxClass();
+        PreLoad_Vyx();
+    }
 };
 
 }  // namespace
@@ -191,11 +200,7 @@ TEST_F(DataFolder, ADamagedFileLoadsItsWholeRecordsNamesTheRestAndIsKeptAside)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(Folders::data()).removeRecursively();
-        write(dataFile("Song Data.dat"), c.text);
-        ui.messages.clear();
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        PreLoad_Vyx();
+        startWith("Song Data.dat", c.text);
         EXPECT_EQ(ui.messages, c.message.isEmpty() ? QStringList() : QStringList { c.message });
         if (c.loaded.isEmpty()) {
             // Nothing of the damaged file, the factory songs instead.
@@ -259,12 +264,8 @@ TEST_F(DataFolder, DamageInsideWholeRecordsIsADamagedFile)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(Folders::data()).removeRecursively();
         const QByteArray text = QByteArray(c.bank) + ">" + record(c.tag, c.payload) + "<" + c.bank;
-        write(dataFile(c.file), text);
-        ui.messages.clear();
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        PreLoad_Vyx();
+        startWith(c.file, text);
         ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_TRUE(ui.messages[0].contains(QStringLiteral("\"%1\" is damaged (record 5 is damaged").arg(c.file)))
             << ui.messages[0].toStdString();
@@ -296,13 +297,9 @@ TEST_F(DataFolder, AProgramRecordWhoseLayersTableOrInfoPagesDoNotReadIsADamagedF
              "folder/program-record-info-pages-counts-disagree.dat",
              "folder/program-records-fuzzed-382-bytes.dat" }) {
         SCOPED_TRACE(kept);
-        QDir(Folders::data()).removeRecursively();
         const QByteArray text = TestData(QLatin1String(kept));
         ASSERT_FALSE(text.isEmpty());
-        write(dataFile("Program Data.dat"), text);
-        ui.messages.clear();
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        PreLoad_Vyx();
+        startWith("Program Data.dat", text);
         EXPECT_EQ(ui.messages,
             QStringList {
                 "The data file \"Program Data.dat\" is damaged (record 5 is damaged: it holds no readable "
@@ -348,11 +345,7 @@ TEST_F(DataFolder, ARecordNearTheWholeFormLoadsAsItsReaderReadsIt)
         const FileKinds::Row &row = *FileKinds::Find(c.kind);
         const QByteArray record = FileKinds::RecordOpener(row) + "0005" + c.payload + FileKinds::RecordCloser(row) + "0005";
         const QByteArray text = FileKinds::BankOpener(row) + record + FileKinds::BankCloser(row);
-        QDir(Folders::data()).removeRecursively();
-        write(dataFile(row.dataFile), text);
-        ui.messages.clear();
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        PreLoad_Vyx();
+        startWith(row.dataFile, text);
         EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
         VyxClass inPlace;
         const SectionReader::Result read = SectionReader::ReadFile(text, row);
@@ -407,11 +400,7 @@ TEST_F(DataFolder, ARecordWithAnEmptyPayloadLeavesItsObjectAsItWas)
         EXPECT_EQ(FileKinds::Image(held, row, 6), b);
 
         // At start-up: loaded, nothing said, nothing kept aside.
-        QDir(Folders::data()).removeRecursively();
-        write(dataFile(row.dataFile), whole);
-        ui.messages.clear();
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        PreLoad_Vyx();
+        startWith(row.dataFile, whole);
         EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
         EXPECT_EQ(FileKinds::Image(store(), row, 4), a);
         EXPECT_FALSE(FileKinds::Present(store(), row, 5));
@@ -420,11 +409,7 @@ TEST_F(DataFolder, ARecordWithAnEmptyPayloadLeavesItsObjectAsItWas)
 
         // A damaged file names only its damage; the empty record is neither damage nor a record loaded.
         const QByteArray cut = FileKinds::BankOpener(row) + records;
-        QDir(Folders::data()).removeRecursively();
-        write(dataFile(row.dataFile), cut);
-        ui.messages.clear();
-        Vyx_Program_Setup_Module::InitializeVyxClass();
-        PreLoad_Vyx();
+        startWith(row.dataFile, cut);
         EXPECT_EQ(ui.messages,
             QStringList {
                 QStringLiteral("The data file \"%1\" is damaged; its 2 whole records were loaded, and "
