@@ -169,6 +169,8 @@ TEST_F(MusicianWork, TheEditedProgramIsWrittenThroughTheDialogAndARefusalChanges
 // the same objects as the first.
 TEST_F(MusicianWork, ABankReceivedThroughTheDialogIsThereByteForByteAfterARestart)
 {
+    // The first start of a machine: the factory set fills the store, no earlier run's data folder.
+    QDir(Folders::data()).removeRecursively();
     ASSERT_TRUE(startUpThroughTheSplash());
     ASSERT_TRUE(pumpUntil([] { return Global_Module::offline; }));
     mainWindow();
