@@ -80,14 +80,15 @@ QString chainName(qint64 id)
 MixComp::MixComp(QWidget *parent)
     : ParamPageCanvas(kCommonDomain, kStripPlaces, parent, Deferred {})
 {
-    // The strip is worked with the mouse alone: the wheel goes on to the mixer and no key reaches
-    // a strip control.
+    // The strip is worked with the mouse alone: presses, drags and releases. The wheel goes on to
+    // the mixer, no key reaches a strip control, and the pointer passing over a strip leaves the
+    // keys with the control the user last hovered in another window.
     SetPointerRules({ .strictFirst = true,
-        .wheelAtLastMove = true,
-        .clearActiveOffControls = true,
         .contextualPress = false,
         .takesWheel = false,
-        .takesKeys = false });
+        .takesKeys = false,
+        .hoverTargets = false });
+    setMouseTracking(false);
 }
 
 void MixComp::ControlsMade()
@@ -148,7 +149,7 @@ void MixComp::mousePressEvent(QMouseEvent *event)
 void MixComp::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() == Qt::NoButton) {
-        ParamPageCanvas::mouseMoveEvent(event);
+        event->ignore();
         return;
     }
     if (DownCntr < 0 || !DragOn)

@@ -8,7 +8,8 @@
 // slider then drags one value a pixel from the press, whatever the knob preference, and every
 // other control acts on a release over the control pressed (a toggle, or the chain selector for
 // an FX chain name). Each change goes to the common domain, which stores, sends and announces
-// it; the strip takes neither the wheel nor keys. What it shows is the channel's edit buffer; a
+// it; the strip takes neither the wheel, nor keys, nor the pointer's moves with no button held,
+// so it never changes which control the keys reach. What it shows is the channel's edit buffer; a
 // value beyond the strip's travel stands at its end with its true caption.
 class MixComp : public ParamPageCanvas
 {

@@ -487,12 +487,9 @@ void ParamPageCanvas::mouseMoveEvent(QMouseEvent *event)
 
 void ParamPageCanvas::hover(const QPoint &at)
 {
-    if (!rules_.hoverTargets)
+    // A page whose controls take no keys leaves the target with the control last hovered.
+    if (!rules_.hoverTargets || !rules_.takesKeys)
         return;
-    if (!rules_.takesKeys) {
-        New_ProgramModule::ACT_READY = false;
-        return;
-    }
     if (QmSVirPRGCont *c = At(hit(at)))
         c->EH_MouseMove(first_, second_, at.x(), at.y());
     else
@@ -506,7 +503,7 @@ void ParamPageCanvas::enterEvent(QEnterEvent *event)
     QWidget::enterEvent(event);
     Follow();
     const QPoint at = event->position().toPoint();
-    if (!rules_.takesKeys || hit(at) < 0)
+    if (hit(at) < 0)
         hover(at);
 }
 

@@ -96,7 +96,7 @@ public:
         // turn on to the host.
         bool takesWheel = true;
         // Whether the page's controls take keys: a page without key handling makes none of them
-        // the keyboard target, and the pointer resting on it leaves no control the target.
+        // the keyboard target.
         bool takesKeys = true;
         // Whether the pointer resting on the page changes the keyboard target at all; a canvas
         // that hosts one control for the pointer and the wheel only leaves it as it was.

@@ -38,6 +38,7 @@
 #include "mixer/MixerWindow.h"
 #include "mixer/QmsBut.h"
 #include "model/Program_Banks_Module.h"
+#include "model/VyxProgClass.h"
 #include "objects/SliderGroupClass.h"
 #include "objects/ZoneKeyClass.h"
 #include "objects/ZoneVelClass.h"
@@ -49,7 +50,9 @@
 #include "params/ParameterANY.h"
 #include "params/ParameterLAY.h"
 #include "params/ProgramControlTables.h"
+#include "params/QmSVirPRGCont.h"
 #include "params/SMSlidVClass.h"
+#include "params/Win_Key_Down.h"
 #include "performance/CCSliders.h"
 #include "performance/ParameterP.h"
 #include "program/ParameterLAYM.h"
@@ -535,7 +538,7 @@ std::string commonMessage(int channel, int seg, int ins, int pag, int value)
 
 // The strip has no wheel and no key handling: a turn over a knob or the slider, either way and
 // with either wheel preference, changes and sends nothing, and the pointer resting on a strip
-// control leaves no control the keys' target. A knob drags up and right, one value a pixel
+// control leaves the keys' target as it was. A knob drags up and right, one value a pixel
 // counted from the press, whatever the knob preference; the slider follows the pointer's height.
 TEST_F(MixerWindowTest, StripTakesNoWheelAndDragsAValueAPixel)
 {
@@ -566,7 +569,7 @@ TEST_F(MixerWindowTest, StripTakesNoWheelAndDragsAValueAPixel)
                 PointerEvents::Hover(*strip, centre(control));
                 const QPoint inWindow = strip->mapTo(strip->window(), centre(control));
                 QTest::mouseMove(strip->window()->windowHandle(), inWindow);
-                EXPECT_FALSE(New_ProgramModule::ACT_READY);
+                EXPECT_TRUE(New_ProgramModule::ACT_READY);
                 // As the window system hands it on: to the window, which finds the strip under it.
                 QWheelEvent e(inWindow, strip->window()->mapToGlobal(inWindow), {}, QPoint(0, delta),
                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -651,6 +654,40 @@ TEST_F(MixerWindowTest, StripTakesNoWheelAndDragsAValueAPixel)
     Win_Manage_Module::Pref_Control = preferences;
     for (int parameter : { 86, 87, 58, 55 })
         strip->SendParameter(parameter, 0);  // the edit buffer as the tests after this one expect it
+}
+
+// The pointer crossing a strip, over its controls and between them, leaves the keys with the
+// control last hovered in another window: an arrow key the window hands on still steps it.
+TEST_F(MixerWindowTest, AStripLeavesTheKeysWithTheControlLastHovered)
+{
+    MixComp *strip = open().Mix().ChnV(3);
+    static constexpr ParamPlace kGain[]
+        = { { .number = 55, .left = 5, .top = 5, .width = 60, .height = 80 } };
+    ParamPageCanvas page(701, kGain);
+    page.SetContext(2, 0);
+    page.resize(100, 100);
+    page.show();
+    PointerEvents::Hover(page, QPoint(35, 45));
+    QmSVirPRGCont *gain = page.Control(55);
+    ASSERT_EQ(New_ProgramModule::QMSACT, gain);
+    ASSERT_TRUE(New_ProgramModule::ACT_READY);
+
+    const MixerStrip::Control &send = MixerStrip::kStrip[4];
+    for (const QPoint at : { QPoint(1, 1), QPoint(send.left + 10, send.top + 10), QPoint(30, 360) }) {
+        SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
+        QTest::mouseMove(strip->window()->windowHandle(), strip->mapTo(strip->window(), at));
+        EXPECT_EQ(New_ProgramModule::QMSACT, gain);
+        EXPECT_TRUE(New_ProgramModule::ACT_READY);
+    }
+    sentParameters();
+    const qint64 before = Program_Banks_Module::VyxEDIT[2]->CMN_E[55];
+    Win_Manage_Module::Win_Key_Down(nullptr, 2, 0, QByteArray(1, 30));  // up
+    EXPECT_EQ(Program_Banks_Module::VyxEDIT[2]->CMN_E[55], before + 1);
+    PumpEvents::settle();
+    QByteArray out;
+    for (const QByteArray &m : std::exchange(sim->received, {}))
+        out += m;
+    EXPECT_EQ(hex(out), commonMessage(2, 1, 0, 20, int(before + 1)));
 }
 
 // A dragged value goes out and comes back through the mixer's own refresh: after each drag step
