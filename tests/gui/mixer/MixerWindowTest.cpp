@@ -26,6 +26,7 @@
 #include "gui/controls/ControlTestSupport.h"
 #include "gui/controls/PointerEvents.h"
 #include "keymaps/KeyZoneClass.h"
+#include "master/MasterDomainHandler.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "mixer/ChanButClass.h"
@@ -55,7 +56,9 @@
 #include "params/Win_Key_Down.h"
 #include "performance/CCSliders.h"
 #include "performance/ParameterP.h"
+#include "program/LAYR.h"
 #include "program/ParameterLAYM.h"
+#include "program/PrgCOMM.h"
 #include "program/ProgramCommonHandlers.h"
 #include "program/ProgramCommonValues.h"
 #include "protocol/NRPN_Module.h"
@@ -654,6 +657,26 @@ TEST_F(MixerWindowTest, StripTakesNoWheelAndDragsAValueAPixel)
     Win_Manage_Module::Pref_Control = preferences;
     for (int parameter : { 86, 87, 58, 55 })
         strip->SendParameter(parameter, 0);  // the edit buffer as the tests after this one expect it
+}
+
+// Opening the mixer reads every channel's program common. That closes the program-common and
+// layer windows only when some channel, whichever it is, holds an organ program, as any organ
+// program shown does; programs of layers leave them open.
+TEST_F(MixerWindowTest, OpeningClosesTheProgramWindowsOnlyForAnOrganProgram)
+{
+    New_ProgramModule::Initialize_QMSLAY();
+    MasterDomainHandler::Install();  // the editor's closing of the windows the core names
+    for (const bool organ : { false, true }) {
+        SCOPED_TRACE(organ);
+        commons->organ[5] = organ;
+        PrgCOMM().show();
+        LAYR().show();
+        open();
+        EXPECT_EQ(WindowOpen<PrgCOMMWindow>(), !organ);
+        EXPECT_EQ(WindowOpen<LAYRWindow>(), !organ);
+        MixerP().close();
+        PumpEvents::settle();
+    }
 }
 
 // The pointer crossing a strip, over its controls and between them, leaves the keys with the

@@ -17,6 +17,8 @@ SimProgramCommons::SimProgramCommons(SimInstrument &sim)
             return true;
         QByteArray common(133, 0);
         common[35] = 1;  // one layer
+        if (organ[size_t(uchar(m[7]))])
+            common[132] = char(0x78);
         const QByteArray name = names[size_t(uchar(m[7]))].leftJustified(20, '\0', true);
         s.reply(s.dataReply(m, name + MIDI_codec_Module::Data_Pack(common).chopped(1)));
         return true;

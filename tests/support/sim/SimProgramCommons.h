@@ -12,6 +12,7 @@ public:
     explicit SimProgramCommons(SimInstrument &sim);
 
     std::array<QByteArray, 16> names;  // "Program n" until set
+    std::array<bool, 16> organ {};  // the channel holds an organ program (its block ends in 78h)
     bool answers = true;  // false: requests go unanswered (a lost reply)
     int requests = 0;
 };
