@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "ControlInput.h"
+#include "FocusRing.h"
 #include "GridDoubleClick.h"
 #include "GuiState.h"
 #include "KeyText.h"
@@ -153,7 +154,16 @@ void QmsGridControl::keyPressEvent(QKeyEvent *event)
 void QmsGridControl::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    if (FocusRing)
+        update();
     Speech_Module::Talk(iTalk.toLatin1());
+}
+
+void QmsGridControl::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    if (FocusRing)
+        update();
 }
 
 void QmsGridControl::StartDrag(qint64 x, qint64 y)
@@ -187,6 +197,8 @@ void QmsGridControl::paintEvent(QPaintEvent *)
     QPainter g(this);
     g.fillRect(rect(), ColorBack);
     DrawMe(g);
+    if (FocusRing && hasFocus())
+        DrawFocusRing(g, *this);
 }
 
 void QmsGridControl::DrawMe(QPainter &g)

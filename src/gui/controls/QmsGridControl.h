@@ -27,6 +27,8 @@ public:
     // The grid takes the Tab key itself, into its own key handling, where the focus would
     // otherwise move on to the next control.
     bool AcceptTabs = false;
+    // Shows the platform's focus ring round the grid while it has the keyboard focus.
+    bool FocusRing = false;
 
     // Host answers: cell text, the pictures of a display-type-1 cell, the text a row drag carries.
     std::function<QString(qint64 value, qint64 column)> GetCaption;
@@ -65,6 +67,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void raise(const Events &events);

@@ -125,10 +125,15 @@ WinCopyLayerWindow::WinCopyLayerWindow(QWidget *parent)
     connect(ExitC1_, &Button_Class::Click, this, [this] { Finish(true); });
     connect(ExitC_, &Button_Class::Click, this, [this] { Finish(false); });
 
-    // Focus order: the grid, the first layer, OK, Cancel, the other layers, the list button. The
-    // buttons take the focus in this dialog.
-    for (Button_Class *b : { ButF_, ExitC_, ExitC1_ })
+    // Focus order: the grid, the first layer, OK, Cancel, the other layers, the list button. Every
+    // stop shows its focus and says what it is; the hidden layer buttons and the disabled preview
+    // take none.
+    for (Button_Class *b : { ButF_, ExitC_, ExitC1_ }) {
         b->setFocusPolicy(Qt::StrongFocus);
+        b->FocusRing = true;
+    }
+    PRGGrid_->FocusRing = true;
+    PRGGrid_->iTalk = QStringLiteral("Select Program");
     QWidget::setTabOrder(PRGGrid_, ButL_[0]);
     QWidget::setTabOrder(ButL_[0], ExitC_);
     QWidget::setTabOrder(ExitC_, ExitC1_);

@@ -9,11 +9,14 @@
 #include "PumpEvents.h"
 #include "StoredProgramImages.h"
 #include "app/Declaration_Module.h"
+#include "app/OpenViews.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/Button_Class.h"
 #include "controls/LayButtonClass.h"
 #include "controls/QmsGridControl.h"
+#include "controls/SingleWindows.h"
 #include "core/protocol/EditProtocolFixture.h"
+#include "listmode/Speech_Module.h"
 #include "model/LayerIntClass.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/ObjProgramClass.h"
@@ -23,8 +26,6 @@
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimEditBuffers.h"
 #include "sim/SimInstrument.h"
-#include "controls/SingleWindows.h"
-#include "app/OpenViews.h"
 
 using namespace CommonPageClicks;
 
@@ -236,8 +237,10 @@ TEST_F(WinCopyLayerTest, ALayerGoesOverWithItsLayerReferences)
 // Whenever the window becomes active it takes the keyboard focus itself, also from the control
 // that had it.
 // Opened, the dialog holds the focus in its grid; Tab walks the grid, the first layer, OK, Cancel,
-// the other layers shown and the list button; the preview strip, disabled, is passed over. Every
-// later activation gives the focus to the window itself.
+// the other layers shown and the list button; the preview strip, disabled, is passed over, and so
+// are the layer buttons the program has no layers for. Each stop shows that it holds the focus
+// and says what it is: a layer button its caption, a push button its caption, the grid what it
+// asks for. Every later activation gives the focus to the window itself.
 TEST_F(WinCopyLayerTest, OpensOnTheGridAndTabsInItsOrder)
 {
     WinCopyLayerWindow &w = WinCopyLayer();
@@ -252,12 +255,25 @@ TEST_F(WinCopyLayerTest, OpensOnTheGridAndTabsInItsOrder)
     EXPECT_FALSE(w.LYRW()->isEnabled());
     clickRow(w, 0);  // "Ten Layers"
     w.PRGGrid()->setFocus();
-    const std::vector<QWidget *> order { w.ButL(0), w.ExitC(), w.ExitC1(), w.ButL(1), w.ButL(2), w.ButL(3),
-        w.ButL(4), w.ButL(5), w.ButL(6), w.ButL(7), w.ButL(8), w.ButL(9), w.ButF(), w.PRGGrid() };
+    struct Stop
+    {
+        QWidget *control;
+        QByteArray spoken;
+    };
+    std::vector<Stop> order { { w.ButL(0), " 1    Layer A" }, { w.ExitC(), "Close" },
+        { w.ExitC1(), "Cancel" } };
+    for (int i = 1; i < 10; ++i)
+        order.push_back({ w.ButL(i), " " + w.ButL(i)->Caption().toLatin1() });
+    order.push_back({ w.ButF(), "A...Z" });
+    order.push_back({ w.PRGGrid(), "Select Program" });
     for (size_t i = 0; i < order.size(); ++i) {
         SCOPED_TRACE(i);
+        const QImage unfocused = order[i].control->grab().toImage();
+        Speech_Module::SpeakText.clear();
         QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(w.focusWidget(), order[i]);
+        EXPECT_EQ(w.focusWidget(), order[i].control);
+        EXPECT_NE(order[i].control->grab().toImage(), unfocused);
+        EXPECT_EQ(Speech_Module::SpeakText, order[i].spoken);
     }
 
     w.PRGGrid()->setFocus();
