@@ -34,10 +34,11 @@ qint64 HSlider::GetValueS(qint64 x) const
     return Min() + qint64(std::floor(double(x - 6) * double(Range())));
 }
 
-double HSlider::ThumbX() const
+qint64 HSlider::ThumbX() const
 {
     const float range = Range();
-    return range == 0.0f ? 1.0 : double(mValue - Min()) / double(range) + 1.0;
+    // The thumb stands on whole pixel columns: the fraction is cut off, never rounded up.
+    return range == 0.0f ? 1 : qint64(double(mValue - Min()) / double(range) + 1.0);
 }
 
 void HSlider::reDraw(bool) { update(); }
@@ -55,7 +56,7 @@ void HSlider::PaintSlidH(QPainter &g)
     Line(p, 8, H / 2, W - 10, H / 2, dark);
     Line(p, 1, H - 1, W - 2, H - 1, light);
     Line(p, W - 1, 1, W - 1, H - 2, light);
-    p.drawImage(QPointF(ThumbX(), 1), SkinPictures::Get(QStringLiteral("slidTinyH")));
+    p.drawImage(QPoint(int(ThumbX()), 1), SkinPictures::Get(QStringLiteral("slidTinyH")));
     p.end();
     g.drawImage(0, 0, pic);
 }
@@ -69,9 +70,7 @@ void HSlider::PaintLook(QPainter &g, int)
 bool HSlider::PressLook(int, const QPoint &at, bool contextual)
 {
     if (contextual) {
-        const float range = Range();
-        const qint64 pos = range == 0.0f ? 1 : qint64(double(mValue - Min()) / double(range)) + 1;
-        Increment(pos + 6 > qint64(at.x()) ? -1 : 1);
+        Increment(ThumbX() + 6 > qint64(at.x()) ? -1 : 1);
         return false;
     }
     return true;

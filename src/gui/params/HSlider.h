@@ -32,8 +32,8 @@ public:
     void SetValue(qint64 value) { setValue(value); }
     void PaintSlidH(QPainter &g);
     void reDraw(bool erase);
-    // Left edge of the thumb.
-    double ThumbX() const;
+    // The pixel column of the thumb's left edge.
+    qint64 ThumbX() const;
 
 signals:
     void Change(qint64 value);

@@ -77,9 +77,22 @@ TEST(HSlider, HostValuesClampWithoutEvents)
     const qint64 xs[][2] = {{6, 133}, {122, 250}, {123, 252}};
     for (const auto &x : xs)
         EXPECT_EQ(s->GetValueS(x[0]), x[1]) << x[0];
-    s->setValue(251);
-    EXPECT_GE(s->ThumbX(), 117.0);
-    EXPECT_LT(s->ThumbX(), 118.0);
+
+    // The thumb's left edge stands at (value - Min) / Range + 1 with the fraction cut off, never
+    // rounded up: 134 gives 1.98 and is drawn at column 1, 251 gives 117.00 (and a little).
+    const qint64 columns[][2] = { { 133, 1 }, { 134, 1 }, { 135, 2 }, { 190, 57 }, { 251, 117 } };
+    for (const auto &c : columns) {
+        SCOPED_TRACE(c[0]);
+        s->setValue(c[0]);
+        EXPECT_EQ(s->ThumbX(), c[1]);
+        // Row 5 holds only the bar's fill (241F1C) inside its frame, but where the thumb stands.
+        const QImage shown = Rendered(*s);
+        int drawn = -1;
+        for (int x = 1; x < s->width() - 1 && drawn < 0; ++x)
+            if (Pixel(shown, x, 5) != 0x241F1Cu)
+                drawn = x;
+        EXPECT_EQ(drawn, c[1]);
+    }
 }
 
 TEST(HSlider, DragWheelAndContextualSteps)
@@ -139,7 +152,7 @@ TEST(HSlider, NoTravelOrNoRangeDividesByNothing)
     host.show();
     EXPECT_EQ(s->Range(), 0.0f);
     EXPECT_EQ(s->GetValueS(100), 10);
-    EXPECT_EQ(s->ThumbX(), 1.0);
+    EXPECT_EQ(s->ThumbX(), 1);
     Rendered(*s);
 }
 
