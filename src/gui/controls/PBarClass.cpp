@@ -1,6 +1,7 @@
 #include "PBarClass.h"
 
 #include <QPainter>
+#include <algorithm>
 
 PBarClass::PBarClass(QWidget *parent) : QWidget(parent)
 {
@@ -28,7 +29,9 @@ void PBarClass::reDraw(bool)
 
 QRect PBarClass::markRect() const
 {
-    const qint64 x = qBound<qint64>(-2, VAlue * Multip, qint64(width()) + 2);
+    // A count that runs past the bar's width holds the mark at the bar's end: it never leaves the
+    // bar, and a finished walk reads as done.
+    const qint64 x = std::clamp<qint64>(VAlue * Multip, 0, std::max<qint64>(0, width() - 2));
     return QRect(int(x), 0, 2, 6);
 }
 

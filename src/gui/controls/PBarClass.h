@@ -2,8 +2,9 @@
 #include <QColor>
 #include <QWidget>
 
-// The progress bar of long scans and bulk sends: a two-pixel mark at VAlue × Multip, its top and
-// bottom rows in Forecolor and the rows between in BAckColor, on a transparent bar.
+// The progress bar of long scans and bulk sends: a two-pixel mark at VAlue × Multip, held at the
+// bar's end when that lies beyond it, its top and bottom rows in Forecolor and the rows between in
+// BAckColor, on a transparent bar.
 class PBarClass : public QWidget
 {
     Q_OBJECT

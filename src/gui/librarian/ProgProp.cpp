@@ -100,7 +100,7 @@ ProgProp::ProgProp()
     bar_ = new PBarClass(this);
     bar_->setObjectName(QStringLiteral("pbAR"));
     Place(*bar_, kPlaces.progress);
-    bar_->Multip = 1;
+    bar_->Multip = 3;
     bar_->BAckColor = QColor(0xB7910D);
     bar_->Forecolor = QColor(0xE2B310);
 

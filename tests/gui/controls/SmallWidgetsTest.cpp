@@ -119,6 +119,15 @@ TEST(PBarClass, MarkAtValueTimesStepAndHiddenBarKeepsItsValue)
 
     bar->SetValue(0);
     EXPECT_EQ(bar->markRect(), QRect(0, 0, 2, 6));
+    // 97 steps of 3 reach the bar's last two columns; a count beyond holds the mark there.
+    for (const qint64 value : { 97, 98, 160 }) {
+        SCOPED_TRACE(value);
+        bar->SetValue(value);
+        EXPECT_EQ(bar->markRect(), QRect(291, 0, 2, 6));
+        const QImage shown = Rendered(*bar);
+        EXPECT_EQ(Pixel(shown, 291, 0), 0xE2B310u);
+        EXPECT_EQ(Pixel(shown, 292, 3), 0xB7910Du);
+    }
     bar->SetValue(60);
     // The bar is transparent and six pixels high: shown over the editor background, enlarged.
     QDir().mkpath(ScreenshotDir());

@@ -96,11 +96,13 @@ TEST_F(ProgPropTest, ShowsTheSummaryAndTheSetupsThatPlayTheProgram)
         DialogSimFixture::shot(w, "prog_prop");
 
         // Refresh rescans with the bar, one step every 16 setups, 160 after the last; the window stays
-        // open.
+        // open. Three pixels a step: the finished scan's mark stands at the end of the 293 pixels.
+        EXPECT_EQ(w.pbAR()->Multip, 3);
         for (int press = 0; press < 2; ++press) {
             w.pbAR()->SetValue(0);
             QTest::mouseClick(w.ResetB(), Qt::LeftButton);
             EXPECT_EQ(w.pbAR()->VAlue, 160);
+            EXPECT_EQ(w.pbAR()->markRect(), QRect(291, 0, 2, 6));
             EXPECT_TRUE(Property_Module::ResetProgamInSetups);
             EXPECT_TRUE(w.isVisible());
         }
