@@ -205,12 +205,6 @@ void SetupArrangeClass::RenamePrg(const QByteArray &name)
         ObjPrg[size_t(mCHAN)].ReName(name);
 }
 
-void SetupArrangeClass::ReCatMPrg(qint64 category)
-{
-    if (slotOk(mCHAN) && ObjPrg[size_t(mCHAN)].OK())
-        ObjPrg[size_t(mCHAN)].ReCatM(category);
-}
-
 void SetupArrangeClass::Reset_NewIDs()
 {
     if (!DepList)

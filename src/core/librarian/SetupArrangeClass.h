@@ -96,8 +96,6 @@ public:
     void ObjEnable(const QString &kind, qint64 slot, qint64 layer, bool on);
     void RenameSet(const QByteArray &name);
     void RenamePrg(const QByteArray &name);
-    // The arranged program's main category.
-    void ReCatMPrg(qint64 category);
     void Reset_NewIDs();
     // The object kind code of a row label, from its first four bytes; 0 for none.
     static qint64 Det_Type(const QString &label);

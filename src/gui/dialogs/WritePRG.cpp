@@ -225,10 +225,8 @@ void WritePRGDialog::CatMainMenu_Change()
     if (gon || index < 0)
         return;
     C_Cat = index;
-    // Choosing a destination for an arrangement changes that arrangement's program on Write, never
-    // the edit buffer of the channel being played.
-    if (TypeX != WriteDialog::kWriteProgram)
-        return;
+    // The pick goes to the current channel's edit buffer in every mode; an arrangement takes only
+    // the name and the destination from this dialog.
     const QString typed = name_->text();
     Write_Module::Change_ProgCatMEdit(Declaration_Module::CUR_CHANNEL, index);
     name_->setText(typed);
@@ -316,7 +314,6 @@ void WritePRGDialog::WriteB_Action()
     } else if (SetupArrangeClass *arranged = arrangement()) {
         arranged->WriteON = true;
         arranged->RenamePrg(name);
-        arranged->ReCatMPrg(C_Cat);
         arranged->SetNo = target;
     }
     accept();

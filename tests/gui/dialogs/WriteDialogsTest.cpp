@@ -354,7 +354,7 @@ TEST_F(WriteDialogs, AStoreWhoseRecordWouldNotReadBackIsToldAndSendsNothing)
     }
 }
 
-TEST_F(WriteDialogs, ArrangementModesHandTheChoiceBackAndSendNothing)
+TEST_F(WriteDialogs, ArrangementModesHandTheNameAndIdBackWhileTheCategoryGoesToTheEditBuffer)
 {
     struct Case
     {
@@ -393,10 +393,15 @@ TEST_F(WriteDialogs, ArrangementModesHandTheChoiceBackAndSendNothing)
         EXPECT_EQ(a.WriteON, c.write);
         EXPECT_EQ(a.SetNo, c.write ? 1029 : 5);
         EXPECT_EQ(a.ObjPrg[0].Name(), c.write ? QByteArray("Moved") : QByteArray("Arranged"));
-        EXPECT_EQ(a.ObjPrg[0].CatM(), c.write ? 5 : 3);
-        // The edit buffer being played keeps its category, and the instrument hears nothing.
-        EXPECT_EQ(Program_Banks_Module::EditBuffer(0).ProgramCatM, 2);
-        EXPECT_TRUE(sim->received.isEmpty()) << sim->received.size();
+        // The arranged program keeps its own category; the pick went to the current channel's
+        // edit buffer and to the instrument's, and stays there after a Cancel too.
+        EXPECT_EQ(a.ObjPrg[0].CatM(), 3);
+        EXPECT_EQ(Program_Banks_Module::EditBuffer(0).ProgramCatM, 5);
+        EXPECT_TRUE(std::any_of(sim->received.cbegin(), sim->received.cend(),
+            [](const QByteArray &m) { return m.startsWith(bytes("F0 07 0F 00 02 00 00 00 00 00 01")); }));
+        for (const QByteArray &m : sim->received)
+            EXPECT_FALSE(m.size() > 11 && uchar(m[10]) == 0x11) << "a store command: " << hex(m);
+        Program_Banks_Module::EditBuffer(0).ProgramCatM = 2;
     }
 }
 
