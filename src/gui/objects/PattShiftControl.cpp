@@ -361,10 +361,9 @@ bool PattShiftControl::eventFilter(QObject *watched, QEvent *event)
             return true;
         if (event->type() == QEvent::MouseButtonRelease) {
             editLen_->move(stepsNum_->pos());
-            {
-                const QSignalBlocker quiet(editLen_);
-                editLen_->setText(stepsNum_->text());
-            }
+            // A field left behind by a length set another way takes the count again as its
+            // handler does when typed, so the range and the length follow what the field shows.
+            editLen_->setText(stepsNum_->text());
             editLen_->show();
             editLen_->raise();
             return true;

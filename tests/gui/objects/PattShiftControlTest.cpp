@@ -199,8 +199,14 @@ TEST_F(PattShiftControlTest, TheOctaveArrowsPaintTheirWholeFace)
 
 TEST_F(PattShiftControlTest, TheLengthField)
 {
+    // Before any load the editor holds 48 steps under a count of 1: the click on the count writes
+    // 1 into the field, and that sets the length.
+    EXPECT_EQ(e->PatLen, 48);
     QTest::mouseClick(e->StepsNum(), Qt::LeftButton);
     EXPECT_EQ(e->EditLEN()->pos(), QPoint(208, 22));
+    EXPECT_EQ(e->EditLEN()->text(), QStringLiteral("1"));
+    EXPECT_EQ(e->PatLen, 1);
+    EXPECT_EQ(e->S_To()->maximum(), 1);
     struct Case
     {
         const char *typed, *shown;
@@ -218,6 +224,25 @@ TEST_F(PattShiftControlTest, TheLengthField)
     emit e->ScrollL()->Change(24);
     EXPECT_EQ(e->PatLen, 24);
     EXPECT_EQ(e->StepsNum()->text(), QStringLiteral("24"));
+
+    // A field hidden by the loss of the focus keeps its text while the slider sets another
+    // length; a click on the count then sets that count again and puts the range back whole.
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QApplication::sendEvent(e->EditLEN(), &focusOut);
+    EXPECT_TRUE(e->EditLEN()->isHidden());
+    emit e->ScrollL()->Change(12);
+    EXPECT_EQ(e->EditLEN()->text(), QStringLiteral("24"));
+    e->S_From()->setValue(3);
+    e->S_To()->setValue(6);
+    QTest::mouseClick(e->StepsNum(), Qt::LeftButton);
+    EXPECT_EQ(e->EditLEN()->text(), QStringLiteral("12"));
+    EXPECT_EQ(e->PatLen, 12);
+    EXPECT_EQ(e->S_From()->value(), 1);
+    EXPECT_EQ(e->S_To()->value(), 12);
+    EXPECT_EQ(e->Lab_From()->text(), QStringLiteral("1"));
+    EXPECT_EQ(e->Lab_To()->text(), QStringLiteral("12"));
+    EXPECT_EQ(e->PatSlid()->X_From, 0);
+    EXPECT_EQ(e->PatSlid()->X_To, 11);
 }
 
 TEST_F(PattShiftControlTest, ToolsRewriteTheRange)
