@@ -13,6 +13,7 @@
 #include "controls/Graphics_Module.h"
 #include "controls/QtColours.h"
 #include "controls/ShadedFace.h"
+#include "controls/TextLength.h"
 #include "controls/WidgetPlacement.h"
 
 namespace {
@@ -78,6 +79,7 @@ RenameContainer::RenameContainer(QWidget *parent) : QWidget(parent)
 
     EditF = new QLineEdit(BarCan4);
     Place(*EditF, kPlaces.name);
+    TakeAnyLength(*EditF);
     EditF->setFont(ShadedFace::ArialFont(14, false));
     EditF->setStyleSheet(QStringLiteral("color:#000000; background:#FFFFFF"));
     EditF->hide();

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "app/UserInterface.h"
+#include "controls/TextLength.h"
 #include "controls/WidgetPlacement.h"
 #include "midi/MIDI_Module.h"
 #include "protocol/NRPN_Module.h"
@@ -71,6 +72,7 @@ NRPNORAMAWindow::NRPNORAMAWindow()
         label(QString::fromLatin1(captions[i]), kPlaces.captions[size_t(i)]);
         TP[i] = new QLineEdit(QStringLiteral("0"), this);
         Place(*TP[i], kPlaces.fields[size_t(i)]);
+        TakeAnyLength(*TP[i]);
         TP[i]->installEventFilter(this);
         ScrollP[i] = new QScrollBar(Qt::Horizontal, this);
         Place(*ScrollP[i], kPlaces.bars[size_t(i)]);

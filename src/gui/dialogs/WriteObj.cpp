@@ -5,6 +5,7 @@
 #include "WriteFields.h"
 #include "app/Declaration_Module.h"
 #include "controls/GridLinesDelegate.h"
+#include "controls/TextLength.h"
 #include "dialogs/WriteDialog.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
@@ -25,6 +26,7 @@ WriteObjDialog::WriteObjDialog(QWidget *parent)
 {
     destId_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 64);"));
     AddNameAndButtons(32, 438, 11);
+    TakeAnyLength(*name_);
     // This list, unlike the other write dialogs' lists, draws grid lines between its rows and columns.
     list_->setItemDelegate(new GridLinesDelegate(list_, GridLinesDelegate::RowLines::Solid, Qt::SolidLine));
     timer_ = new QTimer(this);

@@ -12,6 +12,7 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/SingleWindows.h"
+#include "controls/TextLength.h"
 #include "controls/WidgetPlacement.h"
 #include "librarian/SetupArrangeClass.h"
 #include "model/Loader_declar.h"
@@ -178,6 +179,7 @@ ObjSelectDialog::ObjSelectDialog(QWidget *parent)
     newD_->setFont(bold);
     eft_ = new QLineEdit(this);
     Place(*eft_, kPlaces.id);
+    TakeAnyLength(*eft_);
     auto *with = new QLabel(QStringLiteral("With:"), this);
     Place(*with, kPlaces.withCaption);
     curD_ = new QLabel(QStringLiteral("-"), this);

@@ -15,6 +15,7 @@
 #include "SliderGroupClass.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
+#include "controls/TextLength.h"
 #include "controls/WidgetPlacement.h"
 #include "objects/PattShiftPlaces.h"
 #include "params/SMSlidVClass.h"
@@ -130,6 +131,7 @@ void PattShiftControl::buildHeader()
     editLen_ = new QLineEdit(this);
     editLen_->setObjectName(QStringLiteral("EditLEN"));
     Place(*editLen_, kPlaces.lengthEdit);
+    TakeAnyLength(*editLen_);
     editLen_->setFrame(false);
     editLen_->setAttribute(Qt::WA_MacShowFocusRect, false);
     editLen_->setStyleSheet(QStringLiteral("color: #DADADA; background: #000000; font-size: 11px;"));

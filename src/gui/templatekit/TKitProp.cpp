@@ -9,10 +9,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
-#include <limits>
 
 #include "TKitCon.h"
 #include "TKitWindow.h"
+#include "controls/TextLength.h"
 #include "controls/WidgetPlacement.h"
 
 namespace {
@@ -72,7 +72,7 @@ void TKitProp::buildForm()
         auto *f = new QLineEdit(this);
         f->setObjectName(QString::fromLatin1(name));
         f->setGeometry(x, y, w, 18);
-        f->setMaxLength(std::numeric_limits<int>::max());  // no length limit
+        TakeAnyLength(*f);
         f->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; }"));
         setFontSize(f, size);
         connect(f, &QLineEdit::textChanged, this, handler);

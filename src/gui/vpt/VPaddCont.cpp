@@ -1,7 +1,5 @@
 #include "VPaddCont.h"
 
-#include <limits>
-
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -11,6 +9,7 @@
 #include "controls/ControlInput.h"
 #include "controls/QmsGridControl.h"
 #include "controls/ShadedFace.h"
+#include "controls/TextLength.h"
 #include "controls/WidgetPlacement.h"
 #include "model/ModToVP_module.h"
 #include "model/Program_Banks_Module.h"
@@ -55,7 +54,7 @@ VPaddCont::VPaddCont(QWidget *parent)
     StaticText2 = label(QStringLiteral("New Parameter Description:"), kPlaces.description);
     EditF = new QLineEdit(BarCan4);
     Place(*EditF, kPlaces.name);
-    EditF->setMaxLength(std::numeric_limits<int>::max());  // no length limit
+    TakeAnyLength(*EditF);
     EditF->setFont(ShadedFace::ArialFont(14, false));
     EditF->setStyleSheet(QStringLiteral("color:#000000; background:#FFFFFF"));
     EditF->installEventFilter(this);

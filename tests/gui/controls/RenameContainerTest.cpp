@@ -70,6 +70,15 @@ TEST(RenameContainer, ConfirmedNewNameReachesTheHostBeforeClosing)
     QTest::keyClick(o.rename->EditF, Qt::Key_Enter);
     ASSERT_EQ(o.renamed->count(), 1);
     EXPECT_EQ((*o.renamed)[0][2].toString(), QStringLiteral("Bank A "));
+
+    // The field takes a name of any length and hands it over whole.
+    const QString longName(40000, QLatin1Char('b'));
+    o.open(QStringLiteral("Bank A"));
+    o.renamed->clear();
+    o.rename->EditF->setText(longName);
+    QTest::keyClick(o.rename->EditF, Qt::Key_Return);
+    ASSERT_EQ(o.renamed->count(), 1);
+    EXPECT_EQ((*o.renamed)[0][2].toString(), longName);
 }
 
 TEST(RenameContainer, WaysOutWithoutRenaming)

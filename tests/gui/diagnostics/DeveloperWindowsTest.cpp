@@ -203,6 +203,12 @@ TEST_F(DeveloperWindowsTest, ParameterComposerSendsWhatTheBarsHold)
         EXPECT_EQ(w.ScrollP[1]->value(), 50) << text;
         EXPECT_EQ(w.TP[1]->text(), QLatin1String(text));
     }
+    // A field takes a text of any length; its leading number moves the bar.
+    const QString longText = QStringLiteral("60") + QString(40000, QLatin1Char(' '));
+    w.TP[1]->setText(longText);
+    EXPECT_EQ(w.TP[1]->text(), longText);
+    QTest::keyClick(w.TP[1], Qt::Key_Return);
+    EXPECT_EQ(w.ScrollP[1]->value(), 60);
     w.TP[5]->setText(QStringLiteral("-3.9"));
     sent();
     QTest::keyClick(w.TP[5], Qt::Key_Return);

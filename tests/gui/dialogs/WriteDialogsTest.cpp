@@ -694,22 +694,26 @@ TEST_F(WriteDialogs, ThePatternEditorWritesAPatternUnderTheChosenIdAndName)
 {
     struct Case
     {
-        const char *name;
+        QString name;
         QByteArray stored;  // the image's name part afterwards
+        bool pasted;
     };
+    // The name field takes a name of any length, a pasted one beyond Qt's usual cut too.
+    const QString longName = QStringLiteral("Pasted") + QString(40000, QLatin1Char('n'));
     const Case cases[] = {
-        { "Twenty-five bytes long!!!", QByteArray("Twenty-five bytes lo") },
-        { "Short", QByteArray("Short") + QByteArray(15, '\0') },
+        { QStringLiteral("Twenty-five bytes long!!!"), QByteArray("Twenty-five bytes lo"), false },
+        { QStringLiteral("Short"), QByteArray("Short") + QByteArray(15, '\0'), false },
+        { longName, longName.left(20).toLatin1(), true },
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.name.left(30).toStdString());
         Vyx_Program_Setup_Module::InitializeVyxClass();
         PattShiftControl editor;
         editor.SetPatType(163);  // as the shift window does when it opens
         const QByteArray body = QByteArray("\x00\x01\x01\x00\x00\x30", 6) + QByteArray(48, '\x05')
             + QByteArray(3, '\0');
         editor.SetPattern(0, body, "An older, longer name");
-        QString title, opened, first, second, field;
+        QString title, opened, first, second, field, named;
         whenShown<WriteObjDialog>(&WriteObj, [&](WriteObjDialog &d) {
             title = d.windowTitle();
             opened = d.DestID()->text();
@@ -719,7 +723,11 @@ TEST_F(WriteDialogs, ThePatternEditorWritesAPatternUnderTheChosenIdAndName)
             second = d.DestID()->text();
             field = d.EFT()->text();
             EXPECT_EQ(selectedRow(d.BankList()), 11);
-            type(d.NameText(), QString::fromLatin1(c.name));
+            if (c.pasted)
+                paste(d.NameText(), c.name);
+            else
+                type(d.NameText(), c.name);
+            named = d.NameText()->text();
             shot(d, "write_obj");
             QTest::mouseClick(d.WriteB(), Qt::LeftButton);
         });
@@ -729,6 +737,7 @@ TEST_F(WriteDialogs, ThePatternEditorWritesAPatternUnderTheChosenIdAndName)
         EXPECT_EQ(first, QStringLiteral("As ID# 1"));
         EXPECT_EQ(second, QStringLiteral("As ID# 12"));
         EXPECT_EQ(field, QStringLiteral("12"));
+        EXPECT_EQ(named, c.name);
         ASSERT_TRUE(writes->saved.contains({ kShiftPattern, 12 }));
         EXPECT_EQ(writes->saved[Key(kShiftPattern, 12)].body, body);
         EXPECT_EQ(hex(store().Patt_Shift(12).DATA.left(20)), hex(c.stored));

@@ -378,6 +378,12 @@ TEST_F(ProgramLoaderTest, ThePickerListsTheKindsIDsAndAnswers)
         d.EFT()->setText(QLatin1String(ignored));
         EXPECT_EQ(d.NewDest, 12);
     }
+    // The field takes a text of any length and selects the ID it begins with.
+    const QString longText = QStringLiteral("13") + QString(40000, QLatin1Char(' '));
+    d.EFT()->setText(longText);
+    EXPECT_EQ(d.EFT()->text(), longText);
+    EXPECT_EQ(d.NewDest, 13);
+    d.EFT()->setText(QStringLiteral("12"));
 
     const struct
     {

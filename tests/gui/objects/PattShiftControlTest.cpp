@@ -220,6 +220,11 @@ TEST_F(PattShiftControlTest, TheLengthField)
         EXPECT_EQ(e->EditLEN()->text(), QString::fromLatin1(c.shown));
         EXPECT_EQ(e->PatLen, c.length);
     }
+    // The field takes a text of any length: a count behind 40,000 zeros is read whole.
+    e->EditLEN()->setText(QString(40000, QLatin1Char('0')) + QStringLiteral("9"));
+    EXPECT_EQ(e->PatLen, 9);
+    EXPECT_EQ(e->EditLEN()->text(), QStringLiteral("9"));
+
     // The length slider sets 1 to 24 steps and is not moved by the field.
     emit e->ScrollL()->Change(24);
     EXPECT_EQ(e->PatLen, 24);
