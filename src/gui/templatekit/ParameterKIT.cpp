@@ -37,7 +37,21 @@ ParameterKIT::ParameterKIT(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
-    resize(59, 100);
+    resize(size_);
+}
+
+void ParameterKIT::SetBounds(const QRect &bounds)
+{
+    size_ = bounds.size();
+    setGeometry(bounds.x(), bounds.y(), std::max(bounds.width(), 0), std::max(bounds.height(), 0));
+}
+
+QRect ParameterKIT::Bounds() const
+{
+    // A size set another way than through SetBounds is the widget's own.
+    if (size() != QSize(std::max(size_.width(), 0), std::max(size_.height(), 0)))
+        return geometry();
+    return QRect(pos(), size_);
 }
 
 qint64 ParameterKIT::Type() const

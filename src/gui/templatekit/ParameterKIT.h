@@ -40,6 +40,12 @@ public:
 
     qint64 Type() const;
 
+    // Position and size on the canvas as they were typed or read. A widget is never smaller than
+    // nothing, so a negative width or height is kept here, shown, saved and read back as it was
+    // given, while the widget itself takes no area.
+    void SetBounds(const QRect &bounds);
+    QRect Bounds() const;
+
     // Colours, range and layout for the current type.
     void Init();
     // The range and the type's scale; the value kept inside it, nothing sent or redrawn.
@@ -95,6 +101,7 @@ protected:
     bool WheelLook(int index, const QPoint &at, qint64 step) override;
 
 private:
+    QSize size_ = QSize(59, 100);  // the size as given, negative or not
     qint64 min() const;
     qint64 max() const;
     qint64 clamp(qint64 v) const;

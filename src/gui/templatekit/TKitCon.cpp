@@ -96,7 +96,7 @@ void TKitCon::SetControl(qint64 n)
     if (!c)
         return;
     const QPoint home = KitMath::HomeCell(n);
-    c->setGeometry(home.x(), home.y(), 100, 100);
+    c->SetBounds(QRect(home.x(), home.y(), 100, 100));
     c->show();
 }
 

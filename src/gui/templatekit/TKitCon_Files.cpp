@@ -32,7 +32,7 @@ QByteArray TKitCon::Kit_CollectAll(bool *ok) const
                     .arg(KitTemplate::kMaxTargets));
             return {};
         }
-        controls.append(KitTemplate::Control::Of(*c, c->geometry()));
+        controls.append(KitTemplate::Control::Of(*c, c->Bounds()));
     }
     if (const QString refusal = KitTemplate::WriteRefusal(controls); !refusal.isEmpty()) {
         if (ok)
@@ -59,7 +59,7 @@ qint64 TKitCon::Kit_GetAll(const QByteArray &source)
         ParameterKIT &c = *ParK(i);
         c.hide();
         read.controls[i].ApplyTo(c);
-        c.setGeometry(read.controls[i].Bounds);
+        c.SetBounds(read.controls[i].Bounds);
         c.Init();
         c.show();
     }

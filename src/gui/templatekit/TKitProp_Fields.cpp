@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "ParameterKIT.h"
 #include "TKitCon.h"
 #include "TKitProp.h"
 #include "TKitWindow.h"
 #include "params/GEN_StrLayer_Module.h"
+#include "templatekit/KitTemplate.h"
 #include "templatekit/KitValue.h"
 
 namespace {
@@ -16,6 +18,13 @@ namespace {
 qint64 number(const QLineEdit *field)
 {
     return KitValue::ToInt(field->text());
+}
+
+// A position or size, held within the bound a template file reads back, so that what is typed is
+// what a saved template brings again.
+int pixels(const QLineEdit *field)
+{
+    return int(std::clamp(number(field), -KitTemplate::kMaxPixels, KitTemplate::kMaxPixels));
 }
 
 }  // namespace
@@ -98,8 +107,8 @@ void TKitProp::geometryEdit(Side side, const QLineEdit *field)
     ParameterKIT *c = control(PIndex);
     if (!c)
         return;
-    const int v = int(number(field));
-    QRect g = c->geometry();
+    const int v = pixels(field);
+    QRect g = c->Bounds();
     switch (side) {
     case Side::Left:
         g.moveLeft(v);
@@ -114,7 +123,7 @@ void TKitProp::geometryEdit(Side side, const QLineEdit *field)
         g.setHeight(v);
         break;
     }
-    c->setGeometry(g);
+    c->SetBounds(g);
     c->reDraw(false);
 }
 
@@ -146,7 +155,7 @@ void TKitProp::SetParControl(qint64 i)
     c->Caption = caption_->text();
     c->Min = min_->text();
     c->Max = max_->text();
-    c->setGeometry(int(number(left_)), int(number(top_)), int(number(width_)), int(number(height_)));
+    c->SetBounds(QRect(pixels(left_), pixels(top_), pixels(width_), pixels(height_)));
     c->CntType = qint64(type_->currentIndex());
     for (qint64 r = 0; r <= list_->rowCount() - 1; ++r)
         SetParArray(i, r);
@@ -167,10 +176,11 @@ void TKitProp::TypePar_Change()
     caption_->setText(c->Caption);
     min_->setText(KitTargets::MinText(*c));
     max_->setText(KitTargets::MaxText(*c));
-    left_->setText(QString::number(c->x()));
-    top_->setText(QString::number(c->y()));
-    width_->setText(QString::number(c->width()));
-    height_->setText(QString::number(c->height()));
+    const QRect bounds = c->Bounds();
+    left_->setText(QString::number(bounds.x()));
+    top_->setText(QString::number(bounds.y()));
+    width_->setText(QString::number(bounds.width()));
+    height_->setText(QString::number(bounds.height()));
     list_->setRowCount(0);
     type_->setCurrentIndex(int(KitValue::ToInt(c->CntType)));
     const auto name = [](qint64 n) { return GEN_StrLayer_Module::LayerParamName(n); };

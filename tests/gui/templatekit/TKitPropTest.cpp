@@ -279,6 +279,41 @@ TEST_F(TKitPropFixture, FieldsWriteIntoTheControlAtOnce)
     EXPECT_EQ(c.Type(), 1);
 }
 
+// Out-of-range sizes are not refused: the control keeps them as typed, the panel shows them when
+// the control is chosen again, and a saved template writes them and reads them back.
+TEST_F(TKitPropFixture, ANegativeSizeIsKeptShownAndSaved)
+{
+    design(2);
+    ParameterKIT &c = *kit->ParK(1);
+    panel->LeftT()->setText(QStringLiteral("-20"));
+    panel->WidthT()->setText(QStringLiteral("-5"));
+    panel->HeightT()->setText(QStringLiteral("-7"));
+    EXPECT_EQ(c.Bounds(), QRect(-20, 0, -5, -7));
+    EXPECT_EQ(c.size(), QSize(0, 0));  // the widget itself takes no area
+    panel->ShowMe(0);
+    panel->ShowMe(1);
+    EXPECT_EQ(panel->LeftT()->text(), QStringLiteral("-20"));
+    EXPECT_EQ(panel->WidthT()->text(), QStringLiteral("-5"));
+    EXPECT_EQ(panel->HeightT()->text(), QStringLiteral("-7"));
+    // Editing one side keeps the others as they were given.
+    panel->TopT()->setText(QStringLiteral("3"));
+    EXPECT_EQ(c.Bounds(), QRect(-20, 3, -5, -7));
+
+    const QByteArray saved = kit->Kit_CollectAll();
+    EXPECT_TRUE(saved.contains("<ControlLeft-20ControlLeft><ControlTop3ControlTop><ControlWdh-5ControlWdh>"
+                               "<ControlHigh-7ControlHigh>"))
+        << saved.toStdString();
+    c.SetBounds(QRect(0, 0, 100, 100));
+    ASSERT_EQ(kit->Kit_GetAll(saved), 2);
+    EXPECT_EQ(kit->ParK(1)->Bounds(), QRect(-20, 3, -5, -7));
+    EXPECT_EQ(kit->Kit_CollectAll(), saved);
+
+    // A type change puts the control in its home cell with a size it can show.
+    panel->TypeT()->setCurrentIndex(2);
+    EXPECT_EQ(c.Bounds(), QRect(100, 0, 100, 100));
+    EXPECT_EQ(c.geometry(), QRect(100, 0, 100, 100));
+}
+
 TEST_F(TKitPropFixture, ATypeChangePutsTheControlInItsHomeCell)
 {
     design(14);
