@@ -93,10 +93,15 @@ SORWindow::SORWindow()
 
 void SORWindow::DomBox_Change()
 {
+    // The field's text is read at every keystroke and after every pick, twice for one pick (the
+    // index and the text both change): only a change of the selected row refills the lists. A
+    // text that matches no row is no selection, so the row chosen after it is a change again.
     const int domain = SelectedRow(*DomBox);
-    if (domain < 0 || domain == shownDomain_)
+    if (domain == seenDomain_)
         return;
-    shownDomain_ = domain;
+    seenDomain_ = domain;
+    if (domain < 0)
+        return;
     InstBox->clear();
     SegBox->clear();
     InstBox->addItems(SysExComposer::InstanceRows(domain));

@@ -24,5 +24,5 @@ public:
     void PushButton1_Action();
 
 private:
-    int shownDomain_ = -1;  // the domain whose segments and instances the lists hold
+    int seenDomain_ = -1;  // the domain row selected when last seen; -1 when none was
 };

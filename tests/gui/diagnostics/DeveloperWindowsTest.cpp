@@ -140,16 +140,25 @@ TEST_F(DeveloperWindowsTest, RequestComposerFollowsTheDomainAndSendsTwelveBytes)
     EXPECT_EQ(ui.messages, QStringList{"Select Doml!"});
     w.DomBox->setCurrentIndex(12);
     EXPECT_EQ(w.InstBox->itemText(12), "FX BOX 13= 12");
-    // A row's text typed into the field selects that row: the lists follow it at once, and junk
-    // typed over it, then the same row again, leaves them as they are.
+    // A row's text typed into the field selects that row: the lists follow it at once. Junk typed
+    // over it selects nothing, so the same row chosen or typed again is a change of the selection,
+    // and the segment and instance lists start again at row 0.
     typeText(w.DomBox, w.DomBox->itemText(1));
     EXPECT_EQ(w.InstBox->itemText(31), "Layer 32= 31");
     w.InstBox->setCurrentIndex(31);
     w.PushButton1->click();
     EXPECT_EQ(sent(), "F0 07 0F 03 01 00 00 20 00 1F 05 F7");
     typeText(w.DomBox, QStringLiteral("zz"));
+    EXPECT_EQ(w.InstBox->currentIndex(), 31);  // no selection: the lists stay as they were
     typeText(w.DomBox, w.DomBox->itemText(1));
-    EXPECT_EQ(w.InstBox->currentIndex(), 31);
+    EXPECT_EQ(w.InstBox->currentIndex(), 0);
+    EXPECT_EQ(w.SegBox->currentIndex(), 0);
+    w.InstBox->setCurrentIndex(31);
+    w.SegBox->setCurrentIndex(2);
+    typeText(w.DomBox, QStringLiteral("zz"));
+    w.DomBox->setCurrentIndex(1);
+    EXPECT_EQ(w.InstBox->currentIndex(), 0);
+    EXPECT_EQ(w.SegBox->currentIndex(), 0);
     w.DomBox->setCurrentIndex(12);
     typeText(w.InstBox, QStringLiteral("x"));
     typeText(w.SegBox, QStringLiteral("x"));
