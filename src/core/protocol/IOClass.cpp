@@ -1,5 +1,8 @@
 #include "IOClass.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "ClockWin.h"
 #include "MessageSender.h"
 #include "ObjectKinds.h"
@@ -209,8 +212,11 @@ void IOClass::startReceive(qint64 action, qint64 type, qint64 first, qint64 last
     Expected_Size = 0;
     refusals_.clear();
     Repeats = 0;
+    // The bar spans the range asked for, so a range cut at the store's end shows unfilled where
+    // the walk stopped.
     if (Controls_ON && view_)
-        view_->setMaximum(int(Range_Hi - Range_Lo));
+        view_->setMaximum(int(std::clamp<qint64>(
+            last - Range_Lo, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     Action_Type = action;
     // The first request is guarded like every other: a silent instrument is asked again.
     RepeatReqest();

@@ -281,13 +281,16 @@ TEST_F(ObjectReceive, IdsStayWithinTheStore)
     EXPECT_EQ(view.maximum, 127);
     EXPECT_EQ(view.texts.value(1), "Checking... 4097");
 
-    // A range past the store's last ID is cut to it.
+    // A range past the store's last ID is cut to it; the bar spans the range asked for, so it
+    // stands where the walk stopped, short of its end.
     reads->opens.clear();
     reads->objects[{ 155, 5120 }] = { "Last", body(8) };
     receiveBank(155, 5119, 9999);
     ASSERT_TRUE(receiveEnds());
     EXPECT_EQ(reads->opens.size(), 2);
     EXPECT_EQ(store->Setup(5120).DATA, named("Last") + body(8));
+    EXPECT_EQ(view.maximum, 9999 - 5119);
+    EXPECT_EQ(view.value, 1);
 
     // A range that starts outside the store asks nothing and still ends the starter's wait.
     view.closedAfter = -1;
