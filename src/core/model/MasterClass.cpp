@@ -52,6 +52,7 @@ void MasterClass::SetFX(const QByteArray &text)
 {
     FXData = text;
     DAT_F = Data_Unpack(text);
+    fxEdits_.Answered(DAT_F);
 }
 
 void MasterClass::setEDIT(const QByteArray &text)
@@ -85,8 +86,10 @@ void MasterClass::UpdFX(int p, qint64 v)
     } else if (p >= 218 && p <= 279) {
         SENDER().Send_NRPN_MstCOMP(p, v);
     } else if (p >= 282 && p <= 284) {
-        if (!SENDER().Send_NRPN_MstCERoute(p, v))
+        if (!SENDER().Send_NRPN_MstCERoute(p, v)) {
             Diagnostics::log(QStringLiteral("master FX byte %1 has no parameter message: kept, not sent").arg(p));
+            return;
+        }
     } else {
         const auto a = FXParameterBlock::AddressOf(p);
         if (!a) {
@@ -96,6 +99,7 @@ void MasterClass::UpdFX(int p, qint64 v)
         }
         SENDER().Send_NRPN_MstFX(a->seg, a->ins, a->pag, v);
     }
+    fxEdits_.Edited(p, v, true);
 }
 
 void MasterClass::UnpackVolp()

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "FXEditsInFlight.h"
 // The editor's copy of the instrument's master edit buffer: the master MIDI block, the master FX
 // block and the editor-state block, and the per-channel values of the channel program reply.
 class MasterClass
@@ -27,9 +28,25 @@ public:
     // then tells the windows (masterMidiChanged, masterFXChanged).
     void SetMM(const QByteArray &text);
     void UpdMM(int parameter, qint64 value);
+    // Writes a master FX byte and sends its message; an answer that predates the message does not
+    // turn it back (see FXEditsInFlight).
     void UpdFX(int parameter, qint64 value);
     QByteArray PackFX() const;
     void SetFX(const QByteArray &text);
+    FXEditsInFlight &FXEdits() { return fxEdits_; }
+    // While one stands, a master FX block handed to SetFX is the editor's own block sent, handed
+    // back: no answer of the instrument.
+    class FXEcho
+    {
+    public:
+        explicit FXEcho(MasterClass &master)
+            : echo_(master.fxEdits_)
+        {
+        }
+
+    private:
+        FXEditsInFlight::Echo echo_;
+    };
     void setEDIT(const QByteArray &text);
     void UnpackVolp();
     // The bank and number of channel n's program followed by the stored program's name: the
@@ -66,4 +83,6 @@ private:
         return uchar(DAT_E[n]);
     }
     std::optional<qint64> ruleR(int o) const;
+
+    FXEditsInFlight fxEdits_;
 };

@@ -41,7 +41,7 @@ bool GoesWithTheBlock(int index)
     return (index >= 189 && index <= 279) || (index >= 282 && index <= 284);
 }
 
-void FX(int index, qint64 value)
+bool FX(int index, qint64 value)
 {
     if (GoesWithTheBlock(index)) {
         // The EQ and compressor go out as the whole FX block of the edit buffer, sent by the
@@ -49,15 +49,16 @@ void FX(int index, qint64 value)
         if (auto *pages = ViewRegistry::Require<ModelHooks::SetupPages>("the setup EQ sender"))
             pages->SetupEQSender();
         emit NOTIFY().setupEQChanged();
-        return;
+        return false;
     }
     const auto a = FXParameterBlock::AddressOf(index);
     if (!a) {
         Diagnostics::log(
             QStringLiteral("setup FX byte %1 has no parameter message: kept, not sent").arg(index));
-        return;
+        return false;
     }
     SENDER().Send_NRPN_SetFX(a->seg, a->ins, a->pag, value);
+    return true;
 }
 
 }  // namespace SetupParameterSends

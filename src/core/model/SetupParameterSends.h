@@ -10,8 +10,9 @@ namespace SetupParameterSends {
 // is another base parameter's address.
 void Base(int key, qint64 value);
 // FX byte index. The EQ and compressor bytes send nothing themselves: they arm the send of the
-// edit buffer's whole FX block. A byte without a message of its own sends nothing.
-void FX(int index, qint64 value);
+// edit buffer's whole FX block. A byte without a message of its own sends nothing. True when a
+// message of its own went.
+bool FX(int index, qint64 value);
 // Whether FX byte index is one of those that go with the whole block.
 bool GoesWithTheBlock(int index);
 

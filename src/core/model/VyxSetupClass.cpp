@@ -95,10 +95,8 @@ void VyxSetupClass::Unpack_FX(const QByteArray &payload)
 {
     DAT_F = MIDI_codec_Module::Data_Unpack(payload);
     fxOtherSetup_ = false;
-    // The editor's own block handed back holds every edit; an answer of the instrument may predate
-    // some, which it holds all the same.
-    if (!fxEcho_)
-        fxEdits_.Answered(DAT_F);
+    // An answer of the instrument may predate some edits, which it holds all the same.
+    fxEdits_.Answered(DAT_F);
 }
 
 void VyxSetupClass::FXSetupChanged()
@@ -190,8 +188,10 @@ void VyxSetupClass::UpdFX(int index, qint64 value)
         return;
     }
     // The EQ and compressor leave with the whole block, later; the rest as a message now.
-    fxEdits_.Edited(index, value, !SetupParameterSends::GoesWithTheBlock(index));
-    SetupParameterSends::FX(index, value);
+    if (SetupParameterSends::GoesWithTheBlock(index))
+        fxEdits_.Edited(index, value, false);
+    if (SetupParameterSends::FX(index, value))
+        fxEdits_.Edited(index, value, true);
 }
 
 std::vector<SpoolItem> VyxSetupClass::SpoolItems(int id)

@@ -74,7 +74,8 @@ public:
     // What the editor knows of DAT_F against the instrument's setup FX block. A block put into
     // DAT_F (the instrument's answer, a stored setup brought in, the editor's own block sent) is
     // the setup's own; after the instrument has taken another setup it is that setup's no more.
-    void FXAsked() { fxEdits_.Asked(); }
+    // The edits keeper counts the requests for the block (see FXEditsInFlight).
+    FXEditsInFlight &FXEdits() { return fxEdits_; }
     void FXSetupChanged();
     bool FXOfAnotherSetup() const { return fxOtherSetup_; }
     // The whole block has left for the instrument's edit buffer. While an FXEcho stands, a block
@@ -84,16 +85,12 @@ public:
     {
     public:
         explicit FXEcho(VyxSetupClass &setup)
-            : setup_(setup)
+            : echo_(setup.fxEdits_)
         {
-            setup_.fxEcho_ = true;
         }
-        ~FXEcho() { setup_.fxEcho_ = false; }
-        FXEcho(const FXEcho &) = delete;
-        FXEcho &operator=(const FXEcho &) = delete;
 
     private:
-        VyxSetupClass &setup_;
+        FXEditsInFlight::Echo echo_;
     };
 
     // Sending
@@ -121,6 +118,5 @@ private:
     int zoneCount() const;
 
     bool fxOtherSetup_ = false;
-    bool fxEcho_ = false;
     FXEditsInFlight fxEdits_;
 };

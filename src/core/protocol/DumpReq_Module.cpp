@@ -44,7 +44,7 @@ QByteArray request(qint64 id, qint64 domain, qint64 where, qint64 segment, qint6
     return Request_Message(id, domain, id != 0 ? kStored : where, segment, instance);
 }
 
-// A read of an edit buffer: sent, then watched for its answer.
+// A read of an edit buffer: sent, then watched for its answer (see EditReads, FXBlockReads).
 void sendRead(const QByteArray &request)
 {
     MessageSender::Send(request);
@@ -161,14 +161,7 @@ void ASK_FX_CHAINBOX(qint64 id, qint64 channel, qint64 box, qint64 chain)
 void ASK_FX_PRESET(qint64 id, qint64, qint64) { MessageSender::Send(FXPresetRequest(id)); }
 
 void ASK_SETUP_BASE(qint64 id) { sendRead(SetupBaseRequest(id)); }
-void ASK_SETUP_FX(qint64 id)
-{
-    // A request that stays unanswered leaves the editor unsure of the block it holds (see
-    // SetupDomain).
-    if (id == 0 && MIDI_Module::HasOutput() && Program_Banks_Module::VyxSET)
-        Program_Banks_Module::VyxSET->FXAsked();
-    sendRead(SetupFXRequest(id));
-}
+void ASK_SETUP_FX(qint64 id) { sendRead(SetupFXRequest(id)); }
 void ASK_SETUP_ZONE(qint64 id, qint64 zone) { sendRead(SetupZoneRequest(id, zone)); }
 void ASK_SUMMARY_SETUP(qint64 id)
 {
@@ -193,7 +186,8 @@ void ASK_SUMMARY_SETUP(qint64 id)
 }
 
 void ASK_MASTER_MIDI() { MessageSender::Send(MasterMIDIRequest()); }
-void ASK_MASTER_FX() { MessageSender::Send(MasterFXRequest()); }
+// Its answer may predate the master's effect edits (see FXBlockReads).
+void ASK_MASTER_FX() { sendRead(MasterFXRequest()); }
 void ASK_MASTER_VOLP() { MessageSender::Send(MasterVolPRequest()); }
 
 void ASK_ROM_PROGRAM(qint64 id) { readBack(ReadProgram, id); }

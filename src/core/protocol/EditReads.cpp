@@ -2,8 +2,10 @@
 
 #include <QTimer>
 #include <chrono>
+#include <optional>
 #include <vector>
 
+#include "FXBlockReads.h"
 #include "MessageSender.h"
 #include "SendSpool.h"
 #include "SpoolClass.h"
@@ -32,6 +34,7 @@ struct Read
     QByteArray request;
     int repeats = 0;  // how often it went out again
     Clock::time_point due;
+    std::optional<Clock::time_point> givenUp;  // when it is given up, unanswered
 };
 
 std::vector<Read> reads;
@@ -97,7 +100,7 @@ bool othersWatch()
 void timedOut()
 {
     const Clock::time_point now = Clock::now() + std::chrono::milliseconds(kTogether_ms);
-    QList<QByteArray> again;
+    QList<Read> again;
     QStringList unanswered;
     for (auto it = reads.begin(); it != reads.end();) {
         if (it->due > now) {
@@ -108,17 +111,22 @@ void timedOut()
             Diagnostics::log(QStringLiteral("no answer to the read of %1: asked again (%2)")
                                  .arg(What(it->request))
                                  .arg(it->repeats));
-            again.append(it->request);
+            again.append(*it);
             ++it;
         } else {
             Diagnostics::log(QStringLiteral("no answer to the read of %1: given up").arg(What(it->request)));
             unanswered.append(What(it->request));
+            if (it->givenUp)
+                FXBlockReads::GivenUp(it->request, *it->givenUp);
             it = reads.erase(it);
         }
     }
     arm();
-    // The same request again, byte for byte.
-    MessageSender::Send(again);
+    // The same request again, byte for byte: a request of its own.
+    for (const Read &read : again) {
+        MessageSender::Send(read.request);
+        FXBlockReads::Sent(read.request, read.givenUp);
+    }
     if (!unanswered.isEmpty())
         UI().message(NoAnswerText(unanswered));
 }
@@ -127,11 +135,15 @@ void timedOut()
 
 void Asked(const QByteArray &request)
 {
+    // A read nothing asks again is given up, for the effect blocks' keepers, when it would be if
+    // it were.
+    const std::optional<Clock::time_point> givenUp = FXBlockReads::GiveUpTime(Clock::now());
+    FXBlockReads::Sent(request, givenUp);
     if (What(request).isEmpty() || SpoolClass::ReplyTimeout_ms <= 0 || !Global_Module::offline
         || !MIDI_Module::HasOutput() || othersWatch())
         return;
     std::erase_if(reads, [&request](const Read &r) { return sameBlock(r.request, request); });
-    reads.push_back({ request, 0, nextDue() });
+    reads.push_back({ request, 0, nextDue(), givenUp });
     arm();
 }
 

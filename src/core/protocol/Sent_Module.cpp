@@ -176,8 +176,12 @@ void Send_Edit_MasterFX(const QByteArray &payload, qint64 op, bool echo)
 {
     MasterClass *master = Vyx_Program_Setup_Module::VyxMASTER();
     const QByteArray data = payload.isEmpty() && master ? master->PackFX() : payload;
-    if (sendFXBlock(Master, data, "master", op) && echo && fifo())
-        fifo()->Receive_Edit_Master_FX(data);
+    if (!sendFXBlock(Master, data, "master", op) || !echo || !fifo())
+        return;
+    std::optional<MasterClass::FXEcho> own;
+    if (master)
+        own.emplace(*master);
+    fifo()->Receive_Edit_Master_FX(data);
 }
 
 void Send_Edit_FXBase(qint64 chain, const QByteArray &payload, qint64 op, bool echo)

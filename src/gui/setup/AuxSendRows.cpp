@@ -175,6 +175,10 @@ bool AuxSendRows::Show(int number, qint64 value)
 {
     const int block = number / 100 * 100;
     const int channel = number - block;
+    // The control that stands for the parameter while it is hovered follows what is shown: an
+    // arrow key steps from the value the knob shows.
+    if (QmSVirPRGCont *c = control_ ? control_(number) : nullptr)
+        c->mValue = value;
     if (number == 3171 || number == 3173) {
         if (ButtonComClass *output = Output(number - 3000))
             output->SetValue(value);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "Screenshots.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
+#include "app/Global_Module.h"
 #include "app/MessageBoxUserInterface.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
@@ -33,6 +35,7 @@
 #include "fx/FXSelect.h"
 #include "master/MasterWindows.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "model/FXParameterBlock.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
@@ -43,6 +46,7 @@
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "protocol/DumpReq_Module.h"
+#include "protocol/EditReads.h"
 #include "protocol/SpoolClass.h"
 #include "setup/ButtonComClass.h"
 #include "setup/New_SetupModule.h"
@@ -457,10 +461,10 @@ TEST_F(SetupFXWindowsTest, AnEditBeforeTheEffectsArriveIsRefusedInAMessageBox)
 
 // The setup's effects read again and left unanswered past the reply wait: each wheel turn on an
 // AUX 1 Send knob is taken, as a key is, with no word to the user; a turn that would take a knob
-// past its range (-1 "PRG" turned further down) is ignored, as ever. Once the effects arrive the
-// levels stand where the edits left them, and the next turn and key go out, each one step from the
-// level held.
-TEST_F(SetupFXWindowsTest, WheelTurnsWhileTheEffectsAreUnansweredAreTakenAndStepFromTheLevelHeld)
+// past its range (-1 "PRG" turned further down) is ignored, as ever. The read given up, the
+// effects that arrive next are the instrument's, which heard none of the turns: the levels stand
+// where its block holds them, and the next turn and key go out, each one step from the level shown.
+TEST_F(SetupFXWindowsTest, WheelTurnsWhileTheEffectsAreUnansweredAreTakenAndStepFromTheLevelShown)
 {
     RecordingUserInterface ui;
     SpoolClass::ReplyTimeout_ms = 50;
@@ -502,17 +506,25 @@ TEST_F(SetupFXWindowsTest, WheelTurnsWhileTheEffectsAreUnansweredAreTakenAndStep
     const std::string sent = TakeReceived(*sim);
     EXPECT_NE(sent.find("B0 "), std::string::npos) << sent;  // the levels went out
 
+    Global_Module::offline = true;  // on line: the read is asked again, then given up
+    const auto offLine = qScopeGuard([] { Global_Module::offline = false; });
+    DumpReq_Module::ASK_SETUP_FX(0);
+    ASSERT_TRUE(PumpEvents::until([] { return !EditReads::Waiting(); }, 5000));
+    EXPECT_EQ(ui.messages,
+        QStringList { QStringLiteral("The instrument did not answer: the setup FX block not received.") });
+    ui.messages.clear();
     sim->faults.silent = false;
     QSignalSpy arrived(&NOTIFY(), &Notify::setupFXChanged);
     DumpReq_Module::ASK_SETUP_FX(0);
     ASSERT_TRUE(PumpEvents::until([&] { return arrived.count() >= 1; }, 5000));
-    EXPECT_EQ(row->mValue[0], 12);
+    EXPECT_EQ(row->mValue[0], 11);
+    EXPECT_EQ(row->mValue[1], -1);
     fxMessages();
     QTest::keyClick(&w, Qt::Key_Up);
-    EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 0 PAG 2 = 13" }));
+    EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 0 PAG 2 = 12" }));
     wheel(row, knob0, -120);
-    EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 0 PAG 2 = 14" }));
-    EXPECT_EQ(row->mValue[0], 14);
+    EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 0 PAG 2 = 13" }));
+    EXPECT_EQ(row->mValue[0], 13);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
     w.close();
 }
@@ -1020,5 +1032,118 @@ TEST_F(SetupFXWindowsTest, AnEditNotSentYetOutlivesAnAnswerThatComesFirst)
         EXPECT_EQ(domain.Value({}, c.number), c.value);
         w.close();
         PumpEvents::settle();
+    }
+}
+
+// One rule in every effect window, setup and master: an edit outlives the answers to the requests
+// for the block that left before it, a request asked again counting as often as it leaves, and no
+// other answer. The instrument answers at once (the answer to the window's activation comes after
+// the edit), after one and a half reply waits (the first ask and its repeat are both answered, the
+// edit made between the two answers), or not at all past the last repeat (the edit, which the
+// silent instrument never heard, counts over no answer once the read is given up). After that the
+// instrument's own word is shown: a value set on its panel, or, after the silence, what it held.
+TEST_F(SetupFXWindowsTest, AnEditOutlivesExactlyTheAnswersToTheRequestsThatLeftBeforeIt)
+{
+    constexpr int kWait_ms = 400;
+    SpoolClass::ReplyTimeout_ms = kWait_ms;
+    // On line: an unanswered setup read is asked again.
+    Global_Module::offline = true;
+    const auto offLine = qScopeGuard([] {
+        Global_Module::offline = false;
+        EditReads::Forget();
+    });
+    enum class Instrument { AtOnce, Slow, Silent };
+    struct Road
+    {
+        const char *what;
+        QWidget &(*window)();
+        int domain;
+        int number;
+        int byte;  // of the instrument's block
+        qint64 before, edit, panel;
+        bool master;
+    };
+    const Road roads[] = {
+        { "setup compressor Out Gain", []() -> QWidget & { return SetupEQCOMP(); }, 713, 2237, 237, -30, -12,
+            -40, false },
+        { "setup aux 1 send of channel 1", []() -> QWidget & { return Setup_AFX(); }, 713, 3300, 34, 10, 20,
+            30, false },
+        { "master compressor Out Gain", []() -> QWidget & { return MasterEQCOMP(); }, 711, 237, 237, -30, -12,
+            -40, true },
+    };
+    const struct
+    {
+        const char *what;
+        Instrument kind;
+    } instruments[]
+        = { { "answers at once", Instrument::AtOnce }, { "answers after 1.5 reply waits", Instrument::Slow },
+              { "falls silent past the last repeat", Instrument::Silent } };
+    const QByteArray askSetup = bytes(kAskFX);
+    const QByteArray askMaster = bytes("F0 07 0F 00 04 00 00 00 01 00 00 F7");
+    for (const Road &r : roads) {
+        for (const auto &i : instruments) {
+            SCOPED_TRACE(std::string(r.what) + ", an instrument that " + i.what);
+            QByteArray &held = r.master ? parameters->master.fx : setup->fx;
+            const QByteArray &ask = r.master ? askMaster : askSetup;
+            const auto asked = [&] { return int(sim->received.count(ask)); };
+            QSignalSpy setupBlocks(&NOTIFY(), &Notify::setupFXChanged);
+            QSignalSpy masterBlocks(&NOTIFY(), &Notify::masterFXChanged);
+            QSignalSpy &blocks = r.master ? masterBlocks : setupBlocks;
+            ParamDomain &domain = *ParamDomain::Find(r.domain);
+            FXParameterBlock::Store(held, r.byte, r.before);
+            QWidget &w = r.window();
+            w.show();
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() >= 1; }, 5000));
+            QTest::qWait(kWait_ms);  // every answer to the opening is in
+            ASSERT_FALSE(EditReads::Waiting());
+            ASSERT_EQ(domain.Value({}, r.number), r.before);
+
+            sim->faults.delay_ms = i.kind == Instrument::Slow ? kWait_ms * 3 / 2 : 0;
+            sim->faults.silent = i.kind == Instrument::Silent;
+            sim->received.clear();
+            const int answered = int(blocks.count());
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(&w, &activate);
+            if (i.kind == Instrument::Slow && !r.master) {
+                // The repeat left at one reply wait; the first answer comes half a wait later.
+                ASSERT_TRUE(PumpEvents::until([&] { return blocks.count() > answered; }, 5000));
+                EXPECT_EQ(asked(), 2);
+            }
+            ASSERT_TRUE(domain.Change({}, r.number, r.edit));
+            const auto askAgain = [&] {
+                const int before = int(blocks.count());
+                r.master ? DumpReq_Module::ASK_MASTER_FX() : DumpReq_Module::ASK_SETUP_FX(0);
+                EXPECT_TRUE(PumpEvents::until([&] { return blocks.count() > before; }, 5000));
+                PumpEvents::settle();
+            };
+            if (i.kind == Instrument::Silent) {
+                if (!r.master)
+                    ASSERT_TRUE(PumpEvents::until([] { return !EditReads::Waiting(); }, 10000));
+                else
+                    QTest::qWait(4 * kWait_ms + 100);  // as long as a read asked three times more
+                EXPECT_EQ(asked(), r.master ? 1 : 4);
+                EXPECT_EQ(domain.Value({}, r.number), r.edit);  // no answer came
+                sim->faults.silent = false;
+                askAgain();
+                EXPECT_EQ(domain.Value({}, r.number), r.before);  // the instrument never heard the edit
+            } else {
+                QTest::qWait(3 * kWait_ms);  // past every answer, and past the EQ send
+                PumpEvents::settle();
+                EXPECT_EQ(asked(), i.kind == Instrument::Slow && !r.master ? 2 : 1);
+                EXPECT_EQ(domain.Value({}, r.number), r.edit);
+                FXParameterBlock::Store(held, r.byte, r.panel);
+                askAgain();
+                EXPECT_EQ(domain.Value({}, r.number), r.panel);
+            }
+            if (i.kind == Instrument::Slow)
+                QTest::qWait(3 * kWait_ms);  // the last ask was asked again: its late answer comes
+            sim->faults.delay_ms = 0;
+            sim->faults.silent = false;
+            w.close();
+            PumpEvents::settle();
+            EditReads::Forget();
+        }
     }
 }
