@@ -24,6 +24,7 @@
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "params/ParControlRow.h"
+#include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/LAYR.h"
 #include "program/PrgCOMM.h"
@@ -302,10 +303,10 @@ TEST_F(UnansweredReads, TheChainRequestWaitsForTheRunningRead)
 // The Setup FX window asks for the setup's effects as it comes to the front. While that request
 // goes unanswered (still asked again, or given up) the block the editor holds is still the setup's:
 // an AUX 1 Send edit by the mouse, the wheel or the keys is kept and goes out. After the instrument
-// has taken another setup the buffer holds that setup's effects no more: the same edits are refused
-// in the editor's words, the knob stays where the values hold it and nothing goes out, until the
-// effects arrive.
-TEST_F(UnansweredReads, ASendEditWhileTheSetupsEffectsAreUnansweredGoesOutAndAfterAnotherSetupIsRefused)
+// has taken another setup, before that setup's effects arrive, the same edits still leave as their
+// own messages and are kept; an EQ or compressor value, which would leave with the whole block of
+// the other setup's effects, is refused in the editor's words and nothing goes out.
+TEST_F(UnansweredReads, ASendEditGoesOutWhileTheSetupsEffectsAreUnansweredAndAfterAnotherSetupIsTaken)
 {
     const QString refusal = QStringLiteral(
         "The setup's effects have not arrived from the instrument yet: the change was not made.");
@@ -346,15 +347,15 @@ TEST_F(UnansweredReads, ASendEditWhileTheSetupsEffectsAreUnansweredGoesOutAndAft
                 out << QString::fromStdString(hex(m));
         return out;
     };
-    const auto refusedOnEveryRoad = [&] {
+    const auto compressorRefused = [&] {
         sim->received.clear();
         ui.messages.clear();
-        const qint64 before = New_SetupModule::STP_PAR[0][3300];
-        editOnEveryRoad();
+        const qint64 before = New_SetupModule::STP_PAR[0][2237];
+        EXPECT_FALSE(ParamDomain::Find(713)->Change({}, 2237, before == -12 ? -13 : -12));
+        settleLine();
         ui.messages.removeAll(noAnswer("the setup FX block"));
-        EXPECT_EQ(ui.messages, QStringList(3, refusal)) << ui.messages.join(" | ").toStdString();
-        EXPECT_EQ(New_SetupModule::STP_PAR[0][3300], before);
-        EXPECT_EQ(row->mValue[0], before);  // the knob stands where the values hold it
+        EXPECT_EQ(ui.messages, QStringList { refusal }) << ui.messages.join(" | ").toStdString();
+        EXPECT_EQ(New_SetupModule::STP_PAR[0][2237], before);
         EXPECT_EQ(sentBesides(), QStringList {});
     };
     const auto taken = [&] {
@@ -402,7 +403,8 @@ TEST_F(UnansweredReads, ASendEditWhileTheSetupsEffectsAreUnansweredGoesOutAndAft
         SCOPED_TRACE("another setup taken");
         Master_Module::COM_ChangeSetup(2);
         settleLine();
-        refusedOnEveryRoad();
+        taken();
+        compressorRefused();
         takenOnEveryRoad();
     }
     QObject::disconnect(arrivals);

@@ -10,11 +10,17 @@
 
 namespace {
 
+// The EQ and compressor groups: their values leave with the whole setup FX block.
+bool goesWithTheBlock(const ParamDef &def)
+{
+    return def.group == 5 || def.group == 9 || def.group == 11;
+}
+
 // The last byte of the setup FX block a value of an effect group is written to; none for the
 // groups that are not kept there.
 std::optional<int> lastFXByte(const ParamDef &def)
 {
-    if (def.group == 5 || def.group == 9 || def.group == 11)
+    if (goesWithTheBlock(def))
         return def.number - 2000;  // the EQ and compressor end at their own byte
     if (!New_SetupModule::IsRoutingGroup(def.group))
         return std::nullopt;
@@ -74,12 +80,13 @@ bool SetupDomain::Store(const ParamAt &at, const ParamDef &def, qint64 value)
         return false;
     }
     // An effect value has its place in the setup FX block: without the block there is nothing to
-    // write it into, so the edit is refused rather than lost on the way. So it is while the block
-    // the editor holds is another setup's: the instrument has taken a setup since, and the EQ
-    // window's whole-block send would write that other setup's effects into this one.
+    // write it into, so the edit is refused rather than lost on the way. So is an EQ or compressor
+    // value while the block the editor holds is another setup's: the instrument has taken a setup
+    // since, and the whole-block send that carries the value would write that other setup's
+    // effects into this one. A routing value leaves as its own message and is taken.
     if (const std::optional<int> last = lastFXByte(def)) {
         const VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
-        if (!setup || setup->FXOfAnotherSetup() || *last >= setup->DAT_F.size()) {
+        if (!setup || (setup->FXOfAnotherSetup() && goesWithTheBlock(def)) || *last >= setup->DAT_F.size()) {
             Log(def.number, QStringLiteral("not changed: no setup FX block from the instrument yet"));
             Refusals::Tell(QStringLiteral(
                 "The setup's effects have not arrived from the instrument yet: the change was not made."));
