@@ -1,6 +1,7 @@
 #include "ValuePopup.h"
 
 #include "app/Diagnostics.h"
+#include "app/Refusals.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -33,6 +35,13 @@ ValuePopup::ValuePopup(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Framele
             opener_->raise();
             opener_->activateWindow();
         }
+        if (refused_.isEmpty())
+            return;
+        // Told as one message, once the window is back.
+        const QStringList texts = std::exchange(refused_, {});
+        const Refusals::Held told;
+        for (const QString &text : texts)
+            Refusals::Tell(text);
     });
     connect(combo_, &ValueCombo::finished, this, &ValuePopup::done);
 }
@@ -59,7 +68,13 @@ bool ValuePopup::open(bool built, const ValueList &list, std::function<void(qint
         return false;
     opener_ = opener;
     timer_.stop();
-    combo_->setList(list, std::move(putValue));
+    refused_.clear();
+    // The owner's refusals wait for the entry to close.
+    combo_->setList(list, [this, putValue = std::move(putValue)](qint64 value) {
+        Refusals::Held held;
+        putValue(value);
+        refused_ = held.Take();
+    });
     setGeometry(place);
     combo_->setGeometry(0, 0, place.width(), qMax(place.height(), 20));
     // It stands over the window of its control, not over whichever window is active.
@@ -141,6 +156,7 @@ void ValuePopup::dismiss()
 {
     timer_.stop();
     opener_ = nullptr;
+    refused_.clear();
     hide();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -10,7 +11,9 @@
 // The small borderless window of a value picker: one ValueCombo filling it. It opens with the
 // list built for one control, hides on Return, Enter, Escape or when it stops being the active
 // window, and 100 ms after it closed brings the window it was opened for back to the front. It
-// ends, giving nothing, when the window it stands over closes or goes.
+// ends, giving nothing, when the window it stands over closes or goes. A value the owner refuses
+// while the entry is open is told once the window is back, if no later value of the entry was
+// taken: a message in the middle of the typing would take the keys that follow.
 // Two live for the whole run: CntCnt for the canvas controls, Cnt_POP for the drawn controls.
 class ValuePopup : public QWidget
 {
@@ -62,4 +65,6 @@ private:
     QTimer timer_;
     QPointer<QWidget> opener_;
     QPointer<QWidget> standsOver_;
+    // What the owner said of the last value the entry gave it, when it refused it.
+    QStringList refused_;
 };

@@ -29,6 +29,8 @@
 #include "controls/Button_Class.h"
 #include "controls/SingleWindows.h"
 #include "controls/SkinPictures.h"
+#include "controls/ValueCombo.h"
+#include "controls/ValuePopup.h"
 #include "controls/WindowMenuBar.h"
 #include "core/model/ObjProgramTestImages.h"
 #include "core/setup/SetupFXFixture.h"
@@ -40,9 +42,12 @@
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
+#include "objects/CommandModule.h"
 #include "model/Vyx_Program_Setup_Module.h"
+#include "params/DrawnControlContainer.h"
 #include "params/ParControlRow.h"
 #include "params/ParamDomain.h"
+#include "params/ParamValuePopup.h"
 #include "params/ProgramControlTables.h"
 #include "params/QmSVirPRGCont.h"
 #include "protocol/DumpReq_Module.h"
@@ -1145,5 +1150,99 @@ TEST_F(SetupFXWindowsTest, AnEditOutlivesExactlyTheAnswersToTheRequestsThatLeftB
             PumpEvents::settle();
             EditReads::Forget();
         }
+    }
+}
+
+// Setup 3 is chosen while the instrument is silent, so the effects the editor holds are another
+// setup's; the EQ window's request for the block is lost too. The compressor's Out Gain entry is
+// opened and "-12" typed at a person's pace, a key every 150 ms, each key going where the keyboard
+// is, then Return. The keys go into the entry. If the effects arrive while it is typed, the value
+// is taken and goes out with the block; if they do not, it is refused with a message that stands
+// once the entry has closed, so that no key typed into the entry answers it.
+TEST_F(SetupFXWindowsTest, AValueTypedAtAPersonsPaceIsTakenOrRefusedWithAMessage)
+{
+    const QString refusal = QStringLiteral(
+        "The setup's effects have not arrived from the instrument yet: the change was not made.");
+    MessageBoxUserInterface boxes;
+    UserInterface::install(&boxes);
+    const auto uninstall = qScopeGuard([] { UserInterface::install(nullptr); });
+    ParamValuePopup::Install();
+    setup->fx[284] = 1;  // "SETUP": the panels stand in the window
+    struct Case
+    {
+        const char *what;
+        bool arrive;  // the effects arrive after the first key
+    };
+    for (const Case c :
+        { Case { "the effects arrive while it is typed", true }, Case { "the effects stay away", false } }) {
+        SCOPED_TRACE(c.what);
+        FXParameterBlock::Store(setup->fx, 237, -49);  // Out Gain -24.5 dB
+        SetupEQCOMPWindow &w = open(SetupEQCOMP());
+        PumpEvents::settle();
+        ASSERT_EQ(STP_PAR[0][2237], -49);
+        sim->faults.silent = true;
+        CommandModule::Select_Setup(3);
+        ASSERT_TRUE(Program_Banks_Module::VyxSET->FXOfAnotherSetup());
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&w, &activate);
+        PumpEvents::settle();
+        const qsizetype written = setup->fxWritten.size();
+
+        // The value under the Out Gain knob opens its entry.
+        DrawnControlContainer *panel = w.CMN_STPcomp();
+        const QmSVirPRGCont *outGain = panel->Control(2237);
+        const QPoint value(int(outGain->Left + outGain->width / 2), int(outGain->Top + 70));
+        QTest::mouseClick(panel, Qt::LeftButton, {}, value);
+        ValuePopup &popup = ValuePopup::Cnt_POP();
+        ASSERT_TRUE(PumpEvents::until([&] { return popup.isActiveWindow(); }, 5000));
+
+        QStringList shownWhileTyping, shownAfter;
+        bool typed = false;
+        const std::function<void(QMessageBox &)> watch = [&](QMessageBox &box) {
+            (typed ? shownAfter : shownWhileTyping) << box.text();
+            box.button(QMessageBox::Ok)->click();
+            WhenModalShown<QMessageBox>(watch);
+        };
+        WhenModalShown<QMessageBox>(watch);
+        // Each key goes to the widget that has the keyboard when it is struck; Return 400 ms after
+        // the last digit.
+        const Qt::Key keys[] = { Qt::Key_Minus, Qt::Key_1, Qt::Key_2, Qt::Key_Return };
+        std::function<void(int)> strike = [&](int k) {
+            if (k + 1 < int(std::size(keys)))
+                QTimer::singleShot(k + 2 == int(std::size(keys)) ? 400 : 150, [&, k] { strike(k + 1); });
+            QWidget *target
+                = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+            if (target)
+                QTest::keyClick(target, keys[k]);
+            if (k == 0 && c.arrive) {
+                sim->faults.silent = false;
+                DumpReq_Module::ASK_SETUP_FX(0);
+            }
+            if (k + 1 == int(std::size(keys)))
+                typed = true;
+        };
+        strike(0);
+        ASSERT_TRUE(PumpEvents::until([&] { return typed; }, 10000));
+        QTest::qWait(400);  // the entry's window back at the front, the block sent
+        PumpEvents::settle();
+        EXPECT_FALSE(popup.isVisible());
+        EXPECT_EQ(shownWhileTyping, QStringList {});
+        if (c.arrive) {
+            EXPECT_EQ(shownAfter, QStringList {});
+            EXPECT_EQ(
+                ParamDomain::Find(713)->ValueText({}, 2237, STP_PAR[0][2237]), QStringLiteral("-12.5 dB"));
+            // Each key that names a value sends the block 100 ms later: the last carries it.
+            EXPECT_GT(setup->fxWritten.size(), written);
+            if (!setup->fxWritten.isEmpty())
+                EXPECT_EQ(qint8(setup->fxWritten.back()[237]), STP_PAR[0][2237]);
+        } else {
+            EXPECT_EQ(shownAfter, QStringList { refusal });
+            EXPECT_EQ(STP_PAR[0][2237], -49);
+            EXPECT_EQ(setup->fxWritten.size(), written);
+        }
+        sim->faults.silent = false;
+        w.close();
+        PumpEvents::settle();
+        QTest::qWait(200);
     }
 }
