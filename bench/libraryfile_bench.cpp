@@ -5,12 +5,16 @@
 // below it). The readers find the file's tags once, give the program reader a bounded share of the
 // file and count the indexes held below on from one to the next, so such a file is refused about
 // as fast as it is read; searching on from each tag took minutes. Each checks that the file was
-// refused naming every record. Goal: 250 ms, a pause at start-up that a damaged file may cost.
+// refused naming every record. And an earlier-form library whose first record holds thousands of
+// the current form's openers behind its program, read and salvaged at a few sizes, so that the
+// time can be seen to grow with the file. Goal: 250 ms, a pause at start-up that a damaged file
+// may cost.
 #include <benchmark/benchmark.h>
 
 #include "CoreBenchMain.h"
 
 #include "BenchGoal.h"
+#include "StoreFill.h"
 #include "librarian/Lib_Prg_Module.h"
 
 namespace {
@@ -63,6 +67,55 @@ void OpenCraftedLibrary(benchmark::State &state)
     rounds.reportMs(state, kGoalMs);
 }
 BENCHMARK(OpenCraftedLibrary)->ArgName("shape")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// An earlier-form library of three programs whose first record holds `tags` openers of the current
+// form without an index behind its program, in bytes no program is read from: the file is refused
+// naming every one, and salvaged with its three programs. Each is asked whether it stands in a
+// program's text; where that text lies is settled once a record, so the time grows with the file.
+QByteArray earlierLibraryHolding(int tags)
+{
+    QByteArray text;
+    for (int i = 0; i < 3; ++i) {
+        ObjProgramClass program;
+        program.CopyFrom(StoreFill::Image(642, i));
+        QByteArray payload = program.Format_PRG(i + 1);
+        if (i == 0)
+            payload.insert(payload.lastIndexOf("<Prog*Dat*"), QByteArray("<VyxPr_Lib ").repeated(tags));
+        const QByteArray n = QByteArray::number(i).rightJustified(5, '0');
+        text += "<VyxPrgLib" + n + payload + "VyxPrgLib>" + n;
+    }
+    return text;
+}
+
+void ReadEarlierLibraryHoldingCurrentTags(benchmark::State &state)
+{
+    const int tags = int(state.range(0));
+    const QByteArray text = earlierLibraryHolding(tags);
+    BenchGoal::Rounds rounds;
+    bool loaded = true;
+    int salvaged = 0;
+    QStringList problems, leftOut;
+    for (auto _ : state) {
+        Lib_Prg_Module::Reset();
+        problems.clear();
+        leftOut.clear();
+        rounds.start();
+        loaded = Lib_Prg_Module::F_Load_Library_Program(text, &problems);
+        salvaged = Lib_Prg_Module::F_Salvage_Library_Program(text, leftOut);
+        rounds.stop();
+    }
+    state.counters["bytes"] = double(text.size());
+    state.counters["ns_per_byte"] = rounds.medianMs() * 1e6 / double(text.size());
+    if (loaded || problems.size() != tags || salvaged != 3 || leftOut.size() != tags)
+        return state.SkipWithError("the file was not refused and salvaged naming every tag");
+    rounds.reportMs(state, kGoalMs);
+}
+BENCHMARK(ReadEarlierLibraryHoldingCurrentTags)
+    ->ArgName("tags")
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
