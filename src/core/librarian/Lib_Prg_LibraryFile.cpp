@@ -166,18 +166,37 @@ private:
         }
         bool operator<(const Span &other) const { return from < other.from; }
         // Whether bytes of the text inside the record are its program's: blanked, the record reads
-        // as another program or as none.
+        // as another program or as none. Where its program lies is settled in one read of the
+        // record, which tells most bytes apart (those asked about begin with a tag, so blanked
+        // they change); only bytes it cannot tell, such as a tag the read was guided by, are tried
+        // by reading the record with them blanked. A read of the whole record for every tag in it
+        // would make the time grow with their number times its size.
         bool programText(qsizetype a, qsizetype b) const
         {
             if (!record.earlier)
                 return true;
             const qsizetype start = record.close - record.payload.size();
-            a = qMax(a, start);
-            b = qMin(b, record.close);
+            a = qMax(a, start) - start;
+            b = qMin(b, record.close) - start;
             if (a >= b)
                 return false;
+            if (!places) {
+                const Refusals::Held trial;
+                places = ObjProgramClass::ProgramText_PRG(record.payload);
+            }
+            bool unsure = false;
+            for (const ObjProgramClass::TextPlace &p : *places) {
+                if (b - a >= kTag && p.textFrom <= a && b <= p.textTo)
+                    return true;
+                const bool passedOver = p.textTo <= a && b <= p.closerAt;
+                unsure = unsure || (a < p.to && p.from < b && !passedOver);
+            }
+            return unsure && readsOtherwise(a, b);
+        }
+        bool readsOtherwise(qsizetype a, qsizetype b) const
+        {
             QByteArray blanked = record.payload;
-            blanked.replace(a - start, b - a, QByteArray(b - a, ' '));
+            blanked.replace(a, b - a, QByteArray(b - a, ' '));
             const Refusals::Held trial;
             if (!program)
                 program = readProgram(record.payload);
@@ -192,7 +211,9 @@ private:
 
         qsizetype from, to;
         Framed record;
-        mutable std::optional<QByteArray> program;  // the record's own, read once it is asked for
+        // Where the record's program lies, and that program, found once they are asked for.
+        mutable std::optional<QList<ObjProgramClass::TextPlace>> places;
+        mutable std::optional<QByteArray> program;
     };
 
     QList<Span> spans_;  // each reading's records never overlap

@@ -184,16 +184,32 @@ public:
     static NamedImage::WholeTags WholeTags_PRG();
     // The length of the image that `bytes` begin with, as its own layer count and the counts of
     // its info pages and table give it: where the whole form's image ends, whatever its texts spell.
-    static qint64 FormLength_PRG(QByteArrayView bytes);
+    // `reads`, when given, takes the places of the bytes it reads.
+    static qint64 FormLength_PRG(QByteArrayView bytes, QList<qint64> *reads = nullptr);
     // True when a record (its outer tags, or a clipboard entry's head, may stand before it) is in
     // the whole form: its opener stands before any common block of the segmented form, whose
     // packed blocks may spell that opener.
     static bool IsWholeForm_PRG(QByteArrayView record);
     void U_Format_PRG(const QByteArray &record);
     void U_Format_PRG_Old(const QByteArray &record);
+    // Where in a record U_Format_PRG finds the program it reads, in one read of it: a place for
+    // each section it was read from (the whole form's image, or a segment), from its opener (`from`)
+    // to behind its closer (`to`). From `textFrom` to `textTo` lie the bytes the program is made
+    // of: a tag standing among them, blanked, makes another program. From `textTo` to `closerAt` lie
+    // bytes it passes over (behind the length of a segment whose closer stands further on). The
+    // rest of a place (a section's tags, or bytes that only decide where a section is looked for,
+    // such as a damaged image's counts) may change the program or not: only reading it without
+    // them tells. Bytes outside every place change nothing the read takes, whatever they spell
+    // (those between the sections and behind them). None when the record holds no program.
+    struct TextPlace
+    {
+        qsizetype from, textFrom, textTo, closerAt, to;
+    };
+    static QList<TextPlace> ProgramText_PRG(const QByteArray &record);
     QByteArray Format_LIB(qint64 entry) const;
 
 private:
+    void readRecord(const QByteArray &record, QList<TextPlace> *places);
     qint64 layerByte(qint64 n, qint64 offset) const;
     bool replaceSegment(qint64 offset, qint64 oldLength, const QByteArray &segment, const char *what);
     qint64 modBox(qint64 layer, qint64 item, qint64 function, qint64 first, qint64 item13) const;

@@ -35,39 +35,81 @@ QByteArray digits(qint64 value, int width)
 
 QByteArray layerTag(const char *tag, qint64 k) { return QByteArray(tag) + digits(k, 3); }
 
+using TextPlace = ObjProgramClass::TextPlace;
+
+// A section a cut found, its closer ending at `end` (0 where the cut found none): *behind moves
+// past it, as the cut itself moves a position it is given, and *place takes it, its content as
+// the program's text.
+QByteArray found(const QByteArray &content, qsizetype end, QByteArrayView open, QByteArrayView close,
+    qsizetype *behind, TextPlace *place)
+{
+    if (end > 0) {
+        if (behind)
+            *behind = qMax(*behind, end);
+        if (place) {
+            const qsizetype closerAt = end - close.size();
+            const qsizetype body = closerAt - content.size();
+            *place = { body - open.size(), body, closerAt, closerAt, end };
+        }
+    }
+    return content;
+}
+
+// A packed section is read as far as its length reaches, the closing F7 aside: bytes behind that
+// (where its closer stands further on) are passed over.
+QByteArray sectionOfLength(QByteArrayView open, QByteArrayView close, const QByteArray &record,
+    qsizetype length, qsizetype *behind, TextPlace *place)
+{
+    qsizetype end = 0;
+    const QByteArray content = GET_BLOCK_OF_LENGTH(open, close, record, length, &end);
+    found(content, end, open, close, behind, place);
+    if (place && end > 0)
+        place->textTo = place->textFrom + qMin(content.size(), length - 1);
+    return content;
+}
+
 // The sections of the segmented form are each of one length and end at the closer behind it,
 // wherever the name or the packing spells that closer earlier. A section found moves *behind past
 // it: the info pages and the table are searched behind the sections, which may spell their tags.
-QByteArray layerSection(const QByteArray &record, qint64 k, qsizetype *behind = nullptr)
+QByteArray layerSection(
+    const QByteArray &record, qint64 k, qsizetype *behind = nullptr, TextPlace *place = nullptr)
 {
-    return GET_BLOCK_OF_LENGTH(
-        layerTag("Layer*Dat>", k), layerTag("<Layer*Dat", k), record, kPackedLayerLength, behind);
+    return sectionOfLength(
+        layerTag("Layer*Dat>", k), layerTag("<Layer*Dat", k), record, kPackedLayerLength, behind, place);
 }
 
-QByteArray organSection(const QByteArray &record, qsizetype *behind = nullptr)
+QByteArray organSection(const QByteArray &record, qsizetype *behind = nullptr, TextPlace *place = nullptr)
 {
-    return GET_BLOCK_OF_LENGTH("Qrn**Data>000", "<Qrn**Data000", record, kPackedOrganLength, behind);
+    return sectionOfLength("Qrn**Data>000", "<Qrn**Data000", record, kPackedOrganLength, behind, place);
 }
 
 constexpr QByteArrayView kCommonOpener("Prog*Comm>");
 constexpr QByteArrayView kCommonCloser("<Prog*Comm");
 
-QByteArray commonSection(const QByteArray &record, qsizetype *behind = nullptr)
+QByteArray commonSection(const QByteArray &record, qsizetype *behind = nullptr, TextPlace *place = nullptr)
 {
-    return GET_BLOCK_OF_LENGTH(kCommonOpener, kCommonCloser, record, kPackedCommonLength, behind);
+    return sectionOfLength(kCommonOpener, kCommonCloser, record, kPackedCommonLength, behind, place);
 }
 
-// The info pages and the table end behind the length their transfer heads give.
-QByteArray infoSection(const QByteArray &record, qsizetype *behind)
+// The info pages and the table end behind the length their transfer heads give, searched from
+// `from` on.
+QByteArray sectionOfForm(QByteArrayView open, QByteArrayView close, const QByteArray &record, qsizetype from,
+    qsizetype *behind, TextPlace *place)
 {
-    return GET_BLOCK_OF_FORM_BEHIND(
-        "<InfoPages", "InfoPages>", record, Vyx_File_Module::TransferFormLength, *behind, behind);
+    qsizetype end = 0;
+    const QByteArray content
+        = GET_BLOCK_OF_FORM_BEHIND(open, close, record, Vyx_File_Module::TransferFormLength, from, &end);
+    return found(content, end, open, close, behind, place);
 }
 
-QByteArray tableSection(const QByteArray &record, qsizetype behind)
+QByteArray infoSection(const QByteArray &record, qsizetype *behind, TextPlace *place = nullptr)
 {
-    return GET_BLOCK_OF_FORM_BEHIND(
-        "<VirParTab", "VirParTab>", record, Vyx_File_Module::TransferFormLength, behind);
+    return sectionOfForm("<InfoPages", "InfoPages>", record, *behind, behind, place);
+}
+
+QByteArray tableSection(const QByteArray &record, qsizetype behind, TextPlace *place = nullptr)
+{
+    return sectionOfForm("<VirParTab", "VirParTab>", record, behind, nullptr, place);
 }
 
 // The segment inside a transfer-form section, when its own counts agree with its length.
@@ -146,12 +188,14 @@ QByteArray ObjProgramClass::blankTemplate()
     return image;
 }
 
-qint64 ObjProgramClass::FormLength_PRG(QByteArrayView bytes)
+qint64 ObjProgramClass::FormLength_PRG(QByteArrayView bytes, QList<qint64> *reads)
 {
     const QByteArray image = QByteArray::fromRawData(bytes.data(), bytes.size());
+    if (reads)
+        reads->append(kLayerCountByte);
     const qint64 info = OF_Layer(ImageBytes::at(image, kLayerCountByte)) + 1;
-    const qint64 table = info + ProgramSegmentRules::infoLength(image, info);
-    return table + ProgramSegmentRules::tableLength(image, table) + 34 + 22;
+    const qint64 table = info + ProgramSegmentRules::infoLength(image, info, reads);
+    return table + ProgramSegmentRules::tableLength(image, table, reads) + 34 + 22;
 }
 
 bool ObjProgramClass::IsWholeForm_PRG(QByteArrayView record)
@@ -166,15 +210,47 @@ bool ObjProgramClass::IsWholeForm_PRG(QByteArrayView record)
 
 void ObjProgramClass::U_Format_PRG(const QByteArray &record)
 {
+    readRecord(record, nullptr);
+}
+
+QList<ObjProgramClass::TextPlace> ObjProgramClass::ProgramText_PRG(const QByteArray &record)
+{
+    ObjProgramClass read;
+    QList<TextPlace> places;
+    read.readRecord(record, &places);
+    return read.OK() ? places : QList<TextPlace>();
+}
+
+void ObjProgramClass::readRecord(const QByteArray &record, QList<TextPlace> *places)
+{
+    // Where each section was found is noted as it is cut, for a caller that asks: `place` takes
+    // the last one cut, and `note` keeps it; a section the program does not take is text of none.
+    TextPlace place {};
+    TextPlace *const cut = places ? &place : nullptr;
+    const auto note = [&](bool taken) {
+        if (places && place.to > 0) {
+            if (!taken)
+                place.textTo = place.closerAt = place.textFrom;
+            places->append(place);
+        }
+        place = {};
+    };
+    const auto unsure = [&](qsizetype from, qsizetype to) {
+        if (places)
+            places->append({ from, from, from, from, to });
+    };
     if (record.size() < kShortestRecord)
         return;
     if (IsWholeForm_PRG(record)) {
         // The image ends at the first closer from byte 15, as the plain cutter takes it (nothing,
         // where that closer stands before the opener), unless the closer stands behind the length
         // the image's own counts give too: a name or an info text may spell it earlier.
-        const qsizetype body = wholeOpenerAt(record) + kWholeOpener.size();
+        const qsizetype whole = wholeOpenerAt(record);
+        const qsizetype body = whole + kWholeOpener.size();
         const qsizetype first = FindTag(record, kWholeCloser, 14);
-        const qsizetype formEnd = body + FormLength_PRG(QByteArrayView(record).sliced(body));
+        QList<qint64> counts;
+        const qsizetype formEnd
+            = body + FormLength_PRG(QByteArrayView(record).sliced(body), places ? &counts : nullptr);
         const bool closedBehindForm = first >= body && formEnd + kWholeCloser.size() <= record.size()
             && QByteArrayView(record).sliced(formEnd).startsWith(kWholeCloser);
         const qsizetype end = closedBehindForm ? formEnd : first;
@@ -183,11 +259,28 @@ void ObjProgramClass::U_Format_PRG(const QByteArray &record)
             Diagnostics::log(QStringLiteral("program record without its closing tag ignored"));
             return;
         }
+        if (places) {
+            places->append({ whole, body, end, end, end + kWholeCloser.size() });
+            // Bytes in front of the image's opener that decide it is the one: the record's own
+            // opener, where another image opener stands before, and the first common block, which
+            // would make the record segmented were its closer behind its length.
+            if (whole != FindTag(record, kWholeOpener, 0))
+                unsure(0, whole);
+            const qsizetype common = FindTag(record.first(whole), kCommonOpener, 0);
+            if (common >= 0)
+                unsure(common, common + kCommonOpener.size());
+            // The counts of an image that does not end where they say are read behind it; another
+            // closer there could make them say it ends at that one.
+            if (!closedBehindForm && FindTag(record, kWholeCloser, first + 1) >= 0)
+                for (const qint64 at : counts)
+                    if (body + at >= end && body + at < record.size())
+                        unsure(body + at, body + at + 1);
+        }
         DATA = image;
         return;
     }
     qsizetype behind = 0;
-    const QByteArray common = commonSection(record, &behind);
+    const QByteArray common = commonSection(record, &behind, cut);
     if (common.size() < kShortestCommonSection)
         return;
 
@@ -195,6 +288,7 @@ void ObjProgramClass::U_Format_PRG(const QByteArray &record)
         Diagnostics::log(QStringLiteral("program record refused: its common section is short"));
         return;
     }
+    note(true);
 
     // Built aside and taken over only when complete, so a bad record never leaves half a program.
     ObjProgramClass work;
@@ -217,18 +311,23 @@ void ObjProgramClass::U_Format_PRG(const QByteArray &record)
         return;
     }
 
-    const QByteArray organ = organSection(record, &behind);
+    // A packed segment too short for the program is refused, told, and takes nothing.
+    const auto taken = [](quint64 told) { return Refusals::Told() == told; };
+    quint64 told = Refusals::Told();
+    const QByteArray organ = organSection(record, &behind, cut);
     if (!organ.isEmpty())
         work.IMPORT_Qrn(organ);
-    if (layers > 0)
-        work.IMPORT_Layer(0, layerSection(record, 0, &behind));
-    for (qint64 i = 1; i < layers; ++i) {
-        work.Layer_Insert(i);
-        const QByteArray section = layerSection(record, i, &behind);
-        if (section.isEmpty())
+    note(!organ.isEmpty() && taken(told));
+    for (qint64 i = 0; i < layers; ++i) {
+        if (i > 0)
+            work.Layer_Insert(i);
+        told = Refusals::Told();
+        const QByteArray section = layerSection(record, i, &behind, cut);
+        if (i > 0 && section.isEmpty())
             Diagnostics::log(QStringLiteral("program record lacks layer %1; it keeps a copy of layer 1").arg(i + 1));
         else
             work.IMPORT_Layer(i, section);
+        note(!section.isEmpty() && taken(told));
     }
     if (layers == 0) {
         work.DATA.remove(OF_Layer(0), kLayerLength);
@@ -238,13 +337,15 @@ void ObjProgramClass::U_Format_PRG(const QByteArray &record)
     // Info pages or a table that the record holds and that do not read are damage as well: taken
     // without them, the program would carry the template's under the record's name, and be
     // written back so.
-    const quint64 told = Refusals::Told();
-    const QByteArray info = infoSection(record, &behind);
+    told = Refusals::Told();
+    const QByteArray info = infoSection(record, &behind, cut);
     if (!info.isEmpty())
         work.IMPORT_Info(info);
-    const QByteArray table = tableSection(record, behind);
+    note(!info.isEmpty());
+    const QByteArray table = tableSection(record, behind, cut);
     if (!table.isEmpty())
         work.IMPORT_VirPar(table);
+    note(!table.isEmpty());
     if (Refusals::Told() != told) {
         Diagnostics::log(QStringLiteral("program record refused: its info pages or table do not read"));
         return;

@@ -9,6 +9,7 @@
 #include "RecordingUserInterface.h"
 #include "TestData.h"
 #include "app/MacModule.h"
+#include "core/model/ObjProgramTestImages.h"
 #include "librarian/Lib_Prg_Module.h"
 
 namespace {
@@ -496,6 +497,69 @@ TEST_F(LibraryFile, AnEarlierFormRecordWhoseProgramDoesNotReadIsLeftOutNamingWhy
         EXPECT_FALSE(F_Load_Library_Program(text, &problems));
         EXPECT_EQ(problems, QStringList { leftOut });
         EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+    }
+}
+
+// Earlier-form records whose programs are in the segmented form, as the program edit buffer
+// writes them: a tag of the current form there is that program's text only inside the bytes a
+// section of it is read from. Bytes a section passes over (behind its length, where its closer
+// stands further on) and bytes behind the last section are no program's text: a tag there is
+// named, and a whole record there is a record of its own, taken.
+TEST_F(LibraryFile, CurrentFormTagsInASegmentedEarlierRecordAreItsTextOnlyInsideItsSections)
+{
+    using namespace ObjProgramTestImages;
+    const auto earlier = [](int index, const QByteArray &payload) {
+        const QByteArray n = QByteArray::number(index).rightJustified(5, '0');
+        return "<VyxPrgLib" + n + payload + "VyxPrgLib>" + n;
+    };
+    const QByteArray organOpener = "Qrn**Data>000", organCloser = "<Qrn**Data000";
+    // An opener without an index is asked about with the five bytes where its index would stand:
+    // dashes keep those its own.
+    const QByteArray opener = "<VyxPr_Lib ----------";
+    const QByteArray whole = record(2, program(1, "Current Two"));
+    struct Case
+    {
+        const char *what;
+        QByteArray put;  // into record 00000's program, where
+        QByteArray before;  // these bytes first stand behind the organ's opener
+        qsizetype offset;  // moved by this many
+        QList<QByteArray> names;
+        bool named;  // the opener is named as a record without an index
+    };
+    const Case cases[] = {
+        { "a whole record behind the organ's length, its closer standing further on", whole, organCloser, 0,
+            { "Seg Zero", "Seg One", "Current Two" }, false },
+        { "a whole record behind the last section", whole, "<Prog*Dat*", 0,
+            { "Seg Zero", "Seg One", "Current Two" }, false },
+        { "an opener behind the organ's length", opener, organCloser, 0, { "Seg Zero", "Seg One" }, true },
+        { "an opener inside the organ", opener, organOpener, organOpener.size() + 40,
+            { "Seg Zero", "Seg One" }, false },
+        // Its first two bytes are the last two the organ is read from.
+        { "an opener across the end of the organ's length", opener, organCloser, -3,
+            { "Seg Zero", "Seg One" }, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        QByteArray first = segmentedRecord(make(program(2, "Seg Zero")), 1);
+        first.insert(first.indexOf(c.before, first.indexOf(organOpener)) + c.offset, c.put);
+        const QByteArray text
+            = earlier(0, first) + earlier(1, segmentedRecord(make(program(1, "Seg One")), 2));
+
+        QStringList problems;
+        const bool loaded = F_Load_Library_Program(text, &problems);
+        if (c.named) {
+            EXPECT_FALSE(loaded);
+            EXPECT_EQ(problems,
+                QStringList {
+                    QStringLiteral("a record at byte %1 has no index").arg(text.indexOf(opener) + 1) });
+            QStringList leftOut;
+            EXPECT_EQ(F_Salvage_Library_Program(text, leftOut), c.names.size());
+            EXPECT_EQ(leftOut, problems);
+        } else {
+            EXPECT_TRUE(loaded) << problems.join("; ").toStdString();
+        }
+        EXPECT_EQ(names(), c.names);
     }
 }
 
