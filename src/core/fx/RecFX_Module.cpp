@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "FXBoxReplies.h"
@@ -16,6 +17,7 @@
 #include "model/New_FXModule.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/EditReads.h"
+#include "protocol/FXBlockReads.h"
 #include "protocol/MessageSender.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
@@ -39,22 +41,18 @@ QTimer &waiting()
 }
 
 // The reads of the running operation not answered yet, and how often they went out again since
-// the instrument last answered one.
+// the instrument last answered one. Each read has a number of its own: the chain's edits keepers
+// count every request of it until it is answered or given up (see FXBlockReads).
 struct Read
 {
     QByteArray request;
     bool box;  // of a box, not of the chain base
+    quint64 number;
 };
 QList<Read> awaited;
 int repeats = 0;
 bool baseArrived = false;
-
-void forgetReads()
-{
-    awaited.clear();
-    repeats = 0;
-    baseArrived = false;
-}
+quint64 readsAsked = 0;
 
 // How long one ask waits for its answer: the reply wait of the edit-buffer reads, within the
 // operation's own.
@@ -64,10 +62,27 @@ int replyWait()
     return wait > 0 ? qMin(wait, kTimeout_ms) : kTimeout_ms;
 }
 
+// The reads still awaited are given up: an answer to them is the instrument's word from now on.
+void forgetReads()
+{
+    const auto now = std::chrono::steady_clock::now();
+    for (const Read &read : awaited)
+        FXBlockReads::Lapses(read.request, read.number, now);
+    awaited.clear();
+    repeats = 0;
+    baseArrived = false;
+}
+
 // The wait runs to the next ask while reads are awaited, else to the operation's end.
 void waitAgain()
 {
     waiting().start(awaited.isEmpty() ? kTimeout_ms : replyWait());
+}
+
+void send(Read read)
+{
+    FXBlockReads::SentFor(read.request, read.number);
+    MessageSender::Send(read.request);
 }
 
 void timedOut()
@@ -78,9 +93,9 @@ void timedOut()
                              .arg(awaited.size())
                              .arg(repeats));
         waiting().start(replyWait());
-        // The same requests again, byte for byte.
-        for (const Read &read : awaited)
-            MessageSender::Send(read.request);
+        // The same requests again, byte for byte: each a request of its own.
+        for (const Read &read : QList<Read>(awaited))
+            send(read);
         return;
     }
     FXBoxReplies::Silence();
@@ -88,21 +103,31 @@ void timedOut()
 
 bool answered(const QByteArray &request)
 {
-    if (!New_FXModule::RecFX_ON
-        || !awaited.removeIf([&request](const Read &read) { return read.request == request; }))
+    if (!New_FXModule::RecFX_ON)
         return false;
+    const auto it = std::find_if(
+        awaited.begin(), awaited.end(), [&request](const Read &read) { return read.request == request; });
+    if (it == awaited.end())
+        return false;
+    // Its other requests, asked again, are asked no more: they count until the read would have been
+    // given up, as those of a read nothing asks again.
+    const auto rest = std::chrono::milliseconds(std::max(0, waiting().remainingTime()))
+        + std::chrono::milliseconds(replyWait()) * (SpoolClass::kRepeats - repeats);
+    FXBlockReads::Lapses(it->request, it->number, std::chrono::steady_clock::now() + rest);
+    awaited.erase(it);
     repeats = 0;
     waitAgain();
     return true;
 }
 
-void await(const QByteArray &request, bool box)
+// Sends a read of the running operation, awaited until its answer comes.
+void ask(const QByteArray &request, bool box)
 {
-    if (!New_FXModule::RecFX_ON || request.isEmpty())
-        return;
-    if (std::none_of(
-            awaited.begin(), awaited.end(), [&request](const Read &read) { return read.request == request; }))
-        awaited.append({ request, box });
+    auto it = std::find_if(
+        awaited.begin(), awaited.end(), [&request](const Read &read) { return read.request == request; });
+    if (it == awaited.end())
+        it = awaited.insert(awaited.end(), { request, box, ++readsAsked });
+    send(*it);
     waitAgain();
 }
 
@@ -233,8 +258,10 @@ bool BaseArrived()
 
 void AskChainBox(qint64 box)
 {
-    DumpReq_Module::ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, int(box), ObjectModule::Cur_Chain);
-    await(boxRequest(box), true);
+    if (New_FXModule::RecFX_ON)
+        ask(boxRequest(box), true);
+    else
+        DumpReq_Module::ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, int(box), ObjectModule::Cur_Chain);
 }
 
 bool ShowMe(qint64 code, qint64 a, qint64 b)
@@ -294,8 +321,7 @@ bool ShowMe(qint64 code, qint64 a, qint64 b)
     if (code == 110) {
         AskChainBox(a);
     } else {
-        DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
-        await(chainRequest(), false);
+        ask(chainRequest(), false);
     }
     return true;
 }

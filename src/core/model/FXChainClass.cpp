@@ -82,7 +82,7 @@ int FXChainClass::OwnContext() const
 void FXChainClass::clearBox(int box)
 {
     ChainBox[box].clear();
-    BoxAsked[box].Forget();
+    BoxEdits[box].ClearEdits();
     DAT_X[box] = QByteArray(kEditBlockDefault, '\0');
     FXAlg[box] = NoOfBoxParam[box] = POffset[box] = 0;
     AlgCat[box].clear();
@@ -107,7 +107,7 @@ bool FXChainClass::acceptBase(const QByteArray &text)
     // removed, drops the boxes it no longer has or that now hold another preset.
     const bool sameName = !Chain.isEmpty() && Chain.left(kNameLength) == text.left(kNameLength);
     if (!sameName)
-        BaseAsked.Forget();
+        BaseEdits.ClearEdits();
     for (int n = 0; n < kBoxes; ++n) {
         const int at = kEditPresetIds + 2 * n;
         if (!sameName || n >= count || Word(DAT_C, at) != Word(block, at))
@@ -125,12 +125,17 @@ bool FXChainClass::acceptBase(const QByteArray &text)
 bool FXChainClass::SetChain(const QByteArray &text, int context)
 {
     ObjectModule::Cur_Chain = context;
-    if (!acceptBase(text))
+    // What the editor sent after the answered request left is newer than this answer: a text sent
+    // whole stands for it, and the edits go over that. Edits of another chain do not apply.
+    const FXEditsInFlight::Laid laid = BaseEdits.Answer();
+    const QByteArray &taken = laid.block ? *laid.block : text;
+    const bool sameChain = !Chain.isEmpty() && Chain.left(kNameLength) == taken.left(kNameLength);
+    if (!acceptBase(taken))
         return false;
     context_ = context;
-    // What the user changed since the base was asked for is newer than this answer.
-    for (const auto &[offset, value] : BaseAsked.Answered())
-        writeBase(offset, int(value));
+    if (sameChain)
+        for (const auto &[offset, value] : laid.edits)
+            writeBase(offset, int(value));
     readBase();
     NOTIFY().fxChainBaseChanged(OwnContext(), NoOfBoxes());
     return true;
@@ -177,17 +182,25 @@ bool FXChainClass::acceptBox(const QByteArray &text, int box)
 
 bool FXChainClass::SetChainBox(const QByteArray &text, int box)
 {
+    if (box < 0 || box >= kBoxes)
+        return acceptBox(text, box);
     const int algorithm = FXAlg[box];
-    if (!acceptBox(text, box))
-        return false;
-    // What the user changed since the box was asked for is newer than this answer; edits of
+    // What the editor sent after the answered request left is newer than this answer; edits of
     // another algorithm's parameters do not apply.
-    const QList<QPair<int, qint64>> edits = BoxAsked[box].Answered();
+    const FXEditsInFlight::Laid laid = BoxEdits[box].Answer();
+    if (!acceptBox(laid.block ? *laid.block : text, box))
+        return false;
     if (FXAlg[box] == algorithm)
-        for (const auto &[param, value] : edits)
+        for (const auto &[param, value] : laid.edits)
             writeBox(box, param, int(value));
     showBox(box);
     return true;
+}
+
+void FXChainClass::BoxSent(int box, const QByteArray &text)
+{
+    if (box >= 0 && box < kBoxes)
+        BoxEdits[box].BlockSent(text);
 }
 
 void FXChainClass::showBox(int box)
@@ -237,10 +250,12 @@ void FXChainClass::UpdChain(int offset, int value)
         return;
     }
     writeBase(offset, value);
-    BaseAsked.Edited(offset, value);
+    // An edit that has no message never reaches the instrument: an answer is not turned by it.
     if (const std::optional<ModelSender::Parameter> m
-        = ChainMessage(Declaration_Module::CUR_CHANNEL, offset, value))
+        = ChainMessage(Declaration_Module::CUR_CHANNEL, offset, value)) {
         SENDER().Send_NRPN_Any(*m);
+        BaseEdits.Edited(offset, value, true);
+    }
 }
 
 std::optional<ModelSender::Parameter> FXChainClass::ChainMessage(qint64 channel, int offset, int value) const
@@ -294,7 +309,8 @@ bool FXChainClass::UpdBox(int box, int param, int value)
 {
     if (!writeBox(box, param, value))
         return false;
-    BoxAsked[box].Edited(param, value);
+    // Its message leaves right after, before anything else can be asked.
+    BoxEdits[box].Edited(param, value, true);
     return true;
 }
 
@@ -367,6 +383,8 @@ QString FXChainClass::TextDamage(const QByteArray &text) const
 void FXChainClass::U_Format_FXC(const QByteArray &text)
 {
     const QByteArray base = Vyx_File_Module::GET_DATA_FROM_FILE("FXCh*Data>", "<FXCh*Data", text);
+    // A record read in is no answer of the instrument.
+    const FXEditsInFlight::Echo own(BaseEdits);
     if (base.isEmpty() || !SetChain(base, int(ObjectModule::Cur_Chain)))
         return;
     for (int n = 0; n < boxCount(); ++n) {

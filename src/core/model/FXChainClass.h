@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "EditsSinceAsked.h"
+#include "FXEditsInFlight.h"
 #include "ModelSender.h"
 
 class ObjFXChainClass;
@@ -41,10 +41,11 @@ public:
     std::array<int, kModEntries> ModDph{};
     bool ROM = false;
 
-    // The user's edits of the base and of each box made since the block was last asked for, laid
-    // again over an answer older than them (see EditsSinceAsked).
-    EditsSinceAsked BaseAsked;
-    std::array<EditsSinceAsked, kBoxes> BoxAsked;
+    // The user's edits of the base and of each box, and the texts the editor sent whole, laid
+    // again over the answers to the requests that left before them (see FXEditsInFlight). The
+    // requests for the base and each box are counted by them as they leave (see FXBlockReads).
+    FXEditsInFlight BaseEdits;
+    std::array<FXEditsInFlight, kBoxes> BoxEdits;
 
     // What a chain loaded from a stored image had beyond the edit form: the body bytes before
     // the base block and the info part behind the boxes. Empty for a chain from the instrument.
@@ -59,7 +60,13 @@ public:
     bool SetChain(const QByteArray &text, int context);
     // Loads the text of box n (packed block and F7).
     bool SetChainBox(const QByteArray &text, int box);
+    // The base text, or the text of box n, left whole for the chain edit buffer: what the
+    // instrument answers to a request that left before it holds it all the same.
+    void BaseSent(const QByteArray &text) { BaseEdits.BlockSent(text); }
+    void BoxSent(int box, const QByteArray &text);
     // One edit of a base parameter: written into the buffer, then sent as a parameter message.
+    // A base text handed to SetChain is an answer of the instrument, unless an Echo of BaseEdits
+    // stands; so is a box text handed to SetChainBox, unless one of that box's does.
     void UpdChain(int offset, int value);
     // The message of that edit on a channel: the chain's own domain and layer, the offset's SEG,
     // INS and PAG, the value as given; none for an offset without an address or a buffer

@@ -3,17 +3,20 @@
 #include <chrono>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
-// The edits of an effect block that an answer of the instrument may not hold yet. The instrument
-// answers the requests for the block in turn and takes each edit as its message arrives, so an
-// answer holds the edits whose messages left before its request did, and none that left after.
+// The edits of an effect block (the setup's or the master's FX block, an FX chain's base or one of
+// its boxes) that an answer of the instrument may not hold yet. The instrument answers the
+// requests for the block in turn and takes each edit as its message arrives, so an answer holds
+// the edits whose messages left before its request did, and none that left after.
 // An edit whose message has not left yet (the setup's EQ and compressor go out as the whole
 // block, on a timer) is laid over every answer until it leaves; one that has left is laid over
-// the answers to the requests that left before it and are still outstanding. Every request that
-// leaves counts, a read asked again as much as the first ask; a request stops counting when it is
-// answered, or when its read is given up (the time it would be given up, for a request nothing
-// asks again): the answer to a request that left after the edit is the instrument's own word.
+// the answers to the requests that left before it and are still outstanding. The whole block sent
+// is such an edit too, of every byte. Every request that leaves counts, a read asked again as much
+// as the first ask; a request stops counting when it is answered, or when its read is given up
+// (the time it would be given up, for a request nothing asks again): the answer to a request that
+// left after the edit is the instrument's own word.
 class FXEditsInFlight
 {
 public:
@@ -22,23 +25,43 @@ public:
     // A request for the block left. Unanswered, it counts until `until`; without one, until its
     // answer.
     void Asked(std::optional<Clock::time_point> until, Clock::time_point now = Clock::now());
+    // A request of read `read` left, a read whose sender asks it again and gives it up itself:
+    // unanswered, it counts until the read lapses.
+    void AskedFor(quint64 read, Clock::time_point now = Clock::now());
     // The read whose requests count until `until` is given up: those requests, and any older ones,
     // count no more.
     void GivenUp(Clock::time_point until, Clock::time_point now = Clock::now());
+    // The requests of read `read` still unanswered count until `until` at the latest (now, for a
+    // read given up).
+    void Lapses(quint64 read, Clock::time_point until, Clock::time_point now = Clock::now());
     // Byte index of the block took value; sent: its message left at once, else it waits for the
     // block to be sent.
     void Edited(int index, qint64 value, bool sent, Clock::time_point now = Clock::now());
-    // The whole block left: the edits waiting for it went with it.
-    void BlockSent(Clock::time_point now = Clock::now());
+    // The whole block left holding `block` (in the form an answer is handed in): the edits before
+    // it went with it, or it overwrote them, and it is laid over the answers to the requests that
+    // left before it.
+    void BlockSent(const QByteArray &block, Clock::time_point now = Clock::now());
+
+    // What an answer of the instrument gets laid over it: the whole block sent since its request
+    // left, if any, then the edits its request predates, oldest first.
+    struct Laid
+    {
+        std::optional<QByteArray> block;
+        std::vector<std::pair<int, qint64>> edits;
+    };
     // A block arrived. An answer of the instrument answers the oldest request outstanding and takes
-    // the edits it predates; the editor's own block handed back (while an Echo stands) holds every
-    // edit and answers nothing.
+    // what it predates; the editor's own block handed back (while an Echo stands) holds every edit
+    // and answers nothing.
+    Laid Answer(Clock::time_point now = Clock::now());
+    // The same for a setup or master FX block, laid over it in the instrument's form.
     void Answered(QByteArray &block, Clock::time_point now = Clock::now());
-    // The block is no longer this one's (another setup taken): no edit is laid over what comes
-    // next. The requests outstanding are still answered.
-    void ClearEdits() { edits_.clear(); }
+    // The block is no longer this one's (another setup taken, another chain): nothing is laid over
+    // what comes next. The requests outstanding are still answered.
+    void ClearEdits();
     // The block is whole anew from elsewhere than the instrument: nothing is outstanding.
     void Reset();
+    // The requests that count at `now`.
+    qsizetype Outstanding(Clock::time_point now = Clock::now()) const;
 
     // While it stands, a block handed in is the editor's own, sent and handed back: no answer.
     class Echo
@@ -62,12 +85,18 @@ private:
     {
         quint64 number;
         std::optional<Clock::time_point> until;
+        std::optional<quint64> read;  // the read that gives it up, when its sender does
     };
     struct Edit
     {
         int index;
         qint64 value;
         std::optional<quint64> after;  // the last request out when its message left; none while it waits
+    };
+    struct Block
+    {
+        QByteArray bytes;
+        quint64 after;
     };
     // Drops the requests past their time, then the edits no counted request predates.
     void expire(Clock::time_point now);
@@ -76,5 +105,6 @@ private:
     std::deque<Request> requests_;  // oldest first
     quint64 asked_ = 0;  // requests that ever left: the number of the last
     std::vector<Edit> edits_;
+    std::optional<Block> block_;
     int echoes_ = 0;
 };

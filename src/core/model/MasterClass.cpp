@@ -55,6 +55,11 @@ void MasterClass::SetFX(const QByteArray &text)
     fxEdits_.Answered(DAT_F);
 }
 
+void MasterClass::FXBlockSent(const QByteArray &payload)
+{
+    fxEdits_.BlockSent(Data_Unpack(payload));
+}
+
 void MasterClass::setEDIT(const QByteArray &text)
 {
     // Kept here; in setup mode the objects area, which listens, selects the setup it names.

@@ -34,19 +34,9 @@ public:
     QByteArray PackFX() const;
     void SetFX(const QByteArray &text);
     FXEditsInFlight &FXEdits() { return fxEdits_; }
-    // While one stands, a master FX block handed to SetFX is the editor's own block sent, handed
-    // back: no answer of the instrument.
-    class FXEcho
-    {
-    public:
-        explicit FXEcho(MasterClass &master)
-            : echo_(master.fxEdits_)
-        {
-        }
-
-    private:
-        FXEditsInFlight::Echo echo_;
-    };
+    // The whole master FX block, packed as payload, has left for the instrument. While an Echo of
+    // FXEdits() stands, a block handed to SetFX is that block handed back: no answer.
+    void FXBlockSent(const QByteArray &payload);
     void setEDIT(const QByteArray &text);
     void UnpackVolp();
     // The bank and number of channel n's program followed by the stored program's name: the

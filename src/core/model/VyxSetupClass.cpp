@@ -99,6 +99,11 @@ void VyxSetupClass::Unpack_FX(const QByteArray &payload)
     fxEdits_.Answered(DAT_F);
 }
 
+void VyxSetupClass::FXBlockSent(const QByteArray &payload)
+{
+    fxEdits_.BlockSent(MIDI_codec_Module::Data_Unpack(payload));
+}
+
 void VyxSetupClass::FXSetupChanged()
 {
     fxOtherSetup_ = true;

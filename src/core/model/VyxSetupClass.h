@@ -78,20 +78,10 @@ public:
     FXEditsInFlight &FXEdits() { return fxEdits_; }
     void FXSetupChanged();
     bool FXOfAnotherSetup() const { return fxOtherSetup_; }
-    // The whole block has left for the instrument's edit buffer. While an FXEcho stands, a block
-    // unpacked into the buffer is that block handed back, not an answer to a request.
-    void FXBlockSent() { fxEdits_.BlockSent(); }
-    class FXEcho
-    {
-    public:
-        explicit FXEcho(VyxSetupClass &setup)
-            : echo_(setup.fxEdits_)
-        {
-        }
-
-    private:
-        FXEditsInFlight::Echo echo_;
-    };
+    // The whole block, packed as payload, has left for the instrument's edit buffer. While an Echo
+    // of FXEdits() stands, a block unpacked into the buffer is that block handed back, not an
+    // answer to a request.
+    void FXBlockSent(const QByteArray &payload);
 
     // Sending
     std::vector<SpoolItem> SpoolItems(int id);

@@ -11,7 +11,6 @@
 #include "app/ProgressView.h"
 #include "app/WindowRequests.h"
 #include "midi/MIDI_Module.h"
-#include "model/FXChainClass.h"
 #include "model/Model_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
@@ -132,31 +131,11 @@ void ASK_ALG(qint64 id, qint64 channel, qint64 layer)
     sendRead(AlgorithmRequest(id, channel, layer));
 }
 
-namespace {
-
-// The chain edit buffer a request of the edit buffer (id 0) will answer into, or null.
-FXChainClass *askedChain(qint64 id, qint64 chain)
-{
-    if (id != 0 || chain < 0 || chain >= Declaration_Module::kChainBuffers)
-        return nullptr;
-    return Declaration_Module::VyxChain[size_t(chain)];
-}
-
-}  // namespace
-
-void ASK_FX_CHAIN(qint64 id, qint64 channel, qint64 chain)
-{
-    // Edits from now on are newer than the answer.
-    if (FXChainClass *buffer = askedChain(id, chain))
-        buffer->BaseAsked.Asked();
-    MessageSender::Send(FXChainRequest(id, channel, chain));
-}
-
+// Their answers may predate the chain's edits (see FXBlockReads).
+void ASK_FX_CHAIN(qint64 id, qint64 channel, qint64 chain) { sendRead(FXChainRequest(id, channel, chain)); }
 void ASK_FX_CHAINBOX(qint64 id, qint64 channel, qint64 box, qint64 chain)
 {
-    if (FXChainClass *buffer = askedChain(id, chain); buffer && box >= 0 && box < FXChainClass::kBoxes)
-        buffer->BoxAsked[size_t(box)].Asked();
-    MessageSender::Send(FXChainBoxRequest(id, channel, box, chain));
+    sendRead(FXChainBoxRequest(id, channel, box, chain));
 }
 void ASK_FX_PRESET(qint64 id, qint64, qint64) { MessageSender::Send(FXPresetRequest(id)); }
 

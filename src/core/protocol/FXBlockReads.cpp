@@ -1,8 +1,9 @@
 #include "FXBlockReads.h"
 
 #include "SpoolClass.h"
+#include "app/Declaration_Module.h"
 #include "midi/MIDI_Module.h"
-#include "model/FXEditsInFlight.h"
+#include "model/FXChainClass.h"
 #include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxSetupClass.h"
@@ -13,27 +14,56 @@ namespace FXBlockReads {
 namespace {
 
 constexpr int kRequestSize = 12;
-enum Domain { Master = 4, Setup = 11 };
+enum Domain { Master = 4, Setup = 11, FXChain = 13 };
 constexpr int kStored = 0x20;
 constexpr int kFXBlock = 1;
+constexpr int kFirstBox = 16;
 
 int at(const QByteArray &m, int i)
 {
     return uchar(m.at(i));
 }
 
+FXChainClass *chainAt(int context)
+{
+    return context >= 0 && context < Declaration_Module::kChainBuffers
+        ? Declaration_Module::VyxChain[size_t(context)]
+        : nullptr;
+}
+
+// The keeper of an edit-buffer block by its address in the edit protocol; null for any other.
+FXEditsInFlight *keeperAt(int domain, int segment, int index)
+{
+    switch (domain) {
+    case Setup:
+        return segment == kFXBlock && Program_Banks_Module::VyxSET ? &Program_Banks_Module::VyxSET->FXEdits()
+                                                                   : nullptr;
+    case Master:
+        return segment == kFXBlock && Vyx_Program_Setup_Module::VyxMASTER()
+            ? &Vyx_Program_Setup_Module::VyxMASTER()->FXEdits()
+            : nullptr;
+    case FXChain: {
+        FXChainClass *chain = chainAt(index);
+        if (!chain)
+            return nullptr;
+        if (segment == 0)
+            return &chain->BaseEdits;
+        if (segment >= kFirstBox && segment < kFirstBox + FXChainClass::kBoxes)
+            return &chain->BoxEdits[size_t(segment - kFirstBox)];
+        return nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
 // The keeper of the edit-buffer block a request reads; null for any other request.
 FXEditsInFlight *keeperOf(const QByteArray &request)
 {
     if (request.size() != kRequestSize || at(request, 0) != 0xF0 || at(request, 10) != 0x00
-        || at(request, 5) != 0 || at(request, 6) != 0 || at(request, 7) == kStored
-        || at(request, 8) != kFXBlock)
+        || at(request, 5) != 0 || at(request, 6) != 0 || at(request, 7) == kStored)
         return nullptr;
-    if (at(request, 4) == Setup && Program_Banks_Module::VyxSET)
-        return &Program_Banks_Module::VyxSET->FXEdits();
-    if (at(request, 4) == Master && Vyx_Program_Setup_Module::VyxMASTER())
-        return &Vyx_Program_Setup_Module::VyxMASTER()->FXEdits();
-    return nullptr;
+    return keeperAt(at(request, 4), at(request, 8), at(request, 9));
 }
 
 }  // namespace
@@ -58,6 +88,37 @@ void GivenUp(const QByteArray &request, Clock::time_point until)
 {
     if (FXEditsInFlight *keeper = keeperOf(request))
         keeper->GivenUp(until);
+}
+
+void SentFor(const QByteArray &request, quint64 read)
+{
+    if (!MIDI_Module::HasOutput())
+        return;
+    if (FXEditsInFlight *keeper = keeperOf(request))
+        keeper->AskedFor(read);
+}
+
+void Lapses(const QByteArray &request, quint64 read, Clock::time_point until)
+{
+    if (FXEditsInFlight *keeper = keeperOf(request))
+        keeper->Lapses(read, until);
+}
+
+OwnBlock::OwnBlock(int domain, int segment, int index, const QByteArray &payload)
+{
+    FXEditsInFlight *keeper = keeperAt(domain, segment, index);
+    if (!keeper)
+        return;
+    // Each owner keeps the block in the form it takes an answer in.
+    if (domain == Setup)
+        Program_Banks_Module::VyxSET->FXBlockSent(payload);
+    else if (domain == Master)
+        Vyx_Program_Setup_Module::VyxMASTER()->FXBlockSent(payload);
+    else if (segment == 0)
+        chainAt(index)->BaseSent(payload);
+    else
+        chainAt(index)->BoxSent(segment - kFirstBox, payload);
+    echo_.emplace(*keeper);
 }
 
 }  // namespace FXBlockReads

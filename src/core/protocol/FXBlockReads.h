@@ -3,10 +3,12 @@
 #include <chrono>
 #include <optional>
 
-// The requests for the two effect blocks of the instrument's edit buffers, the setup FX block and
-// the master FX block, as they leave: each is counted by that block's edits keeper
-// (FXEditsInFlight), the first ask of a read and every time it is asked again alike, until it is
-// answered or given up.
+#include "model/FXEditsInFlight.h"
+
+// The requests for the effect blocks of the instrument's edit buffers, the setup FX block, the
+// master FX block and an FX chain's base and boxes, as they leave: each is counted by that block's
+// edits keeper (FXEditsInFlight), the first ask of a read and every time it is asked again alike,
+// until it is answered or given up. And the editor's own blocks of them sent whole.
 namespace FXBlockReads {
 
 using Clock = std::chrono::steady_clock;
@@ -15,9 +17,28 @@ using Clock = std::chrono::steady_clock;
 // wait. None while the reply wait is off (a read then waits for its answer for ever).
 std::optional<Clock::time_point> GiveUpTime(Clock::time_point asked);
 
-// A request left for the instrument; one for either effect block counts until `until` unanswered.
+// A request left for the instrument; one for an effect block counts until `until` unanswered.
 void Sent(const QByteArray &request, std::optional<Clock::time_point> until);
 // The read of request, which counted until `until`, is given up.
 void GivenUp(const QByteArray &request, Clock::time_point until);
+// A request of read number `read` left, a read its sender asks again and gives up itself.
+void SentFor(const QByteArray &request, quint64 read);
+// The requests of that read still unanswered count until `until` at the latest.
+void Lapses(const QByteArray &request, quint64 read, Clock::time_point until);
+
+// The editor's own block of one of them (domain, segment and index as the edit protocol addresses
+// an edit buffer; payload as the message carries it) has just left whole: its keeper lays it over
+// the answers to the requests that left before it. While this stands, the block handed back into
+// the editor is no answer.
+class OwnBlock
+{
+public:
+    OwnBlock(int domain, int segment, int index, const QByteArray &payload);
+    OwnBlock(const OwnBlock &) = delete;
+    OwnBlock &operator=(const OwnBlock &) = delete;
+
+private:
+    std::optional<FXEditsInFlight::Echo> echo_;
+};
 
 }  // namespace FXBlockReads

@@ -7,6 +7,7 @@
 
 #include "ClockWin.h"
 #include "FIFOClass.h"
+#include "FXBlockReads.h"
 #include "MessageSender.h"
 #include "ObjectModule.h"
 #include "Opcode_Module.h"
@@ -162,26 +163,21 @@ void Send_Edit_SetupFX(const QByteArray &payload, qint64 op, bool echo)
     const QByteArray data = payload.isEmpty() && setup ? setup->PackFX() : payload;
     if (!sendFXBlock(Setup, data, "setup", op))
         return;
-    if (setup)
-        setup->FXBlockSent();
-    if (echo && fifo()) {
-        std::optional<VyxSetupClass::FXEcho> own;
-        if (setup)
-            own.emplace(*setup);
+    // Whatever the block holds, a paste or a reset of its EQ, the setup's own values, it went whole.
+    const FXBlockReads::OwnBlock own(Setup, 1, 0, data);
+    if (echo && fifo())
         fifo()->Receive_Edit_Setup_FX(data);
-    }
 }
 
 void Send_Edit_MasterFX(const QByteArray &payload, qint64 op, bool echo)
 {
     MasterClass *master = Vyx_Program_Setup_Module::VyxMASTER();
     const QByteArray data = payload.isEmpty() && master ? master->PackFX() : payload;
-    if (!sendFXBlock(Master, data, "master", op) || !echo || !fifo())
+    if (!sendFXBlock(Master, data, "master", op))
         return;
-    std::optional<MasterClass::FXEcho> own;
-    if (master)
-        own.emplace(*master);
-    fifo()->Receive_Edit_Master_FX(data);
+    const FXBlockReads::OwnBlock own(Master, 1, 0, data);
+    if (echo && fifo())
+        fifo()->Receive_Edit_Master_FX(data);
 }
 
 void Send_Edit_FXBase(qint64 chain, const QByteArray &payload, qint64 op, bool echo)
@@ -192,8 +188,12 @@ void Send_Edit_FXBase(qint64 chain, const QByteArray &payload, qint64 op, bool e
     if (!c)
         return;
     ObjectModule::Cur_Chain = chain;
-    c->SetChain(payload, int(chain));
+    {
+        const FXEditsInFlight::Echo taken(c->BaseEdits);
+        c->SetChain(payload, int(chain));
+    }
     send(FXChain, 0, 0, chain, c->Chain, op);
+    const FXBlockReads::OwnBlock own(FXChain, 0, int(chain), c->Chain);
     if (echo && fifo())
         fifo()->Receive_Edit_FX_Chain(payload, chain);
 }
@@ -206,8 +206,12 @@ void Send_Edit_FXChainBox(qint64 chain, qint64 box, const QByteArray &payload, q
     if (!c)
         return;
     ObjectModule::Cur_Chain = chain;
-    c->SetChainBox(payload, int(box));
+    {
+        const FXEditsInFlight::Echo taken(c->BoxEdits[size_t(box)]);
+        c->SetChainBox(payload, int(box));
+    }
     send(FXChain, 0, kBoxSegment + box, chain, c->ChainBox[size_t(box)], op);
+    const FXBlockReads::OwnBlock own(FXChain, int(kBoxSegment + box), int(chain), c->ChainBox[size_t(box)]);
     if (echo && fifo())
         fifo()->Receive_Edit_FX_ChainBox(payload, box);
 }

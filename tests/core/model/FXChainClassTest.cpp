@@ -268,8 +268,8 @@ TEST_F(FXChainClassTest, AnswersOlderThanAnEditKeepTheEdit)
     ASSERT_TRUE(chain.SetChainBox(box, 0));
 
     // Asked, edited, then answered with the old values.
-    chain.BaseAsked.Asked();
-    chain.BoxAsked[0].Asked();
+    chain.BaseEdits.Asked(std::nullopt);
+    chain.BoxEdits[0].Asked(std::nullopt);
     chain.UpdChain(7, 99);
     ASSERT_TRUE(chain.UpdBox(0, 1, -2));
     ASSERT_TRUE(chain.SetChain(base, 4));
@@ -286,8 +286,8 @@ TEST_F(FXChainClassTest, AnswersOlderThanAnEditKeepTheEdit)
     EXPECT_EQ(New_FXModule::QMS_FXR[0][1], 11);
 
     // Two requests out: the edit holds over both answers.
-    chain.BoxAsked[0].Asked();
-    chain.BoxAsked[0].Asked();
+    chain.BoxEdits[0].Asked(std::nullopt);
+    chain.BoxEdits[0].Asked(std::nullopt);
     ASSERT_TRUE(chain.UpdBox(0, 1, 5));
     ASSERT_TRUE(chain.SetChainBox(box, 0));
     ASSERT_TRUE(chain.SetChainBox(box, 0));
@@ -296,13 +296,13 @@ TEST_F(FXChainClassTest, AnswersOlderThanAnEditKeepTheEdit)
     EXPECT_EQ(New_FXModule::QMS_FXR[0][1], 11);
 
     // The box's answer holds another algorithm: the edit was of a parameter it does not have.
-    chain.BoxAsked[0].Asked();
+    chain.BoxEdits[0].Asked(std::nullopt);
     ASSERT_TRUE(chain.UpdBox(0, 1, 6));
     ASSERT_TRUE(chain.SetChainBox(boxText(Box { 1, 301, { 9, 9, 9, 10, 11, 0 } }), 0));
     EXPECT_NE(New_FXModule::QMS_FXR[0][1], 6);
 
     // Another chain's base: the edits of this one do not apply to it.
-    chain.BaseAsked.Asked();
+    chain.BaseEdits.Asked(std::nullopt);
     chain.UpdChain(7, 77);
     const QByteArray other = baseText("Small Room", editBase({ 1 }));
     ASSERT_TRUE(chain.SetChain(other, 4));

@@ -72,7 +72,8 @@ QStringList run(const std::vector<At> &steps)
             keeper.Edited(kByte, kEdit, false, now);
             break;
         case Step::SendBlock:
-            keeper.BlockSent(now);
+            // The editor's block, the edit in it, left whole.
+            keeper.BlockSent(blockHolding(kEdit), now);
             break;
         case Step::Answer: {
             QByteArray block = blockHolding(s.holds);

@@ -367,7 +367,7 @@ TEST_F(FXWinTest, AnAnswerOlderThanTheUsersEditLeavesTheEdit)
             }
             return quiet.elapsed() > 300;
         }, 3000);
-        ASSERT_EQ(chain().BoxAsked[0].Outstanding(), 0);
+        ASSERT_EQ(chain().BoxEdits[0].Outstanding(), 0);
         // A control of the rack with room to turn up.
         int param = -1;
         for (int i = 0; i < rack.count() && param < 0; ++i)
@@ -382,7 +382,7 @@ TEST_F(FXWinTest, AnAnswerOlderThanTheUsersEditLeavesTheEdit)
         // The user turns the control one step, as its drawn control does.
         ASSERT_TRUE(ParamDomain::Find(705)->Change({ .chain = 34, .box = 0 }, param, rack.At(param)->mValue + 1));
         EXPECT_NE(received().find("F0"), std::string::npos);
-        ASSERT_EQ(chain().BoxAsked[0].Outstanding(), 1);
+        ASSERT_EQ(chain().BoxEdits[0].Outstanding(), 1);
         const int edited = New_FXModule::QMS_FXR[0][size_t(param)];
 
         bool answered = false;
