@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -413,6 +414,113 @@ TEST_F(FXWinTest, AnAnswerOlderThanTheUsersEditLeavesTheEdit)
         EXPECT_EQ(rack.At(param)->mValue, edited + 3);
         FX_Module::FXCHANGED = false;
     });
+}
+
+// A box of the chain is read by the box menu's Copy, which asks it again after each reply wait
+// (1 s here), three times, then gives it up; a control of the box's rack is turned one step while
+// the read may still be out, and the instrument, which takes the step, has it turned once more at
+// its panel. The step is shown over exactly the answers to the requests that left before it: the
+// answer to a repeat that left after it shows the panel's value, and so does the answer to a read
+// asked after a read given up, which shows the instrument's own value.
+TEST_F(FXWinTest, AnEditOutlivesExactlyTheAnswersToTheRequestsThatLeftBeforeIt)
+{
+    const int replyWait = SpoolClass::ReplyTimeout_ms;
+    SpoolClass::ReplyTimeout_ms = 1000;
+    const auto restore = qScopeGuard([replyWait] {
+        SpoolClass::ReplyTimeout_ms = replyWait;
+        FX_menu_Module::Copy_FXBox.reset();
+    });
+    enum class Instrument { AtOnce, Slow, Silent };
+    const struct
+    {
+        const char *what;
+        Instrument kind;
+    } cases[] = { { "an instrument that answers at once", Instrument::AtOnce },
+        { "one that answers after 1.5 s", Instrument::Slow },
+        { "one that falls silent past the last repeat", Instrument::Silent } };
+    const QByteArray ask = bytes("F0 07 0F 00 0D 00 00 00 10 22 00 F7");  // box 1 of the insert chain
+    SimFXChain chains(*sim);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        oneBoxChain(chains);
+        inEditor([&](FXWinWindow &w) {
+            FXRackCon &rack = *w.FXRack[0];
+            ASSERT_TRUE(PumpEvents::until([&] { return !chain().ChainBox[0].isEmpty() && rack.count() > 0; }, 3000));
+            settled();
+            chains.paramWords[400] = chain().POffset[0];
+            int param = -1;
+            for (int i = 0; i < rack.count() && param < 0; ++i)
+                if (QmSVirPRGCont *control = rack.At(i); control && control->Visible && control->Max > control->mValue)
+                    param = i;
+            ASSERT_GE(param, 0);
+            const int before = rack.At(param)->mValue, edit = before + 1, panel = before + 2;
+            const int at = 6 + 2 * (chain().POffset[0] + param);
+            QByteArray &held = chains.chains[34].boxes[0];
+            const auto holds = [&] { return qint16((uchar(held[at]) << 8) | uchar(held[at + 1])); };
+            QList<int> shown;  // what the rack shows as each answer for the box is in
+            const auto answer = QObject::connect(&NOTIFY(), &Notify::fxChainBoxChanged, [&](int, int b) {
+                if (b == 0)
+                    shown << New_FXModule::QMS_FXR[0][size_t(param)];
+            });
+            const auto disconnect = qScopeGuard([answer] { QObject::disconnect(answer); });
+            const auto read = [&] {
+                FX_menu_Module::BoxMenuChosen(FX_menu_Module::BoxItem::Copy, 0);
+                ASSERT_TRUE(New_FXModule::RecFX_ON);
+            };
+            const auto ended = [&](int answers) {
+                ASSERT_TRUE(PumpEvents::until([] { return !New_FXModule::RecFX_ON; }, 8000));
+                ASSERT_TRUE(PumpEvents::until([&] { return shown.size() >= answers; }, 4000));
+                PumpEvents::settle();
+            };
+
+            sim->faults.delay_ms = c.kind == Instrument::Slow ? 1500 : 0;
+            sim->faults.silent = c.kind == Instrument::Silent;
+            sim->received.clear();
+            ui.messages.clear();
+            read();
+            if (c.kind == Instrument::AtOnce)
+                ended(1);
+            ASSERT_TRUE(ParamDomain::Find(705)->Change({ .chain = 34, .box = 0 }, param, edit));
+            if (c.kind != Instrument::Silent) {
+                ASSERT_TRUE(PumpEvents::until([&] { return holds() == edit; }, 2000));
+                held[at + 1] = char(uchar(held[at + 1]) + 1);  // turned at the panel
+                ASSERT_EQ(holds(), panel);
+            }
+            switch (c.kind) {
+            case Instrument::AtOnce:
+                EXPECT_EQ(sim->received.count(ask), 1);
+                read();
+                ended(2);
+                EXPECT_EQ(shown, (QList<int> { before, panel }));
+                break;
+            case Instrument::Slow:
+                // The repeat left at 1 s, after the step; the first answer, at 1.5 s, ends the read.
+                ended(2);
+                EXPECT_EQ(sim->received.count(ask), 2);
+                EXPECT_EQ(shown, (QList<int> { edit, panel }));
+                break;
+            case Instrument::Silent:
+                ended(0);
+                EXPECT_EQ(sim->received.count(ask), 4);
+                EXPECT_EQ(ui.messages.size(), 1) << ui.messages.join(" | ").toStdString();
+                EXPECT_EQ(shown, QList<int> {});
+                EXPECT_EQ(rack.At(param)->mValue, edit);  // no answer came
+                sim->faults.silent = false;
+                read();
+                ended(1);
+                EXPECT_EQ(shown, QList<int> { before });  // the instrument never heard the step
+                break;
+            }
+            const int last = shown.isEmpty() ? edit : shown.back();
+            EXPECT_EQ(rack.At(param)->mValue, last);
+            std::array<int, FXChainLayout::kMaxBoxParams> values {};
+            FXChainLayout::BoxParams(chain().DAT_X[0], chain().POffset[0], values);
+            EXPECT_EQ(values[size_t(param)], last);
+            sim->faults.delay_ms = 0;
+            sim->faults.silent = false;
+            FX_Module::FXCHANGED = false;
+        });
+    }
 }
 
 // After an edit, closing asks "Save FX Chain? ": Cancel keeps the window open and sends nothing;

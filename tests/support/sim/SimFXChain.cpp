@@ -88,6 +88,13 @@ SimFXChain::Chain &SimFXChain::Set(
 
 bool SimFXChain::onMessage(const QByteArray &m, SimInstrument &sim)
 {
+    // Parameter messages go on to the other parts of the instrument as well.
+    if (const std::optional<int> channel = SimAddress::ControllerChannel(m)) {
+        SimAddress &a = address_[size_t(*channel)];
+        if (const std::optional<int> value = a.Take(byteAt(m, 1), byteAt(m, 2)))
+            parameter(a, *value);
+        return false;
+    }
     if (m.size() < 8 || byteAt(m, 0) != 0xF0 || byteAt(m, 1) != 0x07)
         return false;
     if (m.size() < 12)
@@ -95,6 +102,26 @@ bool SimFXChain::onMessage(const QByteArray &m, SimInstrument &sim)
     if (byteAt(m, 4) != kFXChainType || !chains.contains(byteAt(m, 9)))
         return false;
     return m.size() == 12 ? request(m, sim) : write(m, sim);
+}
+
+void SimFXChain::parameter(const SimAddress &a, int value)
+{
+    constexpr int kProgramChains = 7, kLayerChains = 8, kBoxParameters = 4;
+    if ((a.dom != kProgramChains && a.dom != kLayerChains) || a.seg != kBoxParameters)
+        return;
+    const int context = a.dom == kProgramChains ? 32 + a.lay : a.lay;
+    if (!chains.contains(context) || a.ins >= count(chains[context]))
+        return;
+    QByteArray &box = chains[context].boxes[a.ins];
+    if (box.size() < 6)
+        return;
+    const int algorithm = (byteAt(box, 2) << 8) + byteAt(box, 3);
+    const int at = 6 + 2 * (paramWords.value(algorithm, -1) + a.pag);
+    if (!paramWords.contains(algorithm) || at + 1 >= box.size())
+        return;
+    const int raw = value < 0 ? value + 65536 : value;
+    box[at] = char((raw >> 8) & 0xFF);
+    box[at + 1] = char(raw & 0xFF);
 }
 
 bool SimFXChain::request(const QByteArray &m, SimInstrument &sim)
