@@ -417,11 +417,12 @@ TEST_F(FXWinTest, AnAnswerOlderThanTheUsersEditLeavesTheEdit)
 }
 
 // A box of the chain is read by the box menu's Copy, which asks it again after each reply wait
-// (1 s here), three times, then gives it up; a control of the box's rack is turned one step while
-// the read may still be out, and the instrument, which takes the step, has it turned once more at
-// its panel. The step is shown over exactly the answers to the requests that left before it: the
-// answer to a repeat that left after it shows the panel's value, and so does the answer to a read
-// asked after a read given up, which shows the instrument's own value.
+// (1 s here), three times, then gives it up, or by its rack, which asks it once; a control of the
+// box's rack is turned one step while the read may still be out, and the instrument, which takes
+// the step, has it turned once more at its panel. The step is shown over exactly the answers to
+// the requests that left before it: the answer to a repeat, or to another read, that left after it
+// shows the panel's value, and so does the answer to a read asked after a read given up, which
+// shows the instrument's own value.
 TEST_F(FXWinTest, AnEditOutlivesExactlyTheAnswersToTheRequestsThatLeftBeforeIt)
 {
     const int replyWait = SpoolClass::ReplyTimeout_ms;
@@ -435,9 +436,11 @@ TEST_F(FXWinTest, AnEditOutlivesExactlyTheAnswersToTheRequestsThatLeftBeforeIt)
     {
         const char *what;
         Instrument kind;
-    } cases[] = { { "an instrument that answers at once", Instrument::AtOnce },
-        { "one that answers after 1.5 s", Instrument::Slow },
-        { "one that falls silent past the last repeat", Instrument::Silent } };
+        bool rack;  // read by the rack, not by Copy
+    } cases[] = { { "an instrument that answers at once", Instrument::AtOnce, false },
+        { "one that answers after 1.5 s", Instrument::Slow, false },
+        { "one that answers after 1.5 s, the rack asking again after the step", Instrument::Slow, true },
+        { "one that falls silent past the last repeat", Instrument::Silent, false } };
     const QByteArray ask = bytes("F0 07 0F 00 0D 00 00 00 10 22 00 F7");  // box 1 of the insert chain
     SimFXChain chains(*sim);
     for (const auto &c : cases) {
@@ -464,6 +467,10 @@ TEST_F(FXWinTest, AnEditOutlivesExactlyTheAnswersToTheRequestsThatLeftBeforeIt)
             });
             const auto disconnect = qScopeGuard([answer] { QObject::disconnect(answer); });
             const auto read = [&] {
+                if (c.rack) {
+                    rack.Select_FXPR(rack.FXPresetNo);
+                    return;
+                }
                 FX_menu_Module::BoxMenuChosen(FX_menu_Module::BoxItem::Copy, 0);
                 ASSERT_TRUE(New_FXModule::RecFX_ON);
             };
@@ -494,7 +501,10 @@ TEST_F(FXWinTest, AnEditOutlivesExactlyTheAnswersToTheRequestsThatLeftBeforeIt)
                 EXPECT_EQ(shown, (QList<int> { before, panel }));
                 break;
             case Instrument::Slow:
-                // The repeat left at 1 s, after the step; the first answer, at 1.5 s, ends the read.
+                // Copy's repeat left at 1 s, after the step, and the first answer, at 1.5 s, ends the
+                // read; the rack, which asks no read again, asks once more.
+                if (c.rack)
+                    read();
                 ended(2);
                 EXPECT_EQ(sim->received.count(ask), 2);
                 EXPECT_EQ(shown, (QList<int> { edit, panel }));
