@@ -257,8 +257,8 @@ TEST_F(FXChainClassTest, BoxEditsReachTheRecordAndTheImage)
 }
 
 // An answer to a request made before the user's edit carries the value from before it: the buffer
-// keeps the edit. Edits made with no request outstanding, or of another chain or another box's
-// algorithm, are not laid over an answer.
+// keeps the edit. Edits made with no request outstanding, or before the request answered, or of
+// another chain or another box's algorithm, are not laid over an answer.
 TEST_F(FXChainClassTest, AnswersOlderThanAnEditKeepTheEdit)
 {
     FXChainClass chain;
@@ -295,6 +295,16 @@ TEST_F(FXChainClassTest, AnswersOlderThanAnEditKeepTheEdit)
     ASSERT_TRUE(chain.SetChainBox(box, 0));
     EXPECT_EQ(New_FXModule::QMS_FXR[0][1], 11);
 
+    // A request out before the edit and one after: the answer to the later one is the
+    // instrument's, taken as it comes though the edit was laid over the first.
+    chain.BoxEdits[0].Asked(std::nullopt);
+    ASSERT_TRUE(chain.UpdBox(0, 1, 7));
+    chain.BoxEdits[0].Asked(std::nullopt);
+    ASSERT_TRUE(chain.SetChainBox(box, 0));
+    EXPECT_EQ(New_FXModule::QMS_FXR[0][1], 7);
+    ASSERT_TRUE(chain.SetChainBox(box, 0));
+    EXPECT_EQ(New_FXModule::QMS_FXR[0][1], 11);
+
     // The box's answer holds another algorithm: the edit was of a parameter it does not have.
     chain.BoxEdits[0].Asked(std::nullopt);
     ASSERT_TRUE(chain.UpdBox(0, 1, 6));
@@ -307,4 +317,20 @@ TEST_F(FXChainClassTest, AnswersOlderThanAnEditKeepTheEdit)
     const QByteArray other = baseText("Small Room", editBase({ 1 }));
     ASSERT_TRUE(chain.SetChain(other, 4));
     EXPECT_EQ(uchar(chain.DAT_C[7]), uchar(MIDI_codec_Module::Data_Unpack(other.mid(20))[7]));
+
+    // The base sent whole after a request left (a chain pasted): the answer to that request, of
+    // the chain before, is turned into the one sent; the editor's own text handed back is no
+    // answer, and the next request's answer is taken as it comes.
+    const QByteArray pasted = baseText("Small Room", editBase({ 2 }));
+    chain.BaseEdits.Asked(std::nullopt);
+    chain.BaseSent(pasted);
+    {
+        const FXEditsInFlight::Echo own(chain.BaseEdits);
+        ASSERT_TRUE(chain.SetChain(pasted, 4));
+    }
+    ASSERT_TRUE(chain.SetChain(other, 4));
+    EXPECT_EQ(chain.Chain, pasted);
+    chain.BaseEdits.Asked(std::nullopt);
+    ASSERT_TRUE(chain.SetChain(other, 4));
+    EXPECT_EQ(chain.Chain, other);
 }

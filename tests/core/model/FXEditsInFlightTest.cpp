@@ -18,13 +18,14 @@ using Clock = FXEditsInFlight::Clock;
 constexpr int kByte = 237;
 constexpr qint64 kBefore = -30, kEdit = -12, kPanel = -40;
 
-enum class Step { Ask, AskAgain, GiveUp, Edit, EditUnsent, SendBlock, Answer };
+enum class Step { Ask, AskAgain, GiveUp, AskFor, Lapse, Edit, EditUnsent, SendBlock, Answer };
 struct At
 {
     int ms;
     Step step;
     qint64 holds = 0;  // Answer: the value the instrument's block holds
     qint64 shows = 0;  // Answer: the value the editor's block shows once the answer is in
+    int until = 0;     // Lapse: the time its requests count until
 };
 
 QByteArray blockHolding(qint64 value)
@@ -64,6 +65,12 @@ QStringList run(const std::vector<At> &steps)
             break;
         case Step::GiveUp:
             keeper.GivenUp(givenUp, now);
+            break;
+        case Step::AskFor:
+            keeper.AskedFor(1, now);
+            break;
+        case Step::Lapse:
+            keeper.Lapses(1, time(s.until), now);
             break;
         case Step::Edit:
             keeper.Edited(kByte, kEdit, true, now);
@@ -141,8 +148,44 @@ TEST(FXEditsInFlight, AnEditOutlivesTheAnswersToTheRequestsBeforeIt)
     }
 }
 
+// A read whose sender asks it again for as long as it likes (the FX box transfer asks again after
+// each answer to another of its reads) counts each of its requests until the sender gives it up,
+// or, answered, lets the rest lapse when it would have given it up.
+TEST(FXEditsInFlight, ARequestOfAReadItsSenderGivesUpCountsUntilThen)
+{
+    using S = Step;
+    const struct
+    {
+        const char *what;
+        std::vector<At> steps;
+    } cases[] = {
+        { "asked again past the time a read is otherwise given up",
+            { { 0, S::AskFor }, { 1000, S::AskFor }, { 2000, S::AskFor }, { 3000, S::AskFor },
+                { 4000, S::AskFor }, { 5000, S::AskFor }, { 5500, S::Edit }, { 6000, S::Answer, kBefore, kEdit },
+                { 6000, S::Lapse, 0, 0, 6000 }, { 7000, S::Ask }, { 7005, S::Answer, kPanel, kPanel } } },
+        { "given up, then answered late",
+            { { 0, S::AskFor }, { 500, S::Edit }, { 1000, S::AskFor }, { 1500, S::Lapse, 0, 0, 1500 },
+                { 1600, S::Answer, kBefore, kBefore } } },
+        { "answered, the repeat before the edit answered after",
+            { { 0, S::AskFor }, { 1000, S::AskFor }, { 1200, S::Edit }, { 1500, S::Answer, kBefore, kEdit },
+                { 1500, S::Lapse, 0, 0, 3500 }, { 2500, S::Answer, kBefore, kEdit }, { 3000, S::Ask },
+                { 3005, S::Answer, kPanel, kPanel } } },
+        { "answered, the repeat's answer lost",
+            { { 0, S::AskFor }, { 1000, S::AskFor }, { 1200, S::Edit }, { 1500, S::Answer, kBefore, kEdit },
+                { 1500, S::Lapse, 0, 0, 3500 }, { 4000, S::Ask }, { 4005, S::Answer, kPanel, kPanel } } },
+        { "another read asked after the edit while the first is out",
+            { { 0, S::AskFor }, { 500, S::Edit }, { 600, S::Ask }, { 1500, S::Answer, kBefore, kEdit },
+                { 1500, S::Lapse, 0, 0, 4000 }, { 1600, S::Answer, kPanel, kPanel } } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(run(c.steps), QStringList {}) << run(c.steps).join(" | ").toStdString();
+    }
+}
+
 // An edit that waits for the whole block to go is laid over every answer until it goes; once it
-// has gone, it is kept as an edit sent then.
+// has gone, it is kept as an edit sent then. So is a block sent whole with no edit waiting (a
+// paste): it stands over the answers to the requests before it.
 TEST(FXEditsInFlight, AnEditNotSentYetOutlivesEveryAnswerBeforeItGoes)
 {
     using S = Step;
@@ -155,6 +198,9 @@ TEST(FXEditsInFlight, AnEditNotSentYetOutlivesEveryAnswerBeforeItGoes)
         { { 0, S::Ask }, { 1000, S::AskAgain }, { 1100, S::EditUnsent }, { 1200, S::SendBlock },
             { 1500, S::Answer, kBefore, kEdit }, { 2500, S::Answer, kBefore, kEdit }, { 3000, S::Ask },
             { 4500, S::Answer, kPanel, kPanel } },
+        { { 0, S::Ask }, { 100, S::SendBlock }, { 150, S::Ask }, { 200, S::Answer, kBefore, kEdit },
+            { 250, S::Answer, kPanel, kPanel } },
+        { { 0, S::SendBlock }, { 10, S::Ask }, { 15, S::Answer, kPanel, kPanel } },
     };
     for (const std::vector<At> &steps : cases)
         EXPECT_EQ(run(steps), QStringList {}) << run(steps).join(" | ").toStdString();
