@@ -35,14 +35,17 @@
 #include "core/model/ObjProgramTestImages.h"
 #include "core/setup/SetupFXFixture.h"
 #include "fx/FXSelect.h"
+#include "master/MasterEQCOMP.h"
 #include "master/MasterWindows.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/FXParameterBlock.h"
+#include "model/MIDI_codec_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
 #include "objects/CommandModule.h"
+#include "objects/Copy_Module.h"
 #include "model/Vyx_Program_Setup_Module.h"
 #include "params/DrawnControlContainer.h"
 #include "params/ParControlRow.h"
@@ -61,6 +64,7 @@
 #include "setup/SetupMenuHandler.h"
 #include "setup/SetupWin.h"
 #include "setup/Setup_AFX.h"
+#include "setup/Setup_Menu_Module.h"
 #include "shell/Win_Manage_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimReceived.h"
@@ -1245,4 +1249,73 @@ TEST_F(SetupFXWindowsTest, AValueTypedAtAPersonsPaceIsTakenOrRefusedWithAMessage
         PumpEvents::settle();
         QTest::qWait(200);
     }
+}
+
+// The EQ menu's paste sends the whole block at once: it is kept over the answer to a request that
+// left before it, which the instrument made from the block it held before; the answer to a request
+// that left after it, when the compressor has been turned at the panel, shows the panel's value.
+TEST_F(SetupFXWindowsTest, APastedEQOutlivesTheAnswersToTheRequestsThatLeftBeforeIt)
+{
+    constexpr qint64 kBefore = -30, kPasted = -12, kPanel = -40;  // compressor Out Gain (byte 237)
+    const struct
+    {
+        const char *what;
+        QWidget &(*window)();
+        int domain;
+        int number;
+        bool master;
+    } roads[] = {
+        { "setup", []() -> QWidget & { return SetupEQCOMP(); }, 713, 2237, false },
+        { "master", []() -> QWidget & { return MasterEQCOMP(); }, 711, 237, true },
+    };
+    const auto outGain = [](const QByteArray &block) { return block.mid(236, 2); };
+    const auto holding = [](qint64 value) {
+        QByteArray block(500, '\0');
+        FXParameterBlock::Store(block, 237, value);
+        return block.mid(236, 2);
+    };
+    for (const auto &r : roads) {
+        SCOPED_TRACE(r.what);
+        QByteArray &held = r.master ? parameters->master.fx : setup->fx;
+        FXParameterBlock::Store(held, 237, kBefore);
+        ParamDomain &domain = *ParamDomain::Find(r.domain);
+        QList<qint64> shown;
+        const auto record = [&] { shown << *domain.Value({}, r.number); };
+        const QMetaObject::Connection blocks = r.master
+            ? QObject::connect(&NOTIFY(), &Notify::masterFXChanged, record)
+            : QObject::connect(&NOTIFY(), &Notify::setupFXChanged, record);
+        const auto disconnect = qScopeGuard([blocks] { QObject::disconnect(blocks); });
+        QWidget &w = r.window();
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(PumpEvents::until([&] { return !shown.isEmpty(); }, 5000));
+        PumpEvents::settle();
+        ASSERT_EQ(domain.Value({}, r.number), kBefore);
+        // The clipboard holds an EQ copied with Out Gain -6 dB.
+        QByteArray copied = MIDI_codec_Module::Data_Unpack(r.master
+                ? Vyx_Program_Setup_Module::VyxMASTER()->PackFX()
+                : Program_Banks_Module::VyxSET->PackFX());
+        FXParameterBlock::Store(copied, 237, kPasted);
+        Copy_Module::Copy_SetEQ = MIDI_codec_Module::Data_Pack(copied);
+
+        sim->faults.delay_ms = 300;
+        const auto ask = [&] { r.master ? DumpReq_Module::ASK_MASTER_FX() : DumpReq_Module::ASK_SETUP_FX(0); };
+        ask();
+        Setup_Menu_Module::HandlerPopUpEQ(r.master ? "mfx" : "sfx", Setup_Menu_Module::kEQPaste);
+        ASSERT_TRUE(PumpEvents::until([&] { return outGain(held) == holding(kPasted); }, 2000));
+        EXPECT_EQ(domain.Value({}, r.number), kPasted);
+        FXParameterBlock::Store(held, 237, kPanel);
+        shown.clear();
+        ask();
+        ASSERT_TRUE(PumpEvents::until([&] { return shown.contains(kPanel); }, 3000));
+        PumpEvents::settle();
+        EXPECT_FALSE(shown.contains(kBefore)) << "the paste was turned back";
+        EXPECT_EQ(shown.back(), kPanel);
+        EXPECT_EQ(domain.Value({}, r.number), kPanel);
+        sim->faults.delay_ms = 0;
+        w.close();
+        PumpEvents::settle();
+    }
+    Copy_Module::Copy_SetEQ.clear();
 }

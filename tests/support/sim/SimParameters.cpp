@@ -103,6 +103,12 @@ bool SimParameters::onMessage(const QByteArray &m, SimInstrument &sim)
         algorithms[uchar(m[7])][uchar(m[9])] = MIDI_codec_Module::Data_Unpack(m.mid(11)).left(24);
         return false;
     }
+    // A master FX block written into the edit buffer replaces it (the edit buffers acknowledge it).
+    if (m.size() > 12 && uchar(m[1]) == 0x07 && uchar(m[4]) == kMasterDomain && uchar(m[7]) == 0
+        && uchar(m[8]) == 1 && uchar(m[10]) != 0) {
+        master.fx = MIDI_codec_Module::Data_Unpack(m.mid(11)).leftJustified(500, '\0', true);
+        return false;
+    }
     // Requests (12 bytes, op 0) for the common block, the layers and the layers' algorithms of a
     // channel's edit buffer.
     if (m.size() != 12 || uchar(m[1]) != 0x07 || uchar(m[10]) != 0 || uchar(m[7]) >= kChannels)

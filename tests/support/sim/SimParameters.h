@@ -17,7 +17,8 @@ class SimInstrument;
 // the layers and the layers' algorithms from them. Algorithm writes into the edit buffer are kept
 // and algorithm-editing messages (domain 11) step the layer's algorithm. Setup zone parameter
 // messages (domain 5) set the zone's values; master parameter messages (domains 14 and 15) the
-// master blocks, from which the requests for the master MIDI and FX blocks are answered.
+// master blocks, from which the requests for the master MIDI and FX blocks are answered;
+// a master FX block written into the edit buffer replaces it.
 class SimParameters
 {
 public:
