@@ -261,7 +261,8 @@ void AskChainBox(qint64 box)
     if (New_FXModule::RecFX_ON)
         ask(boxRequest(box), true);
     else
-        DumpReq_Module::ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, int(box), ObjectModule::Cur_Chain);
+        DumpReq_Module::ASK_FX_CHAINBOX(
+            0, Declaration_Module::CUR_CHANNEL, int(box), ObjectModule::Cur_Chain);
 }
 
 bool ShowMe(qint64 code, qint64 a, qint64 b)

@@ -132,7 +132,10 @@ void ASK_ALG(qint64 id, qint64 channel, qint64 layer)
 }
 
 // Their answers may predate the chain's edits (see FXBlockReads).
-void ASK_FX_CHAIN(qint64 id, qint64 channel, qint64 chain) { sendRead(FXChainRequest(id, channel, chain)); }
+void ASK_FX_CHAIN(qint64 id, qint64 channel, qint64 chain)
+{
+    sendRead(FXChainRequest(id, channel, chain));
+}
 void ASK_FX_CHAINBOX(qint64 id, qint64 channel, qint64 box, qint64 chain)
 {
     sendRead(FXChainBoxRequest(id, channel, box, chain));

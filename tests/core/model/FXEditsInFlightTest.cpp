@@ -25,7 +25,7 @@ struct At
     Step step;
     qint64 holds = 0;  // Answer: the value the instrument's block holds
     qint64 shows = 0;  // Answer: the value the editor's block shows once the answer is in
-    int until = 0;     // Lapse: the time its requests count until
+    int until = 0;  // Lapse: the time its requests count until
 };
 
 QByteArray blockHolding(qint64 value)
@@ -161,8 +161,9 @@ TEST(FXEditsInFlight, ARequestOfAReadItsSenderGivesUpCountsUntilThen)
     } cases[] = {
         { "asked again past the time a read is otherwise given up",
             { { 0, S::AskFor }, { 1000, S::AskFor }, { 2000, S::AskFor }, { 3000, S::AskFor },
-                { 4000, S::AskFor }, { 5000, S::AskFor }, { 5500, S::Edit }, { 6000, S::Answer, kBefore, kEdit },
-                { 6000, S::Lapse, 0, 0, 6000 }, { 7000, S::Ask }, { 7005, S::Answer, kPanel, kPanel } } },
+                { 4000, S::AskFor }, { 5000, S::AskFor }, { 5500, S::Edit },
+                { 6000, S::Answer, kBefore, kEdit }, { 6000, S::Lapse, 0, 0, 6000 }, { 7000, S::Ask },
+                { 7005, S::Answer, kPanel, kPanel } } },
         { "given up, then answered late",
             { { 0, S::AskFor }, { 500, S::Edit }, { 1000, S::AskFor }, { 1500, S::Lapse, 0, 0, 1500 },
                 { 1600, S::Answer, kBefore, kBefore } } },

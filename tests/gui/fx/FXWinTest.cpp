@@ -448,12 +448,14 @@ TEST_F(FXWinTest, AnEditOutlivesExactlyTheAnswersToTheRequestsThatLeftBeforeIt)
         oneBoxChain(chains);
         inEditor([&](FXWinWindow &w) {
             FXRackCon &rack = *w.FXRack[0];
-            ASSERT_TRUE(PumpEvents::until([&] { return !chain().ChainBox[0].isEmpty() && rack.count() > 0; }, 3000));
+            ASSERT_TRUE(
+                PumpEvents::until([&] { return !chain().ChainBox[0].isEmpty() && rack.count() > 0; }, 3000));
             settled();
             chains.paramWords[400] = chain().POffset[0];
             int param = -1;
             for (int i = 0; i < rack.count() && param < 0; ++i)
-                if (QmSVirPRGCont *control = rack.At(i); control && control->Visible && control->Max > control->mValue)
+                if (QmSVirPRGCont *control = rack.At(i);
+                    control && control->Visible && control->Max > control->mValue)
                     param = i;
             ASSERT_GE(param, 0);
             const int before = rack.At(param)->mValue, edit = before + 1, panel = before + 2;

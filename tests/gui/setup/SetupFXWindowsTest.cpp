@@ -44,9 +44,9 @@
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/CommandModule.h"
 #include "objects/Copy_Module.h"
-#include "model/Vyx_Program_Setup_Module.h"
 #include "params/DrawnControlContainer.h"
 #include "params/ParControlRow.h"
 #include "params/ParamDomain.h"
@@ -1293,14 +1293,15 @@ TEST_F(SetupFXWindowsTest, APastedEQOutlivesTheAnswersToTheRequestsThatLeftBefor
         PumpEvents::settle();
         ASSERT_EQ(domain.Value({}, r.number), kBefore);
         // The clipboard holds an EQ copied with Out Gain -6 dB.
-        QByteArray copied = MIDI_codec_Module::Data_Unpack(r.master
-                ? Vyx_Program_Setup_Module::VyxMASTER()->PackFX()
-                : Program_Banks_Module::VyxSET->PackFX());
+        QByteArray copied
+            = MIDI_codec_Module::Data_Unpack(r.master ? Vyx_Program_Setup_Module::VyxMASTER()->PackFX()
+                                                      : Program_Banks_Module::VyxSET->PackFX());
         FXParameterBlock::Store(copied, 237, kPasted);
         Copy_Module::Copy_SetEQ = MIDI_codec_Module::Data_Pack(copied);
 
         sim->faults.delay_ms = 300;
-        const auto ask = [&] { r.master ? DumpReq_Module::ASK_MASTER_FX() : DumpReq_Module::ASK_SETUP_FX(0); };
+        const auto ask
+            = [&] { r.master ? DumpReq_Module::ASK_MASTER_FX() : DumpReq_Module::ASK_SETUP_FX(0); };
         ask();
         Setup_Menu_Module::HandlerPopUpEQ(r.master ? "mfx" : "sfx", Setup_Menu_Module::kEQPaste);
         ASSERT_TRUE(PumpEvents::until([&] { return outGain(held) == holding(kPasted); }, 2000));
