@@ -17,7 +17,7 @@
 #include "model/New_FXModule.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/EditReads.h"
-#include "protocol/FXBlockReads.h"
+#include "protocol/BlockKeepers.h"
 #include "protocol/MessageSender.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
@@ -42,7 +42,7 @@ QTimer &waiting()
 
 // The reads of the running operation not answered yet, and how often they went out again since
 // the instrument last answered one. Each read has a number of its own: the chain's edits keepers
-// count every request of it until it is answered or given up (see FXBlockReads).
+// count every request of it until it is answered or given up (see BlockKeepers).
 struct Read
 {
     QByteArray request;
@@ -67,7 +67,7 @@ void forgetReads()
 {
     const auto now = std::chrono::steady_clock::now();
     for (const Read &read : awaited)
-        FXBlockReads::Lapses(read.request, read.number, now);
+        BlockKeepers::Lapses(read.request, read.number, now);
     awaited.clear();
     repeats = 0;
     baseArrived = false;
@@ -81,7 +81,7 @@ void waitAgain()
 
 void send(Read read)
 {
-    FXBlockReads::SentFor(read.request, read.number);
+    BlockKeepers::SentFor(read.request, read.number);
     MessageSender::Send(read.request);
 }
 
@@ -113,7 +113,7 @@ bool answered(const QByteArray &request)
     // given up, as those of a read nothing asks again.
     const auto rest = std::chrono::milliseconds(std::max(0, waiting().remainingTime()))
         + std::chrono::milliseconds(replyWait()) * (SpoolClass::kRepeats - repeats);
-    FXBlockReads::Lapses(it->request, it->number, std::chrono::steady_clock::now() + rest);
+    BlockKeepers::Lapses(it->request, it->number, std::chrono::steady_clock::now() + rest);
     awaited.erase(it);
     repeats = 0;
     waitAgain();

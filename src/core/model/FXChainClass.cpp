@@ -127,7 +127,7 @@ bool FXChainClass::SetChain(const QByteArray &text, int context)
     ObjectModule::Cur_Chain = context;
     // What the editor sent after the answered request left is newer than this answer: a text sent
     // whole stands for it, and the edits go over that. Edits of another chain do not apply.
-    const FXEditsInFlight::Laid laid = BaseEdits.Answer();
+    const EditsInFlight::Laid laid = BaseEdits.Answer();
     const QByteArray &taken = laid.block ? *laid.block : text;
     const bool sameChain = !Chain.isEmpty() && Chain.left(kNameLength) == taken.left(kNameLength);
     if (!acceptBase(taken))
@@ -187,7 +187,7 @@ bool FXChainClass::SetChainBox(const QByteArray &text, int box)
     const int algorithm = FXAlg[box];
     // What the editor sent after the answered request left is newer than this answer; edits of
     // another algorithm's parameters do not apply.
-    const FXEditsInFlight::Laid laid = BoxEdits[box].Answer();
+    const EditsInFlight::Laid laid = BoxEdits[box].Answer();
     if (!acceptBox(laid.block ? *laid.block : text, box))
         return false;
     if (FXAlg[box] == algorithm)
@@ -384,7 +384,7 @@ void FXChainClass::U_Format_FXC(const QByteArray &text)
 {
     const QByteArray base = Vyx_File_Module::GET_DATA_FROM_FILE("FXCh*Data>", "<FXCh*Data", text);
     // A record read in is no answer of the instrument.
-    const FXEditsInFlight::Echo own(BaseEdits);
+    const EditsInFlight::Echo own(BaseEdits);
     if (base.isEmpty() || !SetChain(base, int(ObjectModule::Cur_Chain)))
         return;
     for (int n = 0; n < boxCount(); ++n) {

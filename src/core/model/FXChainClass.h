@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "FXEditsInFlight.h"
+#include "EditsInFlight.h"
 #include "ModelSender.h"
 
 class ObjFXChainClass;
@@ -42,10 +42,10 @@ public:
     bool ROM = false;
 
     // The user's edits of the base and of each box, and the texts the editor sent whole, laid
-    // again over the answers to the requests that left before them (see FXEditsInFlight). The
-    // requests for the base and each box are counted by them as they leave (see FXBlockReads).
-    FXEditsInFlight BaseEdits;
-    std::array<FXEditsInFlight, kBoxes> BoxEdits;
+    // again over the answers to the requests that left before them (see EditsInFlight). The
+    // requests for the base and each box are counted by them as they leave (see BlockKeepers).
+    EditsInFlight BaseEdits;
+    std::array<EditsInFlight, kBoxes> BoxEdits;
 
     // What a chain loaded from a stored image had beyond the edit form: the body bytes before
     // the base block and the info part behind the boxes. Empty for a chain from the instrument.

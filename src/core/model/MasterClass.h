@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "FXEditsInFlight.h"
+#include "EditsInFlight.h"
 // The editor's copy of the instrument's master edit buffer: the master MIDI block, the master FX
 // block and the editor-state block, and the per-channel values of the channel program reply.
 class MasterClass
@@ -29,11 +29,11 @@ public:
     void SetMM(const QByteArray &text);
     void UpdMM(int parameter, qint64 value);
     // Writes a master FX byte and sends its message; an answer that predates the message does not
-    // turn it back (see FXEditsInFlight).
+    // turn it back (see EditsInFlight).
     void UpdFX(int parameter, qint64 value);
     QByteArray PackFX() const;
     void SetFX(const QByteArray &text);
-    FXEditsInFlight &FXEdits() { return fxEdits_; }
+    EditsInFlight &FXEdits() { return fxEdits_; }
     // The whole master FX block, packed as payload, has left for the instrument. While an Echo of
     // FXEdits() stands, a block handed to SetFX is that block handed back: no answer.
     void FXBlockSent(const QByteArray &payload);
@@ -74,5 +74,5 @@ private:
     }
     std::optional<qint64> ruleR(int o) const;
 
-    FXEditsInFlight fxEdits_;
+    EditsInFlight fxEdits_;
 };

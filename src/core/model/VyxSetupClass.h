@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "EditMessage.h"
-#include "FXEditsInFlight.h"
+#include "EditsInFlight.h"
 #include "ModelSender.h"
 
 // The setup edit buffer: the editor's copy of the setup in the instrument's setup edit buffer,
@@ -74,8 +74,8 @@ public:
     // What the editor knows of DAT_F against the instrument's setup FX block. A block put into
     // DAT_F (the instrument's answer, a stored setup brought in, the editor's own block sent) is
     // the setup's own; after the instrument has taken another setup it is that setup's no more.
-    // The edits keeper counts the requests for the block (see FXEditsInFlight).
-    FXEditsInFlight &FXEdits() { return fxEdits_; }
+    // The edits keeper counts the requests for the block (see EditsInFlight).
+    EditsInFlight &FXEdits() { return fxEdits_; }
     void FXSetupChanged();
     bool FXOfAnotherSetup() const { return fxOtherSetup_; }
     // The whole block, packed as payload, has left for the instrument's edit buffer. While an Echo
@@ -108,5 +108,5 @@ private:
     int zoneCount() const;
 
     bool fxOtherSetup_ = false;
-    FXEditsInFlight fxEdits_;
+    EditsInFlight fxEdits_;
 };

@@ -43,7 +43,7 @@ QByteArray request(qint64 id, qint64 domain, qint64 where, qint64 segment, qint6
     return Request_Message(id, domain, id != 0 ? kStored : where, segment, instance);
 }
 
-// A read of an edit buffer: sent, then watched for its answer (see EditReads, FXBlockReads).
+// A read of an edit buffer: sent, then watched for its answer (see EditReads, BlockKeepers).
 void sendRead(const QByteArray &request)
 {
     MessageSender::Send(request);
@@ -131,7 +131,7 @@ void ASK_ALG(qint64 id, qint64 channel, qint64 layer)
     sendRead(AlgorithmRequest(id, channel, layer));
 }
 
-// Their answers may predate the chain's edits (see FXBlockReads).
+// Their answers may predate the chain's edits (see BlockKeepers).
 void ASK_FX_CHAIN(qint64 id, qint64 channel, qint64 chain)
 {
     sendRead(FXChainRequest(id, channel, chain));
@@ -168,7 +168,7 @@ void ASK_SUMMARY_SETUP(qint64 id)
 }
 
 void ASK_MASTER_MIDI() { MessageSender::Send(MasterMIDIRequest()); }
-// Its answer may predate the master's effect edits (see FXBlockReads).
+// Its answer may predate the master's effect edits (see BlockKeepers).
 void ASK_MASTER_FX() { sendRead(MasterFXRequest()); }
 void ASK_MASTER_VOLP() { MessageSender::Send(MasterVolPRequest()); }
 

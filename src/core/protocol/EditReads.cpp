@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "FXBlockReads.h"
+#include "BlockKeepers.h"
 #include "MessageSender.h"
 #include "SendSpool.h"
 #include "SpoolClass.h"
@@ -117,7 +117,7 @@ void timedOut()
             Diagnostics::log(QStringLiteral("no answer to the read of %1: given up").arg(What(it->request)));
             unanswered.append(What(it->request));
             if (it->givenUp)
-                FXBlockReads::GivenUp(it->request, *it->givenUp);
+                BlockKeepers::GivenUp(it->request, *it->givenUp);
             it = reads.erase(it);
         }
     }
@@ -125,7 +125,7 @@ void timedOut()
     // The same request again, byte for byte: a request of its own.
     for (const Read &read : again) {
         MessageSender::Send(read.request);
-        FXBlockReads::Sent(read.request, read.givenUp);
+        BlockKeepers::Sent(read.request, read.givenUp);
     }
     if (!unanswered.isEmpty())
         UI().message(NoAnswerText(unanswered));
@@ -135,10 +135,10 @@ void timedOut()
 
 void Asked(const QByteArray &request)
 {
-    // A read nothing asks again is given up, for the effect blocks' keepers, when it would be if
+    // A read nothing asks again is given up, for the blocks' keepers, when it would be if
     // it were.
-    const std::optional<Clock::time_point> givenUp = FXBlockReads::GiveUpTime(Clock::now());
-    FXBlockReads::Sent(request, givenUp);
+    const std::optional<Clock::time_point> givenUp = BlockKeepers::GiveUpTime(Clock::now());
+    BlockKeepers::Sent(request, givenUp);
     if (What(request).isEmpty() || SpoolClass::ReplyTimeout_ms <= 0 || !Global_Module::offline
         || !MIDI_Module::HasOutput() || othersWatch())
         return;

@@ -7,7 +7,7 @@
 
 #include "ClockWin.h"
 #include "FIFOClass.h"
-#include "FXBlockReads.h"
+#include "BlockKeepers.h"
 #include "MessageSender.h"
 #include "ObjectModule.h"
 #include "Opcode_Module.h"
@@ -164,7 +164,7 @@ void Send_Edit_SetupFX(const QByteArray &payload, qint64 op, bool echo)
     if (!sendFXBlock(Setup, data, "setup", op))
         return;
     // Whatever the block holds, a paste or a reset of its EQ, the setup's own values, it went whole.
-    const FXBlockReads::OwnBlock own(Setup, 1, 0, data);
+    const BlockKeepers::OwnBlock own(Setup, 1, 0, data);
     if (echo && fifo())
         fifo()->Receive_Edit_Setup_FX(data);
 }
@@ -175,7 +175,7 @@ void Send_Edit_MasterFX(const QByteArray &payload, qint64 op, bool echo)
     const QByteArray data = payload.isEmpty() && master ? master->PackFX() : payload;
     if (!sendFXBlock(Master, data, "master", op))
         return;
-    const FXBlockReads::OwnBlock own(Master, 1, 0, data);
+    const BlockKeepers::OwnBlock own(Master, 1, 0, data);
     if (echo && fifo())
         fifo()->Receive_Edit_Master_FX(data);
 }
@@ -189,11 +189,11 @@ void Send_Edit_FXBase(qint64 chain, const QByteArray &payload, qint64 op, bool e
         return;
     ObjectModule::Cur_Chain = chain;
     {
-        const FXEditsInFlight::Echo taken(c->BaseEdits);
+        const EditsInFlight::Echo taken(c->BaseEdits);
         c->SetChain(payload, int(chain));
     }
     send(FXChain, 0, 0, chain, c->Chain, op);
-    const FXBlockReads::OwnBlock own(FXChain, 0, int(chain), c->Chain);
+    const BlockKeepers::OwnBlock own(FXChain, 0, int(chain), c->Chain);
     if (echo && fifo())
         fifo()->Receive_Edit_FX_Chain(payload, chain);
 }
@@ -207,11 +207,11 @@ void Send_Edit_FXChainBox(qint64 chain, qint64 box, const QByteArray &payload, q
         return;
     ObjectModule::Cur_Chain = chain;
     {
-        const FXEditsInFlight::Echo taken(c->BoxEdits[size_t(box)]);
+        const EditsInFlight::Echo taken(c->BoxEdits[size_t(box)]);
         c->SetChainBox(payload, int(box));
     }
     send(FXChain, 0, kBoxSegment + box, chain, c->ChainBox[size_t(box)], op);
-    const FXBlockReads::OwnBlock own(FXChain, int(kBoxSegment + box), int(chain), c->ChainBox[size_t(box)]);
+    const BlockKeepers::OwnBlock own(FXChain, int(kBoxSegment + box), int(chain), c->ChainBox[size_t(box)]);
     if (echo && fifo())
         fifo()->Receive_Edit_FX_ChainBox(payload, box);
 }

@@ -6,7 +6,7 @@
 #include "EditHeader.h"
 #include "Error_Handlers.h"
 #include "FIFOClass.h"
-#include "FXBlockReads.h"
+#include "BlockKeepers.h"
 #include "ObjectMessages.h"
 #include "SendSpool.h"
 #include "SpoolView.h"
@@ -447,7 +447,7 @@ void SpoolClass::Update(qint64 index)
         if (where != kStored) {
             // The effect blocks are about to leave whole, the editor's own: what comes back here
             // answers no request, and an answer to one that left before holds them all the same.
-            const FXBlockReads::OwnBlock own(int(type), int(sub), int(idx), data);
+            const BlockKeepers::OwnBlock own(int(type), int(sub), int(idx), data);
             if (type == 2 && sub == 0)
                 fifo->Receive_Edit_Prog_Comm(where, data);
             else if (type == 2 && sub == 1)

@@ -325,7 +325,7 @@ TEST_F(FXChainClassTest, AnswersOlderThanAnEditKeepTheEdit)
     chain.BaseEdits.Asked(std::nullopt);
     chain.BaseSent(pasted);
     {
-        const FXEditsInFlight::Echo own(chain.BaseEdits);
+        const EditsInFlight::Echo own(chain.BaseEdits);
         ASSERT_TRUE(chain.SetChain(pasted, 4));
     }
     ASSERT_TRUE(chain.SetChain(other, 4));

@@ -1,28 +1,28 @@
-#include "FXEditsInFlight.h"
+#include "EditsInFlight.h"
 
 #include <algorithm>
 
 #include "FXParameterBlock.h"
 
-void FXEditsInFlight::Asked(std::optional<Clock::time_point> until, Clock::time_point now)
+void EditsInFlight::Asked(std::optional<Clock::time_point> until, Clock::time_point now)
 {
     expire(now);
     requests_.push_back({ ++asked_, until, std::nullopt });
 }
 
-void FXEditsInFlight::AskedFor(quint64 read, Clock::time_point now)
+void EditsInFlight::AskedFor(quint64 read, Clock::time_point now)
 {
     expire(now);
     requests_.push_back({ ++asked_, std::nullopt, read });
 }
 
-void FXEditsInFlight::GivenUp(Clock::time_point until, Clock::time_point now)
+void EditsInFlight::GivenUp(Clock::time_point until, Clock::time_point now)
 {
     std::erase_if(requests_, [until](const Request &r) { return r.until && *r.until <= until; });
     expire(now);
 }
 
-void FXEditsInFlight::Lapses(quint64 read, Clock::time_point until, Clock::time_point now)
+void EditsInFlight::Lapses(quint64 read, Clock::time_point until, Clock::time_point now)
 {
     for (Request &r : requests_)
         if (r.read == read) {
@@ -32,7 +32,7 @@ void FXEditsInFlight::Lapses(quint64 read, Clock::time_point until, Clock::time_
     expire(now);
 }
 
-void FXEditsInFlight::Edited(int index, qint64 value, bool sent, Clock::time_point now)
+void EditsInFlight::Edited(int index, qint64 value, bool sent, Clock::time_point now)
 {
     expire(now);
     // The newer edit of a byte stands for the older one: it is kept over every answer the older
@@ -44,7 +44,7 @@ void FXEditsInFlight::Edited(int index, qint64 value, bool sent, Clock::time_poi
         edits_.push_back({ index, value, asked_ });
 }
 
-void FXEditsInFlight::BlockSent(const QByteArray &block, Clock::time_point now)
+void EditsInFlight::BlockSent(const QByteArray &block, Clock::time_point now)
 {
     expire(now);
     edits_.clear();
@@ -53,7 +53,7 @@ void FXEditsInFlight::BlockSent(const QByteArray &block, Clock::time_point now)
         block_ = Block { block, asked_ };
 }
 
-FXEditsInFlight::Laid FXEditsInFlight::Answer(Clock::time_point now)
+EditsInFlight::Laid EditsInFlight::Answer(Clock::time_point now)
 {
     if (echoes_ > 0)
         return {};
@@ -73,7 +73,7 @@ FXEditsInFlight::Laid FXEditsInFlight::Answer(Clock::time_point now)
     return laid;
 }
 
-void FXEditsInFlight::Answered(QByteArray &block, Clock::time_point now)
+void EditsInFlight::Answered(QByteArray &block, Clock::time_point now)
 {
     const Laid laid = Answer(now);
     if (laid.block)
@@ -82,31 +82,31 @@ void FXEditsInFlight::Answered(QByteArray &block, Clock::time_point now)
         FXParameterBlock::Store(block, index, value);
 }
 
-void FXEditsInFlight::ClearEdits()
+void EditsInFlight::ClearEdits()
 {
     edits_.clear();
     block_.reset();
 }
 
-void FXEditsInFlight::Reset()
+void EditsInFlight::Reset()
 {
     requests_.clear();
     ClearEdits();
 }
 
-qsizetype FXEditsInFlight::Outstanding(Clock::time_point now) const
+qsizetype EditsInFlight::Outstanding(Clock::time_point now) const
 {
     return std::count_if(
         requests_.begin(), requests_.end(), [now](const Request &r) { return !r.until || *r.until > now; });
 }
 
-void FXEditsInFlight::expire(Clock::time_point now)
+void EditsInFlight::expire(Clock::time_point now)
 {
     std::erase_if(requests_, [now](const Request &r) { return r.until && *r.until <= now; });
     prune();
 }
 
-void FXEditsInFlight::prune()
+void EditsInFlight::prune()
 {
     // The requests stay in the order they left: the first is the oldest still counted.
     const std::optional<quint64> oldest

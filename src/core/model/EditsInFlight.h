@@ -6,18 +6,21 @@
 #include <utility>
 #include <vector>
 
-// The edits of an effect block (the setup's or the master's FX block, an FX chain's base or one of
-// its boxes) that an answer of the instrument may not hold yet. The instrument answers the
+// The edits of one block of an edit buffer (the setup's or the master's FX block, an FX chain's
+// base or one of its boxes; a channel's program common, organ block, one of its layers or a layer's
+// algorithm) that an answer of the instrument may not hold yet. An edit is a value at an index of
+// the owner's choosing (a byte of an effect block, a layer parameter...), which the owner lays
+// over an answer. The instrument answers the
 // requests for the block in turn and takes each edit as its message arrives, so an answer holds
 // the edits whose messages left before its request did, and none that left after.
-// An edit whose message has not left yet (the setup's EQ and compressor go out as the whole
-// block, on a timer) is laid over every answer until it leaves; one that has left is laid over
+// An edit whose message has not left yet (the setup's EQ and compressor, or a program-common
+// value without a parameter message, go out as the whole block, on a timer) is laid over every answer until it leaves; one that has left is laid over
 // the answers to the requests that left before it and are still outstanding. The whole block sent
 // is such an edit too, of every byte. Every request that leaves counts, a read asked again as much
 // as the first ask; a request stops counting when it is answered, or when its read is given up
 // (the time it would be given up, for a request nothing asks again): the answer to a request that
 // left after the edit is the instrument's own word.
-class FXEditsInFlight
+class EditsInFlight
 {
 public:
     using Clock = std::chrono::steady_clock;
@@ -67,7 +70,7 @@ public:
     class Echo
     {
     public:
-        explicit Echo(FXEditsInFlight &keeper)
+        explicit Echo(EditsInFlight &keeper)
             : keeper_(keeper)
         {
             ++keeper_.echoes_;
@@ -77,7 +80,7 @@ public:
         Echo &operator=(const Echo &) = delete;
 
     private:
-        FXEditsInFlight &keeper_;
+        EditsInFlight &keeper_;
     };
 
 private:

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "model/FXEditsInFlight.h"
+#include "model/EditsInFlight.h"
 #include "model/FXParameterBlock.h"
 
 // The edits keeper of an effect block against an instrument that answers the requests for the
@@ -14,7 +14,7 @@
 // arrives; a block "from the panel" holds -40, a value the editor never sent.
 namespace {
 
-using Clock = FXEditsInFlight::Clock;
+using Clock = EditsInFlight::Clock;
 constexpr int kByte = 237;
 constexpr qint64 kBefore = -30, kEdit = -12, kPanel = -40;
 
@@ -50,7 +50,7 @@ QStringList run(const std::vector<At> &steps)
 {
     const Clock::time_point zero = Clock::now();
     const auto time = [zero](int ms) { return zero + std::chrono::milliseconds(ms); };
-    FXEditsInFlight keeper;
+    EditsInFlight keeper;
     Clock::time_point givenUp = zero;
     QStringList wrong;
     for (const At &s : steps) {
@@ -101,7 +101,7 @@ QStringList run(const std::vector<At> &steps)
 
 // An edit sent is kept over exactly the answers to the requests that left before it and still
 // count; every other answer is the instrument's word, shown as it came.
-TEST(FXEditsInFlight, AnEditOutlivesTheAnswersToTheRequestsBeforeIt)
+TEST(EditsInFlight, AnEditOutlivesTheAnswersToTheRequestsBeforeIt)
 {
     struct Case
     {
@@ -151,7 +151,7 @@ TEST(FXEditsInFlight, AnEditOutlivesTheAnswersToTheRequestsBeforeIt)
 // A read whose sender asks it again for as long as it likes (the FX box transfer asks again after
 // each answer to another of its reads) counts each of its requests until the sender gives it up,
 // or, answered, lets the rest lapse when it would have given it up.
-TEST(FXEditsInFlight, ARequestOfAReadItsSenderGivesUpCountsUntilThen)
+TEST(EditsInFlight, ARequestOfAReadItsSenderGivesUpCountsUntilThen)
 {
     using S = Step;
     const struct
@@ -187,7 +187,7 @@ TEST(FXEditsInFlight, ARequestOfAReadItsSenderGivesUpCountsUntilThen)
 // An edit that waits for the whole block to go is laid over every answer until it goes; once it
 // has gone, it is kept as an edit sent then. So is a block sent whole with no edit waiting (a
 // paste): it stands over the answers to the requests before it.
-TEST(FXEditsInFlight, AnEditNotSentYetOutlivesEveryAnswerBeforeItGoes)
+TEST(EditsInFlight, AnEditNotSentYetOutlivesEveryAnswerBeforeItGoes)
 {
     using S = Step;
     const std::vector<At> cases[] = {
@@ -209,14 +209,14 @@ TEST(FXEditsInFlight, AnEditNotSentYetOutlivesEveryAnswerBeforeItGoes)
 
 // The editor's own block handed back is no answer: it neither takes an edit back nor answers a
 // request.
-TEST(FXEditsInFlight, TheEditorsOwnBlockHandedBackIsNoAnswer)
+TEST(EditsInFlight, TheEditorsOwnBlockHandedBackIsNoAnswer)
 {
     const Clock::time_point now = Clock::now();
-    FXEditsInFlight keeper;
+    EditsInFlight keeper;
     keeper.Asked(std::nullopt, now);
     keeper.Edited(kByte, kEdit, true, now);
     {
-        const FXEditsInFlight::Echo echo(keeper);
+        const EditsInFlight::Echo echo(keeper);
         QByteArray own = blockHolding(kPanel);
         keeper.Answered(own, now);
         EXPECT_EQ(shown(own), kPanel);

@@ -1,4 +1,4 @@
-#include "FXBlockReads.h"
+#include "BlockKeepers.h"
 
 #include "SpoolClass.h"
 #include "app/Declaration_Module.h"
@@ -9,7 +9,7 @@
 #include "model/VyxSetupClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 
-namespace FXBlockReads {
+namespace BlockKeepers {
 
 namespace {
 
@@ -32,7 +32,7 @@ FXChainClass *chainAt(int context)
 }
 
 // The keeper of an edit-buffer block by its address in the edit protocol; null for any other.
-FXEditsInFlight *keeperAt(int domain, int segment, int index)
+EditsInFlight *keeperAt(int domain, int segment, int index)
 {
     switch (domain) {
     case Setup:
@@ -58,7 +58,7 @@ FXEditsInFlight *keeperAt(int domain, int segment, int index)
 }
 
 // The keeper of the edit-buffer block a request reads; null for any other request.
-FXEditsInFlight *keeperOf(const QByteArray &request)
+EditsInFlight *keeperOf(const QByteArray &request)
 {
     if (request.size() != kRequestSize || at(request, 0) != 0xF0 || at(request, 10) != 0x00
         || at(request, 5) != 0 || at(request, 6) != 0 || at(request, 7) == kStored)
@@ -80,13 +80,13 @@ void Sent(const QByteArray &request, std::optional<Clock::time_point> until)
     // Without an output nothing left.
     if (!MIDI_Module::HasOutput())
         return;
-    if (FXEditsInFlight *keeper = keeperOf(request))
+    if (EditsInFlight *keeper = keeperOf(request))
         keeper->Asked(until);
 }
 
 void GivenUp(const QByteArray &request, Clock::time_point until)
 {
-    if (FXEditsInFlight *keeper = keeperOf(request))
+    if (EditsInFlight *keeper = keeperOf(request))
         keeper->GivenUp(until);
 }
 
@@ -94,19 +94,19 @@ void SentFor(const QByteArray &request, quint64 read)
 {
     if (!MIDI_Module::HasOutput())
         return;
-    if (FXEditsInFlight *keeper = keeperOf(request))
+    if (EditsInFlight *keeper = keeperOf(request))
         keeper->AskedFor(read);
 }
 
 void Lapses(const QByteArray &request, quint64 read, Clock::time_point until)
 {
-    if (FXEditsInFlight *keeper = keeperOf(request))
+    if (EditsInFlight *keeper = keeperOf(request))
         keeper->Lapses(read, until);
 }
 
 OwnBlock::OwnBlock(int domain, int segment, int index, const QByteArray &payload)
 {
-    FXEditsInFlight *keeper = keeperAt(domain, segment, index);
+    EditsInFlight *keeper = keeperAt(domain, segment, index);
     if (!keeper)
         return;
     // Each owner keeps the block in the form it takes an answer in.
@@ -121,4 +121,4 @@ OwnBlock::OwnBlock(int domain, int segment, int index, const QByteArray &payload
     echo_.emplace(*keeper);
 }
 
-}  // namespace FXBlockReads
+}  // namespace BlockKeepers

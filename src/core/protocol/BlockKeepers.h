@@ -3,13 +3,14 @@
 #include <chrono>
 #include <optional>
 
-#include "model/FXEditsInFlight.h"
+#include "model/EditsInFlight.h"
 
-// The requests for the effect blocks of the instrument's edit buffers, the setup FX block, the
-// master FX block and an FX chain's base and boxes, as they leave: each is counted by that block's
-// edits keeper (FXEditsInFlight), the first ask of a read and every time it is asked again alike,
-// until it is answered or given up. And the editor's own blocks of them sent whole.
-namespace FXBlockReads {
+// The requests for the kept blocks of the instrument's edit buffers, as they leave: the setup FX
+// block, the master FX block, an FX chain's base and boxes, and of each channel's program the
+// common block, the organ block, the layers and the layers' algorithms. Each is counted by that
+// block's edits keeper (EditsInFlight), the first ask of a read and every time it is asked again
+// alike, until it is answered or given up. And the editor's own blocks of them sent whole.
+namespace BlockKeepers {
 
 using Clock = std::chrono::steady_clock;
 
@@ -17,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 // wait. None while the reply wait is off (a read then waits for its answer for ever).
 std::optional<Clock::time_point> GiveUpTime(Clock::time_point asked);
 
-// A request left for the instrument; one for an effect block counts until `until` unanswered.
+// A request left for the instrument; one for a kept block counts until `until` unanswered.
 void Sent(const QByteArray &request, std::optional<Clock::time_point> until);
 // The read of request, which counted until `until`, is given up.
 void GivenUp(const QByteArray &request, Clock::time_point until);
@@ -38,7 +39,7 @@ public:
     OwnBlock &operator=(const OwnBlock &) = delete;
 
 private:
-    std::optional<FXEditsInFlight::Echo> echo_;
+    std::optional<EditsInFlight::Echo> echo_;
 };
 
-}  // namespace FXBlockReads
+}  // namespace BlockKeepers
