@@ -44,6 +44,11 @@ void EditsInFlight::Edited(int index, qint64 value, bool sent, Clock::time_point
         edits_.push_back({ index, value, asked_ });
 }
 
+void EditsInFlight::Dropped(int index)
+{
+    std::erase_if(edits_, [index](const Edit &edit) { return edit.index == index && !edit.after; });
+}
+
 void EditsInFlight::BlockSent(const QByteArray &block, Clock::time_point now)
 {
     expire(now);

@@ -40,6 +40,8 @@ public:
     // Byte index of the block took value; sent: its message left at once, else it waits for the
     // block to be sent.
     void Edited(int index, qint64 value, bool sent, Clock::time_point now = Clock::now());
+    // The edit of index waiting to leave will not (nothing left for it): no answer takes it.
+    void Dropped(int index);
     // The whole block left holding `block` (in the form an answer is handed in): the edits before
     // it went with it, or it overwrote them, and it is laid over the answers to the requests that
     // left before it.

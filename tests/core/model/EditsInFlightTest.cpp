@@ -18,7 +18,7 @@ using Clock = EditsInFlight::Clock;
 constexpr int kByte = 237;
 constexpr qint64 kBefore = -30, kEdit = -12, kPanel = -40;
 
-enum class Step { Ask, AskAgain, GiveUp, AskFor, Lapse, Edit, EditUnsent, SendBlock, Answer };
+enum class Step { Ask, AskAgain, GiveUp, AskFor, Lapse, Edit, EditUnsent, Drop, SendBlock, Answer };
 struct At
 {
     int ms;
@@ -77,6 +77,9 @@ QStringList run(const std::vector<At> &steps)
             break;
         case Step::EditUnsent:
             keeper.Edited(kByte, kEdit, false, now);
+            break;
+        case Step::Drop:
+            keeper.Dropped(kByte);
             break;
         case Step::SendBlock:
             // The editor's block, the edit in it, left whole.
@@ -186,7 +189,8 @@ TEST(EditsInFlight, ARequestOfAReadItsSenderGivesUpCountsUntilThen)
 
 // An edit that waits for the whole block to go is laid over every answer until it goes; once it
 // has gone, it is kept as an edit sent then. So is a block sent whole with no edit waiting (a
-// paste): it stands over the answers to the requests before it.
+// paste): it stands over the answers to the requests before it. An edit that waited and then had
+// nothing leave for it is laid over no answer after; an edit already sent is not dropped so.
 TEST(EditsInFlight, AnEditNotSentYetOutlivesEveryAnswerBeforeItGoes)
 {
     using S = Step;
@@ -202,6 +206,9 @@ TEST(EditsInFlight, AnEditNotSentYetOutlivesEveryAnswerBeforeItGoes)
         { { 0, S::Ask }, { 100, S::SendBlock }, { 150, S::Ask }, { 200, S::Answer, kBefore, kEdit },
             { 250, S::Answer, kPanel, kPanel } },
         { { 0, S::SendBlock }, { 10, S::Ask }, { 15, S::Answer, kPanel, kPanel } },
+        { { 0, S::Ask }, { 5, S::EditUnsent }, { 10, S::Ask }, { 15, S::Answer, kBefore, kEdit },
+            { 20, S::Drop }, { 25, S::Answer, kBefore, kBefore } },
+        { { 0, S::Ask }, { 5, S::Edit }, { 10, S::Drop }, { 15, S::Answer, kBefore, kEdit } },
     };
     for (const std::vector<At> &steps : cases)
         EXPECT_EQ(run(steps), QStringList {}) << run(steps).join(" | ").toStdString();
