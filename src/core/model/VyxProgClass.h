@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EditMessage.h"
+#include "EditsInFlight.h"
 #include "LayerIntClass.h"
 
 class ObjProgramClass;
@@ -58,6 +59,8 @@ public:
     qint64 P_VersionMn = 0;
     QByteArray pName;
     std::array<LayerIntClass, kLayerSlots> LAY_X;
+    // Per layer, the edits an answer of the instrument may not hold yet, by parameter slot.
+    std::array<EditsInFlight, kLayerSlots> LayerEdits;
     QByteArray DAT_VPS;
     QByteArray DAT_ARP;
     QByteArray DAT_PAD;
@@ -131,6 +134,12 @@ public:
     void Set_Layer(int layer, const QByteArray &block);
     void Unpack_Layer(int layer, const QByteArray &data);
     void CopyFrom_Layer(int layer, const QByteArray &block) { Set_Layer(layer, block); }
+    // The instrument's answer for a layer: unpacked, with the edits its request predates laid over
+    // it (while an Echo of LayerEdits stands, the editor's own image handed back: taken as it is).
+    void Answer_Layer(int layer, const QByteArray &data);
+    // Layer parameter slot took its value: sent, its message left; else it waits to leave. The
+    // value is kept as the layer holds it now.
+    void LayerEdited(int layer, int slot, bool sent);
 
     // Whole programs
     void CopyFrom_VyxProgClass(const VyxProgClass &source);

@@ -34,6 +34,27 @@ void VyxProgClass::Set_Layer(int layer, const QByteArray &block)
 
 void VyxProgClass::Unpack_Layer(int layer, const QByteArray &data) { Set_Layer(layer, Data_Unpack(data)); }
 
+void VyxProgClass::Answer_Layer(int layer, const QByteArray &data)
+{
+    const EditsInFlight::Laid laid = LayerEdits.at(layer).Answer();
+    if (laid.block)
+        Set_Layer(layer, *laid.block);
+    else
+        Unpack_Layer(layer, data);
+    if (laid.edits.empty())
+        return;
+    LayerIntClass &slot = LAY_X[size_t(layer)];
+    for (const auto &[parameter, value] : laid.edits)
+        slot.SetValue(parameter, value);
+    // The buffer's copies of the image's bytes and the modulation rows follow the edits.
+    Set_Layer(layer, QByteArray(slot.MLbL));
+}
+
+void VyxProgClass::LayerEdited(int layer, int slot, bool sent)
+{
+    LayerEdits.at(layer).Edited(slot, LAY_X.at(layer).Value(slot), sent);
+}
+
 QByteArray VyxProgClass::PackLayer(int layer)
 {
     const QByteArray image = LAY_X.at(layer).Collect_Layer(layer);

@@ -165,11 +165,19 @@ void sendLayerEdit(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
         return;
     }
     // A parameter without a parameter message asks for the edited layer's algorithm 100 ms later.
+    // An answer to a request that left before the message does not hold the edit yet; one to a
+    // request after it is the instrument's own word. Nothing sent, no answer holds it.
+    bool sent = false;
     try {
-        if (!NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value))
+        sent = NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value);
+        if (!sent)
             ClockWin().AskAlgorithm(channel, layer);
     } catch (const NRPN_Module::SendRefused &) {
     }
+    if (sent)
+        buffer->LayerEdited(int(layer), int(parameter), true);
+    else
+        buffer->LayerEdits[size_t(layer)].Dropped(int(parameter));
     // The value is in the image already; the buffer's copies of its bytes (algorithm, insert, FX
     // mode, name) and the modulation rows follow it. A layer never received has no image.
     const QByteArray image = buffer->LAY_X[size_t(layer)].Collect_Layer(int(layer));
@@ -190,10 +198,15 @@ void LayerDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
     const auto send = [channel = at.channel, layer = at.layer, number = def.number, value] {
         sendLayerEdit(channel, layer, number, value);
     };
-    if (Declaration_Module::GONOT)
+    if (Declaration_Module::GONOT) {
+        // Every answer until its message leaves is without it: the edit is laid over them all.
+        if (VyxProgClass *buffer = Program_Banks_Module::VyxEDIT[size_t(at.channel)].get();
+            buffer && !Declaration_Module::Qrn_MODE[size_t(at.channel)])
+            buffer->LayerEdited(int(at.layer), def.number, false);
         HeldEdits::Hold(QStringLiteral("layer %1 %2 %3").arg(at.channel).arg(at.layer).arg(def.number), send);
-    else
+    } else {
         send();
+    }
     if (def.number != 300)
         return;
     // A new algorithm number makes the layer's algorithm and its block values stale.

@@ -4,8 +4,10 @@
 #include "app/Declaration_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/FXChainClass.h"
+#include "model/MIDI_codec_Module.h"
 #include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 
@@ -14,10 +16,11 @@ namespace BlockKeepers {
 namespace {
 
 constexpr int kRequestSize = 12;
-enum Domain { Master = 4, Setup = 11, FXChain = 13 };
+enum Domain { Program = 2, Master = 4, Setup = 11, FXChain = 13 };
 constexpr int kStored = 0x20;
 constexpr int kFXBlock = 1;
 constexpr int kFirstBox = 16;
+constexpr int kLayerBlock = 1;
 
 int at(const QByteArray &m, int i)
 {
@@ -31,10 +34,24 @@ FXChainClass *chainAt(int context)
         : nullptr;
 }
 
+// The program edit buffer of a channel; null for any other place.
+VyxProgClass *programAt(int channel)
+{
+    return channel >= 0 && channel < Program_Banks_Module::kChannels
+        ? Program_Banks_Module::VyxEDIT[size_t(channel)].get()
+        : nullptr;
+}
+
 // The keeper of an edit-buffer block by its address in the edit protocol; null for any other.
-EditsInFlight *keeperAt(int domain, int segment, int index)
+EditsInFlight *keeperAt(int domain, int where, int segment, int index)
 {
     switch (domain) {
+    case Program: {
+        VyxProgClass *buffer = programAt(where);
+        return segment == kLayerBlock && buffer && index >= 0 && index < VyxProgClass::kLayerSlots
+            ? &buffer->LayerEdits[size_t(index)]
+            : nullptr;
+    }
     case Setup:
         return segment == kFXBlock && Program_Banks_Module::VyxSET ? &Program_Banks_Module::VyxSET->FXEdits()
                                                                    : nullptr;
@@ -63,7 +80,7 @@ EditsInFlight *keeperOf(const QByteArray &request)
     if (request.size() != kRequestSize || at(request, 0) != 0xF0 || at(request, 10) != 0x00
         || at(request, 5) != 0 || at(request, 6) != 0 || at(request, 7) == kStored)
         return nullptr;
-    return keeperAt(at(request, 4), at(request, 8), at(request, 9));
+    return keeperAt(at(request, 4), at(request, 7), at(request, 8), at(request, 9));
 }
 
 }  // namespace
@@ -104,13 +121,15 @@ void Lapses(const QByteArray &request, quint64 read, Clock::time_point until)
         keeper->Lapses(read, until);
 }
 
-OwnBlock::OwnBlock(int domain, int segment, int index, const QByteArray &payload)
+OwnBlock::OwnBlock(int domain, int where, int segment, int index, const QByteArray &payload)
 {
-    EditsInFlight *keeper = keeperAt(domain, segment, index);
+    EditsInFlight *keeper = keeperAt(domain, where, segment, index);
     if (!keeper)
         return;
     // Each owner keeps the block in the form it takes an answer in.
-    if (domain == Setup)
+    if (domain == Program)
+        keeper->BlockSent(MIDI_codec_Module::Data_Unpack(payload));
+    else if (domain == Setup)
         Program_Banks_Module::VyxSET->FXBlockSent(payload);
     else if (domain == Master)
         Vyx_Program_Setup_Module::VyxMASTER()->FXBlockSent(payload);

@@ -27,14 +27,14 @@ void SentFor(const QByteArray &request, quint64 read);
 // The requests of that read still unanswered count until `until` at the latest.
 void Lapses(const QByteArray &request, quint64 read, Clock::time_point until);
 
-// The editor's own block of one of them (domain, segment and index as the edit protocol addresses
-// an edit buffer; payload as the message carries it) has just left whole: its keeper lays it over
-// the answers to the requests that left before it. While this stands, the block handed back into
-// the editor is no answer.
+// The editor's own block of one of them (domain, location, segment and index as the edit protocol
+// addresses an edit buffer; payload as the message carries it) has just left whole: its keeper
+// lays it over the answers to the requests that left before it. While this stands, the block
+// handed back into the editor is no answer.
 class OwnBlock
 {
 public:
-    OwnBlock(int domain, int segment, int index, const QByteArray &payload);
+    OwnBlock(int domain, int where, int segment, int index, const QByteArray &payload);
     OwnBlock(const OwnBlock &) = delete;
     OwnBlock &operator=(const OwnBlock &) = delete;
 

@@ -278,7 +278,7 @@ void FIFOClass::Receive_Edit_Layer(qint64 channel, qint64 layer, const QByteArra
     if (!inRange(channel, kChannels, "channel") || !inRange(layer, kLayers, "layer"))
         return;
     guarded("layer", [&] {
-        buffer(channel).Unpack_Layer(int(layer), data);
+        buffer(channel).Answer_Layer(int(layer), data);
         buffer(channel).Display_Layer(int(channel), int(layer));
     });
 }

@@ -123,7 +123,9 @@ void Send_Edit_Layer(qint64 channel, qint64 layer, const QByteArray &bytes, qint
     }
     const QByteArray message = sendOnly(Program, channel, 1, layer, payload, op);
     // The echo goes straight to the dispatcher, as a reply would, without passing the input's
-    // SysEx collector: a message arriving from the instrument meanwhile stays whole.
+    // SysEx collector: a message arriving from the instrument meanwhile stays whole. It is the
+    // layer sent, no answer; an answer to a request before it holds the layer all the same.
+    const BlockKeepers::OwnBlock own(Program, int(channel), 1, n, payload);
     if (fifo())
         fifo()->Receive(MIDI_Module::SysexSend);
     // Only now: the echo itself is no reply of the instrument's.
@@ -164,7 +166,7 @@ void Send_Edit_SetupFX(const QByteArray &payload, qint64 op, bool echo)
     if (!sendFXBlock(Setup, data, "setup", op))
         return;
     // Whatever the block holds, a paste or a reset of its EQ, the setup's own values, it went whole.
-    const BlockKeepers::OwnBlock own(Setup, 1, 0, data);
+    const BlockKeepers::OwnBlock own(Setup, 0, 1, 0, data);
     if (echo && fifo())
         fifo()->Receive_Edit_Setup_FX(data);
 }
@@ -175,7 +177,7 @@ void Send_Edit_MasterFX(const QByteArray &payload, qint64 op, bool echo)
     const QByteArray data = payload.isEmpty() && master ? master->PackFX() : payload;
     if (!sendFXBlock(Master, data, "master", op))
         return;
-    const BlockKeepers::OwnBlock own(Master, 1, 0, data);
+    const BlockKeepers::OwnBlock own(Master, 0, 1, 0, data);
     if (echo && fifo())
         fifo()->Receive_Edit_Master_FX(data);
 }
@@ -193,7 +195,7 @@ void Send_Edit_FXBase(qint64 chain, const QByteArray &payload, qint64 op, bool e
         c->SetChain(payload, int(chain));
     }
     send(FXChain, 0, 0, chain, c->Chain, op);
-    const BlockKeepers::OwnBlock own(FXChain, 0, int(chain), c->Chain);
+    const BlockKeepers::OwnBlock own(FXChain, 0, 0, int(chain), c->Chain);
     if (echo && fifo())
         fifo()->Receive_Edit_FX_Chain(payload, chain);
 }
@@ -211,7 +213,8 @@ void Send_Edit_FXChainBox(qint64 chain, qint64 box, const QByteArray &payload, q
         c->SetChainBox(payload, int(box));
     }
     send(FXChain, 0, kBoxSegment + box, chain, c->ChainBox[size_t(box)], op);
-    const BlockKeepers::OwnBlock own(FXChain, int(kBoxSegment + box), int(chain), c->ChainBox[size_t(box)]);
+    const BlockKeepers::OwnBlock own(
+        FXChain, 0, int(kBoxSegment + box), int(chain), c->ChainBox[size_t(box)]);
     if (echo && fifo())
         fifo()->Receive_Edit_FX_ChainBox(payload, box);
 }

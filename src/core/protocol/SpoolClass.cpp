@@ -445,9 +445,10 @@ void SpoolClass::Update(qint64 index)
         Q_UNUSED(op);
         const QByteArray data = m.mid(kHeaderSize);
         if (where != kStored) {
-            // The effect blocks are about to leave whole, the editor's own: what comes back here
-            // answers no request, and an answer to one that left before holds them all the same.
-            const BlockKeepers::OwnBlock own(int(type), int(sub), int(idx), data);
+            // The kept blocks (effects, layers) are about to leave whole, the editor's own: what
+            // comes back here answers no request, and an answer to one that left before holds them
+            // all the same.
+            const BlockKeepers::OwnBlock own(int(type), int(where), int(sub), int(idx), data);
             if (type == 2 && sub == 0)
                 fifo->Receive_Edit_Prog_Comm(where, data);
             else if (type == 2 && sub == 1)

@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 #include <functional>
@@ -12,10 +14,12 @@
 #include <vector>
 
 #include "CountingLayerHandler.h"
+#include "HexBytes.h"
 #include "LayerPageFixture.h"
 #include "PagePointer.h"
 #include "PaintSpy.h"
 #include "PumpEvents.h"
+#include "RepeatedReads.h"
 #include "Screenshots.h"
 #include "app/HeldEdits.h"
 #include "app/Notify.h"
@@ -29,7 +33,10 @@
 #include "program/LAYR.h"
 #include "program/LayerPages.h"
 #include "program/SharedLayout.h"
+#include "protocol/DumpReq_Module.h"
+#include "protocol/EditReads.h"
 #include "protocol/NRPN_Module.h"
+#include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
 
@@ -750,4 +757,124 @@ TEST_F(LayerPages, TakesAnnouncedValuesOfItsOwnLayerOnly)
     }
     emit NOTIFY().parameterChanged(709, 0, 0, 88);
     EXPECT_EQ(delay->mValue, shown + 5);
+}
+
+namespace {
+
+// The layer window over the simulated instrument's layer 1 of channel 1, whose "KeyTrack" the
+// cases turn; a fresh receive dispatcher hands the instrument's answers to the edit buffer.
+class LayerAnswers : public LayerPagesInWindow
+{
+protected:
+    static constexpr int kKeyTrack = 3;
+    static constexpr qint64 kBefore = 10, kEdit = 20, kPanel = 30;
+
+    void SetUp() override
+    {
+        LayerPagesInWindow::SetUp();
+        Vyx_MIDI_Declarations_Module::Reset_FIFO();
+    }
+    void instrumentHolds(qint64 v) { buffers->layers[0][0][LayerMap::RowOf(kKeyTrack)->byte] = char(v); }
+    // Asks for the layer and waits for the answer.
+    void askAgain()
+    {
+        const qsizetype before = layers.count();
+        DumpReq_Module::ASK_PROGRAM_LAYER(0, 0, 0);
+        EXPECT_TRUE(PumpEvents::until([&] { return layers.count() > before; }, 5000));
+        PumpEvents::settle();
+    }
+
+    QSignalSpy layers { &NOTIFY(), &Notify::layerChanged };
+};
+
+}  // namespace
+
+// A layer control turned just after the window came to the front, which asks for the layer: the
+// turned value stays over exactly the answers to the requests for the layer that left before the
+// turn, a request asked again counting as often as it leaves, and no other answer. The instrument
+// answers at once (the answer to the activation comes after the turn), after one and a half reply
+// waits (the activation's ask and its repeat both answered, the turn made between the two
+// answers), or not at all past the last repeat (the turn, which the silent instrument never heard,
+// counts over no answer once the read is given up). After that the instrument's own word is shown:
+// a value set on its panel, or, after the silence, what it held.
+TEST_F(LayerAnswers, ATurnedControlOutlivesExactlyTheAnswersToTheRequestsThatLeftBeforeIt)
+{
+    constexpr int kWait_ms = 400;
+    const RepeatedReads onLine(kWait_ms);
+    using Instrument = RepeatedReads::Instrument;
+    const QByteArray ask = bytes("F0 07 0F 00 02 00 00 00 01 00 00 F7");
+    const auto asked = [&] { return int(sim->received.count(ask)); };
+    for (const RepeatedReads::Kind &i : RepeatedReads::kInstruments) {
+        SCOPED_TRACE(std::string("an instrument that ") + i.what);
+        instrumentHolds(kBefore);
+        askAgain();
+        QTest::qWait(kWait_ms);  // every answer to the window's activation is in
+        ASSERT_FALSE(EditReads::Waiting());
+        ASSERT_EQ(value(kKeyTrack), kBefore);
+
+        sim->faults.delay_ms = i.kind == Instrument::Slow ? kWait_ms * 3 / 2 : 0;
+        sim->faults.silent = i.kind == Instrument::Silent;
+        sim->received.clear();
+        const qsizetype answered = layers.count();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        if (i.kind == Instrument::Slow) {
+            // The repeat left at one reply wait; the first answer comes half a wait later.
+            ASSERT_TRUE(PumpEvents::until([&] { return layers.count() > answered; }, 5000));
+            EXPECT_EQ(asked(), 2);
+        }
+        ASSERT_TRUE(change(709, kKeyTrack, kEdit));
+        if (i.kind == Instrument::Silent) {
+            ASSERT_TRUE(PumpEvents::until([] { return !EditReads::Waiting(); }, 10000));
+            EXPECT_EQ(asked(), 4);
+            EXPECT_EQ(value(kKeyTrack), kEdit);  // no answer came
+            sim->faults.silent = false;
+            askAgain();
+            EXPECT_EQ(value(kKeyTrack), kBefore);  // the instrument never heard the turn
+        } else {
+            QTest::qWait(3 * kWait_ms);  // past every answer
+            PumpEvents::settle();
+            EXPECT_EQ(asked(), i.kind == Instrument::Slow ? 2 : 1);
+            EXPECT_EQ(value(kKeyTrack), kEdit);
+            EXPECT_EQ(buffers->layerValue(0, 0, kKeyTrack), kEdit);
+            instrumentHolds(kPanel);
+            askAgain();
+            EXPECT_EQ(value(kKeyTrack), kPanel);
+        }
+        if (i.kind == Instrument::Slow)
+            QTest::qWait(3 * kWait_ms);  // the last ask was asked again: its late answer comes
+        sim->faults.delay_ms = 0;
+        sim->faults.silent = false;
+        EditReads::Forget();
+    }
+}
+
+// A turn made while the MIDI window sets its lists waits to leave: every answer until then, also
+// one to a request after the turn, shows the turned value. Once it has left, an answer is the
+// instrument's own word again.
+TEST_F(LayerAnswers, ATurnHeldForTheMidiWindowOutlivesEveryAnswerUntilItLeaves)
+{
+    instrumentHolds(kBefore);
+    askAgain();
+    ASSERT_EQ(value(kKeyTrack), kBefore);
+    Declaration_Module::GONOT = true;
+    const auto resumed = qScopeGuard([] {
+        Declaration_Module::GONOT = false;
+        HeldEdits::Forget();
+    });
+    ASSERT_TRUE(change(709, kKeyTrack, kEdit));
+    ASSERT_EQ(HeldEdits::Count(), 1);
+    askAgain();
+    EXPECT_EQ(buffers->layerValue(0, 0, kKeyTrack), kBefore);
+    EXPECT_EQ(value(kKeyTrack), kEdit);
+
+    HeldEdits::Resume();
+    EXPECT_TRUE(PumpEvents::until([&] { return buffers->layerValue(0, 0, kKeyTrack) == kEdit; }, 2000));
+    instrumentHolds(kPanel);
+    askAgain();
+    EXPECT_EQ(value(kKeyTrack), kPanel);
 }

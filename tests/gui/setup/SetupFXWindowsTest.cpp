@@ -20,6 +20,7 @@
 #include "PaintsAnything.h"
 #include "PumpEvents.h"
 #include "RecordingUserInterface.h"
+#include "RepeatedReads.h"
 #include "Screenshots.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
@@ -1054,14 +1055,9 @@ TEST_F(SetupFXWindowsTest, AnEditNotSentYetOutlivesAnAnswerThatComesFirst)
 TEST_F(SetupFXWindowsTest, AnEditOutlivesExactlyTheAnswersToTheRequestsThatLeftBeforeIt)
 {
     constexpr int kWait_ms = 400;
-    SpoolClass::ReplyTimeout_ms = kWait_ms;
     // On line: an unanswered setup read is asked again.
-    Global_Module::offline = true;
-    const auto offLine = qScopeGuard([] {
-        Global_Module::offline = false;
-        EditReads::Forget();
-    });
-    enum class Instrument { AtOnce, Slow, Silent };
+    const RepeatedReads onLine(kWait_ms);
+    using Instrument = RepeatedReads::Instrument;
     struct Road
     {
         const char *what;
@@ -1080,17 +1076,10 @@ TEST_F(SetupFXWindowsTest, AnEditOutlivesExactlyTheAnswersToTheRequestsThatLeftB
         { "master compressor Out Gain", []() -> QWidget & { return MasterEQCOMP(); }, 711, 237, 237, -30, -12,
             -40, true },
     };
-    const struct
-    {
-        const char *what;
-        Instrument kind;
-    } instruments[]
-        = { { "answers at once", Instrument::AtOnce }, { "answers after 1.5 reply waits", Instrument::Slow },
-              { "falls silent past the last repeat", Instrument::Silent } };
     const QByteArray askSetup = bytes(kAskFX);
     const QByteArray askMaster = bytes("F0 07 0F 00 04 00 00 00 01 00 00 F7");
     for (const Road &r : roads) {
-        for (const auto &i : instruments) {
+        for (const RepeatedReads::Kind &i : RepeatedReads::kInstruments) {
             SCOPED_TRACE(std::string(r.what) + ", an instrument that " + i.what);
             QByteArray &held = r.master ? parameters->master.fx : setup->fx;
             const QByteArray &ask = r.master ? askMaster : askSetup;
