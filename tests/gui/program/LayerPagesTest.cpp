@@ -36,6 +36,7 @@
 #include "protocol/DumpReq_Module.h"
 #include "protocol/EditReads.h"
 #include "protocol/NRPN_Module.h"
+#include "protocol/Sent_Module.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimParameters.h"
@@ -874,6 +875,31 @@ TEST_F(LayerAnswers, ATurnHeldForTheMidiWindowOutlivesEveryAnswerUntilItLeaves)
 
     HeldEdits::Resume();
     EXPECT_TRUE(PumpEvents::until([&] { return buffers->layerValue(0, 0, kKeyTrack) == kEdit; }, 2000));
+    instrumentHolds(kPanel);
+    askAgain();
+    EXPECT_EQ(value(kKeyTrack), kPanel);
+}
+
+// A layer the editor sends whole (a paste, a copied layer) while a request for it is on its way:
+// the answer to that request shows the layer sent; the instrument's own answer after it is shown.
+TEST_F(LayerAnswers, ALayerSentWholeOutlivesTheAnswerToTheRequestBeforeIt)
+{
+    instrumentHolds(kBefore);
+    askAgain();
+    ASSERT_EQ(value(kKeyTrack), kBefore);
+    sim->faults.delay_ms = 300;
+    const qsizetype answered = layers.count();
+    DumpReq_Module::ASK_PROGRAM_LAYER(0, 0, 0);
+    LayerIntClass pasted = Program_Banks_Module::EditBuffer(0).LAY_X[0];
+    pasted.SetValue(kKeyTrack, kEdit);
+    Sent_Module::Send_Edit_Layer(0, 0, pasted.MLbL, 1);
+    ASSERT_EQ(value(kKeyTrack), kEdit);
+    // The echo of the layer sent, then the slow answer.
+    ASSERT_TRUE(PumpEvents::until([&] { return layers.count() > answered + 1; }, 3000));
+    PumpEvents::settle();
+    EXPECT_EQ(value(kKeyTrack), kEdit);
+
+    sim->faults.delay_ms = 0;
     instrumentHolds(kPanel);
     askAgain();
     EXPECT_EQ(value(kKeyTrack), kPanel);
