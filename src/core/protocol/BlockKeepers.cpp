@@ -1,5 +1,6 @@
 #include "BlockKeepers.h"
 
+#include "DumpReq_Module.h"
 #include "SpoolClass.h"
 #include "app/Declaration_Module.h"
 #include "midi/MIDI_Module.h"
@@ -15,17 +16,10 @@ namespace BlockKeepers {
 
 namespace {
 
-constexpr int kRequestSize = 12;
 enum Domain { Program = 2, Master = 4, Setup = 11, FXChain = 13 };
-constexpr int kStored = 0x20;
 constexpr int kFXBlock = 1;
 constexpr int kFirstBox = 16;
 constexpr int kLayerBlock = 1;
-
-int at(const QByteArray &m, int i)
-{
-    return uchar(m.at(i));
-}
 
 FXChainClass *chainAt(int context)
 {
@@ -77,10 +71,8 @@ EditsInFlight *keeperAt(int domain, int where, int segment, int index)
 // The keeper of the edit-buffer block a request reads; null for any other request.
 EditsInFlight *keeperOf(const QByteArray &request)
 {
-    if (request.size() != kRequestSize || at(request, 0) != 0xF0 || at(request, 10) != 0x00
-        || at(request, 5) != 0 || at(request, 6) != 0 || at(request, 7) == kStored)
-        return nullptr;
-    return keeperAt(at(request, 4), at(request, 7), at(request, 8), at(request, 9));
+    const std::optional<EditHeader> read = DumpReq_Module::EditBufferRead(request);
+    return read ? keeperAt(read->type, read->where, read->sub, read->idx) : nullptr;
 }
 
 }  // namespace

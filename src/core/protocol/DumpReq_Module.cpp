@@ -62,6 +62,17 @@ void readBack(int action, qint64 id)
 qint64 GET_BANK_N(qint64 id) { return id / 128; }
 qint64 GET_PROG_N(qint64 id) { return id - 128 * GET_BANK_N(id); }
 
+std::optional<EditHeader> EditBufferRead(const QByteArray &message)
+{
+    constexpr int kRequestSize = 12;
+    if (message.size() != kRequestSize || uchar(message.at(0)) != 0xF0)
+        return std::nullopt;
+    const EditHeader header = EditHeader::read(message);
+    if (header.op != Request || header.id != 0 || header.where == kStored)
+        return std::nullopt;
+    return header;
+}
+
 QByteArray Request_Message(qint64 id, qint64 domain, qint64 where, qint64 segment, qint64 instance)
 {
     return message(id, domain, where, segment, instance, Request);

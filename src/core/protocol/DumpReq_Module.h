@@ -1,6 +1,9 @@
 #pragma once
 #include <QByteArray>
 #include <QtGlobal>
+#include <optional>
+
+#include "EditHeader.h"
 
 class ProgressView;
 
@@ -20,6 +23,9 @@ qint64 GET_PROG_N(qint64 id);
 
 // The 12-byte request, built; and built and sent through the one sender.
 QByteArray Request_Message(qint64 id, qint64 domain, qint64 where, qint64 segment, qint64 instance);
+// The header of a message that is such a request for a block of an edit buffer (ID 0, a place
+// other than the stored objects'); none for any other message.
+std::optional<EditHeader> EditBufferRead(const QByteArray &message);
 void Dump_Request(qint64 id, qint64 domain, qint64 where, qint64 segment, qint64 instance);
 
 // The requests, as bytes: each builder is pure and its ASK_ name below builds it, then hands it to

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BlockKeepers.h"
+#include "DumpReq_Module.h"
 #include "MessageSender.h"
 #include "SendSpool.h"
 #include "SpoolClass.h"
@@ -23,7 +24,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRequestSize = 12;
 constexpr int kDataOp = 0x01;
-constexpr int kStored = 0x20;
 // Reads asked together (a window's blocks) fall due a few microseconds apart: handled in one turn,
 // they are asked again together and told in one message.
 constexpr int kTogether_ms = 20;
@@ -168,12 +168,12 @@ void Forget()
 
 QString What(const QByteArray &request)
 {
-    if (request.size() != kRequestSize || at(request, 0) != 0xF0 || at(request, 10) != 0x00
-        || at(request, 7) == kStored || at(request, 5) != 0 || at(request, 6) != 0)
+    const std::optional<EditHeader> read = DumpReq_Module::EditBufferRead(request);
+    if (!read)
         return {};
-    const int where = at(request, 7), sub = at(request, 8), index = at(request, 9);
-    const QString channel = QString::number(where + 1);
-    switch (at(request, 4)) {
+    const int sub = read->sub, index = read->idx;
+    const QString channel = QString::number(read->where + 1);
+    switch (read->type) {
     case Program:
         switch (sub) {
         case 0:
