@@ -7,15 +7,15 @@
 #include <vector>
 
 // The edits of one block of an edit buffer (the setup's or the master's FX block, an FX chain's
-// base or one of its boxes; a channel's program common, organ block, one of its layers or a layer's
-// algorithm) that an answer of the instrument may not hold yet. An edit is a value at an index of
-// the owner's choosing (a byte of an effect block, a layer parameter...), which the owner lays
-// over an answer. The instrument answers the
-// requests for the block in turn and takes each edit as its message arrives, so an answer holds
-// the edits whose messages left before its request did, and none that left after.
-// An edit whose message has not left yet (the setup's EQ and compressor, or a program-common
-// value without a parameter message, go out as the whole block, on a timer) is laid over every answer until it leaves; one that has left is laid over
-// the answers to the requests that left before it and are still outstanding. The whole block sent
+// base or one of its boxes, a layer of a channel's program) that an answer of the instrument may
+// not hold yet. An edit is a value at an index of the owner's choosing (a byte of an effect block,
+// a layer parameter), which the owner lays over an answer. The instrument answers the requests for
+// the block in turn and takes each edit as its message arrives, so an answer holds the edits whose
+// messages left before its request did, and none that left after.
+// An edit whose message has not left yet (the setup's EQ and compressor go out as the whole block,
+// on a timer; a layer edit waits while the MIDI window sets its lists) is laid over every answer
+// until it leaves; one that has left is laid over the answers to the requests that left before it
+// and are still outstanding. The whole block sent
 // is such an edit too, of every byte. Every request that leaves counts, a read asked again as much
 // as the first ask; a request stops counting when it is answered, or when its read is given up
 // (the time it would be given up, for a request nothing asks again): the answer to a request that
@@ -37,8 +37,7 @@ public:
     // The requests of read `read` still unanswered count until `until` at the latest (now, for a
     // read given up).
     void Lapses(quint64 read, Clock::time_point until, Clock::time_point now = Clock::now());
-    // Byte index of the block took value; sent: its message left at once, else it waits for the
-    // block to be sent.
+    // Index of the block took value; sent: its message left at once, else it waits to leave.
     void Edited(int index, qint64 value, bool sent, Clock::time_point now = Clock::now());
     // The edit of index waiting to leave will not (nothing left for it): no answer takes it.
     void Dropped(int index);

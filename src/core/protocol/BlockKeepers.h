@@ -6,10 +6,10 @@
 #include "model/EditsInFlight.h"
 
 // The requests for the kept blocks of the instrument's edit buffers, as they leave: the setup FX
-// block, the master FX block, an FX chain's base and boxes, and of each channel's program the
-// common block, the organ block, the layers and the layers' algorithms. Each is counted by that
-// block's edits keeper (EditsInFlight), the first ask of a read and every time it is asked again
-// alike, until it is answered or given up. And the editor's own blocks of them sent whole.
+// block, the master FX block, an FX chain's base and boxes, and the layers of each channel's
+// program. Each is counted by that block's edits keeper (EditsInFlight), the first ask of a read
+// and every time it is asked again alike, until it is answered or given up. And the editor's own
+// blocks of them sent whole.
 namespace BlockKeepers {
 
 using Clock = std::chrono::steady_clock;
