@@ -56,8 +56,10 @@ Control GetTempCntr(const QByteArray &record);
 // control of the canvas with all its target slots, so an outside file cannot ask for thousands.
 inline constexpr qint64 kMaxTargets = 401;
 inline constexpr qint64 kMaxControls = 2000;
-// Positions and sizes read from a file lie within this many pixels either side of 0.
-inline constexpr qint64 kMaxPixels = 1000000;
+// Positions and sizes lie within this many pixels either side of 0: the far edges of a rectangle
+// (left + width, top + height) are then still 32-bit numbers. What a file holds beyond it is read
+// as the bound.
+inline constexpr qint64 kMaxPixels = (qint64(1) << 30) - 1;
 
 struct ReadResult
 {

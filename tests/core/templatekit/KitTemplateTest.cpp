@@ -82,6 +82,15 @@ TEST(KitTemplate, ReadingTakesTextAsWrittenAndPositionsAsNumbers)
     EXPECT_EQ(c.Targets[0].PInx, QVariant(QStringLiteral("9")));
     EXPECT_EQ(c.Targets[0].PMax, QVariant(QStringLiteral("12")));
     EXPECT_EQ(c.Targets[1].PInx, QVariant(QStringLiteral("")));  // a missing target record reads empty
+
+    // Positions and sizes far beyond any screen read as they stand, up to where a rectangle's far
+    // edges would leave 32-bit numbers; beyond that, at the bound.
+    const ReadResult far
+        = Kit_GetAll("<Control000<ControlLeft2000000ControlLeft><ControlTop-1073741823ControlTop>"
+                     "<ControlWdh5000000000ControlWdh><ControlHigh-1073741824ControlHigh>"
+                     "Control>000");
+    ASSERT_EQ(far.controls.size(), 1);
+    EXPECT_EQ(far.controls[0].Bounds, QRect(2000000, -1073741823, 1073741823, -1073741823));
 }
 
 TEST(KitTemplate, SavingThenReadingGivesTheSameBytes)
