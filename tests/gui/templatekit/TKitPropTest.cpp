@@ -589,6 +589,25 @@ TEST_F(TKitPropFixture, LoadingAControlFillsThePanelAndWritesItBack)
     EXPECT_FALSE(panel->gon);
 }
 
+// A type no entry stands for (a template file may hold any text there) selects no entry; the
+// control's targets still load, and the panel goes on taking edits.
+TEST_F(TKitPropFixture, AControlOfNoKnownTypeLoadsAndTakesEdits)
+{
+    design(2);
+    ParameterKIT &c = *kit->ParK(1);
+    c.CntType = QStringLiteral("7");
+    c.PCount = QStringLiteral("1");
+    c.PInx[0] = QStringLiteral("76");
+    panel->ShowMe(1);
+    EXPECT_EQ(panel->TypeT()->currentIndex(), -1);
+    EXPECT_EQ(panel->ListP()->rowCount(), 1);
+    EXPECT_FALSE(panel->gon);
+    panel->CaptionT()->setText(QStringLiteral("Edited"));
+    EXPECT_EQ(c.Caption, QStringLiteral("Edited"));
+    panel->TypeT()->setCurrentIndex(3);
+    EXPECT_EQ(c.Type(), 3);
+}
+
 TEST_F(TKitPropFixture, HideAndAddControlButtons)
 {
     panel->PushA()->click();
