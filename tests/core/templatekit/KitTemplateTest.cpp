@@ -177,6 +177,10 @@ TEST(KitTemplate, TextsHoldingTheFilesTagsAreRefusedOnSavingAndReading)
     maxRecord.Max = QStringLiteral("5Control>000");
     Control targetTag = knob(QStringLiteral("Cut"), 1);
     targetTag.Targets[0].PMin = QStringLiteral("<ParMAX9");
+    // Written, this reads back as the caption "a" and the minimum "5ControlCap><ControlMin", which
+    // write the very same bytes again.
+    Control shifted = knob(QStringLiteral("aControlCap><ControlMin5"), 0);
+    shifted.Min = QStringLiteral("");
     Control arrows = knob(QStringLiteral("<-> Mix <ControlCap <Parameter"), 1);
     arrows.Targets[0].PMax = QStringLiteral("1<");
     const Case cases[] = {
@@ -184,6 +188,7 @@ TEST(KitTemplate, TextsHoldingTheFilesTagsAreRefusedOnSavingAndReading)
         { "the caption's own closer", capCloser, false },
         { "the control's closer in a value", maxRecord, false },
         { "a target field's opener in a target value", targetTag, false },
+        { "a caption that shifts the next field", shifted, false },
         { "angle brackets and tag names that frame nothing", arrows, true },
     };
     for (const Case &c : cases) {
