@@ -1,12 +1,15 @@
 #include "Button_Class.h"
 #include "FocusRing.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <array>
 #include <map>
+#include <memory>
 
 #include "controls/ButtonSchemes.h"
 #include "controls/ControlInput.h"
@@ -193,9 +196,28 @@ void Button_Class::mouseReleaseEvent(QMouseEvent *event)
 
 void Button_Class::keyPressEvent(QKeyEvent *event)
 {
-    if (ControlInput::IsClickKey(event))
-        emit Click();
     event->ignore();   // the key goes on to the window as well
+    if (!ControlInput::IsClickKey(event))
+        return;
+    const QPointer<Button_Class> self(this);
+    emit Click();
+    if (!self) {
+        event->accept();
+        return;
+    }
+    if (isVisible())
+        return;
+    // The click took the button away with its panel or its window. What it closed takes the key
+    // no more (a closed overlay would confirm, a closed window act on its controls); the nearest
+    // part still shown has it as it would have had it.
+    event->accept();
+    for (QWidget *w = parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (w->isVisible()) {
+            const std::unique_ptr<QKeyEvent> onward(event->clone());
+            onward->ignore();
+            QCoreApplication::sendEvent(w, onward.get());
+            return;
+        }
 }
 
 void Button_Class::focusInEvent(QFocusEvent *event)

@@ -83,6 +83,41 @@ TEST(Button_Class, ReturnAndEnterClickAndGoOnToTheWindow)
     }
 }
 
+// A click key goes on to the window, but not to a panel or window its click has closed: the
+// nearest part still shown takes it once, and a closed window takes nothing.
+TEST(Button_Class, AClickKeyGoesOnOnlyToWhatItsClickLeftShown)
+{
+    struct Case
+    {
+        const char *click;
+        int panelKeys, windowKeys;
+    };
+    const Case cases[]
+        = { { "keeps all", 1, 1 }, { "hides the panel", 0, 1 }, { "closes the window", 0, 0 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.click);
+        QWidget window;
+        window.resize(300, 120);
+        auto *panel = new QWidget(&window);
+        panel->setGeometry(0, 0, 200, 100);
+        auto *button = new Button_Class(panel);
+        button->setGeometry(10, 10, 60, 18);
+        window.show();
+        ClickKeyCount panelKeys, windowKeys;
+        panel->installEventFilter(&panelKeys);
+        window.installEventFilter(&windowKeys);
+        QObject::connect(button, &Button_Class::Click, [&] {
+            if (c.panelKeys == 0)
+                (c.windowKeys ? static_cast<QWidget *>(panel) : &window)->hide();
+        });
+        QSignalSpy clicks(button, &Button_Class::Click);
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_EQ(clicks.count(), 1);
+        EXPECT_EQ(panelKeys.count, c.panelKeys);
+        EXPECT_EQ(windowKeys.count, c.windowKeys);
+    }
+}
+
 TEST(Button_Class, ToggledButtonStaysPressedThroughClicks)
 {
     Placed p(0);
