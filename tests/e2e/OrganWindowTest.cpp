@@ -11,6 +11,7 @@
 #include "EditorSession.h"
 #include "HexBytes.h"
 #include "OrganPointer.h"
+#include "Screenshots.h"
 #include "WhenShown.h"
 #include "WindowWalk.h"
 #include "algorithm/FunWinCon.h"
@@ -23,6 +24,7 @@
 #include "controls/Graphics_Module.h"
 #include "controls/GuiState.h"
 #include "controls/LCDClass.h"
+#include "controls/MoonPanelClass.h"
 #include "controls/SingleWindows.h"
 #include "controls/WindowMenuBar.h"
 #include "dialogs/RenWin.h"
@@ -41,8 +43,8 @@
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/CommonPages.h"
-#include "program/LayerPages.h"
 #include "program/LayerDomain.h"
+#include "program/LayerPages.h"
 #include "program/OrganValues.h"
 #include "program/PrgCOMM.h"
 #include "program/ProgramCommonValues.h"
@@ -50,7 +52,6 @@
 #include "protocol/Master_Module.h"
 #include "protocol/ObjectKinds.h"
 #include "sim/SimOrgan.h"
-#include "Screenshots.h"
 
 namespace {
 
@@ -192,6 +193,16 @@ TEST_F(OrganWindow, OpensOnAnOrganProgramAndAsksForItsCommon)
     EXPECT_EQ(WindowMenuBar::ContentsSize(*w), QSize(1420, 670));  // below the window's menu bar
     EXPECT_FALSE(w->ButCT(6)->isVisible());
     EXPECT_TRUE(WindowOpen<QrnWinWindow>());
+    // Nothing moves the LFO pages on a wide screen: they stand where their own opening put them,
+    // in the right-hand column beside the header, over the ASR page and clear of each other.
+    EXPECT_EQ(w->LRC_LFO1()->geometry(), QRect(952, 6, 470, 103));
+    EXPECT_EQ(w->LRC_LFO2()->geometry(), QRect(952, 113, 470, 103));
+    EXPECT_EQ(w->LRC_ASRP()->geometry(), QRect(945, 276, 467, 210));
+    const QRect column[] = { w->MoonC1()->geometry(), w->LRC_LFO1()->geometry(), w->LRC_LFO2()->geometry(),
+        w->LRC_ASRP()->geometry() };
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            EXPECT_FALSE(column[i].intersects(column[j])) << i << " " << j;
     EXPECT_EQ(w->LCD()->nameCap, QStringLiteral("Factory 1030"));
     EXPECT_GT(organSim->organAnswers, 0);
 
@@ -298,8 +309,10 @@ TEST_F(OrganWindow, NarrowScreenSwapsTheDrawbarsAndTheLfoPages)
     EXPECT_TRUE(w->DrawOn);
     Button_Class *tab = w->ButCT(6);
     ASSERT_TRUE(tab->isVisible());
-    EXPECT_EQ(w->LRC_LFO1()->geometry(), QRect(945, 62, 470, 103));
-    EXPECT_EQ(w->LRC_LFO2()->geometry(), QRect(945, 169, 470, 103));
+    // Until the tab moves them, the LFO pages stand where their own opening put them, beyond the
+    // narrow window's right edge.
+    EXPECT_EQ(w->LRC_LFO1()->geometry(), QRect(952, 6, 470, 103));
+    EXPECT_EQ(w->LRC_LFO2()->geometry(), QRect(952, 113, 470, 103));
     // The tabs of the header, in window terms (from the corner of the contents, below the bar).
     struct TabAt
     {
