@@ -39,6 +39,7 @@
 #include "setup/SetupWin.h"
 #include "setup/Setup_AFX.h"
 #include "shell/Win_Manage_Module.h"
+#include "sim/SimAddress.h"
 #include "sim/SimInstrument.h"
 
 using New_SetupModule::STP_PAR;
@@ -58,6 +59,20 @@ qint64 pairAt(const QByteArray &block, int at)
 qint64 signedAt(const QByteArray &block, int at)
 {
     return qint8(block.at(at));
+}
+
+// The values of the effect parameter messages for one byte of the setup FX block among messages.
+QList<qint64> fxValuesFor(int byte, const QList<QByteArray> &messages)
+{
+    const std::optional<FXParameterBlock::Address> address = FXParameterBlock::AddressOf(byte);
+    QList<qint64> values;
+    SimAddress a;
+    for (const QByteArray &m : messages)
+        if (SimAddress::ControllerChannel(m) == 0)
+            if (const std::optional<int> v = a.Take(uchar(m[1]), uchar(m[2])); v && address && a.dom == 6
+                && a.seg == address->seg && a.ins == address->ins && a.pag == address->pag)
+                values << *v;
+    return values;
 }
 
 // The setup windows against an instrument that falls silent for five seconds, as a person uses
@@ -234,6 +249,7 @@ TEST_F(SetupSilenceTest, AnAuxSendDraggedIntoASilenceEndsAsTheInstrumentHoldsIt)
     ASSERT_EQ(dragged, 20);
     EXPECT_EQ(row->mValue[2], dragged);
     EXPECT_TRUE(sim->InSilence());
+    EXPECT_EQ(fxValuesFor(kAuxSendOfChannel3, sim->lostInSilence), (QList<qint64> { 4, 8, 12, 16, 20 }));
     EXPECT_EQ(pairAt(setup->fx, kAuxSendOfChannel3), 49);  // nothing of the drag reached it
 
     // The first ask after the silence is answered.
