@@ -2,21 +2,18 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
 
-#include "../params/FreshPageModel.h"
+#include "PersonAtTheWindows.h"
 #include "PumpEvents.h"
-#include "app/MessageBoxUserInterface.h"
+#include "SetupEffectWindowsFixture.h"
 #include "app/Notify.h"
+#include "controls/ValueCombo.h"
 #include "controls/ValuePopup.h"
-#include "core/setup/SetupFXFixture.h"
 #include "master/MasterEQCOMP.h"
 #include "model/FXParameterBlock.h"
 #include "model/Program_Banks_Module.h"
@@ -28,14 +25,13 @@
 #include "params/ParamValuePopup.h"
 #include "params/QmSVirPRGCont.h"
 #include "setup/New_SetupModule.h"
-#include "setup/SetupControlTables.h"
 #include "setup/SetupEQCOMP.h"
-#include "shell/Win_Manage_Module.h"
 
 namespace {
 
 constexpr int kOutGain = 237;  // the compressor's Out Gain, its byte of either FX block
 constexpr qint64 kBefore = -49;  // -24.5 dB
+const QList<Qt::Key> kMinus12 = { Qt::Key_Minus, Qt::Key_1, Qt::Key_2, Qt::Key_Return };
 
 // The value under a control's knob: a click on it opens the entry.
 QPoint valueOf(const QmSVirPRGCont &c)
@@ -44,52 +40,23 @@ QPoint valueOf(const QmSVirPRGCont &c)
 }
 
 // "-12" typed into the Out Gain entry of the setup and the master EQ and compressor windows at a
-// person's pace, against the simulated instrument, with the real message boxes. Every box shown
-// is recorded with the window it stands over, and answered a moment later as a person would.
-class EQEntryAtAPersonsPace : public SetupFXFixture
+// person's pace, against the simulated instrument, with the real message boxes.
+class EQEntryAtAPersonsPace : public SetupEffectWindowsFixture
 {
 protected:
     void SetUp() override
     {
-        FreshPageModel();
-        SetupFXFixture::SetUp();
-        New_SetupModule::Initialize_QMSSTP();
-        preferences = Win_Manage_Module::Pref_Control;
-        Win_Manage_Module::Pref_Control[0] = 1;
+        SetupEffectWindowsFixture::SetUp();
         ParamValuePopup::Install();
-        UserInterface::install(&boxes);
         setup->fx[284] = 1;  // "SETUP": the setup's panels stand in the window
-        FXParameterBlock::Store(setup->fx, kOutGain, kBefore);
-        FXParameterBlock::Store(parameters->master.fx, kOutGain, kBefore);
-        auto *poll = new QTimer(&watcher);
-        QObject::connect(poll, &QTimer::timeout, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || seen.contains(box))
-                return;
-            seen << box;
-            Box shown { box->text(), typed, nullptr };
-            if (QWindow *handle = box->windowHandle())
-                shown.over = handle->transientParent();
-            boxesShown << shown;
-            const QPointer<QMessageBox> open(box);
-            QTimer::singleShot(300, [open] {
-                if (open && open->button(QMessageBox::Ok))
-                    open->button(QMessageBox::Ok)->click();
-            });
-        });
-        poll->start(1);
-    }
-    void TearDown() override
-    {
-        PumpEvents::until([] { return !QApplication::activeModalWidget(); }, 3000);
-        UserInterface::install(nullptr);
-        Win_Manage_Module::Pref_Control = preferences;
-        SetupFXFixture::TearDown();
     }
 
-    // Opens the window and waits for the block its activation asked for.
+    // Opens the window, both instruments' Out Gain at kBefore, and waits for the block its
+    // activation asked for.
     QWidget &open(bool master)
     {
+        FXParameterBlock::Store(setup->fx, kOutGain, kBefore);
+        FXParameterBlock::Store(parameters->master.fx, kOutGain, kBefore);
         QSignalSpy blocks(&NOTIFY(), master ? &Notify::masterFXChanged : &Notify::setupFXChanged);
         QWidget &w = master ? static_cast<QWidget &>(MasterEQCOMP()) : static_cast<QWidget &>(SetupEQCOMP());
         w.show();
@@ -100,7 +67,7 @@ protected:
         return w;
     }
     // Clicks the value under Out Gain: the entry opens over the window.
-    static void clickOutGain(bool master)
+    static ValuePopup &clickOutGain(bool master)
     {
         if (master) {
             ParamPageCanvas *panel = MasterEQCOMP().CMN_MSTcomp();
@@ -109,53 +76,42 @@ protected:
             DrawnControlContainer *panel = SetupEQCOMP().CMN_STPcomp();
             QTest::mouseClick(panel, Qt::LeftButton, {}, valueOf(*panel->Control(2000 + kOutGain)));
         }
+        ValuePopup &entry = ValuePopup::Cnt_POP();
+        EXPECT_TRUE(PumpEvents::until([&] { return entry.isVisible(); }, 5000));
+        return entry;
     }
     static qint64 shownValue(bool master)
     {
         return master ? *ParamDomain::Find(711)->Value({}, kOutGain)
                       : New_SetupModule::STP_PAR[0][2000 + kOutGain];
     }
-    static QString shownText(bool master)
+    static std::string shownText(bool master)
     {
-        return master ? ParamDomain::Find(711)->ValueText({}, kOutGain, shownValue(true))
-                      : ParamDomain::Find(713)->ValueText({}, 2000 + kOutGain, shownValue(false));
+        return (master ? ParamDomain::Find(711)->ValueText({}, kOutGain, shownValue(true))
+                       : ParamDomain::Find(713)->ValueText({}, 2000 + kOutGain, shownValue(false)))
+            .toStdString();
     }
-
-    // Keys at a person's pace, one every 150 ms and Return 400 ms after the last, each sent where
-    // `target` says as it is struck; `during` runs as the second key is struck.
-    void typeAtAPersonsPace(
-        const std::function<QWidget *()> &target, const std::function<void()> &during = {})
+    // Where a key goes: where the keyboard is, or the window under the entry.
+    static std::function<QWidget *()> keysTo(QWidget &w, bool theWindow)
     {
-        const Qt::Key keys[] = { Qt::Key_Minus, Qt::Key_1, Qt::Key_2, Qt::Key_Return };
-        typed = false;
-        std::function<void(int)> strike = [&](int k) {
-            if (QWidget *to = target())
-                QTest::keyClick(to, keys[k]);
-            if (k == 1 && during)
-                during();
-            if (k + 1 < int(std::size(keys)))
-                QTimer::singleShot(k + 2 == int(std::size(keys)) ? 400 : 150, [&, k] { strike(k + 1); });
-            else
-                typed = true;
-        };
-        QTimer::singleShot(150, [&] { strike(0); });
-        ASSERT_TRUE(PumpEvents::until([&] { return typed; }, 10000));
-        QTest::qWait(600);  // the entry's window back at the front, the block sent
+        if (!theWindow)
+            return {};
+        return [&w] { return w.focusWidget() ? w.focusWidget() : &w; };
+    }
+    // Each box came up after the keys, over the window.
+    static void expectOver(const PersonAtTheWindows &person, const QWidget &w)
+    {
+        for (const PersonAtTheWindows::Box &b : person.boxes) {
+            EXPECT_TRUE(b.afterTheKeys) << b.text.toStdString();
+            EXPECT_EQ(b.over, w.windowHandle()) << b.text.toStdString();
+        }
+    }
+    static void close(QWidget &w)
+    {
+        w.close();
         PumpEvents::settle();
+        QTest::qWait(200);
     }
-
-    struct Box
-    {
-        QString text;
-        bool afterTheEntry;  // shown once Return was struck
-        QWindow *over;  // the window it stands over
-    };
-    std::array<qint64, 11> preferences {};
-    MessageBoxUserInterface boxes;
-    QObject watcher;
-    QList<QObject *> seen;
-    QList<Box> boxesShown;
-    bool typed = false;
 };
 
 }  // namespace
@@ -184,39 +140,23 @@ TEST_F(EQEntryAtAPersonsPace, TheTypedValueIsTakenWhereverTheKeyboardIsAndAMessa
     for (const bool master : { false, true }) {
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(master ? "master" : "setup") + " EQ window, " + c.what);
-            FXParameterBlock::Store(setup->fx, kOutGain, kBefore);
-            FXParameterBlock::Store(parameters->master.fx, kOutGain, kBefore);
+            PersonAtTheWindows person(300);
             QWidget &w = open(master);
             ASSERT_EQ(shownValue(master), kBefore);
-            boxesShown.clear();
-            clickOutGain(master);
-            ValuePopup &entry = ValuePopup::Cnt_POP();
-            ASSERT_TRUE(PumpEvents::until([&] { return entry.isVisible(); }, 5000));
-            typeAtAPersonsPace(
-                [&]() -> QWidget * {
-                    if (c.keysToTheWindow)
-                        return w.focusWidget() ? w.focusWidget() : &w;
-                    return QApplication::focusWidget() ? QApplication::focusWidget()
-                                                       : QApplication::activeWindow();
-                },
-                [&] {
-                    if (c.messageMeanwhile)
-                        QTimer::singleShot(0, [&] { UI().message(elsewhere); });
-                });
+            ValuePopup &entry = clickOutGain(master);
+            person.type(kMinus12, keysTo(w, c.keysToTheWindow), [&](int k) {
+                if (k == 1 && c.messageMeanwhile)
+                    QTimer::singleShot(0, [&] { UI().message(elsewhere); });
+            });
+            QTest::qWait(600);  // the entry's window back at the front, the block sent
+            PumpEvents::settle();
             EXPECT_FALSE(entry.isVisible()) << "the entry closed on Return";
-            EXPECT_EQ(shownText(master).toStdString(), "-12.5 dB");
+            EXPECT_EQ(shownText(master), "-12.5 dB");
             const QByteArray &held = master ? parameters->master.fx : setup->fx;
             EXPECT_EQ(qint8(held[kOutGain]), shownValue(master)) << "the instrument took it";
-            QStringList texts;
-            for (const Box &b : boxesShown) {
-                texts << b.text;
-                EXPECT_TRUE(b.afterTheEntry) << b.text.toStdString();
-                EXPECT_EQ(b.over, w.windowHandle()) << b.text.toStdString();
-            }
-            EXPECT_EQ(texts, c.messageMeanwhile ? QStringList { elsewhere } : QStringList {});
-            w.close();
-            PumpEvents::settle();
-            QTest::qWait(200);
+            EXPECT_EQ(person.texts(), c.messageMeanwhile ? QStringList { elsewhere } : QStringList {});
+            expectOver(person, w);
+            close(w);
         }
     }
 }
@@ -243,51 +183,28 @@ TEST_F(EQEntryAtAPersonsPace, ARefusedValueIsToldOverTheWindowOnceTheEntryCloses
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        FXParameterBlock::Store(setup->fx, kOutGain, kBefore);
+        PersonAtTheWindows person(300);
         QWidget &w = open(false);
         sim->faults.silent = true;
         CommandModule::Select_Setup(3);
         ASSERT_TRUE(Program_Banks_Module::VyxSET->FXOfAnotherSetup());
         const qsizetype written = setup->fxWritten.size();
-        boxesShown.clear();
-        clickOutGain(false);
-        ValuePopup &entry = ValuePopup::Cnt_POP();
-        ASSERT_TRUE(PumpEvents::until([&] { return entry.isVisible(); }, 5000));
-        const Qt::Key keys[] = { Qt::Key_Minus, Qt::Key_1, Qt::Key_2, Qt::Key_Return };
-        typed = false;
-        std::function<void(int)> strike = [&](int k) {
-            QWidget *to = c.keysToTheWindow
-                ? (w.focusWidget() ? w.focusWidget() : &w)
-                : (QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow());
-            QTest::keyClick(to, keys[k]);
-            if (k + 1 < int(std::size(keys)))
-                QTimer::singleShot(k + 2 == int(std::size(keys)) ? 400 : 150, [&, k] { strike(k + 1); });
-            else
-                typed = true;
-        };
-        QTimer::singleShot(150, [&] { strike(0); });
-        ASSERT_TRUE(PumpEvents::until([&] { return typed; }, 10000));
+        ValuePopup &entry = clickOutGain(false);
+        person.type(kMinus12, keysTo(w, c.keysToTheWindow));
         if (c.openedAgainAtOnce) {
             clickOutGain(false);  // within the moment before the refusal
-            ASSERT_TRUE(entry.isVisible());
-            EXPECT_TRUE(boxesShown.isEmpty());
+            EXPECT_TRUE(person.boxes.isEmpty());
             QTest::qWait(300);
             QTest::keyClick(entry.Combo()->lineEdit(), Qt::Key_Escape);
         }
         QTest::qWait(600);
         PumpEvents::settle();
         EXPECT_FALSE(entry.isVisible());
-        EXPECT_EQ(boxesShown.size(), 1);
-        for (const Box &b : boxesShown) {
-            EXPECT_EQ(b.text, refusal);
-            EXPECT_TRUE(b.afterTheEntry);
-            EXPECT_EQ(b.over, w.windowHandle());
-        }
+        EXPECT_EQ(person.texts(), QStringList { refusal });
+        expectOver(person, w);
         EXPECT_EQ(New_SetupModule::STP_PAR[0][2000 + kOutGain], kBefore);
         EXPECT_EQ(setup->fxWritten.size(), written);
         sim->faults.silent = false;
-        w.close();
-        PumpEvents::settle();
-        QTest::qWait(200);
+        close(w);
     }
 }

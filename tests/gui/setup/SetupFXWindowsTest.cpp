@@ -22,6 +22,7 @@
 #include "PumpEvents.h"
 #include "RecordingUserInterface.h"
 #include "RepeatedReads.h"
+#include "SetupEffectWindowsFixture.h"
 #include "Screenshots.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
@@ -78,22 +79,13 @@ namespace {
 constexpr char kAskFX[] = "F0 07 0F 00 0B 00 00 00 01 00 00 F7";
 
 // The real setup controls and windows against the simulated instrument's setup FX block.
-class SetupFXWindowsTest : public SetupFXFixture
+class SetupFXWindowsTest : public SetupEffectWindowsFixture
 {
 protected:
-    void SetUp() override
-    {
-        FreshPageModel();
-        SetupFXFixture::SetUp();
-        New_SetupModule::Initialize_QMSSTP();
-        preferences = Win_Manage_Module::Pref_Control;
-        Win_Manage_Module::Pref_Control[0] = 1;
-    }
     void TearDown() override
     {
         SpoolClass::ReplyTimeout_ms = SpoolClass::kReplyTimeout_ms;
-        Win_Manage_Module::Pref_Control = preferences;
-        SetupFXFixture::TearDown();
+        SetupEffectWindowsFixture::TearDown();
     }
     // Opens a window and waits for the block its activation asked for.
     template <class W> W &open(W &w)
@@ -125,7 +117,6 @@ protected:
         QApplication::sendEvent(w, &e);
     }
 
-    std::array<qint64, 11> preferences {};
 };
 
 }  // namespace

@@ -2,26 +2,22 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QMouseEvent>
-#include <QPointer>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <optional>
 
-#include "../params/FreshPageModel.h"
 #include "HexBytes.h"
+#include "PersonAtTheWindows.h"
 #include "PumpEvents.h"
 #include "RepeatedReads.h"
-#include "app/MessageBoxUserInterface.h"
+#include "SetupEffectWindowsFixture.h"
 #include "app/Notify.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "controls/ValuePopup.h"
-#include "core/setup/SetupFXFixture.h"
 #include "model/FXParameterBlock.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxSetupClass.h"
@@ -32,7 +28,6 @@
 #include "params/ParamValuePopup.h"
 #include "params/QmSVirPRGCont.h"
 #include "setup/New_SetupModule.h"
-#include "setup/SetupControlTables.h"
 #include "setup/SetupEQCOMP.h"
 #include "setup/SetupFXWindows.h"
 #include "setup/SetupMenuHandler.h"
@@ -78,23 +73,18 @@ QList<qint64> fxValuesFor(int byte, const QList<QByteArray> &messages)
 // The setup windows against an instrument that falls silent for five seconds, as a person uses
 // them: the editor's own reply wait, real timers, the real message boxes. The instrument holds
 // setups 2 and 3, and setup 2 is in its edit buffer and in the setup editor.
-class SetupSilenceTest : public SetupFXFixture
+class SetupSilenceTest : public SetupEffectWindowsFixture
 {
 protected:
     void SetUp() override
     {
-        FreshPageModel();
-        SetupFXFixture::SetUp();
-        New_SetupModule::Initialize_QMSSTP();
-        preferences = Win_Manage_Module::Pref_Control;
-        Win_Manage_Module::Pref_Control[0] = 1;
+        SetupEffectWindowsFixture::SetUp();
         Win_Manage_Module::Pref_Control[2] = 0;  // knobs follow the pointer up and down
         SetupFXWindows::Install();
         SetupMenuHandler::Install();
         ParamValuePopup::Install();
-        UserInterface::install(&boxes);
+        person.emplace(1500);
         onLine.emplace(kReplyWait_ms);
-        watchBoxes();
 
         QByteArray two = setup->fx, three = setup->fx;
         two[284] = three[284] = 1;  // "SETUP": the EQ window shows its panels
@@ -126,8 +116,7 @@ protected:
     }
     void TearDown() override
     {
-        closeBoxes = true;
-        PumpEvents::until([] { return !QApplication::activeModalWidget(); }, 3000);
+        person.reset();
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible()
                 && (qobject_cast<SetupEQCOMPWindow *>(w) || qobject_cast<Setup_AFXWindow *>(w)
@@ -135,9 +124,7 @@ protected:
                 w->close();
         PumpEvents::settle();
         onLine.reset();
-        UserInterface::install(nullptr);
-        Win_Manage_Module::Pref_Control = preferences;
-        SetupFXFixture::TearDown();
+        SetupEffectWindowsFixture::TearDown();
     }
 
     // The setup editor's display line: the setup's number and name.
@@ -151,52 +138,9 @@ protected:
         sinceSilence.start();
     }
 
-    // Every box shown is recorded; a person reads it and answers it a second and a half later,
-    // unless the keys typed meanwhile answered it.
-    void watchBoxes()
-    {
-        auto *poll = new QTimer(&watcher);
-        QObject::connect(poll, &QTimer::timeout, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || seen.contains(box))
-                return;
-            seen << box;
-            shown << box->text();
-            const QPointer<QMessageBox> open(box);
-            QTimer::singleShot(closeBoxes ? 0 : 1500, [open] {
-                if (open && open->button(QMessageBox::Ok))
-                    open->button(QMessageBox::Ok)->click();
-            });
-        });
-        poll->start(1);
-    }
-
-    // Keys struck at a person's pace, each going where the keyboard is when it is struck: one
-    // every 150 ms, Return 400 ms after the last.
-    void typeAtAPersonsPace(const QList<Qt::Key> &keys)
-    {
-        bool done = false;
-        std::function<void(int)> strike = [&](int k) {
-            QWidget *target
-                = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-            if (target)
-                QTest::keyClick(target, keys[k]);
-            if (k + 1 < keys.size())
-                QTimer::singleShot(k + 2 == keys.size() ? 400 : 150, [&, k] { strike(k + 1); });
-            else
-                done = true;
-        };
-        QTimer::singleShot(150, [&] { strike(0); });
-        ASSERT_TRUE(PumpEvents::until([&] { return done; }, 10000));
-    }
-
-    std::array<qint64, 11> preferences {};
-    MessageBoxUserInterface boxes;
+    // Reads each box and answers it a second and a half later.
+    std::optional<PersonAtTheWindows> person;
     std::optional<RepeatedReads> onLine;
-    QObject watcher;
-    QList<QObject *> seen;
-    QStringList shown;  // the texts of the boxes, in order
-    bool closeBoxes = false;
     QElapsedTimer sinceSilence;
     QList<int> fxWrittenInto;
 };
@@ -268,7 +212,7 @@ TEST_F(SetupSilenceTest, AnAuxSendDraggedIntoASilenceEndsAsTheInstrumentHoldsIt)
         EXPECT_EQ(STP_PAR[0][3302], held) << "the editor holds what the instrument holds";
         EXPECT_EQ(row->mValue[2], held) << "the window shows what the instrument holds";
     }
-    EXPECT_EQ(shown, QStringList {});
+    EXPECT_EQ(person->texts(), QStringList {});
 }
 
 // Setup 3 is chosen in the main list 1.6 s into the silence, after the setup FX window was opened
@@ -304,8 +248,8 @@ TEST_F(SetupSilenceTest, ASetupChosenInASilenceIsTakenAndAValueTypedAfterItIsNot
     const QPoint value(int(outGain->Left + outGain->width / 2), int(outGain->Top + 70));
     QTest::mouseClick(panel, Qt::LeftButton, {}, value);
     ValuePopup &popup = ValuePopup::Cnt_POP();
-    const int boxesBefore = int(shown.size());
-    typeAtAPersonsPace({ Qt::Key_Minus, Qt::Key_1, Qt::Key_2, Qt::Key_Return });
+    const int boxesBefore = int(person->boxes.size());
+    person->type({ Qt::Key_Minus, Qt::Key_1, Qt::Key_2, Qt::Key_Return });
     // Traffic rests: every read answered or given up, every send gone.
     at(kSilence_ms + 5000);
     PumpEvents::settle();
@@ -316,9 +260,9 @@ TEST_F(SetupSilenceTest, ASetupChosenInASilenceIsTakenAndAValueTypedAfterItIsNot
     EXPECT_FALSE(popup.isVisible()) << "the entry closed on Return";
     const QString outGainShown = ParamDomain::Find(713)->ValueText({}, 2237, STP_PAR[0][2237]);
     const bool taken = outGainShown == QStringLiteral("-12.5 dB");
-    const bool refused = shown.mid(boxesBefore).contains(refusal);
+    const bool refused = person->texts().mid(boxesBefore).contains(refusal);
     EXPECT_TRUE(taken || refused) << "shown " << outGainShown.toStdString()
-                                  << ", boxes: " << shown.join(QStringLiteral(" | ")).toStdString();
+                                  << ", boxes: " << person->texts().join(QStringLiteral(" | ")).toStdString();
     if (taken) {
         EXPECT_EQ(signedAt(setup->fx, kOutGain), STP_PAR[0][2237]) << "sent into setup 3";
     } else {
