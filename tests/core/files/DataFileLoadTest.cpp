@@ -28,6 +28,35 @@ int highestId(const Row &row)
     return row.code == ObjectKinds::kFXChain ? VyxClass::kChainEntries - 1 : VyxClass::kStoreEntries - 1;
 }
 
+// The image an object of the store holds, where it is held: every object is looked at after every load.
+QByteArray &imageAt(VyxClass &store, const Row &row, int id)
+{
+    switch (row.code) {
+    case ObjectKinds::kProgram:
+        return store.Program(id).DATA;
+    case ObjectKinds::kSetup:
+        return store.Setup(id).DATA;
+    case ObjectKinds::kFXChain:
+        return store.FXXChain(id).DATA;
+    case ObjectKinds::kAlgorithm:
+        return store.Alg(id).DATA;
+    case ObjectKinds::kSong:
+        return store.Song(id).DATA;
+    case ObjectKinds::kShiftPattern:
+        return store.Patt_Shift(id).DATA;
+    case ObjectKinds::kVelocityPattern:
+        return store.Patt_Vel(id).DATA;
+    case ObjectKinds::kIntonation:
+        return store.Patt_Int(id).DATA;
+    case ObjectKinds::kKeyMap:
+        return store.KeyMap(id).DATA;
+    case ObjectKinds::kSample:
+        return store.Sample(id).DATA;
+    default:
+        return store.FXpreset(id).DATA;
+    }
+}
+
 // The inner tag name of a kind's whole form; none for the kinds whose payload is the image.
 const char *innerTag(const Row &row)
 {
@@ -110,9 +139,25 @@ struct Generated
 struct Expected
 {
     bool factory = false;  // the kind's factory objects, and nothing of the file
-    std::map<int, QByteArray> objects;  // otherwise: the IDs that hold an object, and its image
+    // Otherwise: the IDs that hold an object of the file, and its image; every other ID keeps
+    // what it was built with.
+    std::map<int, QByteArray> objects;
     QString message;  // none: the file stays where it is
 };
+
+// A file refused as a whole: the kind's factory objects, and a message saying why.
+Expected refused(const Row &row, const QString &why)
+{
+    Expected e;
+    e.factory = true;
+    e.message = refusal(row, why);
+    return e;
+}
+
+// The kinds in the order the start-up loads them.
+constexpr int kLoadOrder[] = { ObjectKinds::kProgram, ObjectKinds::kSetup, ObjectKinds::kFXChain,
+    ObjectKinds::kSong, ObjectKinds::kKeyMap, ObjectKinds::kAlgorithm, ObjectKinds::kVelocityPattern,
+    ObjectKinds::kShiftPattern, ObjectKinds::kIntonation, ObjectKinds::kFXPreset, ObjectKinds::kSample };
 
 class DataFileLoad : public FilesFixture
 {
@@ -120,6 +165,7 @@ protected:
     void SetUp() override
     {
         FilesFixture::SetUp();
+        VyxClass built;
         for (const Row &row : FileKinds::kRows) {
             VyxClass fresh;
             if (row.code == ObjectKinds::kFXPreset)
@@ -127,6 +173,7 @@ protected:
             else if (row.code != ObjectKinds::kSample)
                 Preset_Module::Load_Factory(fresh, row.code);
             factory.push_back(imagesOf(fresh, row));
+            asBuilt.push_back(imagesOf(built, row));
         }
     }
 
@@ -134,52 +181,76 @@ protected:
     {
         std::vector<QByteArray> images(size_t(highestId(row) + 1));
         for (int id = 0; id <= highestId(row); ++id)
-            images[size_t(id)] = FileKinds::Image(store, row, id);
+            images[size_t(id)] = imageAt(store, row, id);
         return images;
     }
-    static void clearKind(const Row &row)
-    {
-        for (int id = 0; id <= highestId(row); ++id)
-            FileKinds::Put(store(), row, id, QByteArray());
-    }
+    static size_t indexOf(const Row &row) { return size_t(&row - FileKinds::kRows); }
 
-    // A start-up with a data folder that holds only this kind's file; the kind starts empty.
-    void startWith(const Row &row, const QByteArray &text)
+    // A data file of the folder, and what the rule gives for it.
+    struct File
+    {
+        const Row *row;
+        QByteArray text;
+        Expected expected;
+    };
+
+    // A start-up with a data folder that holds these files, the store as built.
+    void startWith(const QList<File> &files)
     {
         QDir(Folders::data()).removeRecursively();
-        write(dataFile(row.dataFile), text);
-        clearKind(row);
+        QDir().mkpath(Folders::data());
+        for (const File &f : files) {
+            QFile file(dataFile(f.row->dataFile));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(f.text) == f.text.size());
+        }
+        for (const Row &row : FileKinds::kRows)
+            for (int id = 0; id <= highestId(row); ++id)
+                imageAt(store(), row, id) = asBuilt[indexOf(row)][size_t(id)];
         ui.messages.clear();
         Load_ALL_Vyx();
     }
 
-    // Every object of the store against the rule: the kind of the file as expected, every other
-    // kind its factory objects; the message, and where the file is afterwards.
-    void check(const Row &row, const QByteArray &text, const Expected &e)
+    // Every object of the store against the rule: each file's kind as expected, every other kind
+    // its factory objects; the messages in the order the kinds load, and where each file is.
+    void check(const QList<File> &files)
     {
-        EXPECT_EQ(ui.messages.join(QLatin1Char('\n')).toStdString(), e.message.toStdString());
-        for (size_t k = 0; k < std::size(FileKinds::kRows); ++k) {
-            const Row &other = FileKinds::kRows[k];
-            for (int id = 0; id <= highestId(other); ++id) {
-                QByteArray want = factory[k][size_t(id)];
-                if (&other == &row && !e.factory) {
-                    const auto it = e.objects.find(id);
-                    want = it == e.objects.end() ? QByteArray() : it->second;
+        QStringList messages;
+        std::vector<const File *> fileOf(std::size(FileKinds::kRows), nullptr);
+        for (const int code : kLoadOrder)
+            for (const File &f : files)
+                if (f.row->code == code) {
+                    fileOf[indexOf(*f.row)] = &f;
+                    if (!f.expected.message.isEmpty())
+                        messages << f.expected.message;
                 }
-                const QByteArray held = FileKinds::Image(store(), other, id);
-                if (held != want) {
-                    ADD_FAILURE() << other.dataFile << " ID " << id << " holds " << held.size()
-                                  << " bytes, expected " << want.size();
-                    return;
+        EXPECT_EQ(ui.messages.join(QLatin1Char('\n')).toStdString(),
+            messages.join(QLatin1Char('\n')).toStdString());
+        for (size_t k = 0; k < std::size(FileKinds::kRows); ++k) {
+            const Row &row = FileKinds::kRows[k];
+            const Expected *e = fileOf[k] && !fileOf[k]->expected.factory ? &fileOf[k]->expected : nullptr;
+            for (int id = 0; id <= highestId(row); ++id) {
+                const QByteArray *want = &(e ? asBuilt : factory)[k][size_t(id)];
+                if (e)
+                    if (const auto it = e->objects.find(id); it != e->objects.end())
+                        want = &it->second;
+                const QByteArray &held = imageAt(store(), row, id);
+                if (held != *want) {
+                    ADD_FAILURE() << row.dataFile << " ID " << id << " holds " << held.size()
+                                  << " bytes, expected " << want->size();
+                    break;
                 }
             }
         }
-        const QString path = dataFile(row.dataFile);
-        EXPECT_EQ(read(e.message.isEmpty() ? path : path + ".damaged"), text);
-        EXPECT_EQ(QFile::exists(path), e.message.isEmpty());
+        for (const File &f : files) {
+            const QString path = dataFile(f.row->dataFile);
+            const bool kept = f.expected.message.isEmpty();
+            EXPECT_EQ(read(kept ? path : path + ".damaged"), f.text) << f.row->dataFile;
+            EXPECT_EQ(QFile::exists(path), kept) << f.row->dataFile;
+        }
     }
 
-    std::vector<std::vector<QByteArray>> factory;  // every kind's factory objects, by row
+    // Every kind's objects, by row: as the store is built, and its factory objects.
+    std::vector<std::vector<QByteArray>> asBuilt, factory;
 };
 
 // The rule itself, from the pieces a file was made of.
@@ -240,10 +311,9 @@ public:
         for (const Piece &p : g_.pieces)
             if (p.type == Piece::Whole && kept(p.id) && objectsOf[p.id] == 1)
                 e.objects[p.id] = p.image;
-        if (e.objects.empty()) {
-            e.factory = true;
-            e.message = refusal(row_, strict);
-        } else if (!leftOut.isEmpty()) {
+        if (e.objects.empty())
+            return refused(row_, strict);
+        if (!leftOut.isEmpty()) {
             const int n = int(e.objects.size());
             QStringList shown = leftOut.mid(0, 12);
             if (leftOut.size() > 12)
@@ -442,20 +512,27 @@ private:
 
 }  // namespace
 
+// Each round starts with a folder of one generated file of every kind.
 TEST_F(DataFileLoad, WhatAFileChangesInTheStoreDependsOnlyOnItsUsableRecords)
 {
-    for (const Row &row : FileKinds::kRows) {
-        SCOPED_TRACE(row.dataFile);
-        Files files(row, 20261540 + quint32(row.code));
-        for (int n = 0; n < 60; ++n) {
-            const Generated g = files.next();
-            SCOPED_TRACE(g.Describe(row.lastId));
-            startWith(row, g.text);
-            check(row, g.text, Rule(row, g)());
-            if (HasFailure())
-                return;
+    std::vector<Files> generators;
+    for (const Row &row : FileKinds::kRows)
+        generators.emplace_back(row, 20261540 + quint32(row.code));
+    for (int round = 0; round < 100; ++round) {
+        QList<File> files;
+        std::vector<Generated> made;
+        std::string what = "round " + std::to_string(round);
+        for (const Row &row : FileKinds::kRows) {
+            made.push_back(generators[indexOf(row)].next());
+            const Generated &g = made.back();
+            files.append({ &row, g.text, Rule(row, g)() });
+            what += std::string("\n") + row.dataFile + ": " + g.Describe(row.lastId);
         }
-        clearKind(row);
+        SCOPED_TRACE(what);
+        startWith(files);
+        check(files);
+        if (HasFailure())
+            return;
     }
 }
 
@@ -485,24 +562,20 @@ TEST_F(DataFileLoad, AnEmptyRecordBesideDamageLeavesTheFileRefusedAsAWhole)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
         const Row &row = *FileKinds::Find(c.kind);
-        const QByteArray text = TestData(QLatin1String(c.file));
-        ASSERT_FALSE(text.isEmpty());
-        startWith(row, text);
-        Expected e;
-        e.factory = true;
-        e.message = refusal(row, QLatin1String(c.why));
-        check(row, text, e);
-        clearKind(row);
+        const QList<File> files { { &row, TestData(QLatin1String(c.file)),
+            refused(row, QLatin1String(c.why)) } };
+        ASSERT_FALSE(files[0].text.isEmpty());
+        startWith(files);
+        check(files);
     }
     // An unused program's record, as the editor writes one, holds nothing either.
     const Row &programs = *FileKinds::Find(ObjectKinds::kProgram);
     const QByteArray text
         = "Prog*Bank>Prog*Dat*>0001Prog_Dat*><Prog_Dat*<Prog*Dat*0001Prog*Dat*>0002zz<Prog*Dat*0002"
           "<Prog*Bank";
-    startWith(programs, text);
-    Expected e;
-    e.factory = true;
-    e.message = refusal(programs, QStringLiteral("record 2 is damaged: it holds no readable program"));
-    check(programs, text, e);
+    const QList<File> files { { &programs, text,
+        refused(programs, QStringLiteral("record 2 is damaged: it holds no readable program")) } };
+    startWith(files);
+    check(files);
     EXPECT_EQ(store().Program(1).Name(), "Sine Start");
 }
