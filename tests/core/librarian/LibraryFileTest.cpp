@@ -126,6 +126,8 @@ TEST_F(LibraryFile, KeptLibrariesReadByTheirFiveDigitIndexes)
         // A current-form record, then an earlier-form one: a library of both forms holds both
         // programs.
         { "library/current-then-earlier-form.vprl", { "Sine Start", "Bright Keys" } },
+        { "library/earlier-then-current-form-second-opener-lost-its-first-byte.vprl",
+            { "Sine Start", "Bright Keys" }, { { "xVyxPr_Lib00001", "<VyxPr_Lib00001" } } },
         // The damaged libraries below with record 00000's closer given back its index: whole,
         // also where a later program is named like that closer.
         { "library/earlier-form-first-closer-without-index.vprl", { "Sine Start", "Bright Keys", "INITIAL" },
@@ -349,6 +351,20 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
             "record 00000; record 00002 at byte 950 ends with the closing tag of record 00000; record 00001 "
             "holds no program; record 00002 at byte 1520 ends with the closing tag of record 00000; record "
             "00001 holds no program; record 00001 holds no program" },
+        // A record of the form the file is not read as, whose opener lost a byte: what is left of
+        // it, its closer, is named as in a file of one form, whichever form the file is read as.
+        { "library/current-then-earlier-form.vprl", { "Sine Start" },
+            "record 00001 is not opened: only its closing tag is left, at byte 1358",
+            { { "<VyxPrgLib00001", "xVyxPrgLib00001" } } },
+        { "library/current-then-earlier-form.vprl", { "Sine Start" },
+            "record 00001 is not opened: only its closing tag is left, at byte 1358",
+            { { "<VyxPrgLib00001", "<WyxPrgLib00001" } } },
+        { "library/earlier-then-current-form-second-opener-lost-its-first-byte.vprl", { "Sine Start" },
+            "record 00001 is not opened: only its closing tag is left, at byte 1358" },
+        // The first record's closer moved one byte on, into the second one's opener: the first
+        // takes the byte it now frames, the second is named.
+        { "library/current-then-earlier-form-first-closer-moved-one-byte-into-the-second-opener.vprl",
+            { "Sine Start" }, "record 00001 is not opened: only its closing tag is left, at byte 1358" },
         // A closer of the file's own form that the earlier record holds behind its program, where
         // no program's text stands, closes no record: it is named as any stray closer is.
         { "library/current-then-earlier-form-current-closer-behind-its-image.vprl",
