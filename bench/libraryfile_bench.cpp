@@ -2,19 +2,25 @@
 // records of one index closed by another (current form), openers and closers all of one index
 // (earlier form, whose reader tries a span with the program reader) and every index of the file
 // with a digit behind both tags (current form, where each such index is weighed against those
-// below it). The readers find the file's tags once, give the program reader a bounded share of the
+// below it), and tens of thousands of openers of one index in front of one program and its
+// closer, an opener without an index between (earlier form: every span holds the program, which
+// that opener frames, so none of them is a record and each asks again about all behind it). The
+// readers find the file's tags once, give the program reader a bounded share of the
 // file and count the indexes held below on from one to the next, so such a file is refused about
 // as fast as it is read; searching on from each tag took minutes. Each checks that the file was
 // refused naming every record. And an earlier-form library whose first record holds thousands of
 // the current form's openers behind its program, read and salvaged at a few sizes, so that the
-// time can be seen to grow with the file. Goal: 250 ms, a pause at start-up that a damaged file
-// may cost.
+// time can be seen to grow with the file. And copies of a fuzzed earlier-form library whose
+// records' openers find their closers far away, each copy numbered on from the last: every whole
+// record of each copy is taken, none is left unread, and the time grows with the number of
+// copies. Goal: 250 ms, a pause at start-up that a damaged file may cost.
 #include <benchmark/benchmark.h>
 
 #include "CoreBenchMain.h"
 
 #include "BenchGoal.h"
 #include "StoreFill.h"
+#include "TestData.h"
 #include "librarian/Lib_Prg_Module.h"
 
 namespace {
@@ -41,6 +47,15 @@ std::pair<QByteArray, qsizetype> craftedFile(int shape)
         }
         return { text, Lib_Prg_Module::kLibraryEntries };
     }
+    if (shape == 3) {
+        ObjProgramClass program;
+        program.CopyFrom(StoreFill::Image(642, 1));
+        const QByteArray closed = "<VyxPrgLib" + program.Format_PRG(1) + "VyxPrgLib>00000";
+        QByteArray text;
+        while (text.size() + 17 + closed.size() <= kFileBytes)
+            text += "<VyxPrgLib00000xx";
+        return { text + closed, text.size() / 17 };
+    }
     const QByteArray record = shape == 1 ? "<VyxPrgLib00000" + QByteArray(100, 'x') + "VyxPrgLib>00000"
                                          : "<VyxPr_Lib00000" + QByteArray(120, 'x') + "VyxPr_Lib>00001";
     const QByteArray text = crafted(record);
@@ -66,7 +81,13 @@ void OpenCraftedLibrary(benchmark::State &state)
         return state.SkipWithError("the crafted file was not refused naming every record");
     rounds.reportMs(state, kGoalMs);
 }
-BENCHMARK(OpenCraftedLibrary)->ArgName("shape")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenCraftedLibrary)
+    ->ArgName("shape")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond);
 
 // An earlier-form library of three programs whose first record holds `tags` openers of the current
 // form without an index behind its program, in bytes no program is read from: the file is refused
@@ -115,6 +136,52 @@ BENCHMARK(ReadEarlierLibraryHoldingCurrentTags)
     ->Arg(4000)
     ->Arg(16000)
     ->Arg(64000)
+    ->Unit(benchmark::kMillisecond);
+
+// `copies` copies of the fuzzed library, the indexes 00000-00002 of each numbered on from those of
+// the copy before: one whole record in each.
+QByteArray fuzzedCopies(int copies)
+{
+    const QByteArray fuzzed = TestData(QStringLiteral("library/earlier-form-fuzzed-34460-bytes.vprl"));
+    QByteArray text;
+    for (int c = 0; c < copies; ++c) {
+        QByteArray copy = fuzzed;
+        for (int d = 0; d < 3; ++d) {
+            const QByteArray from = QByteArray::number(d).rightJustified(5, '0');
+            const QByteArray to = QByteArray::number(3 * c + d).rightJustified(5, '0');
+            copy.replace("<VyxPrgLib" + from, "<VyxPrgLib" + to);
+            copy.replace("VyxPrgLib>" + from, "VyxPrgLib>" + to);
+        }
+        text += copy;
+    }
+    return text;
+}
+
+void ReadFuzzedEarlierLibraryCopies(benchmark::State &state)
+{
+    const int copies = int(state.range(0));
+    const QByteArray text = fuzzedCopies(copies);
+    BenchGoal::Rounds rounds;
+    int salvaged = 0;
+    QStringList leftOut;
+    for (auto _ : state) {
+        Lib_Prg_Module::Reset();
+        leftOut.clear();
+        rounds.start();
+        salvaged = Lib_Prg_Module::F_Salvage_Library_Program(text, leftOut);
+        rounds.stop();
+    }
+    state.counters["bytes"] = double(text.size());
+    state.counters["ns_per_byte"] = rounds.medianMs() * 1e6 / double(text.size());
+    if (salvaged != copies || !leftOut.filter(QStringLiteral("left unread")).isEmpty())
+        return state.SkipWithError("a whole record of a copy was not taken, or an opener was left unread");
+    rounds.reportMs(state, kGoalMs);
+}
+BENCHMARK(ReadFuzzedEarlierLibraryCopies)
+    ->ArgName("copies")
+    ->Arg(8)
+    ->Arg(32)
+    ->Arg(128)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "app/FindTag.h"
 #include "app/Refusals.h"
 
 namespace Lib_Prg_Module::LibraryRecords {
@@ -39,17 +40,6 @@ bool readEarlier(ObjProgramClass &program, const QByteArray &payload, int index,
 
 namespace {
 
-// Whether a payload holds a program; only tried out, so what it refuses is kept, not shown.
-bool holdsProgram(const QByteArray &text, qsizetype start, qsizetype close, QStringList &refused)
-{
-    Refusals::Held trial;
-    ObjProgramClass program;
-    // Tried for every closer of its index that may end a record: not copied for that.
-    program.U_Format_PRG(QByteArray::fromRawData(text.constData() + start, close - start));
-    refused = trial.Take();
-    return program.OK();
-}
-
 // An earlier-form record: its opener and the closer of its own index.
 struct Span
 {
@@ -64,23 +54,11 @@ struct Search
     // By opener: what the program between it and the first closer of its index refused, where
     // that frame holds no whole record and was tried.
     QHash<qsizetype, QString> refused;
-    // The openers in front of this position were never tried: the search had read enough.
-    qsizetype triedFrom = 0;
+    // The openers whose spans were never tried: the search had read enough of the file.
+    QSet<qsizetype> untried;
     // By record: the openers of the records it runs over.
     QHash<qsizetype, QList<qsizetype>> overrun;
 };
-
-// Every try hands the program reader a payload, and a crafted file of thousands of openers and
-// closers of one index, none around a program, would have it read the file thousands of times
-// over. The search stops after it has read so much: far more than any file, however damaged, that
-// a library was ever written to needs, since each of its records is tried about once. Even a
-// payload too short to read costs as much as a short program record.
-constexpr qsizetype kLeastTryCost = 100;
-
-qsizetype searchAllowance(const QByteArray &text)
-{
-    return 16 * text.size() + (qsizetype(1) << 20);
-}
 
 // Where a payload of the earlier form begins: behind its opener and index, or behind an opener
 // that has lost its index.
@@ -88,6 +66,76 @@ qsizetype payloadStart(const QByteArray &text, qsizetype opener)
 {
     return opener + kTag + (DigitsAt(text, opener + kTag, kIndexDigits) >= 0 ? kIndexDigits : 0);
 }
+
+// The tries of payloads with the program reader. A span that holds no other opener of the form
+// reads only bytes of its own: no two such spans overlap, so all of them together read the file
+// once, and each of them is tried whatever the rest costs. Every record framed by its own tags
+// whose program spells none of the form's openers is one of them. A span that runs over other
+// openers reads theirs as well, and a crafted file of thousands of openers of one index, far in
+// front of its closer, would have the reader read the file thousands of times over: such spans
+// share an allowance of reading, far more than any library a user kept needs, and those it
+// leaves untried are named. Even a payload too short to read costs as much as a short program
+// record, and a try that needs no read costs a little. A payload is read once, however many
+// spans ask for it (the spans ending at one closer ask for the same payloads of the openers
+// inside), and one that holds neither tag a program begins with (the whole form's image opener,
+// the segmented form's common opener) holds none, which is told without a read.
+class Tries
+{
+public:
+    Tries(const QByteArray &text, const Tags &t)
+        : text_(text)
+        , tags_(t)
+        , allowance_(32 * text.size() + (qsizetype(1) << 20))
+    {
+        for (const QByteArrayView tag : { QByteArrayView("Prog_Dat*>"), QByteArrayView("Prog*Comm>") })
+            for (qsizetype at = FindTag(text, tag); at >= 0; at = FindTag(text, tag, at + 1))
+                programOpeners_.append(at);
+        std::sort(programOpeners_.begin(), programOpeners_.end());
+    }
+
+    // Whether the span from an opener to a closer runs over another opener of the form.
+    bool runsOver(qsizetype i, qsizetype close) const
+    {
+        return i + 1 < tags_.openers.size() && payloadStart(text_, tags_.openers[i + 1]) < close;
+    }
+    bool spent() const { return allowance_ <= 0; }
+
+    // Whether a payload holds a program; only tried out, so what it refuses is kept, not shown.
+    // A try for a span that runs over other openers is drawn from the allowance, its read by the
+    // bytes it reads.
+    bool holds(qsizetype start, qsizetype end, bool runsOver, QStringList &refused)
+    {
+        refused.clear();
+        if (runsOver)
+            allowance_ -= kTryCost;
+        const qsizetype first = firstFrom(programOpeners_, start);
+        if (first < 0 || first + kTag > end)
+            return false;
+        const auto key = std::make_pair(start, end);
+        if (const auto known = known_.constFind(key); known != known_.cend()) {
+            refused = known->second;
+            return known->first;
+        }
+        if (runsOver)
+            allowance_ -= std::max<qsizetype>(end - start, kLeastReadCost);
+        Refusals::Held trial;
+        ObjProgramClass program;
+        // Tried for every closer of its index that may end a record: not copied for that.
+        program.U_Format_PRG(QByteArray::fromRawData(text_.constData() + start, end - start));
+        refused = trial.Take();
+        known_.insert(key, { program.OK(), refused });
+        return program.OK();
+    }
+
+private:
+    static constexpr qsizetype kTryCost = 16;
+    static constexpr qsizetype kLeastReadCost = 100;
+    const QByteArray &text_;
+    const Tags &tags_;
+    qsizetype allowance_;
+    QList<qsizetype> programOpeners_;  // in file order
+    QHash<std::pair<qsizetype, qsizetype>, std::pair<bool, QStringList>> known_;
+};
 
 // The openers inside a span that begin records it runs over: an opener whose bytes up to the
 // span's closer hold a program is such a record, its own closer lost or its index damaged, and so
@@ -101,18 +149,16 @@ struct Overrun
     bool untried = false;  // the allowance ran out first
 };
 
-Overrun overrunOpeners(
-    const QByteArray &text, const Tags &t, qsizetype i, qsizetype close, qsizetype &allowance)
+Overrun overrunOpeners(const QByteArray &text, const Tags &t, qsizetype i, qsizetype close, Tries &tries)
 {
     Overrun o;
     const auto tried = [&](qsizetype start, qsizetype end) {
-        if (allowance <= 0) {
+        if (tries.spent()) {
             o.untried = true;
             return false;
         }
-        allowance -= std::max<qsizetype>(end - start, kLeastTryCost);
         QStringList refused;
-        return holdsProgram(text, start, end, refused);
+        return tries.holds(start, end, true, refused);
     };
     qsizetype end = close;
     for (qsizetype j = placeFrom(t.openers, close) - 1; j > i && !o.untried; --j) {
@@ -146,11 +192,10 @@ QString runsInto(int index, qsizetype pos, qsizetype inner)
 Search wholeEarlierRecords(const QByteArray &text, const Tags &t)
 {
     Search s;
+    Tries tries(text, t);
     QList<Span> &records = s.records;  // from the back until the end
-    qsizetype allowance = searchAllowance(text);
-    for (qsizetype i = t.openers.size() - 1; i >= 0 && allowance > 0; --i) {
+    for (qsizetype i = t.openers.size() - 1; i >= 0; --i) {
         const qsizetype at = t.openers[i];
-        s.triedFrom = at;
         const int index = DigitsAt(text, at + kTag, kIndexDigits);
         if (index < 0)
             continue;
@@ -165,16 +210,22 @@ Search wholeEarlierRecords(const QByteArray &text, const Tags &t)
         if (first >= closers.size() || closers[first] >= whole)
             continue;
         const qsizetype close = closers[first];
-        // Even a payload too short to read costs a try.
-        allowance -= std::max<qsizetype>(close - start, kLeastTryCost);
+        // A span alone among the openers holds no record but its own, and no record found behind
+        // it can begin inside it: it is a record when it holds a program, whatever was tried or
+        // left untried around it.
+        const bool runsOver = tries.runsOver(i, close);
+        if (runsOver && tries.spent()) {
+            s.untried << at;
+            continue;
+        }
         QStringList refused;
-        if (!holdsProgram(text, start, close, refused)) {
+        if (!tries.holds(start, close, runsOver, refused)) {
             s.refused.insert(at, noProgram(index, refused));
             continue;
         }
-        const Overrun o = overrunOpeners(text, t, i, close, allowance);
+        const Overrun o = runsOver ? overrunOpeners(text, t, i, close, tries) : Overrun {};
         if (o.untried)
-            s.triedFrom = at + 1;
+            s.untried << at;
         else if (o.own) {
             records.append({ at, close });
             if (!o.openers.isEmpty())
@@ -186,21 +237,45 @@ Search wholeEarlierRecords(const QByteArray &text, const Tags &t)
     return s;
 }
 
-// The record whose payload holds a position, or -1; with `orClose`, also the one it closes.
-qsizetype recordHolding(const QList<Span> &records, qsizetype position, bool orClose = false)
+// The record whose payload holds a position, or -1.
+qsizetype recordHolding(const QList<Span> &records, qsizetype position)
 {
     const auto after = std::upper_bound(
         records.cbegin(), records.cend(), position, [](qsizetype p, const Span &s) { return p < s.at; });
-    return after != records.cbegin()
-            && (position < std::prev(after)->close || (orClose && position == std::prev(after)->close))
+    return after != records.cbegin() && position < std::prev(after)->close
         ? std::prev(after) - records.cbegin()
         : -1;
 }
 
+// The closers that records left out are known to end at, and the spans that frame no program
+// with nothing whole inside: every closer inside them is text of what they hold. Kept as spans
+// and laid over the closers once, since one closer may lie inside thousands of them.
+struct Framing
+{
+    QSet<qsizetype> closers;
+    QList<Span> spans;
+
+    void add(qsizetype closer) { closers << closer; }
+    void addSpan(qsizetype from, qsizetype to) { spans.append({ from, to }); }
+    // The closers of a text that lie inside a span, from its start up to and with its end.
+    void layOver(const QList<qsizetype> &all)
+    {
+        std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.at < b.at; });
+        qsizetype k = 0;
+        qsizetype reach = -1;  // the furthest end of the spans begun so far
+        for (const qsizetype at : all) {
+            while (k < spans.size() && spans[k].at <= at)
+                reach = std::max(reach, spans[k++].close);
+            if (at <= reach)
+                closers << at;
+        }
+    }
+};
+
 // Why an opener outside every whole record begins none, as a problem; `next` is the first whole
-// record behind it. The closers its record is known to end at are put in `framing`.
+// record behind it. What its record is known to end at goes into `framing`.
 void nameDamaged(Records &r, const QByteArray &text, const Tags &t, const Search &s, qsizetype i,
-    qsizetype next, QSet<qsizetype> &framing)
+    qsizetype next, Framing &framing)
 {
     const QList<Span> &records = s.records;
     const qsizetype pos = t.openers[i];
@@ -208,10 +283,10 @@ void nameDamaged(Records &r, const QByteArray &text, const Tags &t, const Search
     const int index = DigitsAt(text, pos + kTag, kIndexDigits);
     if (index < 0) {
         r.leaveOut(noIndex(pos), pos);
-        framing << closerOfUnindexed(t, pos);
+        framing.add(closerOfUnindexed(t, pos));
         return;
     }
-    if (pos < s.triedFrom) {
+    if (s.untried.contains(pos)) {
         r.leaveOut(QStringLiteral("record %1 at byte %2 was left unread: the file is too damaged to "
                                   "search it whole")
                        .arg(indexText(index))
@@ -232,8 +307,7 @@ void nameDamaged(Records &r, const QByteArray &text, const Tags &t, const Search
         // Framed by its own tags with nothing whole inside: what it holds is no program of its
         // own, as the search found, and every closer inside is its text.
         r.leaveOut(s.refused.value(pos, noProgram(index, {})), pos, { index });
-        for (qsizetype k = placeFrom(t.closers, start); k < t.closers.size() && t.closers[k] <= own; ++k)
-            framing << t.closers[k];
+        framing.addSpan(start, own);
         return;
     }
     const qsizetype following = i + 1 < t.openers.size() ? t.openers[i + 1] : -1;
@@ -241,7 +315,7 @@ void nameDamaged(Records &r, const QByteArray &text, const Tags &t, const Search
     if (close >= 0 && (following < 0 || following > close)) {
         // No opener between: the closer ends this record, its index damaged.
         const int closed = DigitsAt(text, close + kTag, kIndexDigits);
-        framing << close;
+        framing.add(close);
         r.leaveOut(endsWithAnothersCloser(index, pos, closed), pos, { index, closed });
         return;
     }
@@ -274,7 +348,7 @@ Records cutEarlierRecords(const QByteArray &text)
     const QList<Span> &records = s.records;
     Records r;
     QList<LongIndex> longIndexes;
-    QSet<qsizetype> framing;
+    Framing framing;
     qsizetype next = 0;
     for (qsizetype i = 0; i < t.openers.size(); ++i) {
         const qsizetype pos = t.openers[i];
@@ -289,10 +363,10 @@ Records cutEarlierRecords(const QByteArray &text)
         }
         nameDamaged(r, text, t, s, i, next, framing);
     }
-    for (const qsizetype at : t.closers)
-        if (recordHolding(records, at, true) >= 0)
-            framing << at;
-    nameUnopened(r, text, t, framing);
+    for (const Span &record : records)
+        framing.addSpan(record.at, record.close);
+    framing.layOver(t.closers);
+    nameUnopened(r, text, t, framing.closers);
     settleLongIndexes(r, longIndexes);
     return r;
 }

@@ -164,6 +164,61 @@ QList<qsizetype> closedBy(const QString &problem, const Library &lib)
     return out;
 }
 
+// An earlier-form library of many records strewn with what a damaged or fuzzed file holds between
+// them: openers and closers of the form, of the records' indexes and others, far from any tag
+// that would close or open them, the first tags of program records with a few bytes behind, and
+// records with one byte of a tag changed. Every tenth one holds a run of hundreds of openers of
+// one index, each in front of a program's first tag, closed far behind by one closer.
+Library strewnLibrary(int seed)
+{
+    QRandomGenerator rng(quint32(seed) + 7);
+    const int n = 6 + int(rng.bounded(30));
+    const auto index = [&]() -> QByteArray {
+        const int pick = int(rng.bounded(8));
+        const int i = pick < 5 ? int(rng.bounded(n)) : pick < 7 ? n + int(rng.bounded(5)) : 32001;
+        return QByteArray::number(i).rightJustified(5, '0');
+    };
+    const QByteArray programTags[] = { "Prog*Comm>", "Prog_Dat*>", "<Prog*Comm", "Prog*Dat*>0001",
+        "Layer*Dat>000", "Qrn**Data>000", "<InfoPages", "<VirParTab" };
+    const auto strew = [&](Library &lib) {
+        for (int piece = int(rng.bounded(4)); piece > 0; --piece) {
+            switch (rng.bounded(3)) {
+            case 0:
+                lib.append("<VyxPrgLib" + (rng.bounded(6) ? index() : QByteArray("xx")));
+                break;
+            case 1:
+                lib.append("VyxPrgLib>" + index());
+                break;
+            default:
+                lib.append(programTags[rng.bounded(8)]);
+            }
+            QByteArray bytes(int(rng.bounded(90)), '\0');
+            for (char &b : bytes)
+                b = char(rng.bounded(256));
+            lib.append(bytes);
+        }
+    };
+    Library lib;
+    const int run = seed % 10 == 0 ? int(rng.bounded(n + 1)) : -1;
+    for (int k = 0; k < n; ++k) {
+        strew(lib);
+        if (k == run) {
+            const QByteArray i = index();
+            for (int o = 0; o < 600; ++o)
+                lib.append("<VyxPrgLib" + i + "Prog*Comm>" + QByteArray(60, 'x'));
+            lib.append("VyxPrgLib>" + i);
+        }
+        const auto [payload, read] = earlierPayload(rng, someProgram(rng, seed, k), k + 1);
+        lib.appendRecord(true, k, payload, read);
+    }
+    strew(lib);
+    lib.append("<VyxPrgLib" + index());
+    for (qsizetype k = 0; k < n; ++k)
+        if (rng.bounded(6) == 0)
+            lib.damageTag(rng, k);
+    return lib;
+}
+
 class DamagedLibrary : public EmptyLibraryTest
 {
 protected:
@@ -245,6 +300,41 @@ TEST_F(DamagedLibrary, OneByteOfATagOfEitherFormNamesExactlyTheDamagedRecords)
                 << "record at byte " << lib.records[k].from + 1 << " | " << leftOut.join(" | ").toStdString();
 
         readAtStartUp(lib.text, damaged == 0);
+        if (HasFailure())
+            return;
+    }
+}
+
+// However the openers and closers around them lie, every record framed whole by its own tags is
+// taken as it was written, and nothing is taken that the file was not written with; the file is
+// not taken for whole, and no problem named stands inside a record that came through whole.
+TEST_F(DamagedLibrary, EveryWholeEarlierRecordIsTakenHoweverFarTheClosersAroundItLie)
+{
+    for (int seed = 0; seed < 200; ++seed) {
+        const Library lib = strewnLibrary(seed);
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+
+        Reset();
+        QStringList problems;
+        EXPECT_FALSE(F_Load_Library_Program(lib.text, &problems));
+        EXPECT_EQ(Entries(), 0);
+
+        Reset();
+        QStringList leftOut;
+        F_Salvage_Library_Program(lib.text, leftOut);
+        QList<QByteArray> taken = images();
+        for (const QByteArray &image : lib.wholeImages())
+            EXPECT_TRUE(taken.removeOne(image)) << "a whole record was not taken";
+        QList<QByteArray> written;
+        for (const Written &w : lib.records)
+            if (w.damaged)
+                written.append(w.image);
+        for (const QByteArray &image : taken)
+            EXPECT_TRUE(written.removeOne(image)) << "a program taken that was not written";
+        for (const QString &p : leftOut)
+            for (const qsizetype k : spokenOf(p, lib))
+                EXPECT_TRUE(lib.records[k].damaged || !p.contains(QStringLiteral("at byte")))
+                    << "names a whole record: " << p.toStdString();
         if (HasFailure())
             return;
     }

@@ -579,31 +579,55 @@ TEST_F(LibraryFile, CurrentFormTagsInASegmentedEarlierRecordAreItsTextOnlyInside
     }
 }
 
-// Hundreds of openers of one index, then hundreds of its closers, around no program, in front of
-// a whole record: the search for records stops once it has read the file many times over, every
-// opener it did not reach is named as left unread, and the whole record behind them is still taken.
+// Hundreds of openers of one index, each in front of a program's first tag, then one closer of
+// that index: each span from an opener runs over all the openers behind it, and the search stops
+// trying such spans once it has read the file many times over, naming every opener it did not try
+// as left unread. The whole records in front of them and behind them, whose spans hold no other
+// opener, are each taken all the same.
 TEST_F(LibraryFile, AnEarlierFormFileTooDamagedToSearchWholeNamesWhatWasLeftUnread)
 {
-    QByteArray text;
-    for (int i = 0; i < 400; ++i)
-        text += "<VyxPrgLib00000" + QByteArray(100, 'x');
-    for (int i = 0; i < 400; ++i)
-        text += "VyxPrgLib>00000" + QByteArray(100, 'x');
     const QByteArray kept
         = TestData(QStringLiteral("library/earlier-form-three-second-named-like-an-earlier-closer.vprl"));
-    text += kept.left(kept.indexOf("<VyxPrgLib00001"));
+    QByteArray text = kept.left(kept.indexOf("<VyxPrgLib00001"));
+    const qsizetype region = text.size();
+    for (int i = 0; i < 400; ++i)
+        text += "<VyxPrgLib00003Prog*Comm>" + QByteArray(100, 'x');
+    text += "VyxPrgLib>00003" + kept.mid(kept.indexOf("<VyxPrgLib00002"));
 
     QStringList problems;
     EXPECT_FALSE(F_Load_Library_Program(text, &problems));
     ASSERT_FALSE(problems.isEmpty());
     EXPECT_EQ(problems.first(),
-        QStringLiteral("record 00000 at byte 1 was left unread: the file is too damaged to search it whole"));
+        QStringLiteral("record 00003 at byte %1 was left unread: the file is too damaged to search it whole")
+            .arg(region + 1));
     EXPECT_EQ(Entries(), 0);
 
     QStringList leftOut;
-    EXPECT_EQ(F_Salvage_Library_Program(text, leftOut), 1);
-    EXPECT_EQ(images().value(0).left(10), QByteArray("Sine Start"));
+    EXPECT_EQ(F_Salvage_Library_Program(text, leftOut), 2);
+    EXPECT_EQ(names(), (QList<QByteArray> { "Sine Start", "INITIAL" }));
     EXPECT_EQ(leftOut.first(), problems.first());
+}
+
+// A fuzzed library of 34 KB whose first record is whole, among dozens of openers whose closers
+// lie far away: the first record is taken, and every opener is tried.
+TEST_F(LibraryFile, AWholeRecordAmongOpenersWithFarClosersIsTaken)
+{
+    const QByteArray text = TestData(QStringLiteral("library/earlier-form-fuzzed-34460-bytes.vprl"));
+    ASSERT_EQ(text.size(), 34460);
+    writeFile(PreferencesLibraryPath(), text);
+
+    EXPECT_TRUE(Load_Preferences_Library());
+    EXPECT_EQ(names(), QList<QByteArray> { "Sine Start" });
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith(QStringLiteral(
+        "The program library \"hvy.vprl\" is damaged; its one whole program was loaded, and left out: ")));
+    EXPECT_EQ(readFile(PreferencesLibraryPath() + QStringLiteral(".damaged")), text);
+
+    Reset();
+    QStringList problems;
+    EXPECT_FALSE(F_Load_Library_Program(text, &problems));
+    for (const QString &p : problems)
+        EXPECT_FALSE(p.contains(QStringLiteral("left unread"))) << p.toStdString();
 }
 
 TEST_F(LibraryFile, AFileThatCannotBeMovedAsideIsLeftAndTheLibraryNotSavedOverIt)
