@@ -198,7 +198,8 @@ public:
     // of: a tag standing among them, blanked, makes another program. From `textTo` to `closerAt` lie
     // bytes it passes over (behind the length of a segment whose closer stands further on). The
     // rest of a place (a section's tags, or bytes that only decide where a section is looked for,
-    // such as a damaged image's counts) may change the program or not: only reading it without
+    // such as a damaged image's counts, or the opener of a section looked for and not cut and the
+    // closer in front of it that ended it) may change the program or not: only reading it without
     // them tells. Bytes outside every place change nothing the read takes, whatever they spell
     // (those between the sections and behind them). None when the record holds no program.
     struct TextPlace

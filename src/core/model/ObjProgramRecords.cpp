@@ -78,9 +78,12 @@ QByteArray layerSection(
         layerTag("Layer*Dat>", k), layerTag("<Layer*Dat", k), record, kPackedLayerLength, behind, place);
 }
 
+constexpr QByteArrayView kOrganOpener("Qrn**Data>000");
+constexpr QByteArrayView kOrganCloser("<Qrn**Data000");
+
 QByteArray organSection(const QByteArray &record, qsizetype *behind = nullptr, TextPlace *place = nullptr)
 {
-    return sectionOfLength("Qrn**Data>000", "<Qrn**Data000", record, kPackedOrganLength, behind, place);
+    return sectionOfLength(kOrganOpener, kOrganCloser, record, kPackedOrganLength, behind, place);
 }
 
 constexpr QByteArrayView kCommonOpener("Prog*Comm>");
@@ -102,14 +105,45 @@ QByteArray sectionOfForm(QByteArrayView open, QByteArrayView close, const QByteA
     return found(content, end, open, close, behind, place);
 }
 
+constexpr QByteArrayView kInfoOpener("<InfoPages");
+constexpr QByteArrayView kInfoCloser("InfoPages>");
+constexpr QByteArrayView kTableOpener("<VirParTab");
+constexpr QByteArrayView kTableCloser("VirParTab>");
+
 QByteArray infoSection(const QByteArray &record, qsizetype *behind, TextPlace *place = nullptr)
 {
-    return sectionOfForm("<InfoPages", "InfoPages>", record, *behind, behind, place);
+    return sectionOfForm(kInfoOpener, kInfoCloser, record, *behind, behind, place);
 }
 
 QByteArray tableSection(const QByteArray &record, qsizetype behind, TextPlace *place = nullptr)
 {
-    return sectionOfForm("<VirParTab", "VirParTab>", record, behind, nullptr, place);
+    return sectionOfForm(kTableOpener, kTableCloser, record, behind, nullptr, place);
+}
+
+// A section looked for from `from` and not cut: the first opener from there and a closer standing
+// before that opener's end (the first from `closeFrom`, which ended the section before it began)
+// decided it, and blanked, either may let the section be cut. Where they stand, the program may
+// change or not, as for a section's tags.
+void notCut(QList<TextPlace> &places, QByteArrayView open, QByteArrayView close, const QByteArray &record,
+    qsizetype from, qsizetype closeFrom)
+{
+    const qsizetype start = FindTag(record, open, from);
+    if (start < 0)
+        return;
+    const qsizetype body = start + open.size();
+    places.append({ start, start, start, start, body });
+    if (const qsizetype stray = FindTag(record, close, closeFrom); stray >= 0 && stray < body)
+        places.append({ stray, stray, stray, stray, stray + close.size() });
+}
+
+// The same for a section looked for behind the others and then, where none was cut there, from
+// the start.
+void notCutBehind(QList<TextPlace> &places, QByteArrayView open, QByteArrayView close,
+    const QByteArray &record, qsizetype from)
+{
+    notCut(places, open, close, record, from, qMax<qsizetype>(from, 14));
+    if (from > 0)
+        notCut(places, open, close, record, 0, 14);
 }
 
 // The segment inside a transfer-form section, when its own counts agree with its length.
@@ -317,12 +351,16 @@ void ObjProgramClass::readRecord(const QByteArray &record, QList<TextPlace> *pla
     const QByteArray organ = organSection(record, &behind, cut);
     if (!organ.isEmpty())
         work.IMPORT_Qrn(organ);
+    else if (places)
+        notCut(*places, kOrganOpener, kOrganCloser, record, 0, 14);
     note(!organ.isEmpty() && taken(told));
     for (qint64 i = 0; i < layers; ++i) {
         if (i > 0)
             work.Layer_Insert(i);
         told = Refusals::Told();
         const QByteArray section = layerSection(record, i, &behind, cut);
+        if (places && section.isEmpty())
+            notCut(*places, layerTag("Layer*Dat>", i), layerTag("<Layer*Dat", i), record, 0, 14);
         if (i > 0 && section.isEmpty())
             Diagnostics::log(QStringLiteral("program record lacks layer %1; it keeps a copy of layer 1").arg(i + 1));
         else
@@ -338,13 +376,18 @@ void ObjProgramClass::readRecord(const QByteArray &record, QList<TextPlace> *pla
     // without them, the program would carry the template's under the record's name, and be
     // written back so.
     told = Refusals::Told();
+    const qsizetype infoFrom = behind;
     const QByteArray info = infoSection(record, &behind, cut);
     if (!info.isEmpty())
         work.IMPORT_Info(info);
+    else if (places)
+        notCutBehind(*places, kInfoOpener, kInfoCloser, record, infoFrom);
     note(!info.isEmpty());
     const QByteArray table = tableSection(record, behind, cut);
     if (!table.isEmpty())
         work.IMPORT_VirPar(table);
+    else if (places)
+        notCutBehind(*places, kTableOpener, kTableCloser, record, behind);
     note(!table.isEmpty());
     if (Refusals::Told() != told) {
         Diagnostics::log(QStringLiteral("program record refused: its info pages or table do not read"));

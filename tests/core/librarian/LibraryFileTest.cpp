@@ -579,6 +579,43 @@ TEST_F(LibraryFile, CurrentFormTagsInASegmentedEarlierRecordAreItsTextOnlyInside
     }
 }
 
+// A whole current-form record in an earlier-form record's program, in front of its organ section,
+// whose image holds the organ's closer. Where the organ's own closer stands right behind its
+// length, the record's bytes change nothing the program is read from, and it is a record of its
+// own. Where that closer stands further on, the closer in the record ends the organ before it
+// begins, and the program is read without it: blanked, the record would let the organ be read, so
+// it is that program's text, neither taken nor named, in the load and in the salvage.
+TEST_F(LibraryFile, ARecordWhoseBytesDecideWhereAProgramsSectionEndsIsThatProgramsText)
+{
+    using namespace ObjProgramTestImages;
+    const QByteArray organOpener = "Qrn**Data>000", organCloser = "<Qrn**Data000";
+    QByteArray image = program(1, "Current Two");
+    image.insert(200, organCloser);
+    const QByteArray inner = record(2, image);
+    for (const bool closedFurtherOn : { false, true }) {
+        SCOPED_TRACE(closedFurtherOn ? "the organ closed further on" : "the organ closed behind its length");
+        Reset();
+        QByteArray first = segmentedRecord(make(program(2, "Seg Zero")), 1);
+        if (closedFurtherOn)
+            first.insert(first.indexOf(organCloser, first.indexOf(organOpener)), "zz");
+        first.insert(first.indexOf(organOpener), inner);
+        const QByteArray text = "<VyxPrgLib00000" + first + "VyxPrgLib>00000" + "<VyxPrgLib00001"
+            + segmentedRecord(make(program(1, "Seg One")), 2) + "VyxPrgLib>00001";
+        const QList<QByteArray> expected = closedFurtherOn
+            ? QList<QByteArray> { "Seg Zero", "Seg One" }
+            : QList<QByteArray> { "Seg Zero", "Seg One", "Current Two" };
+
+        QStringList problems;
+        EXPECT_TRUE(F_Load_Library_Program(text, &problems)) << problems.join("; ").toStdString();
+        EXPECT_EQ(names(), expected);
+        Reset();
+        QStringList leftOut;
+        EXPECT_EQ(F_Salvage_Library_Program(text, leftOut), expected.size());
+        EXPECT_TRUE(leftOut.isEmpty()) << leftOut.join("; ").toStdString();
+        EXPECT_EQ(names(), expected);
+    }
+}
+
 // Hundreds of openers of one index, each in front of a program's first tag, then one closer of
 // that index: each span from an opener runs over all the openers behind it, and the search stops
 // trying such spans once it has read the file many times over, naming every opener it did not try
