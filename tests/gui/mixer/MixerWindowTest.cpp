@@ -347,14 +347,9 @@ TEST_F(MixerWindowTest, AClickTogglesOnlyStrictlyInsideTheControl)
         QPoint press, release;
         bool toggles;
     } clicks[] = {
-        { { 31, 4 }, { 43, 10 }, true },
-        { inside, { 30, 6 }, false },
-        { inside, { 44, 6 }, false },
-        { inside, { 35, 3 }, false },
-        { inside, { 35, 11 }, false },
-        { { 30, 6 }, inside, false },
-        { { 35, 3 }, inside, false },
-        { inside, { 12, 55 }, false },  // on another control
+        { { 31, 4 }, { 43, 10 }, true }, { inside, { 30, 6 }, false }, { inside, { 44, 6 }, false },
+        { inside, { 35, 3 }, false }, { inside, { 35, 11 }, false }, { { 30, 6 }, inside, false },
+        { { 35, 3 }, inside, false }, { inside, { 12, 55 }, false },  // on another control
     };
     for (const auto &c : clicks) {
         SCOPED_TRACE(testing::Message() << "press " << c.press.x() << ", " << c.press.y() << " release "
@@ -401,7 +396,8 @@ TEST_F(MixerWindowTest, CopyPasteAndLibraryFiles)
     // A record cut short applies its whole channels and names those it lost.
     EXPECT_TRUE(mix.LoadMix(saved.left(1000), 0));
     EXPECT_EQ(ui.messages,
-        QStringList { QStringLiteral("This mixer library is cut short: channels 11 to 16 were not loaded.") });
+        QStringList {
+            QStringLiteral("This mixer library is cut short: channels 11 to 16 were not loaded.") });
 
     // A file that holds no record 0 at all (a foreign file, or a library of record number 1)
     // changes nothing, sends nothing and shows nothing.
@@ -436,8 +432,8 @@ TEST_F(MixerWindowTest, ABlockOfProgramZeroChangesTheProgramAndShowsItsValuesSen
     EXPECT_EQ(hex(sysex.front()), "F0 07 0F 00 20 07 00 00 F7");  // program 0 on channel 7
     EXPECT_EQ(sentParameters(), QStringList());
     EXPECT_EQ(Declaration_Module::CUR_Prg[7], 0);
-    EXPECT_EQ(mix.ChnV(7)->CommonValue(58), 0);
-    EXPECT_EQ(mix.ChnV(7)->CommonValue(55), 0);
+    EXPECT_EQ(mix.ChnV(7)->ShownValue(58), 0);
+    EXPECT_EQ(mix.ChnV(7)->ShownValue(55), 0);
 
     Declaration_Module::CUR_Prg[2] = 0;
     New_ProgramModule::PRG_COM[2][58] = -30;
@@ -458,7 +454,45 @@ TEST_F(MixerWindowTest, ABlockOfProgramZeroChangesTheProgramAndShowsItsValuesSen
     EXPECT_EQ(hex(sysex.front()), "F0 07 0F 00 20 08 00 00 F7");
     EXPECT_EQ(sentParameters(), QStringList());
     EXPECT_EQ(Declaration_Module::CUR_Prg[8], 0);
-    EXPECT_EQ(mix.ChnV(8)->CommonValue(58), -30);
+    EXPECT_EQ(mix.ChnV(8)->ShownValue(58), -30);
+}
+
+// The values a block of program 0 puts on a strip stay there: the program-common window's texts,
+// its page values and the edit buffer keep the channel's own, and the mixer copies what the strip
+// shows. A send the buffer then changes shows in the buffer's unit; the channel's common block
+// shown again gives the strip the buffer's values.
+TEST_F(MixerWindowTest, ABlockOfProgramZeroShowsOnTheStripAloneUntilTheBufferChanges)
+{
+    MixerVyxClass &mix = open().Mix();
+    VyxProgClass &buffer = Program_Banks_Module::EditBuffer(6);
+    for (const auto &[p, v] : { std::pair { 176, 0 }, { 86, 100 }, { 58, -30 } }) {
+        buffer.CMN_E[size_t(p)] = v;
+        New_ProgramModule::PRG_COM_SET(6, p, v);
+    }
+    MixerChannelBlock::Channel c;
+    c.sendType1 = 1;
+    c.values[4] = 50;
+    c.values[11] = 20;
+    ASSERT_TRUE(mix.ChannelSet(6, MixerChannelBlock::ChannelGet(6, c), true));
+    EXPECT_EQ(sentParameters(), QStringList());
+    const MixComp &strip = *mix.ChnV(6);
+    EXPECT_EQ(strip.Caption(4), QStringLiteral("50 %"));
+    EXPECT_EQ(strip.Caption(11), QStringLiteral("20"));
+    EXPECT_EQ(New_ProgramModule::QMSCOM[86]->ValueText(6, 0), QByteArray("4 dB"));
+    EXPECT_EQ(New_ProgramModule::QMSCOM[176]->ValueText(6, 0), QByteArray("dB"));
+    EXPECT_EQ(New_ProgramModule::QMSCOM[58]->ValueText(6, 0), QByteArray("-30"));
+    EXPECT_EQ(buffer.CMN_E[176], 0);
+    EXPECT_EQ(buffer.CMN_E[86], 100);
+    const QByteArray copied = mix.ChannelGet(6);
+    EXPECT_EQ(hex(copied.mid(9, 1) + copied.mid(17, 1) + copied.mid(25, 1)), "01 32 14");
+
+    ASSERT_TRUE(ParamDomain::Find(701)->Change(ParamAt { .channel = 6 }, 86, 108));
+    EXPECT_EQ(sentParameters().size(), 1);
+    EXPECT_EQ(strip.Caption(4), QStringLiteral("12 dB"));
+    EXPECT_EQ(strip.Caption(11), QStringLiteral("20"));
+    mix.UpChannel(6);
+    EXPECT_EQ(strip.Caption(11), QStringLiteral("-30"));
+    EXPECT_EQ(hex(mix.ChannelGet(6).mid(25, 1)), "E2");
 }
 
 // A library text cut after 15 + 5 x 100 + 20 bytes applies channels 0-4 and stops at channel 5.
