@@ -167,10 +167,13 @@ void MixerVyxClass::SendChannel(int channel)
     MixComp *strip = ChnV(channel);
     if (!strip)
         return;
-    for (const int p : { MixerStrip::kSendType1, MixerStrip::kSendType2 })
-        strip->SendParameter(p, strip->ShownValue(p));
+    // Taken before the first goes: a new unit clears its send in the buffer, and the strip then
+    // shows the buffer's.
+    const MixerChannelBlock::Channel c = ChannelState(channel);
+    strip->SendParameter(MixerStrip::kSendType1, c.sendType1);
+    strip->SendParameter(MixerStrip::kSendType2, c.sendType2);
     for (const MixerStrip::Control &k : MixerStrip::kStrip)
-        strip->SendParameter(k.parameter, strip->ShownValue(k.parameter));
+        strip->SendParameter(k.parameter, c.values[size_t(k.index)]);
 }
 
 // --- handlers

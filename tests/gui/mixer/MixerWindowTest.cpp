@@ -495,6 +495,25 @@ TEST_F(MixerWindowTest, ABlockOfProgramZeroShowsOnTheStripAloneUntilTheBufferCha
     EXPECT_EQ(hex(mix.ChannelGet(6).mid(25, 1)), "E2");
 }
 
+// "Send Channel 7" sends what the strip shows, its send levels with their units.
+TEST_F(MixerWindowTest, SendChannelSendsTheStripsValuesTheSendsIncluded)
+{
+    MixerVyxClass &mix = open().Mix();
+    VyxProgClass &buffer = Program_Banks_Module::EditBuffer(6);
+    for (const auto &[p, v] : { std::pair { 177, 1 }, { 87, 40 } }) {
+        buffer.CMN_E[size_t(p)] = v;
+        New_ProgramModule::PRG_COM_SET(6, p, v);
+    }
+    sentParameters();
+    choose(QStringLiteral("Send Channel 7"));
+    mix.CommandMenuDump(10, -7);
+    const QStringList sent = sentParameters();
+    EXPECT_EQ(sent.size(), 15) << sent.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(buffer.CMN_E[177], 1);
+    EXPECT_EQ(buffer.CMN_E[87], 40);
+    EXPECT_EQ(mix.ChnV(6)->Caption(8), QStringLiteral("40 %"));
+}
+
 // A library text cut after 15 + 5 x 100 + 20 bytes applies channels 0-4 and stops at channel 5.
 TEST_F(MixerWindowTest, ACutLibraryAppliesItsWholeChannelsAndNamesTheRest)
 {
