@@ -156,7 +156,11 @@ public:
     // layer keep what they held, since the program does not use them. Bring_Program_Obj returns
     // the last layer index loaded (-1 for none), which the program window's layer strip shows.
     int Bring_Program_Obj(int channel, qint64 id) const;
-    void Mod_Program_Obj(int channel, qint64 id) const { Bring_Program_Obj(channel, id); }
+    // Loads the name, the common block and the layers the program plays (for an organ program its
+    // organ block and layer 0) and nothing else: the info pages, the virtual parameter table, the
+    // arpeggiator and pad blocks, and a normal program's organ block stay as the buffer held them.
+    // The id is not used.
+    void Mod_Program_Obj(int channel, qint64 id) const;
     // The image of a channel's edit buffer, read back from the buffer's own file record.
     void Convert(VyxProgClass &buffer);
 
@@ -210,6 +214,8 @@ public:
     QByteArray Format_LIB(qint64 entry) const;
 
 private:
+    // Puts the layers the program plays into the buffer and shows them; the last index loaded.
+    int loadLayers(VyxProgClass &buffer, int channel) const;
     void readRecord(const QByteArray &record, QList<TextPlace> *places);
     qint64 layerByte(qint64 n, qint64 offset) const;
     bool replaceSegment(qint64 offset, qint64 oldLength, const QByteArray &segment, const char *what);
