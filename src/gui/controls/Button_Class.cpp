@@ -16,6 +16,7 @@
 #include "controls/QtColours.h"
 #include "controls/ShadedFace.h"
 #include "controls/SkinPictures.h"
+#include "controls/WholePixel.h"
 #include "listmode/Speech_Module.h"
 
 namespace {
@@ -144,7 +145,8 @@ void Button_Class::normal(QPainter &g, bool down)
     // Pressed, the picture or caption sits one pixel lower and to the right.
     const int shift = down ? 1 : 0;
     if (HasPicture) {
-        p.drawImage(QPointF((W - Image.width()) / 2.0 + shift, (H - Image.height()) / 2.0 + shift), Image);
+        p.drawImage(
+            WholePixel::At((W - Image.width()) / 2.0 + shift, (H - Image.height()) / 2.0 + shift), Image);
     } else {
         const int left = NotCentered ? 6 : int((W - captionWidth(Caption, FontSize, Bold)) / 2);
         ShadedFace::Caption(p, left + shift, int(FontSize + 2 + shift), Caption, TextColor, qreal(FontSize),

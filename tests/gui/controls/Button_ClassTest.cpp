@@ -185,3 +185,28 @@ TEST(Button_Class, Screenshot)
     host.show();
     SaveScreenshot(host, QStringLiteral("button"));
 }
+
+// A picture button centres its picture on whole pixels, the half pixel left over going right and
+// below: a 10 x 10 picture on a 23 x 13 button stands at (6.5, 1.5), drawn from (6, 1); pressed,
+// one pixel lower and to the right, from (7, 2).
+TEST(Button_Class, APictureCentredOnAHalfPixelStandsAtItsLeftAndTop)
+{
+    Placed p(0, 23, 13);
+    QImage picture(10, 10, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(0x12, 0xAB, 0x34));
+    p.button->Image = picture;
+    p.button->HasPicture = true;
+    p.host.show();
+    ASSERT_EQ(p.button->size(), QSize(23, 13));
+    const auto corner = [&] {
+        const QImage shown = Rendered(*p.button);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (Pixel(shown, x, y) == 0x12AB34u)
+                    return QPoint(x, y);
+        return QPoint(-1, -1);
+    };
+    EXPECT_EQ(corner(), QPoint(6, 1));
+    p.button->SetValue(true);
+    EXPECT_EQ(corner(), QPoint(7, 2));
+}
