@@ -963,3 +963,44 @@ TEST_F(OrganWindow, ItsButtonsOpenTheirRealWindows)
         EXPECT_TRUE(opened.placeholders.isEmpty()) << opened.placeholders.join(" | ").toStdString();
     }
 }
+
+// The key-click column's controls are 24 high and 23 apart, so each pair shares a row: 83 and 66
+// y 163, 66 and 40 y 186. Those rows are each control's first or last, which hold only the slice
+// of the panel's skin the control was given: whichever of the two is drawn last, the row shows
+// the skin, at rest, with values at either end of their ranges, and with a control held.
+TEST_F(OrganWindow, TheKeyClickControlsSharedRowsShowThePanelSkin)
+{
+    QrnWinWindow *w = openOrgan();
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->ButCT(7), Qt::LeftButton);
+    ASSERT_NE(PercWinOpen(), nullptr);
+    OrganPanel &panel = *PercWinOpen()->QrnC_Perc();
+    ParamDomain *organ = ParamDomain::Find(707);
+    ASSERT_NE(organ, nullptr);
+    const auto skinShows = [&](const char *state) {
+        SCOPED_TRACE(state);
+        settle();
+        const QImage shown = panel.grab().toImage();
+        for (const QmSVirPRGCont *c : { panel.Control(83), panel.Control(66) }) {
+            const int y = int(c->Top + c->Height - 1);
+            for (int x = int(c->Left); x < c->Left + c->width; ++x)
+                ASSERT_EQ(shown.pixel(x, y), panel.Background().pixel(x, y)) << x << "," << y;
+        }
+    };
+    skinShows("at rest");
+    for (const bool top : { true, false }) {
+        for (int p : { 40, 66, 83 }) {
+            const ParamDef *d = organ->Definition(p);
+            ASSERT_NE(d, nullptr);
+            organ->Change(ParamAt { .channel = 0 }, p, top ? d->max : d->min);
+        }
+        skinShows(top ? "at their maximum" : "at their minimum");
+    }
+    for (int p : { 83, 66, 40 }) {
+        const QPoint at = centre(*panel.Control(p));
+        moveTo(panel, at);
+        PointerEvents::Press(panel, at, Qt::LeftButton);
+        skinShows("held");
+        PointerEvents::Release(panel, at, Qt::LeftButton);
+    }
+}
