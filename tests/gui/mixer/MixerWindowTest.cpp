@@ -39,7 +39,9 @@
 #include "mixer/MixerWindow.h"
 #include "mixer/QmsBut.h"
 #include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/SliderGroupClass.h"
 #include "objects/ZoneKeyClass.h"
 #include "objects/ZoneVelClass.h"
@@ -333,6 +335,31 @@ TEST_F(MixerWindowTest, ChainNameOpensTheSelectorOnTheRelease)
     QTest::mouseClick(mix.ChnV(4), Qt::RightButton, {}, QPoint(insert.left + 10, insert.top + 5));
     QTest::mouseClick(mix.ChnV(4), Qt::LeftButton, {}, QPoint(insert.left + 10, insert.top));
     EXPECT_EQ(opened, (QList<QList<qint64>> { { 503, 4, 0, 0 } }));
+}
+
+// A strip names the chain its channel's program holds, as the program's own window does: an
+// insert chain of 3000 (a program's chains reach 5120) shows chain 3000's name, not that of chain
+// 2560 at the end of the strip's range.
+TEST_F(MixerWindowTest, AChainNameIsTheNameOfTheChainTheProgramHolds)
+{
+    MixerVyxClass &mix = open().Mix();
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
+    const auto chain = [&store](int id, const char *name) {
+        store.FXXChain(id).PUT(QByteArray(300, '\0'), QByteArray(name).leftJustified(20, '\0'));
+    };
+    chain(3000, "Far Hall");
+    chain(12, "Far Hall");
+    chain(2560, "Edge");
+    const MixerStrip::Control &insert = MixerStrip::kStrip[1];
+    MixComp *strip = mix.ChnV(2);
+    const auto shown = [&](qint64 id) {
+        New_ProgramModule::PRG_COM[2][84] = id;
+        return ControlTestSupport::Rendered(*strip).copy(
+            insert.left, insert.top, insert.width, insert.height);
+    };
+    const QImage far = shown(3000);
+    EXPECT_EQ(far, shown(12));
+    EXPECT_NE(far, shown(2560));
 }
 
 // A click toggles the LED or a button only when both its press and its release fall strictly
