@@ -143,6 +143,16 @@ protected:
         settle();
         return w;
     }
+    // The percussion window's panel, opened by the organ window's "Perc / KeyC" button.
+    OrganPanel *openPercussionPanel()
+    {
+        QrnWinWindow *w = openOrgan();
+        if (!w)
+            return nullptr;
+        QTest::mouseClick(w->ButCT(7), Qt::LeftButton);
+        PercWinWindow *perc = PercWinOpen();
+        return perc ? perc->QrnC_Perc() : nullptr;
+    }
     void reactivateSettled(QWidget &w)
     {
         reactivate(w);
@@ -804,11 +814,9 @@ TEST_F(OrganWindow, PercussionWindow)
 // ending before it; the frame around every key-click control and the "Key Click" heading.
 TEST_F(OrganWindow, PercussionPanelDrawsItsHeadingsRowLabelsAndKeyClickFrame)
 {
-    QrnWinWindow *w = openOrgan();
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w->ButCT(7), Qt::LeftButton);
-    ASSERT_NE(PercWinOpen(), nullptr);
-    OrganPanel &panel = *PercWinOpen()->QrnC_Perc();
+    OrganPanel *opened = openPercussionPanel();
+    ASSERT_NE(opened, nullptr);
+    OrganPanel &panel = *opened;
     const QColor caption = Global_Module::GetGrpCaptionColor();
     struct Label
     {
@@ -970,11 +978,9 @@ TEST_F(OrganWindow, ItsButtonsOpenTheirRealWindows)
 // the skin, at rest, with values at either end of their ranges, and with a control held.
 TEST_F(OrganWindow, TheKeyClickControlsSharedRowsShowThePanelSkin)
 {
-    QrnWinWindow *w = openOrgan();
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w->ButCT(7), Qt::LeftButton);
-    ASSERT_NE(PercWinOpen(), nullptr);
-    OrganPanel &panel = *PercWinOpen()->QrnC_Perc();
+    OrganPanel *opened = openPercussionPanel();
+    ASSERT_NE(opened, nullptr);
+    OrganPanel &panel = *opened;
     ParamDomain *organ = ParamDomain::Find(707);
     ASSERT_NE(organ, nullptr);
     const auto skinShows = [&](const char *state) {
