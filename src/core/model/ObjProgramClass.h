@@ -211,6 +211,15 @@ public:
         qsizetype from, textFrom, textTo, closerAt, to;
     };
     static QList<TextPlace> ProgramText_PRG(const QByteArray &record);
+    // The program a segmented record is read into: the template program (a blank one where the
+    // template holds no whole layer) cut down to its first layer.
+    static ObjProgramClass ReadingStart();
+    // What the segments' imports tell as they refuse a block that unpacks to `bytes` bytes: the
+    // organ's, layer n's, and the info pages' and table's (whose own counts call for `counted`).
+    static QString OrganRefusal(qint64 bytes);
+    static QString LayerRefusal(qint64 n, qint64 bytes);
+    static QString InfoRefusal(qint64 counted, qint64 bytes);
+    static QString TableRefusal(qint64 counted, qint64 bytes);
     QByteArray Format_LIB(qint64 entry) const;
 
 private:

@@ -6,6 +6,7 @@
 #include "ImageBytes.h"
 #include "MIDI_codec_Module.h"
 #include "NamedImage.h"
+#include "ProgramRecordTags.h"
 #include "ProgramSegmentRules.h"
 #include "VyxClass.h"
 #include "VyxProgClass.h"
@@ -25,15 +26,17 @@ using Vyx_File_Module::kPackedOrganLength;
 
 namespace {
 
-constexpr qint64 kShortestRecord = 100;
-constexpr qint64 kShortestCommonSection = 100;
+using namespace ProgramRecordTags;
 
 QByteArray digits(qint64 value, int width)
 {
     return QByteArray::number(value).rightJustified(width, '0');
 }
 
-QByteArray layerTag(const char *tag, qint64 k) { return QByteArray(tag) + digits(k, 3); }
+QByteArray layerTag(QByteArrayView tag, qint64 k)
+{
+    return tag.toByteArray() + digits(k, 3);
+}
 
 using TextPlace = ObjProgramClass::TextPlace;
 
@@ -75,19 +78,13 @@ QByteArray layerSection(
     const QByteArray &record, qint64 k, qsizetype *behind = nullptr, TextPlace *place = nullptr)
 {
     return sectionOfLength(
-        layerTag("Layer*Dat>", k), layerTag("<Layer*Dat", k), record, kPackedLayerLength, behind, place);
+        layerTag(kLayerOpener, k), layerTag(kLayerCloser, k), record, kPackedLayerLength, behind, place);
 }
-
-constexpr QByteArrayView kOrganOpener("Qrn**Data>000");
-constexpr QByteArrayView kOrganCloser("<Qrn**Data000");
 
 QByteArray organSection(const QByteArray &record, qsizetype *behind = nullptr, TextPlace *place = nullptr)
 {
     return sectionOfLength(kOrganOpener, kOrganCloser, record, kPackedOrganLength, behind, place);
 }
-
-constexpr QByteArrayView kCommonOpener("Prog*Comm>");
-constexpr QByteArrayView kCommonCloser("<Prog*Comm");
 
 QByteArray commonSection(const QByteArray &record, qsizetype *behind = nullptr, TextPlace *place = nullptr)
 {
@@ -104,11 +101,6 @@ QByteArray sectionOfForm(QByteArrayView open, QByteArrayView close, const QByteA
         = GET_BLOCK_OF_FORM_BEHIND(open, close, record, Vyx_File_Module::TransferFormLength, from, &end);
     return found(content, end, open, close, behind, place);
 }
-
-constexpr QByteArrayView kInfoOpener("<InfoPages");
-constexpr QByteArrayView kInfoCloser("InfoPages>");
-constexpr QByteArrayView kTableOpener("<VirParTab");
-constexpr QByteArrayView kTableCloser("VirParTab>");
 
 QByteArray infoSection(const QByteArray &record, qsizetype *behind, TextPlace *place = nullptr)
 {
@@ -141,9 +133,9 @@ void notCut(QList<TextPlace> &places, QByteArrayView open, QByteArrayView close,
 void notCutBehind(QList<TextPlace> &places, QByteArrayView open, QByteArrayView close,
     const QByteArray &record, qsizetype from)
 {
-    notCut(places, open, close, record, from, qMax<qsizetype>(from, 14));
+    notCut(places, open, close, record, from, qMax<qsizetype>(from, kCloserFrom));
     if (from > 0)
-        notCut(places, open, close, record, 0, 14);
+        notCut(places, open, close, record, 0, kCloserFrom);
 }
 
 // The segment inside a transfer-form section, when its own counts agree with its length.
@@ -162,20 +154,14 @@ bool anyLayerReads(const QByteArray &record, qint64 layers)
     return false;
 }
 
-// The whole form's tags inside the record's own.
-constexpr QByteArrayView kWholeOpener("Prog_Dat*>");
-constexpr QByteArrayView kWholeCloser("<Prog_Dat*");
-
 // Where the whole form's opener stands: right behind the record's opener and ID when they stand
 // at the start or behind the 21 bytes heading a clipboard entry (whose name may spell it), else at
 // its first place.
 qsizetype wholeOpenerAt(QByteArrayView record)
 {
-    constexpr QByteArrayView recordOpener("Prog*Dat*>");
-    constexpr qsizetype latestOuter = 21;
-    const qsizetype outer
-        = FindTag(record.first(qMin(record.size(), latestOuter + recordOpener.size())), recordOpener, 0);
-    const qsizetype inner = outer + recordOpener.size() + 4;
+    const qsizetype outer = FindTag(
+        record.first(qMin(record.size(), kLatestRecordOpener + kRecordOpener.size())), kRecordOpener, 0);
+    const qsizetype inner = outer + kRecordOpener.size() + 4;
     if (outer >= 0 && inner <= record.size() && record.sliced(inner).startsWith(kWholeOpener))
         return inner;
     return FindTag(record, kWholeOpener, 0);
@@ -242,6 +228,17 @@ bool ObjProgramClass::IsWholeForm_PRG(QByteArrayView record)
     return common < 0 || closer > record.size() || !record.sliced(closer).startsWith(kCommonCloser);
 }
 
+ObjProgramClass ObjProgramClass::ReadingStart()
+{
+    ObjProgramClass work;
+    work.NEW_Program();
+    if (work.FUN_Layer_Count() < 1 || work.OF_PAD() + work.Len_PAD() > work.DATA.size())
+        work.DATA = blankTemplate();
+    while (work.FUN_Layer_Count() > 1)
+        work.Layer_Delete(work.FUN_Layer_Count() - 1);
+    return work;
+}
+
 void ObjProgramClass::U_Format_PRG(const QByteArray &record)
 {
     readRecord(record, nullptr);
@@ -281,7 +278,7 @@ void ObjProgramClass::readRecord(const QByteArray &record, QList<TextPlace> *pla
         // the image's own counts give too: a name or an info text may spell it earlier.
         const qsizetype whole = wholeOpenerAt(record);
         const qsizetype body = whole + kWholeOpener.size();
-        const qsizetype first = FindTag(record, kWholeCloser, 14);
+        const qsizetype first = FindTag(record, kWholeCloser, kCloserFrom);
         QList<qint64> counts;
         const qsizetype formEnd
             = body + FormLength_PRG(QByteArrayView(record).sliced(body), places ? &counts : nullptr);
@@ -324,19 +321,12 @@ void ObjProgramClass::readRecord(const QByteArray &record, QList<TextPlace> *pla
     }
     note(true);
 
-    // Built aside and taken over only when complete, so a bad record never leaves half a program.
-    ObjProgramClass work;
-    work.NEW_Program();
-    if (work.FUN_Layer_Count() < 1 || work.OF_PAD() + work.Len_PAD() > work.DATA.size())
-        work.DATA = blankTemplate();
-    const qint64 templateLayers = work.FUN_Layer_Count();
+    // Built aside and taken over only when complete, so a bad record never leaves half a program:
+    // the template's layer 0, then one layer per section.
+    ObjProgramClass work = ReadingStart();
     work.IMPORT_Common(common);
     const qint64 layers = qMin<qint64>(work.FUN_Layer_Count(), kMaxLayers);
-
-    // Down to the template's layer 0, then one layer per section.
-    work.Change_Layer_Count(templateLayers);
-    while (work.FUN_Layer_Count() > 1)
-        work.Layer_Delete(work.FUN_Layer_Count() - 1);
+    work.Change_Layer_Count(1);
 
     // A record that counts layers and holds none that reads has no program in it: rebuilt, it
     // would be the template's layers under the record's name, taken and written back as its own.
@@ -352,7 +342,7 @@ void ObjProgramClass::readRecord(const QByteArray &record, QList<TextPlace> *pla
     if (!organ.isEmpty())
         work.IMPORT_Qrn(organ);
     else if (places)
-        notCut(*places, kOrganOpener, kOrganCloser, record, 0, 14);
+        notCut(*places, kOrganOpener, kOrganCloser, record, 0, kCloserFrom);
     note(!organ.isEmpty() && taken(told));
     for (qint64 i = 0; i < layers; ++i) {
         if (i > 0)
@@ -360,7 +350,7 @@ void ObjProgramClass::readRecord(const QByteArray &record, QList<TextPlace> *pla
         told = Refusals::Told();
         const QByteArray section = layerSection(record, i, &behind, cut);
         if (places && section.isEmpty())
-            notCut(*places, layerTag("Layer*Dat>", i), layerTag("<Layer*Dat", i), record, 0, 14);
+            notCut(*places, layerTag(kLayerOpener, i), layerTag(kLayerCloser, i), record, 0, kCloserFrom);
         if (i > 0 && section.isEmpty())
             Diagnostics::log(QStringLiteral("program record lacks layer %1; it keeps a copy of layer 1").arg(i + 1));
         else
