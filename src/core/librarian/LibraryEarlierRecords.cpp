@@ -7,9 +7,12 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <optional>
 
+#include "OverrunSpans.h"
 #include "app/FindTag.h"
 #include "app/Refusals.h"
+#include "model/ProgramRecordTags.h"
 
 namespace Lib_Prg_Module::LibraryRecords {
 
@@ -38,148 +41,56 @@ bool readEarlier(ObjProgramClass &program, const QByteArray &payload, int index,
     return false;
 }
 
-namespace {
-
-// An earlier-form record: its opener and the closer of its own index.
-struct Span
-{
-    qsizetype at;
-    qsizetype close;
-};
-
-// What the search for the earlier form's whole records found.
-struct Search
-{
-    QList<Span> records;  // in file order
-    // By opener: what the program between it and the first closer of its index refused, where
-    // that frame holds no whole record and was tried.
-    QHash<qsizetype, QString> refused;
-    // The openers whose spans were never tried: the search had read enough of the file.
-    QSet<qsizetype> untried;
-    // By record: the openers of the records it runs over.
-    QHash<qsizetype, QList<qsizetype>> overrun;
-};
-
-// Where a payload of the earlier form begins: behind its opener and index, or behind an opener
-// that has lost its index.
-qsizetype payloadStart(const QByteArray &text, qsizetype opener)
+qsizetype earlierPayloadStart(const QByteArray &text, qsizetype opener)
 {
     return opener + kTag + (DigitsAt(text, opener + kTag, kIndexDigits) >= 0 ? kIndexDigits : 0);
 }
 
-// The tries of payloads with the program reader. A span that holds no other opener of the form
-// reads only bytes of its own: no two such spans overlap, so all of them together read the file
-// once, and each of them is tried whatever the rest costs. Every record framed by its own tags
-// whose program spells none of the form's openers is one of them. A span that runs over other
-// openers reads theirs as well, and a crafted file of thousands of openers of one index, far in
-// front of its closer, would have the reader read the file thousands of times over: such spans
-// share an allowance of reading, far more than any library a user kept needs, and those it
-// leaves untried are named. Even a payload too short to read costs as much as a short program
-// record, and a try that needs no read costs a little. A payload is read once, however many
-// spans ask for it (the spans ending at one closer ask for the same payloads of the openers
-// inside), and one that holds neither tag a program begins with (the whole form's image opener,
-// the segmented form's common opener) holds none, which is told without a read.
-class Tries
+namespace {
+
+// The tries of a span that holds no other opener of the form, with the program reader: it reads
+// only bytes of its own, and no two such spans overlap, so all of them together read the file
+// once. Every record framed by its own tags whose program spells none of the form's openers is
+// one of them. A payload that holds neither tag a program begins with (the whole form's image
+// opener, the segmented form's common opener) holds none, which is told without a read.
+class AloneTries
 {
 public:
-    Tries(const QByteArray &text, const Tags &t)
+    explicit AloneTries(const QByteArray &text)
         : text_(text)
-        , tags_(t)
-        , allowance_(32 * text.size() + (qsizetype(1) << 20))
     {
-        for (const QByteArrayView tag : { QByteArrayView("Prog_Dat*>"), QByteArrayView("Prog*Comm>") })
+        for (const QByteArrayView tag : { ProgramRecordTags::kWholeOpener, ProgramRecordTags::kCommonOpener })
             for (qsizetype at = FindTag(text, tag); at >= 0; at = FindTag(text, tag, at + 1))
                 programOpeners_.append(at);
         std::sort(programOpeners_.begin(), programOpeners_.end());
     }
 
-    // Whether the span from an opener to a closer runs over another opener of the form.
-    bool runsOver(qsizetype i, qsizetype close) const
-    {
-        return i + 1 < tags_.openers.size() && payloadStart(text_, tags_.openers[i + 1]) < close;
-    }
-    bool spent() const { return allowance_ <= 0; }
-
     // Whether a payload holds a program; only tried out, so what it refuses is kept, not shown.
-    // A try for a span that runs over other openers is drawn from the allowance, its read by the
-    // bytes it reads.
-    bool holds(qsizetype start, qsizetype end, bool runsOver, QStringList &refused)
+    bool holds(qsizetype start, qsizetype end, QStringList &refused) const
     {
         refused.clear();
-        if (runsOver)
-            allowance_ -= kTryCost;
         const qsizetype first = firstFrom(programOpeners_, start);
         if (first < 0 || first + kTag > end)
             return false;
-        const auto key = std::make_pair(start, end);
-        if (const auto known = known_.constFind(key); known != known_.cend()) {
-            refused = known->second;
-            return known->first;
-        }
-        if (runsOver)
-            allowance_ -= std::max<qsizetype>(end - start, kLeastReadCost);
         Refusals::Held trial;
         ObjProgramClass program;
-        // Tried for every closer of its index that may end a record: not copied for that.
         program.U_Format_PRG(QByteArray::fromRawData(text_.constData() + start, end - start));
         refused = trial.Take();
-        known_.insert(key, { program.OK(), refused });
         return program.OK();
     }
 
 private:
-    static constexpr qsizetype kTryCost = 16;
-    static constexpr qsizetype kLeastReadCost = 100;
     const QByteArray &text_;
-    const Tags &tags_;
-    qsizetype allowance_;
     QList<qsizetype> programOpeners_;  // in file order
-    QHash<std::pair<qsizetype, qsizetype>, std::pair<bool, QStringList>> known_;
 };
-
-// The openers inside a span that begin records it runs over: an opener whose bytes up to the
-// span's closer hold a program is such a record, its own closer lost or its index damaged, and so
-// is one whose bytes up to the next such opener do. Found from the closer back, nearest it first.
-// An opener that is text of a program (a name that spells it) frames none. `own` tells whether the
-// span's bytes in front of them still hold a program, which is then the span's own.
-struct Overrun
-{
-    QList<qsizetype> openers;
-    bool own = true;
-    bool untried = false;  // the allowance ran out first
-};
-
-Overrun overrunOpeners(const QByteArray &text, const Tags &t, qsizetype i, qsizetype close, Tries &tries)
-{
-    Overrun o;
-    const auto tried = [&](qsizetype start, qsizetype end) {
-        if (tries.spent()) {
-            o.untried = true;
-            return false;
-        }
-        QStringList refused;
-        return tries.holds(start, end, true, refused);
-    };
-    qsizetype end = close;
-    for (qsizetype j = placeFrom(t.openers, close) - 1; j > i && !o.untried; --j) {
-        const qsizetype start = payloadStart(text, t.openers[j]);
-        // An opener that overlaps the closer ("<VyxPrgLib>") frames nothing.
-        if (start < end && tried(start, end)) {
-            o.openers << t.openers[j];
-            end = t.openers[j];
-        }
-    }
-    const qsizetype own = payloadStart(text, t.openers[i]);
-    if (!o.openers.isEmpty() && !o.untried)
-        o.own = own < end && tried(own, end);
-    return o;
-}
 
 QString runsInto(int index, qsizetype pos, qsizetype inner)
 {
     return notClosed(index, pos)
         + QStringLiteral(": its closing tag ends the record at byte %1").arg(inner + 1);
 }
+
+}  // namespace
 
 // The earlier form's whole records in file order: each runs from an opener to a closer of its own
 // index with a program between. Its payload is a program record that may hold the form's tags, so
@@ -189,10 +100,18 @@ QString runsInto(int index, qsizetype pos, qsizetype inner)
 // that record's payload), and neither is a span that holds an opener framing a program up to the
 // span's closer. Chosen from the back of the file, every record is known before any span in front
 // of it is tried, so no whole record is ever passed over, whatever damage lies around it.
-Search wholeEarlierRecords(const QByteArray &text, const Tags &t)
+//
+// The openers inside a span that begin records it runs over are found from its closer back: the
+// nearest one whose bytes up to the closer hold a program is such a record, its own closer lost or
+// its index damaged, and so is the nearest one in front of that whose bytes up to that one's opener
+// hold a program, and so on. An opener that is text of a program (a name that spells it) frames
+// none. The span is a record where its bytes in front of the last of them still hold a program,
+// its own: that is, where the span's opener is the next in that row.
+EarlierSearch searchEarlierRecords(const QByteArray &text, const Tags &t)
 {
-    Search s;
-    Tries tries(text, t);
+    EarlierSearch s;
+    const AloneTries tries(text);
+    std::optional<OverrunSpans> overrun;
     QList<Span> &records = s.records;  // from the back until the end
     for (qsizetype i = t.openers.size() - 1; i >= 0; --i) {
         const qsizetype at = t.openers[i];
@@ -210,32 +129,40 @@ Search wholeEarlierRecords(const QByteArray &text, const Tags &t)
         if (first >= closers.size() || closers[first] >= whole)
             continue;
         const qsizetype close = closers[first];
-        // A span alone among the openers holds no record but its own, and no record found behind
-        // it can begin inside it: it is a record when it holds a program, whatever was tried or
-        // left untried around it.
-        const bool runsOver = tries.runsOver(i, close);
-        if (runsOver && tries.spent()) {
-            s.untried << at;
+        if (i + 1 >= t.openers.size() || earlierPayloadStart(text, t.openers[i + 1]) >= close) {
+            QStringList refused;
+            if (tries.holds(start, close, refused))
+                records.append({ at, close });
+            else
+                s.refused.insert(at, noProgram(index, refused));
             continue;
         }
-        QStringList refused;
-        if (!tries.holds(start, close, runsOver, refused)) {
-            s.refused.insert(at, noProgram(index, refused));
+        if (!overrun)
+            overrun.emplace(text, t);
+        if (!overrun->holds(start, close)) {
+            s.refused.insert(at, noProgram(index, overrun->refused(start, close)));
             continue;
         }
-        const Overrun o = runsOver ? overrunOpeners(text, t, i, close, tries) : Overrun {};
-        if (o.untried)
-            s.untried << at;
-        else if (o.own) {
+        const qsizetype inner = overrun->nearestHolding(close);
+        if (inner <= i) {
             records.append({ at, close });
-            if (!o.openers.isEmpty())
-                s.overrun.insert(at, o.openers);
-        } else
-            s.refused.insert(at, runsInto(index, at, o.openers.last()));
+            continue;
+        }
+        const qsizetype last = overrun->lastBehind(inner, i);
+        if (overrun->inFront(last) != i) {
+            s.refused.insert(at, runsInto(index, at, t.openers[last]));
+            continue;
+        }
+        records.append({ at, close });
+        QList<qsizetype> &inside = s.overrun[at];
+        for (qsizetype j = inner; j > i; j = overrun->inFront(j))
+            inside << t.openers[j];
     }
     std::reverse(records.begin(), records.end());
     return s;
 }
+
+namespace {
 
 // The record whose payload holds a position, or -1.
 qsizetype recordHolding(const QList<Span> &records, qsizetype position)
@@ -274,7 +201,7 @@ struct Framing
 
 // Why an opener outside every whole record begins none, as a problem; `next` is the first whole
 // record behind it. What its record is known to end at goes into `framing`.
-void nameDamaged(Records &r, const QByteArray &text, const Tags &t, const Search &s, qsizetype i,
+void nameDamaged(Records &r, const QByteArray &text, const Tags &t, const EarlierSearch &s, qsizetype i,
     qsizetype next, Framing &framing)
 {
     const QList<Span> &records = s.records;
@@ -284,14 +211,6 @@ void nameDamaged(Records &r, const QByteArray &text, const Tags &t, const Search
     if (index < 0) {
         r.leaveOut(noIndex(pos), pos);
         framing.add(closerOfUnindexed(t, pos));
-        return;
-    }
-    if (s.untried.contains(pos)) {
-        r.leaveOut(QStringLiteral("record %1 at byte %2 was left unread: the file is too damaged to "
-                                  "search it whole")
-                       .arg(indexText(index))
-                       .arg(pos + 1),
-            pos, { index });
         return;
     }
     const qsizetype own = firstFrom(t.closersOf.value(index), start);
@@ -344,7 +263,7 @@ void nameOverrun(Records &r, const QByteArray &text, qsizetype inner, qsizetype 
 Records cutEarlierRecords(const QByteArray &text)
 {
     const Tags t = tagsOf(text, kOldOpener, kOldCloser);
-    const Search s = wholeEarlierRecords(text, t);
+    const EarlierSearch s = searchEarlierRecords(text, t);
     const QList<Span> &records = s.records;
     Records r;
     QList<LongIndex> longIndexes;

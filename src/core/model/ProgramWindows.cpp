@@ -243,6 +243,30 @@ private:
         return found;
     }
 
+    // The first end at which one of the first `layers` layer sections would read whole: a section
+    // is cut at its first closer from the fifteenth byte until the closer right behind its length
+    // lies in the window, and then there.
+    qsizetype firstEndReadingALayer(int layers) const
+    {
+        qsizetype first = text_.size() + 1;
+        for (int k = 0; k < layers; ++k) {
+            const int open = ProgramWindows::LayerOpener0 + k;
+            const int close = ProgramWindows::LayerCloser0 + k;
+            const qsizetype start = place(open, s_);
+            if (start < 0)
+                continue;
+            const qsizetype body = start + kLayerTagLength;
+            const qsizetype cut = place(close, s_ + kCloserFrom);
+            if (cut >= body && packed(text_, body, cut).size() >= ObjProgramClass::kLayerLength)
+                first = qMin(first, cut + kLayerTagLength);
+            const qsizetype lengthEnd = body + Vyx_File_Module::kPackedLayerLength;
+            const QList<qsizetype> &closers = w_.at_[size_t(close)];
+            if (std::binary_search(closers.cbegin(), closers.cend(), lengthEnd))
+                first = qMin(first, lengthEnd + kLayerTagLength);
+        }
+        return first;
+    }
+
     bool segmentedReads()
     {
         qsizetype behind = s_;
@@ -256,11 +280,19 @@ private:
             return false;
         const int layers = qMin(segment.at(ObjProgramClass::kLayerCountByte - ObjProgramClass::kCommonOffset),
             int(ObjProgramClass::kMaxLayers));
+        const qsizetype commonFrom = lo_;
+        const qsizetype commonTo = hi_;
         bool anyReads = layers == 0;
         for (int k = 0; k < layers && !anyReads; ++k)
             anyReads = unpacked(layerSection(k, nullptr)) >= ObjProgramClass::kLayerLength;
-        if (!anyReads)
+        if (!anyReads) {
+            // A layer that reads in a window reads in every longer one, so the window holds no
+            // program up to the first end at which one of them would read, however the sections
+            // it finds change on the way.
+            lo_ = commonFrom;
+            hi_ = qMin(commonTo, firstEndReadingALayer(layers));
             return false;
+        }
 
         const ProgramWindows::Shape &shape = w_.shapeOf(layers);
         const Section organ = section(ProgramWindows::OrganOpener, ProgramWindows::OrganCloser, s_,

@@ -219,6 +219,47 @@ Library strewnLibrary(int seed)
     return lib;
 }
 
+// An earlier-form library whose first record's program, and others at random, is named with the
+// form's opener: with the record's own index, with none, or with one no record has. Behind some
+// of the records, and always behind the last, stands a run of hundreds of openers of one index,
+// each in front of a program's first tag, closed by one closer behind them all: each span of a run
+// runs over every opener behind it, so reading each span to its closer reads the run hundreds of
+// times over. Every record is whole.
+Library libraryOfNamedOpeners(int seed)
+{
+    QRandomGenerator rng(quint32(seed) + 11);
+    const int n = 3 + int(rng.bounded(5));
+    const auto index = [](int i) { return QByteArray::number(i).rightJustified(5, '0'); };
+    Library lib;
+    for (int k = 0; k < n; ++k) {
+        QByteArray name = "Seed " + QByteArray::number(seed) + " rec " + QByteArray::number(k);
+        switch (k == 0 ? int(rng.bounded(3)) : int(rng.bounded(4))) {
+        case 0:
+            name = "<VyxPrgLib" + index(k) + name;
+            break;
+        case 1:
+            name = "<VyxPrgLib" + name;
+            break;
+        case 2:
+            name = "x<VyxPrgLib99999" + name;
+            break;
+        default:
+            break;
+        }
+        const auto [payload, read]
+            = earlierPayload(rng, program(1 + int(rng.bounded(3)), name.left(20)), k + 1);
+        lib.appendRecord(true, k, payload, read);
+        if (k == n - 1 || rng.bounded(2)) {
+            const QByteArray i = index(n + int(rng.bounded(5)));
+            const QByteArray first = rng.bounded(2) ? "Prog*Comm>" : "Prog_Dat*>";
+            for (int o = 400 + int(rng.bounded(400)); o > 0; --o)
+                lib.append("<VyxPrgLib" + i + first + QByteArray(int(rng.bounded(60)), 'x'));
+            lib.append("VyxPrgLib>" + i);
+        }
+    }
+    return lib;
+}
+
 class DamagedLibrary : public EmptyLibraryTest
 {
 protected:
@@ -335,6 +376,38 @@ TEST_F(DamagedLibrary, EveryWholeEarlierRecordIsTakenHoweverFarTheClosersAroundI
             for (const qsizetype k : spokenOf(p, lib))
                 EXPECT_TRUE(lib.records[k].damaged || !p.contains(QStringLiteral("at byte")))
                     << "names a whole record: " << p.toStdString();
+        if (HasFailure())
+            return;
+    }
+}
+
+// However many openers of the form a file holds in front of far closers, every record is tried:
+// a whole record whose program is named with the form's opener is taken, in front of runs that
+// cost far more to read than the whole file, and no opener is left unread.
+TEST_F(DamagedLibrary, AWholeRecordNamedWithTheOpenerIsTakenHoweverManyOpenersStandBehindIt)
+{
+    for (int seed = 0; seed < 16; ++seed) {
+        const Library lib = libraryOfNamedOpeners(seed);
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+
+        Reset();
+        QStringList problems;
+        EXPECT_FALSE(F_Load_Library_Program(lib.text, &problems));
+        EXPECT_EQ(Entries(), 0);
+
+        Reset();
+        QStringList leftOut;
+        EXPECT_EQ(F_Salvage_Library_Program(lib.text, leftOut), lib.records.size())
+            << leftOut.mid(0, 6).join(" | ").toStdString();
+        QList<QByteArray> taken = images();
+        for (const QByteArray &image : lib.wholeImages())
+            EXPECT_TRUE(taken.removeOne(image)) << "a whole record was not taken";
+        EXPECT_TRUE(taken.isEmpty());
+        for (const QString &p : leftOut) {
+            EXPECT_FALSE(p.contains(QStringLiteral("left unread"))) << p.toStdString();
+            EXPECT_TRUE(spokenOf(p, lib).isEmpty() || !p.contains(QStringLiteral("at byte")))
+                << "names a whole record: " << p.toStdString();
+        }
         if (HasFailure())
             return;
     }

@@ -617,32 +617,28 @@ TEST_F(LibraryFile, ARecordWhoseBytesDecideWhereAProgramsSectionEndsIsThatProgra
 }
 
 // Hundreds of openers of one index, each in front of a program's first tag, then one closer of
-// that index: each span from an opener runs over all the openers behind it, and the search stops
-// trying such spans once it has read the file many times over, naming every opener it did not try
-// as left unread. The whole records in front of them and behind them, whose spans hold no other
-// opener, are each taken all the same.
-TEST_F(LibraryFile, AnEarlierFormFileTooDamagedToSearchWholeNamesWhatWasLeftUnread)
+// that index: each span from an opener runs over all the openers behind it, and each is tried all
+// the same: none holds a program, and each is named so. The whole records in front of them and
+// behind them are taken.
+TEST_F(LibraryFile, HundredsOfOpenersInFrontOfOneCloserAreEachTriedAndNamed)
 {
     const QByteArray kept
         = TestData(QStringLiteral("library/earlier-form-three-second-named-like-an-earlier-closer.vprl"));
     QByteArray text = kept.left(kept.indexOf("<VyxPrgLib00001"));
-    const qsizetype region = text.size();
     for (int i = 0; i < 400; ++i)
         text += "<VyxPrgLib00003Prog*Comm>" + QByteArray(100, 'x');
     text += "VyxPrgLib>00003" + kept.mid(kept.indexOf("<VyxPrgLib00002"));
 
     QStringList problems;
     EXPECT_FALSE(F_Load_Library_Program(text, &problems));
-    ASSERT_FALSE(problems.isEmpty());
-    EXPECT_EQ(problems.first(),
-        QStringLiteral("record 00003 at byte %1 was left unread: the file is too damaged to search it whole")
-            .arg(region + 1));
+    EXPECT_EQ(problems.count(QStringLiteral("record 00003 holds no program")), 400)
+        << problems.mid(0, 3).join(" | ").toStdString();
     EXPECT_EQ(Entries(), 0);
 
     QStringList leftOut;
     EXPECT_EQ(F_Salvage_Library_Program(text, leftOut), 2);
     EXPECT_EQ(names(), (QList<QByteArray> { "Sine Start", "INITIAL" }));
-    EXPECT_EQ(leftOut.first(), problems.first());
+    EXPECT_EQ(leftOut, problems);
 }
 
 // A fuzzed library of 34 KB whose first record is whole, among dozens of openers whose closers

@@ -185,13 +185,13 @@ TEST_F(ProgramWindowsTest, EveryWindowReadsAsTheProgramReaderReadsItsBytes)
             ++windows;
             holding += read.holds;
 
-            // Other ends it says the window reads alike at.
-            for (int e = 0; e < 3; ++e) {
-                const qsizetype low = qMax(read.sameFrom, from + 100);
-                const qsizetype high = qMin(read.sameTo, text.size() + 1);
-                const qsizetype end = low + qsizetype(rng.bounded(high - low));
+            // Other ends it says the window reads alike at: the first and the last of them, and
+            // a few between.
+            const qsizetype low = qMax(read.sameFrom, from + 100);
+            const qsizetype high = qMin(read.sameTo, text.size() + 1);
+            for (const qsizetype end : { low, high - 1, low + qsizetype(rng.bounded(high - low)),
+                     low + qsizetype(rng.bounded(high - low)) })
                 ASSERT_EQ(readerReads(text, from, end), expected) << "end " << end;
-            }
             // Another start between the same breaks.
             const qsizetype other = qBound(qsizetype(0), from + qsizetype(rng.bounded(81)) - 40, to - 100);
             const QList<qsizetype> &breaks = w.startBreaks();
