@@ -230,10 +230,11 @@ QByteArray fuzzedCopies(int copies)
     return text;
 }
 
-void ReadFuzzedEarlierLibraryCopies(benchmark::State &state)
+// Salvages a text in rounds, reporting its size and time a byte; `whole` tells from the count of
+// programs taken and what was left out whether the text was salvaged as it should be.
+template <class Whole>
+void salvageInRounds(benchmark::State &state, const QByteArray &text, Whole whole, const char *error)
 {
-    const int copies = int(state.range(0));
-    const QByteArray text = fuzzedCopies(copies);
     BenchGoal::Rounds rounds;
     int salvaged = 0;
     QStringList leftOut;
@@ -246,9 +247,20 @@ void ReadFuzzedEarlierLibraryCopies(benchmark::State &state)
     }
     state.counters["bytes"] = double(text.size());
     state.counters["ns_per_byte"] = rounds.medianMs() * 1e6 / double(text.size());
-    if (salvaged != copies || !leftOut.filter(QStringLiteral("left unread")).isEmpty())
-        return state.SkipWithError("a whole record of a copy was not taken, or an opener was left unread");
+    if (!whole(salvaged, leftOut))
+        return state.SkipWithError(error);
     rounds.reportMs(state, kGoalMs);
+}
+
+void ReadFuzzedEarlierLibraryCopies(benchmark::State &state)
+{
+    const int copies = int(state.range(0));
+    salvageInRounds(
+        state, fuzzedCopies(copies),
+        [&](int salvaged, const QStringList &leftOut) {
+            return salvaged == copies && leftOut.filter(QStringLiteral("left unread")).isEmpty();
+        },
+        "a whole record of a copy was not taken, or an opener was left unread");
 }
 BENCHMARK(ReadFuzzedEarlierLibraryCopies)
     ->ArgName("copies")
@@ -282,23 +294,13 @@ QByteArray namedRecordsInFrontOfRuns(int copies)
 void ReadNamedRecordsInFrontOfRuns(benchmark::State &state)
 {
     const int copies = int(state.range(0));
-    const QByteArray text = namedRecordsInFrontOfRuns(copies);
-    BenchGoal::Rounds rounds;
-    int salvaged = 0;
-    QStringList leftOut;
-    for (auto _ : state) {
-        Lib_Prg_Module::Reset();
-        leftOut.clear();
-        rounds.start();
-        salvaged = Lib_Prg_Module::F_Salvage_Library_Program(text, leftOut);
-        rounds.stop();
-    }
-    state.counters["bytes"] = double(text.size());
-    state.counters["ns_per_byte"] = rounds.medianMs() * 1e6 / double(text.size());
-    if (salvaged != copies || leftOut.size() != 1000 * copies
-        || leftOut.count(QStringLiteral("record 00001 holds no program")) != 1000)
-        return state.SkipWithError("a whole record was not taken, or an opener of a run was not named");
-    rounds.reportMs(state, kGoalMs);
+    salvageInRounds(
+        state, namedRecordsInFrontOfRuns(copies),
+        [&](int salvaged, const QStringList &leftOut) {
+            return salvaged == copies && leftOut.size() == 1000 * copies
+                && leftOut.count(QStringLiteral("record 00001 holds no program")) == 1000;
+        },
+        "a whole record was not taken, or an opener of a run was not named");
 }
 BENCHMARK(ReadNamedRecordsInFrontOfRuns)
     ->ArgName("copies")

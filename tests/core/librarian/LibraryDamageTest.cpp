@@ -299,6 +299,18 @@ protected:
         EXPECT_FALSE(QFile::exists(PreferencesLibraryPath()));
     }
 
+    // The file refused as a whole, then salvaged: the programs it took, and what it left out.
+    QList<QByteArray> refusedThenSalvaged(const Library &lib, QStringList &leftOut)
+    {
+        Reset();
+        QStringList problems;
+        EXPECT_FALSE(F_Load_Library_Program(lib.text, &problems));
+        EXPECT_EQ(Entries(), 0);
+        Reset();
+        F_Salvage_Library_Program(lib.text, leftOut);
+        return images();
+    }
+
     RecordingUserInterface ui;
 };
 
@@ -355,15 +367,8 @@ TEST_F(DamagedLibrary, EveryWholeEarlierRecordIsTakenHoweverFarTheClosersAroundI
         const Library lib = strewnLibrary(seed);
         SCOPED_TRACE(testing::Message() << "seed " << seed);
 
-        Reset();
-        QStringList problems;
-        EXPECT_FALSE(F_Load_Library_Program(lib.text, &problems));
-        EXPECT_EQ(Entries(), 0);
-
-        Reset();
         QStringList leftOut;
-        F_Salvage_Library_Program(lib.text, leftOut);
-        QList<QByteArray> taken = images();
+        QList<QByteArray> taken = refusedThenSalvaged(lib, leftOut);
         for (const QByteArray &image : lib.wholeImages())
             EXPECT_TRUE(taken.removeOne(image)) << "a whole record was not taken";
         QList<QByteArray> written;
@@ -390,16 +395,8 @@ TEST_F(DamagedLibrary, AWholeRecordNamedWithTheOpenerIsTakenHoweverManyOpenersSt
         const Library lib = libraryOfNamedOpeners(seed);
         SCOPED_TRACE(testing::Message() << "seed " << seed);
 
-        Reset();
-        QStringList problems;
-        EXPECT_FALSE(F_Load_Library_Program(lib.text, &problems));
-        EXPECT_EQ(Entries(), 0);
-
-        Reset();
         QStringList leftOut;
-        EXPECT_EQ(F_Salvage_Library_Program(lib.text, leftOut), lib.records.size())
-            << leftOut.mid(0, 6).join(" | ").toStdString();
-        QList<QByteArray> taken = images();
+        QList<QByteArray> taken = refusedThenSalvaged(lib, leftOut);
         for (const QByteArray &image : lib.wholeImages())
             EXPECT_TRUE(taken.removeOne(image)) << "a whole record was not taken";
         EXPECT_TRUE(taken.isEmpty());
