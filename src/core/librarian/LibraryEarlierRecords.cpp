@@ -129,6 +129,8 @@ EarlierSearch searchEarlierRecords(const QByteArray &text, const Tags &t)
         if (first >= closers.size() || closers[first] >= whole)
             continue;
         const qsizetype close = closers[first];
+        // A span alone among the openers holds no record but its own, and no record found behind
+        // it can begin inside it: it is a record when it holds a program.
         if (i + 1 >= t.openers.size() || earlierPayloadStart(text, t.openers[i + 1]) >= close) {
             QStringList refused;
             if (tries.holds(start, close, refused))
