@@ -20,15 +20,29 @@ QByteArray Image(int size, int seed)
     return b;
 }
 
+QByteArray WholeProgram(int size, int seed)
+{
+    QByteArray image = Image(qMax(size, 249), seed);
+    image[60] = 0;  // no layers
+    return image;
+}
+
+QByteArray WholeSetup(int size, int seed)
+{
+    QByteArray image = Image(qMax(size, 369), seed);
+    image[49] = 0;  // no zones
+    return image;
+}
+
 QByteArray Payload(int kind, int id, int size)
 {
     switch (kind) {
     case ObjectKinds::kAlgorithm:
         return Image(24, id);
     case ObjectKinds::kProgram:
-        return "Prog_Dat*>" + Image(size, id) + "<Prog_Dat*";
+        return "Prog_Dat*>" + WholeProgram(249 + size, id) + "<Prog_Dat*";
     case ObjectKinds::kSetup:
-        return "Set*-Dat*>" + Image(size, id) + "<Set*-Dat*";
+        return "Set*-Dat*>" + WholeSetup(369 + size, id) + "<Set*-Dat*";
     case ObjectKinds::kFXChain:
         return "FX*-*Data>" + Image(size, id) + "<FX*-*Data";
     default:

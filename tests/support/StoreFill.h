@@ -9,7 +9,14 @@ namespace StoreFill {
 
 // A recognisable image of the size.
 QByteArray Image(int size, int seed);
-// A payload of the kind as its records carry it (the image between the kind's inner tags).
+// A recognisable program image of no layers, and a setup image of no zones, of the size (at least
+// the 249 bytes before a program's layers or the 369 before a setup's zones): an image that holds
+// all its count gives, as every reader of the kind takes only such a one.
+QByteArray WholeProgram(int size, int seed);
+QByteArray WholeSetup(int size, int seed);
+// A payload of the kind as its records carry it (the image between the kind's inner tags); a
+// program's or setup's image is as WholeProgram or WholeSetup makes it, `size` bytes longer than
+// the bytes before its layers or zones.
 QByteArray Payload(int kind, int id, int size);
 // Puts a distinct object at each of the IDs of every kind (IDs above a kind's last ID are left out);
 // an empty list means every ID the files keep.

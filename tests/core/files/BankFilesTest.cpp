@@ -34,7 +34,7 @@ protected:
     // A program image with its name and main category.
     static QByteArray program(int id, int category)
     {
-        QByteArray p = image(300, id);
+        QByteArray p = wholeProgram(300, id);
         p.replace(0, 20, QByteArray("Prog ").append(QByteArray::number(id)).leftJustified(20, '\0'));
         p[30] = char(category);
         return p;
@@ -238,12 +238,12 @@ TEST_F(BankFiles, BankFilesOfTheOtherKindsGoBackAndForth)
     for (int id : { 2561, 5120, 7000 })
         EXPECT_FALSE(FileKinds::Present(panel, chains, id)) << id;
 
-    store().Setup(7).CopyFrom(image(300, 7));
+    store().Setup(7).CopyFrom(wholeSetup(400, 7));
     ASSERT_TRUE(Save_Bank_Obj(15, false, temp("setups.vsb")));
     Vyx_Program_Setup_Module::InitializeVyxClass();
     ui.answers = { true };
     ASSERT_TRUE(LoadTo_Bank_Setup(false, temp("setups.vsb"), true));
-    EXPECT_EQ(store().Setup(7).DATA, image(300, 7));
+    EXPECT_EQ(store().Setup(7).DATA, wholeSetup(400, 7));
     EXPECT_EQ(ui.questions, QStringList { "Transmit Multi Data?\nThis may replace existing Multis." });
     EXPECT_EQ(windows.calls, QStringList { "M_TRN.ShowMe 8 0" });
 }
@@ -252,7 +252,7 @@ TEST_F(BankFiles, BankFilesOfTheOtherKindsGoBackAndForth)
 // says so and asks nothing, so that no transmit is offered as though the file had been read.
 TEST_F(BankFiles, ASetupOrAlgorithmLoadWithoutItsSectionAsksNothing)
 {
-    store().Setup(7).CopyFrom(image(300, 7));
+    store().Setup(7).CopyFrom(wholeSetup(400, 7));
     const QByteArray before = S_Format_Vyx_Setup_Bank();
     write(temp("programs.vsb"), S_Format_Vyx_Program_Bank(0));
     ui.answers = { true };
@@ -309,7 +309,7 @@ TEST_F(BankFiles, ImportOfAFileWithoutProgramsIsQuiet)
     const qsizetype to = bank.indexOf("<Prog*Dat*0385") + 14;
     const QByteArray otherIds
         = "Prog*Bank>003" + QByteArray(bank.mid(from, to - from)).replace("0385", "0999") + "<Prog*Bank003";
-    store().Setup(7).CopyFrom(image(300, 7));
+    store().Setup(7).CopyFrom(wholeSetup(400, 7));
     const QByteArray texts[]
         = { QByteArray(), S_Format_Vyx_Setup_Bank(), QByteArray("Prog*Bank>000<Prog*Bank000"), otherIds };
     for (const QByteArray &text : texts) {

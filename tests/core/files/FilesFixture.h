@@ -57,6 +57,10 @@ protected:
 
     // A recognisable image of the size for an object of the store.
     static QByteArray image(int size, int seed) { return StoreFill::Image(size, seed); }
+    // The same for a program (of no layers) or a setup (of no zones): an image that holds what its
+    // count gives, 249 or 369 bytes at least.
+    static QByteArray wholeProgram(int size, int seed) { return StoreFill::WholeProgram(size, seed); }
+    static QByteArray wholeSetup(int size, int seed) { return StoreFill::WholeSetup(size, seed); }
 
     RecordingUserInterface ui;
     RecordingWindowRequests windows;

@@ -18,10 +18,13 @@ constexpr int kId = 5;
 class WrittenOverFiles : public FilesFixture
 {
 protected:
-    // The object of the kind whose first 20 bytes (where every kind keeps its name) are the text.
+    // The object of the kind whose first 20 bytes (where every kind keeps its name) are the text; a
+    // program or setup holds what its count gives.
     static QByteArray named(const FileKinds::Row &row, const QByteArray &text, int seed)
     {
-        QByteArray image = StoreFill::Image(180, seed);
+        QByteArray image = row.code == kProgram ? wholeProgram(300, seed)
+            : row.code == kSetup                ? wholeSetup(400, seed)
+                                                : StoreFill::Image(180, seed);
         image.replace(0, 20, text.leftJustified(20, ' ', true));
         if (row.code == kProgram)
             image[30] = 3;
