@@ -290,7 +290,52 @@ NamedImage::WholeTags WholeFormTags(const Row &row)
     }
 }
 
-QByteArrayView ProvenImage(const Row &row, QByteArrayView payload, qsizetype firstInnerCloser)
+namespace {
+
+// Where the layers a program image's count gives end, or the zones a setup image's count gives
+// (the count in `counted`); -1 for the other kinds, whose images hold no such count.
+qint64 countedEnd(const Row &row, QByteArrayView image, qint64 *counted = nullptr)
+{
+    if (row.code == kProgram)
+        return ObjProgramClass::LayersEnd_PRG(image, counted);
+    if (row.code == kSetup)
+        return ObjSetupClass::ZonesEnd_STP(image, counted);
+    return -1;
+}
+
+// True when an image ends before the layers or zones its count gives do: loaded into a channel, a
+// program would show in a slot it cannot fill the layer the program before it left there, as its
+// own, and a setup would take zeros or nothing for a zone it lacks.
+bool cutShort(const Row &row, QByteArrayView image)
+{
+    return !image.isEmpty() && image.size() < countedEnd(row, image);
+}
+
+// Why an image is no whole object of its kind (cutShort), in words for the user's message; empty
+// when it is one. An image too short to reach the first layer or zone holds no readable object.
+QString cutDamage(const Row &row, QByteArrayView image)
+{
+    qint64 counted = 0;
+    const qint64 end = countedEnd(row, image, &counted);
+    if (image.isEmpty() || image.size() >= end)
+        return {};
+    const bool program = row.code == kProgram;
+    if (image.size() < (program ? ObjProgramClass::kLayerBase : ObjSetupClass::kZoneArea))
+        return QStringLiteral("it holds no readable %1")
+            .arg(program ? QLatin1String("program") : QLatin1String("setup"));
+    const QString what = program ? QStringLiteral("layer") : QStringLiteral("zone");
+    return QStringLiteral("its %1 of %2 bytes is cut short of the %3 its count gives, which %4 at byte %5")
+        .arg(program ? QStringLiteral("program") : QStringLiteral("setup"))
+        .arg(image.size())
+        .arg(
+            counted == 1 ? QStringLiteral("1 %1").arg(what) : QStringLiteral("%1 %2s").arg(counted).arg(what))
+        .arg(counted == 1 ? QStringLiteral("ends") : QStringLiteral("end"))
+        .arg(end);
+}
+
+// The image where a payload's tags stand proves it (ProvenImage), whether or not it holds what
+// its count gives.
+QByteArrayView taggedImage(const Row &row, QByteArrayView payload, qsizetype firstInnerCloser)
 {
     switch (row.code) {
     case kProgram:
@@ -310,6 +355,14 @@ QByteArrayView ProvenImage(const Row &row, QByteArrayView payload, qsizetype fir
     default:
         return {};
     }
+}
+
+}  // namespace
+
+QByteArrayView ProvenImage(const Row &row, QByteArrayView payload, qsizetype firstInnerCloser)
+{
+    const QByteArrayView image = taggedImage(row, payload, firstInnerCloser);
+    return cutShort(row, image) ? QByteArrayView() : image;
 }
 
 QString Damage(const Row &row, const QByteArray &payload)
@@ -341,14 +394,21 @@ Checked checkRecord(const Row &row, const QByteArray &payload, bool searchTags)
     }
     // Most records are in the form the editor writes: where their tags stand proves it, and the
     // image is handed on without reading the payload into the scratch store and comparing.
-    const QByteArrayView proven = ProvenImage(row, payload);
-    if (!proven.isNull())
+    const QByteArrayView proven = taggedImage(row, payload, NamedImage::kSearchCloser);
+    if (!proven.isNull()) {
+        if (QString cut = cutDamage(row, proven); !cut.isEmpty())
+            return { std::move(cut), {}, {} };
         return { {}, proven.data() == payload.constData() ? payload : proven.toByteArray(), {} };
+    }
     image->DATA.clear();
     Take(scratch, row, 0, payload);
     if (image->DATA.isEmpty())
         return { QStringLiteral("it holds no readable %1").arg(QLatin1String(row.plural).chopped(1)), {},
             {} };
+    if (QString cut = cutDamage(row, image->DATA); !cut.isEmpty()) {
+        image->DATA.clear();
+        return { std::move(cut), {}, {} };
+    }
     // Written back byte for byte as it stands, the record reads back as it just did (both reads
     // start from an empty image): only a record the editor writes otherwise is written and read
     // once more. Such a record is the whole form of its kind, which every image reads the same,
@@ -384,6 +444,9 @@ QString WrittenDamage(const Row &row, const QByteArray &image, const QByteArray 
     if (row.code == kAlgorithm)
         if (QString damage = algorithmDamage(payload); !damage.isEmpty())
             return damage;
+    // An image that does not hold what its count gives is refused by every reader of the files.
+    if (QString cut = cutDamage(row, image); !cut.isEmpty())
+        return cut;
     // Most images hold none of their own tags: where the tags stand proves what a reader takes,
     // and that is compared without reading the payload into the scratch store.
     const QByteArrayView proven = ProvenImage(row, payload);

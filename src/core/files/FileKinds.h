@@ -78,7 +78,8 @@ Checked Check(const Row &row, const QByteArray &payload, bool searchTags = true)
 // The image Take reads from a payload, when where the kind's tags stand in it proves that the
 // image's record (Record) holds the payload's own bytes between its tags: a named kind's image is
 // its payload, as it stands; a program, setup or FX chain in the whole form is the bytes between
-// its inner tags. A part of the payload; null for any other payload (an unused ID's among them),
+// its inner tags (a program or setup only where they hold every layer or zone its count gives). A
+// part of the payload; null for any other payload (an unused ID's and a cut image's among them),
 // and for algorithms, which are not read to be checked. Where it is not null, and the payload holds
 // no tag of a record of its kind, Check finds no damage and gives this image. A reader that found
 // where the first inner closer stands (WholeTags) in a scan of its own gives it as firstInnerCloser

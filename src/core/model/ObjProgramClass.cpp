@@ -63,6 +63,15 @@ int ObjProgramClass::WholeLayers() const
     return n;
 }
 
+qint64 ObjProgramClass::LayersEnd_PRG(QByteArrayView image, qint64 *layers)
+{
+    const qint64 n
+        = qMin<qint64>(at(QByteArray::fromRawData(image.data(), image.size()), kLayerCountByte), kMaxLayers);
+    if (layers)
+        *layers = n;
+    return OF_Layer(n);
+}
+
 void ObjProgramClass::Change_Layer_Count(qint64 value)
 {
     if (OK())

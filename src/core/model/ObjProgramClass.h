@@ -190,6 +190,11 @@ public:
     // its info pages and table give it: where the whole form's image ends, whatever its texts spell.
     // `reads`, when given, takes the places of the bytes it reads.
     static qint64 FormLength_PRG(QByteArrayView bytes, QList<qint64> *reads = nullptr);
+    // Where the layers an image's layer count gives end (32 layers at most, all that any reader
+    // takes), and that count in `layers` when given. An image shorter than that holds one of them
+    // cut part-way, or none where the count gives one. The segments behind the layers are read as
+    // far as the image reaches: an edit buffer's image carries them only once the buffer holds them.
+    static qint64 LayersEnd_PRG(QByteArrayView image, qint64 *layers = nullptr);
     // True when a record (its outer tags, or a clipboard entry's head, may stand before it) is in
     // the whole form: its opener stands before any common block of the segmented form, whose
     // packed blocks may spell that opener.

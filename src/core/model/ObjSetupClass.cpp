@@ -37,6 +37,18 @@ qint64 ObjSetupClass::ZoneLengthAt(const QByteArray &bytes, qint64 start)
     return kZoneFixedLength + pads + 4 * at(bytes, start + kExtensionCount + pads);
 }
 
+qint64 ObjSetupClass::ZonesEnd_STP(QByteArrayView image, qint64 *zones)
+{
+    const QByteArray bytes = QByteArray::fromRawData(image.data(), image.size());
+    const qint64 n = qMin<qint64>(at(bytes, kZoneCountByte), kMaxZones);
+    if (zones)
+        *zones = n;
+    qint64 end = kZoneArea;
+    for (qint64 z = 0; z < n; ++z)
+        end += ZoneLengthAt(bytes, end);
+    return end;
+}
+
 QByteArray ObjSetupClass::Name() const { return nameOf(DATA, 0); }
 
 void ObjSetupClass::ReName(const QByteArray &name)

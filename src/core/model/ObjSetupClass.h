@@ -56,6 +56,10 @@ public:
     QList<qint64> Get_ObjDep_Setup() const;
     // The length a zone block claims for itself from its pad types and extension count.
     static qint64 ZoneLengthAt(const QByteArray &bytes, qint64 start);
+    // Where the zones an image's zone count gives end (16 zones at most, all that any reader
+    // takes), each as long as its own pad types and extension count make it, and that count in
+    // `zones` when given. Bytes the image does not hold read as 0.
+    static qint64 ZonesEnd_STP(QByteArrayView image, qint64 *zones = nullptr);
 
     // Segments.
     QByteArray GET_BASE() const;

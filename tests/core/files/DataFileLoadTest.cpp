@@ -1,6 +1,7 @@
 // What a data file puts into the store at start-up. The rule, written here apart from the readers:
 // a record is usable when it is whole (its own closer ends it before the next record begins), holds
-// an object of its kind (not an empty payload, not an unused ID's record, not damage) and has an ID
+// an object of its kind (not an empty payload, not an unused ID's record, not damage: a program or
+// setup image that ends inside the layers or zones its own count gives is damage) and has an ID
 // the file keeps. A file the strict reader takes gives the store exactly its usable records. A file
 // it refuses gives the store the usable records of IDs that have only one, and names the rest; when
 // there are none, the file is refused as a whole and the kind falls back to its factory objects.
@@ -87,6 +88,54 @@ QString shortPayloadDamage(const Row &row)
     default:
         return {};
     }
+}
+
+// Where the layers a program image's count gives, or the zones a setup image's count gives, end,
+// as the image layouts lay them out: a program's layers start at byte 249 and take 318 bytes each
+// (32 at most); a setup's zones start at byte 369, each 1136 bytes, its pads and 4 bytes per
+// extension entry (16 at most). Bytes the image lacks read as 0. -1 for the other kinds.
+qsizetype countedEnd(const Row &row, const QByteArray &image, int &counted)
+{
+    const auto at = [&](qsizetype i) { return i < image.size() ? int(uchar(image[i])) : 0; };
+    if (row.code == ObjectKinds::kProgram) {
+        counted = std::min(at(60), 32);
+        return 249 + 318 * qsizetype(counted);
+    }
+    if (row.code != ObjectKinds::kSetup)
+        return -1;
+    counted = std::min(at(49), 16);
+    qsizetype end = 369;
+    for (int z = 0; z < counted; ++z) {
+        static const int padLengths[] = { 10, 12, 19, 39, 9 };
+        qsizetype pads = 0;
+        for (int pad = 0; pad < 8; ++pad) {
+            const int type = at(end + 1050 + pads + 5);
+            pads += type < 5 ? padLengths[type] : 0;
+        }
+        end += 1136 + pads + 4 * at(end + 1135 + pads);
+    }
+    return end;
+}
+
+// What a whole-form image that ends inside its layers or zones is damaged by; empty for one that
+// holds them all. One that does not reach the first layer (byte 249) or zone (byte 369) holds no
+// readable object.
+QString cutDamage(const Row &row, const QByteArray &image)
+{
+    int counted = 0;
+    const qsizetype end = countedEnd(row, image, counted);
+    if (image.size() >= end)
+        return {};
+    const bool program = row.code == ObjectKinds::kProgram;
+    if (image.size() < (program ? 249 : 369))
+        return shortPayloadDamage(row);
+    const QString what = QLatin1String(program ? "layer" : "zone");
+    return QStringLiteral("its %1 of %2 bytes is cut short of the %3 its count gives, which %4 at byte %5")
+        .arg(program ? "program" : "setup")
+        .arg(image.size())
+        .arg(counted == 1 ? "1 " + what : QString::number(counted) + ' ' + what + 's')
+        .arg(counted == 1 ? "ends" : "end")
+        .arg(end);
 }
 
 QString refusal(const Row &row, const QString &why)
@@ -370,7 +419,8 @@ private:
     const Generated &g_;
 };
 
-// Files of one kind made of whole, empty, unused, damaged and cut records, records without an ID
+// Files of one kind made of whole, empty, unused, damaged and cut records (a program's or setup's
+// image cut short of its layers or zones among the damaged), records without an ID
 // or with one no object has, stray closers and stray bytes, in ascending order or any order, with
 // IDs drawn from a few so that they repeat.
 class Files
@@ -438,6 +488,58 @@ private:
             b += char('a' + random_.bounded(26));
         return b;
     }
+    // A setup zone of random pad types (one outside 0-4 ends the pads) and extension entries.
+    QByteArray zone(int seed)
+    {
+        static const int padLengths[] = { 10, 12, 19, 39, 9 };
+        int types[8];
+        qsizetype pads = 0;
+        for (int &t : types) {
+            t = int(random_.bounded(6));
+            if (t == 5)
+                t = 7;
+            if (t > 4)
+                break;
+            pads += padLengths[t];
+        }
+        const int extensions = int(random_.bounded(3));
+        QByteArray z = StoreFill::Image(int(1136 + pads + 4 * extensions), seed);
+        qsizetype at = 1050;
+        for (const int t : types) {
+            z[at + 5] = char(t);
+            if (t > 4)
+                break;
+            at += padLengths[t];
+        }
+        z[1135 + pads] = char(extensions);
+        return z;
+    }
+    // An image of the kind that holds every layer or zone its count gives, and bytes of any length
+    // behind them; for the other kinds, a recognisable image.
+    QByteArray wholeImage(int seed)
+    {
+        if (row_.code == ObjectKinds::kProgram) {
+            const int layers = int(random_.bounded(4));
+            QByteArray image = StoreFill::Image(249 + 318 * layers, seed);
+            image[60] = char(layers);
+            return image + StoreFill::Image(int(random_.bounded(80)), seed + 1);
+        }
+        if (row_.code == ObjectKinds::kSetup) {
+            const int zones = int(random_.bounded(3));
+            QByteArray image = StoreFill::Image(369, seed);
+            image[49] = char(zones);
+            for (int z = 0; z < zones; ++z)
+                image += zone(seed + 2 + z);
+            return image + StoreFill::Image(int(random_.bounded(40)), seed + 1);
+        }
+        return StoreFill::Image(
+            innerTag(row_) ? 120 + int(random_.bounded(200)) : 1 + int(random_.bounded(200)), seed);
+    }
+    QByteArray payloadOf(const QByteArray &image) const
+    {
+        const char *inner = innerTag(row_);
+        return inner ? QByteArray(inner) + '>' + image + '<' + inner : image;
+    }
     Piece whole(int id)
     {
         Piece p { Piece::Whole, id, {} };
@@ -447,11 +549,21 @@ private:
             p.bytes = record(id, p.image);
             return p;
         }
-        const char *inner = innerTag(row_);
-        p.image
-            = StoreFill::Image(inner ? 120 + int(random_.bounded(200)) : 1 + int(random_.bounded(200)), seed);
-        p.bytes = record(id, inner ? QByteArray(inner) + '>' + p.image + '<' + inner : p.image);
+        p.image = wholeImage(seed);
+        p.bytes = record(id, payloadOf(p.image));
         return p;
+    }
+    // A whole-form image cut anywhere before the end of the layers or zones its count gives.
+    Piece cutShort(int id)
+    {
+        const QByteArray image = wholeImage(++images_);
+        int counted = 0;
+        const qsizetype end = countedEnd(row_, image, counted);
+        const QByteArray cut = image.left(1 + qsizetype(random_.bounded(quint32(end - 1))));
+        const QString damage = cutDamage(row_, cut);
+        if (damage.isEmpty())
+            return { Piece::Whole, id, record(id, payloadOf(cut)), {}, cut };
+        return { Piece::Damaged, id, record(id, payloadOf(cut)), damage };
     }
     Piece nothing(int id)
     {
@@ -475,6 +587,8 @@ private:
             return nothing(id);
         case 3:
         case 4: {
+            if (innerTag(row_) && row_.code != ObjectKinds::kFXChain && random_.bounded(2))
+                return cutShort(id);
             Piece p = whole(id);
             if (!shortPayloadDamage(row_).isEmpty() && random_.bounded(2))
                 return { Piece::Damaged, id, record(id, "zz"), shortPayloadDamage(row_) };

@@ -9,6 +9,8 @@
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/Orf_FileM_Module.h"
 #include "files/SectionReader.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxProgClass.h"
 #include "protocol/ObjectKinds.h"
 
 using namespace Vyx_File_Module;
@@ -100,8 +102,8 @@ TEST_F(DataFolder, AFirstRunLoadsTheFactoryFilesAndTheExtraRangesByMarker)
 TEST_F(DataFolder, ShutDownWritesTheFolderAndTheNextStartUpReadsTheSameStore)
 {
     PreLoad_Vyx();
-    store().Program(2000).CopyFrom(image(400, 1));
-    store().Setup(2560).CopyFrom(image(300, 2));
+    store().Program(2000).CopyFrom(wholeProgram(400, 1));
+    store().Setup(2560).CopyFrom(wholeSetup(400, 2));
     store().FXXChain(7000).CopyFrom(image(200, 3));
     for (int id = 0; id < VyxClass::kStoreEntries; ++id)
         store().Alg(id).Constructor();
@@ -319,6 +321,7 @@ TEST_F(DataFolder, AProgramRecordWhoseLayersTableOrInfoPagesDoNotReadIsADamagedF
 TEST_F(DataFolder, ARecordNearTheWholeFormLoadsAsItsReaderReadsIt)
 {
     const QByteArray a = image(150, 3), b = image(120, 4);
+    const QByteArray p = wholeProgram(300, 3), s = wholeSetup(400, 3);
     struct Case
     {
         const char *what;
@@ -326,15 +329,15 @@ TEST_F(DataFolder, ARecordNearTheWholeFormLoadsAsItsReaderReadsIt)
         QByteArray payload, image;
     };
     const Case cases[] = {
-        { "a program in the whole form", ObjectKinds::kProgram, "Prog_Dat*>" + a + "<Prog_Dat*", a },
+        { "a program in the whole form", ObjectKinds::kProgram, "Prog_Dat*>" + p + "<Prog_Dat*", p },
         { "a program with bytes after its inner closer", ObjectKinds::kProgram,
-            "Prog_Dat*>" + a + "<Prog_Dat*" + "tail", a },
+            "Prog_Dat*>" + p + "<Prog_Dat*" + "tail", p },
         { "a program with bytes before its inner opener", ObjectKinds::kProgram,
-            "head" + QByteArray("Prog_Dat*>") + a + "<Prog_Dat*", a },
+            "head" + QByteArray("Prog_Dat*>") + p + "<Prog_Dat*", p },
         { "a program with a second inner closer", ObjectKinds::kProgram,
-            "Prog_Dat*>" + a + "<Prog_Dat*" + b + "<Prog_Dat*", a },
+            "Prog_Dat*>" + p + "<Prog_Dat*" + b + "<Prog_Dat*", p },
         { "a setup with bytes after its inner closer", ObjectKinds::kSetup,
-            "Set*-Dat*>" + a + "<Set*-Dat*" + "tail", a },
+            "Set*-Dat*>" + s + "<Set*-Dat*" + "tail", s },
         { "an FX chain with a second inner closer", ObjectKinds::kFXChain,
             "FX*-*Data>" + a + "<FX*-*Data" + b + "<FX*-*Data", a },
         { "an FX chain in the whole form", ObjectKinds::kFXChain, "FX*-*Data>" + b + "<FX*-*Data", b },
@@ -365,7 +368,12 @@ TEST_F(DataFolder, ARecordNearTheWholeFormLoadsAsItsReaderReadsIt)
 // one alike; the file stays where it is.
 TEST_F(DataFolder, ARecordWithAnEmptyPayloadLeavesItsObjectAsItWas)
 {
-    const QByteArray a = image(150, 3), b = image(120, 4);
+    // Two objects of a kind: a program or setup holds what its count gives.
+    const auto object = [](int kind, int seed) {
+        return kind == ObjectKinds::kProgram ? wholeProgram(260 + seed, seed)
+            : kind == ObjectKinds::kSetup    ? wholeSetup(380 + seed, seed)
+                                             : image(110 + 10 * seed, seed);
+    };
     struct Case
     {
         int kind;
@@ -380,6 +388,7 @@ TEST_F(DataFolder, ARecordWithAnEmptyPayloadLeavesItsObjectAsItWas)
     for (const Case &c : cases) {
         const FileKinds::Row &row = *FileKinds::Find(c.kind);
         SCOPED_TRACE(row.dataFile);
+        const QByteArray a = object(c.kind, 3), b = object(c.kind, 4);
         const auto record = [&](const char *id, const QByteArray &img) {
             const QByteArray payload = c.inner ? QByteArray(c.inner) + ">" + img + "<" + c.inner : img;
             return FileKinds::RecordOpener(row) + id + payload + FileKinds::RecordCloser(row) + id;
@@ -591,4 +600,64 @@ TEST_F(DataFolder, AnObjectThatWouldNotReadBackIsLeftOutOfTheFile)
     EXPECT_FALSE(store().Program(7).OK());
     EXPECT_EQ(store().Program(8).DATA, store().Program(2).DATA);
     EXPECT_FALSE(store().Alg(9).OK());
+}
+
+// An image that ends inside the layers or zones its own count gives (a program cut inside its
+// third layer, a setup whose zone count is above the zones it holds) is a damaged record: named, left out,
+// and the file kept aside. Taken, the program would show in a channel the layer the previous program left in
+// the slot its image could not fill, as its own.
+TEST_F(DataFolder, AnImageCutShortOfItsOwnCountsIsADamagedRecord)
+{
+    using ObjProgramTestImages::program;
+    // Three layers: 249 bytes before them and 3 x 318 of layers end at byte 1203; cut 100 bytes
+    // into the third layer, the image holds 985.
+    const QByteArray whole = program(3, "Whole");
+    const QByteArray cut = program(3, "Cut").left(249 + 2 * 318 + 100);
+    QByteArray before = program(3, "Before");
+    before.replace(249 + 2 * 318, 290, QByteArray(290, '\x55'));
+    const auto programRecord = [](const char *id, const QByteArray &img) {
+        return "Prog*Dat*>" + QByteArray(id) + "Prog_Dat*>" + img + "<Prog_Dat*<Prog*Dat*" + id;
+    };
+    const QByteArray programs
+        = "Prog*Bank>" + programRecord("0006", whole) + programRecord("0007", cut) + "<Prog*Bank";
+    startWith("Program Data.dat", programs);
+    EXPECT_EQ(ui.messages,
+        QStringList { QStringLiteral(
+            "The data file \"Program Data.dat\" is damaged; its one whole record was loaded, and left out: "
+            "record 7 is damaged: its program of 985 bytes is cut short of the 3 layers its count gives, "
+            "which end at byte 1203. The file was kept as \"Program Data.dat.damaged\".") });
+    EXPECT_EQ(store().Program(6).DATA, whole);
+    // Whatever the store holds at 7, a channel shows it with its own layer in every slot it uses.
+    VyxProgClass &channel = Program_Banks_Module::EditBuffer(0);
+    for (const int id : { 6, 7 }) {
+        SCOPED_TRACE(id);
+        ObjProgramTestImages::make(before).Bring_Program_Obj(0, 1);
+        const ObjProgramClass &p = store().Program(id);
+        if (p.Bring_Program_Obj(0, id) < 0) {
+            EXPECT_FALSE(p.OK());
+            EXPECT_EQ(channel.pName, "Before");
+            continue;
+        }
+        EXPECT_EQ(channel.pName, p.Name());
+        for (int n = 0; n < p.FUN_Layer_Count(); ++n)
+            EXPECT_EQ(channel.LAY_X[size_t(n)].MLbL, p.GET_Layer(n)) << "slot " << n;
+    }
+    EXPECT_FALSE(store().Program(7).OK());
+
+    // 369 bytes before the zones, each zone of pads of type 0 and no extension 1216 bytes: two
+    // zones make 2801, the three its count gives 4017.
+    using ObjSetupTestImages::zone;
+    const QByteArray two = ObjSetupTestImages::setup({ zone({}), zone({}) }, "Two");
+    QByteArray short3 = ObjSetupTestImages::setup({ zone({}), zone({}) }, "Short");
+    short3[49] = 3;
+    const QByteArray setups = "Set**Bank>Set**Dat*>0004Set*-Dat*>" + two + "<Set*-Dat*<Set**Dat*0004"
+        + "Set**Dat*>0005Set*-Dat*>" + short3 + "<Set*-Dat*<Set**Dat*0005<Set**Bank";
+    startWith("Setup Data.dat", setups);
+    EXPECT_EQ(ui.messages,
+        QStringList { QStringLiteral(
+            "The data file \"Setup Data.dat\" is damaged; its one whole record was loaded, and left out: "
+            "record 5 is damaged: its setup of 2801 bytes is cut short of the 3 zones its count gives, "
+            "which end at byte 4017. The file was kept as \"Setup Data.dat.damaged\".") });
+    EXPECT_EQ(store().Setup(4).DATA, two);
+    EXPECT_FALSE(store().Setup(5).OK());
 }

@@ -51,10 +51,14 @@ TEST_F(WholeFileRoundTrip, KeptFilesReadBackEqualFromWhatTheEditorWrites)
     };
     const Case cases[] = {
         { "whole/three-setups.hvy", {} },
-        // Chains and programs whose images hold other sections' tags, records twice, records
-        // whose closer names another ID: all named, and none of them taken.
+        // Chains and programs whose images hold other sections' tags or are cut inside the layers
+        // or zones their counts give, records twice, records whose closer names another ID: all
+        // named, and none of them taken.
         { "whole/chains-damaged-differs-a.hvy",
-            { "programs record 1024 is damaged: it holds the section tag \"<Set**Bank\".",
+            { "programs record 1024 is damaged: its program of 1098 bytes is cut short of the 32 layers its "
+              "count gives, which end at byte 10425.",
+                "programs record 1025 is damaged: its program of 466 bytes is cut short of the 1 layer its "
+                "count gives, which ends at byte 567.",
                 "A record of the setups at byte 1 has no ID.",
                 "FX chains record 1 is damaged: it holds no readable FX chain.",
                 "FX chains record 2 is damaged: it holds no readable FX chain.",
@@ -65,7 +69,9 @@ TEST_F(WholeFileRoundTrip, KeptFilesReadBackEqualFromWhatTheEditorWrites)
                 "algorithms record 3 is not closed." } },
         { "whole/records-damaged-differs-b.hvy",
             { "The section of the algorithms is not closed; none of them was read.",
-                "setups record 1024 is damaged: it holds the section tag \"<FX***Bank\".",
+                "setups record 1024 is damaged: its setup of 2801 bytes is cut short of the 2 zones its "
+                "count "
+                "gives, which end at byte 2889.",
                 "A record of the setups at byte 2850 has no ID." } },
         { "whole/records-damaged-skipped-a.hvy",
             { "The section of the setups is not closed; none of them was read.",
@@ -78,7 +84,11 @@ TEST_F(WholeFileRoundTrip, KeptFilesReadBackEqualFromWhatTheEditorWrites)
         { "whole/fx-chain-1-twice.hvy",
             { "The section of the setups is not closed; none of them was read.",
                 "The section of the FX chains is not closed; none of them was read.",
-                "programs record 1024 is damaged: it holds the section tag \"<Set**Bank\"." } },
+                "programs record 1024 is damaged: its program of 1098 bytes is cut short of the 32 layers "
+                "its "
+                "count gives, which end at byte 10425.",
+                "programs record 1025 is damaged: its program of 466 bytes is cut short of the 1 layer its "
+                "count gives, which ends at byte 567." } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
