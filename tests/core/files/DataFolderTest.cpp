@@ -661,3 +661,35 @@ TEST_F(DataFolder, AnImageCutShortOfItsOwnCountsIsADamagedRecord)
     EXPECT_EQ(store().Setup(4).DATA, two);
     EXPECT_FALSE(store().Setup(5).OK());
 }
+
+// The shut-down writes no image cut short of the layers or zones its count gives, and says so;
+// the next start has none of them. A program whose layers are whole but that ends behind them
+// (an edit buffer's image, before the blocks behind the layers reached it) is written and read back.
+TEST_F(DataFolder, NoSaveWritesAnImageCutShortOfItsCount)
+{
+    using ObjProgramTestImages::program;
+    using ObjSetupTestImages::zone;
+    PreLoad_Vyx();
+    const QByteArray bare = program(2, "Bare").left(249 + 2 * 318);
+    store().Program(7).CopyFrom(program(3, "Cut").left(249 + 2 * 318 + 100));
+    store().Program(8).CopyFrom(bare);
+    QByteArray short3 = ObjSetupTestImages::setup({ zone({}), zone({}) }, "Short");
+    short3[49] = 3;
+    const QByteArray two = ObjSetupTestImages::setup({ zone({}), zone({}) }, "Two");
+    store().Setup(3).CopyFrom(short3);
+    store().Setup(4).CopyFrom(two);
+    ui.messages.clear();
+    PreSave_App();
+    EXPECT_EQ(ui.messages,
+        (QStringList { "These programs could not be written, as they would not read back: 7.",
+            "These setups could not be written, as they would not read back: 3." }));
+
+    ui.messages.clear();
+    Vyx_Program_Setup_Module::InitializeVyxClass();
+    PreLoad_Vyx();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('|').toStdString();
+    EXPECT_FALSE(store().Program(7).OK());
+    EXPECT_EQ(store().Program(8).DATA, bare);
+    EXPECT_FALSE(store().Setup(3).OK());
+    EXPECT_EQ(store().Setup(4).DATA, two);
+}

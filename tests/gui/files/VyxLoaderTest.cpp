@@ -1596,10 +1596,16 @@ TEST_F(VyxLoader, TheObjectListsCellsTakeTheListColours)
 TEST_F(VyxLoader, AReceivedAndSavedInstrumentCountsAndSendsWhatItHolds)
 {
     constexpr int kBank = 128;
+    // The body behind the 20-byte name; a program's of no layers and a setup's of no zones, as
+    // the images hold what their counts give.
     const auto bodyOf = [](int kind, int id, int size) {
         QByteArray body(size, '\0');
         for (int i = 0; i < size; ++i)
             body[i] = char((id * 7 + i * 13 + kind) % 128);
+        if (kind == kProgram)
+            body[60 - 20] = 0;
+        if (kind == kSetup)
+            body[49 - 20] = 0;
         return body;
     };
     struct Range
@@ -1608,7 +1614,7 @@ TEST_F(VyxLoader, AReceivedAndSavedInstrumentCountsAndSendsWhatItHolds)
         const char *name;
     };
     const Range ranges[] = {
-        { kSetup, 1025, 300, "Set " },
+        { kSetup, 1025, 400, "Set " },
         { kProgram, 1025, 400, "Bank " },
         { kFXChain, 1, 200, "Chain " },
         { kAlgorithm, 1, ObjAlgClass::kImageSize, nullptr },
