@@ -33,11 +33,19 @@ QList<Range> ranges()
     return r;
 }
 
+// The bytes behind an object's 20-byte name; a program's of no layers and a setup's of no zones,
+// whole as their counts give them.
 QByteArray body(int kind, int id, int size)
 {
+    if (kind == ObjectKinds::kSetup)
+        size = qMax(size, 369 - 20);
     QByteArray b(size, '\0');
     for (int i = 0; i < size; ++i)
         b[i] = char((i * 31 + id * 7 + kind) & 0xFF);
+    if (kind == ObjectKinds::kProgram)
+        b[60 - 20] = 0;
+    if (kind == ObjectKinds::kSetup)
+        b[49 - 20] = 0;
     return b;
 }
 

@@ -42,11 +42,13 @@ constexpr Loss kLosses[] = {
 // Long enough for the slowest transfer under the sanitizers; a transfer that needs it is stuck.
 constexpr int kLimit_ms = 240000;
 
+// A program's bytes behind its 20-byte name, of no layers: whole as its count gives it.
 QByteArray body(int id, int size)
 {
     QByteArray b(size, '\0');
     for (int i = 0; i < size; ++i)
         b[i] = char((i * 31 + id * 7 + i / 251) & 0xFF);
+    b[60 - 20] = 0;
     return b;
 }
 

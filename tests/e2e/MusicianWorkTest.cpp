@@ -179,6 +179,7 @@ TEST_F(MusicianWork, ABankReceivedThroughTheDialogIsThereByteForByteAfterARestar
         QByteArray body(400, '\0');
         for (int i = 0; i < body.size(); ++i)
             body[i] = char((id * 7 + i * 13) % 128);
+        body[60 - 20] = 0;  // no layers: whole as its count gives it
         objectReads->objects[{ kProgram, id }] = { QByteArray("Bank ") + QByteArray::number(id), body };
     }
     click(browser().FrameBanks->BBank[8]);

@@ -444,9 +444,6 @@ QString WrittenDamage(const Row &row, const QByteArray &image, const QByteArray 
     if (row.code == kAlgorithm)
         if (QString damage = algorithmDamage(payload); !damage.isEmpty())
             return damage;
-    // An image that does not hold what its count gives is refused by every reader of the files.
-    if (QString cut = cutDamage(row, image); !cut.isEmpty())
-        return cut;
     // Most images hold none of their own tags: where the tags stand proves what a reader takes,
     // and that is compared without reading the payload into the scratch store.
     const QByteArrayView proven = ProvenImage(row, payload);
@@ -467,6 +464,13 @@ QString WrittenDamage(const Row &row, const QByteArray &image, const QByteArray 
             .arg(read.size())
             .arg(image.size());
     return QStringLiteral("its record reads back with other bytes than its %1").arg(image.size());
+}
+
+QString SectionDamage(const Row &row, const QByteArray &image, const QByteArray &payload)
+{
+    if (QString cut = cutDamage(row, image); !cut.isEmpty())
+        return cut;
+    return WrittenDamage(row, image, payload);
 }
 
 QString TextDamage(const Row &row, const QByteArray &image, const QByteArray &record,

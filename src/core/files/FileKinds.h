@@ -51,6 +51,12 @@ QString Damage(const Row &row, const QByteArray &payload);
 // record with the object it was made from, where a second reading of the record would only repeat
 // a first one that had lost the image's end.
 QString WrittenDamage(const Row &row, const QByteArray &image, const QByteArray &payload);
+// The same for a record a bank section is to hold (the data folder's files, bank files, the
+// whole-instrument file): the section readers (Check) also refuse a program or setup whose image
+// ends inside the layers or zones its own count gives, though the kind's own reader takes it. Such
+// an image stands in the store for a moment where the editor keeps its edit buffer's image until
+// the instrument's own comes back, and a single-object file or a clipboard entry of it reads back.
+QString SectionDamage(const Row &row, const QByteArray &image, const QByteArray &payload);
 // The same for a text that holds an object's record whole (a single-object file, a clipboard
 // entry): the record's payload is checked as WrittenDamage checks it, then the text read back the
 // way its readers read it (readBack, asked only when the payload gives the image back) must be the

@@ -20,8 +20,10 @@ constexpr int kBank = 128;
 // Records of ids from..to, gathered a bank of 128 at a time so the long text grows in few steps.
 // An object whose record would not give its image back (the image holds a record's tags, is of a
 // size its kind cannot be read with, or would be cut short) is not written, and said: written, it
-// would make the whole file damaged. In a whole-instrument file, whose sections are found by their
-// tags, so is one holding a section's tag. The file keeps what it held for that ID (earlier).
+// would make the whole file damaged. So is a program or setup whose image ends inside the layers
+// or zones its count gives, which no reader of a section takes. In a whole-instrument file, whose
+// sections are found by their tags, so is one holding a section's tag. The file keeps what it held
+// for that ID (earlier).
 QByteArray records(VyxClass &store, const FileKinds::Row &row, int from, int to, bool onlyPresent,
     EarlierRecords &earlier, bool wholeFile = false)
 {
@@ -35,7 +37,7 @@ QByteArray records(VyxClass &store, const FileKinds::Row &row, int from, int to,
                 continue;
             QByteArray record = FileKinds::Record(store, row, id);
             if (present) {
-                QString why = FileKinds::WrittenDamage(
+                QString why = FileKinds::SectionDamage(
                     row, FileKinds::Image(store, row, id), FileKinds::Payload(record));
                 if (const QByteArray tag
                     = wholeFile ? Loader_Functions::SectionTagIn(FileKinds::Payload(record)) : QByteArray();

@@ -383,9 +383,7 @@ TEST_F(SingleFiles, StoredProgramsAndSetupsAreSavedAsOneRecord)
     EXPECT_EQ(read(temp("p.vpr")), "Prog*Dat*>0300Prog_Dat*><Prog_Dat*<Prog*Dat*0300");
     EXPECT_FALSE(Save_Single_Setup_ROM(5, false, temp("s.vss")));
     EXPECT_FALSE(QFile::exists(temp("s.vss")));
-    QByteArray stage(400, 'S');
-    stage[49] = 0;  // no zones
-    store.Setup(5).CopyFrom(stage);
+    store.Setup(5).CopyFrom(QByteArray(200, 'S'));
     ASSERT_TRUE(Save_Single_Setup_ROM(5, false, temp("s.vss")));
     EXPECT_TRUE(read(temp("s.vss")).startsWith("Set**Dat*>0005Set*-Dat*>SSS"));
     ASSERT_TRUE(Save_Single_Program(edit(0), false, temp("e.vpr")));
@@ -397,9 +395,8 @@ TEST_F(SingleFiles, StoredProgramsAndSetupsAreSavedAsOneRecord)
 TEST_F(SingleFiles, TheDeferredSaveSuggestsTheNamesAsItsCallersGiveThem)
 {
     VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
-    // Long enough for the one layer and the one zone their counts (bytes of 1) give.
-    store.Program(300).CopyFrom(QByteArray("Piano").leftJustified(20, ' ') + QByteArray(580, '\x01'));
-    store.Setup(5).CopyFrom(QByteArray(" Stage").leftJustified(20, ' ') + QByteArray(1600, '\x01'));
+    store.Program(300).CopyFrom(QByteArray("Piano").leftJustified(20, ' ') + QByteArray(280, '\x01'));
+    store.Setup(5).CopyFrom(QByteArray(" Stage").leftJustified(20, ' ') + QByteArray(180, '\x01'));
     edit(0).pName = QByteArray("  Lead").leftJustified(20, ' ');
     Save_Received(5, 0, 300);
     Save_Received(9, 0, 5);

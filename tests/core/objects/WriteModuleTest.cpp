@@ -164,9 +164,8 @@ protected:
     void SetUp() override
     {
         ObjectTransferFixture::SetUp();
-        // A stored setup: its name, then the base and the rest, bytes of 1: a count of one zone,
-        // and that zone whole.
-        store->Setup(12).CopyFrom(QByteArray("Split").leftJustified(20, '\0') + QByteArray(1600, '\x01'));
+        // A stored setup: its name, then the base and the rest.
+        store->Setup(12).CopyFrom(QByteArray("Split").leftJustified(20, '\0') + QByteArray(400, '\x01'));
     }
     QByteArray setupName() { return store->Setup(12).Name(); }
 };

@@ -25,14 +25,10 @@ using Rows = QList<MenuRow>;
 
 // A common payload as the instrument sends it: the name, then the packed block (byte 132 marks
 // an organ program).
-// A common block of the name, every byte the fill but the organ mark and, where given, the layer
-// count (byte 35).
-QByteArray commonPayload(const char *name, bool organ = false, char fill = 0, int layers = -1)
+QByteArray commonPayload(const char *name, bool organ = false, char fill = 0)
 {
     QByteArray block(VyxProgClass::kCommonSize, fill);
     block[132] = organ ? char(VyxProgClass::kOrganMark) : 0;
-    if (layers >= 0)
-        block[35] = char(layers);
     return QByteArray(name).leftJustified(20, '\0', true) + MIDI_codec_Module::Data_Pack(block);
 }
 
@@ -142,8 +138,7 @@ TEST_F(ProgramMenus, PasteCommonKeepsNameAndLayerCount)
 // unreadable entry sends nothing.
 TEST_F(ProgramMenus, PasteProgramReadsEitherClipboardForm)
 {
-    // No layers: the buffer holds none, so its image holds every layer its count gives.
-    edit(1).Unpack_Common(commonPayload("Banked", false, 7, 0));
+    edit(1).Unpack_Common(commonPayload("Banked", false, 7));
     Vyx_Program_Setup_Module::VyxOBJ()->Program(40).CopyFrom(edit(1).Render_Obj());
     Copy_Module::Copy_Program_Fun(0, 40, true);
     VyxProgClass read;

@@ -47,7 +47,7 @@ protected:
         Declaration_Module::Vyx_Mode = 0;
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_Prg.fill(0);
-        store().Program(5).CopyFrom(QByteArray("Stored").leftJustified(300, '\0'));  // no layers
+        store().Program(5).CopyFrom(QByteArray("Stored").leftJustified(200, '\0'));
     }
     void TearDown() override
     {

@@ -38,9 +38,12 @@ QString SimObjectWrites::Commands(const QList<QByteArray> &received, int kind, i
 }
 
 SimObjectWrites::SimObjectWrites(SimInstrument &sim)
-    : setupBuffer(QByteArray(400, '\x01')), chainBuffer(QByteArray(300, '\x01'))
+    // Bytes of 1 behind the name: a program of one layer, a setup of one zone, each long enough
+    // to hold it whole.
+    : setupBuffer(QByteArray(1600, '\x01'))
+    , chainBuffer(QByteArray(300, '\x01'))
 {
-    programBuffers.fill(QByteArray(200, '\x01'));
+    programBuffers.fill(QByteArray(600, '\x01'));
     sim.addHandler([this](const QByteArray &m, SimInstrument &s) { return onMessage(m, s); });
 }
 
