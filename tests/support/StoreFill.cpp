@@ -68,7 +68,7 @@ void Fill(VyxClass &store, std::initializer_list<int> ids)
 void NamedPrograms(VyxClass &store)
 {
     for (int id = 1; id < VyxClass::kStoreEntries; ++id) {
-        QByteArray image(200, '\0');
+        QByteArray image(300, '\0');  // no layers: whole as its count gives it
         const QByteArray name = "Program " + QByteArray::number((id * 7919) % 5120);
         image.replace(0, name.size(), name);
         image[30] = char(id % 21);
@@ -86,7 +86,7 @@ void FullLengthNames(VyxClass &store)
     for (int id = 1025; id <= Loader_declar::OBJrange_Prg; ++id) {
         if (store.Program(id).OK())
             continue;
-        QByteArray image(200, '\0');
+        QByteArray image(300, '\0');  // no layers: whole as its count gives it
         image.replace(
             0, 20, QStringLiteral("Peer Program %1 Pd").arg(id, 4, 10, QLatin1Char('0')).toLatin1());
         image[30] = char(id % 21);
