@@ -1,7 +1,5 @@
 #include "RecFX_Module.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -10,6 +8,7 @@
 #include "FX_menu_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/EditorClock.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
@@ -29,12 +28,11 @@ namespace {
 
 void timedOut();
 
-QTimer &waiting()
+EditorClock::Timer &waiting()
 {
-    static QTimer *timer = [] {
-        auto *t = new QTimer;
-        t->setSingleShot(true);
-        QObject::connect(t, &QTimer::timeout, [] { timedOut(); });
+    static EditorClock::Timer *timer = [] {
+        auto *t = new EditorClock::Timer;
+        QObject::connect(t, &EditorClock::Timer::timeout, [] { timedOut(); });
         return t;
     }();
     return *timer;
@@ -65,7 +63,7 @@ int replyWait()
 // The reads still awaited are given up: an answer to them is the instrument's word from now on.
 void forgetReads()
 {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = EditorClock::Now();
     for (const Read &read : awaited)
         BlockKeepers::Lapses(read.request, read.number, now);
     awaited.clear();
@@ -113,7 +111,7 @@ bool answered(const QByteArray &request)
     // given up, as those of a read nothing asks again.
     const auto rest = std::chrono::milliseconds(std::max(0, waiting().remainingTime()))
         + std::chrono::milliseconds(replyWait()) * (SpoolClass::kRepeats - repeats);
-    BlockKeepers::Lapses(it->request, it->number, std::chrono::steady_clock::now() + rest);
+    BlockKeepers::Lapses(it->request, it->number, EditorClock::Now() + rest);
     awaited.erase(it);
     repeats = 0;
     waitAgain();
@@ -159,16 +157,20 @@ struct Operation
     qint64 code, a, b;
 };
 std::optional<Operation> waitingOperation;
-QElapsedTimer waitedFor;
+EditorClock::TimePoint waitedSince;
+constexpr int kLookAgain_ms = 20;
 
 void startWaiting();
 
-QTimer &waitingForRead()
+// Looks again every 20 ms whether the read waited for has ended.
+EditorClock::Timer &waitingForRead()
 {
-    static QTimer *timer = [] {
-        auto *t = new QTimer;
-        t->setInterval(20);
-        QObject::connect(t, &QTimer::timeout, [] { startWaiting(); });
+    static EditorClock::Timer *timer = [] {
+        auto *t = new EditorClock::Timer;
+        QObject::connect(t, &EditorClock::Timer::timeout, [] {
+            waitingForRead().start(kLookAgain_ms);
+            startWaiting();
+        });
         return t;
     }();
     return *timer;
@@ -183,8 +185,8 @@ void forgetWaiting()
 void waitForOtherRead(const Operation &operation)
 {
     waitingOperation = operation;
-    waitedFor.start();
-    waitingForRead().start();
+    waitedSince = EditorClock::Now();
+    waitingForRead().start(kLookAgain_ms);
 }
 
 void startWaiting()
@@ -202,7 +204,7 @@ void startWaiting()
     const FIFOClass *running = Vyx_MIDI_Declarations_Module::FIFO.get();
     const bool watched = running && running->TIMR_ON && running->STAT;
     if (const qint64 running = otherRead()) {
-        if (watched || waitedFor.elapsed() < kTimeout_ms)
+        if (watched || EditorClock::Now() - waitedSince < std::chrono::milliseconds(kTimeout_ms))
             return;
         Diagnostics::log(
             QStringLiteral("request sequence %1 got no reply in time: the FX boxes are asked for")

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/EditorClock.h"
+
 // The edits of one block of an edit buffer (the setup's or the master's FX block, an FX chain's
 // base or one of its boxes, a layer of a channel's program) that an answer of the instrument may
 // not hold yet. An edit is a value at an index of the owner's choosing (a byte of an effect block,
@@ -23,28 +25,28 @@
 class EditsInFlight
 {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = EditorClock::Clock;
 
     // A request for the block left. Unanswered, it counts until `until`; without one, until its
     // answer.
-    void Asked(std::optional<Clock::time_point> until, Clock::time_point now = Clock::now());
+    void Asked(std::optional<Clock::time_point> until, Clock::time_point now = EditorClock::Now());
     // A request of read `read` left, a read whose sender asks it again and gives it up itself:
     // unanswered, it counts until the read lapses.
-    void AskedFor(quint64 read, Clock::time_point now = Clock::now());
+    void AskedFor(quint64 read, Clock::time_point now = EditorClock::Now());
     // The read whose requests count until `until` is given up: those requests, and any older ones,
     // count no more.
-    void GivenUp(Clock::time_point until, Clock::time_point now = Clock::now());
+    void GivenUp(Clock::time_point until, Clock::time_point now = EditorClock::Now());
     // The requests of read `read` still unanswered count until `until` at the latest (now, for a
     // read given up).
-    void Lapses(quint64 read, Clock::time_point until, Clock::time_point now = Clock::now());
+    void Lapses(quint64 read, Clock::time_point until, Clock::time_point now = EditorClock::Now());
     // Index of the block took value; sent: its message left at once, else it waits to leave.
-    void Edited(int index, qint64 value, bool sent, Clock::time_point now = Clock::now());
+    void Edited(int index, qint64 value, bool sent, Clock::time_point now = EditorClock::Now());
     // The edit of index waiting to leave will not (nothing left for it): no answer takes it.
     void Dropped(int index);
     // The whole block left holding `block` (in the form an answer is handed in): the edits before
     // it went with it, or it overwrote them, and it is laid over the answers to the requests that
     // left before it.
-    void BlockSent(const QByteArray &block, Clock::time_point now = Clock::now());
+    void BlockSent(const QByteArray &block, Clock::time_point now = EditorClock::Now());
 
     // What an answer of the instrument gets laid over it: the whole block sent since its request
     // left, if any, then the edits its request predates, oldest first.
@@ -56,16 +58,16 @@ public:
     // A block arrived. An answer of the instrument answers the oldest request outstanding and takes
     // what it predates; the editor's own block handed back (while an Echo stands) holds every edit
     // and answers nothing.
-    Laid Answer(Clock::time_point now = Clock::now());
+    Laid Answer(Clock::time_point now = EditorClock::Now());
     // The same for a setup or master FX block, laid over it in the instrument's form.
-    void Answered(QByteArray &block, Clock::time_point now = Clock::now());
+    void Answered(QByteArray &block, Clock::time_point now = EditorClock::Now());
     // The block is no longer this one's (another setup taken, another chain): nothing is laid over
     // what comes next. The requests outstanding are still answered.
     void ClearEdits();
     // The block is whole anew from elsewhere than the instrument: nothing is outstanding.
     void Reset();
     // The requests that count at `now`.
-    qsizetype Outstanding(Clock::time_point now = Clock::now()) const;
+    qsizetype Outstanding(Clock::time_point now = EditorClock::Now()) const;
 
     // While it stands, a block handed in is the editor's own, sent and handed back: no answer.
     class Echo

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 
+#include "app/EditorClock.h"
 #include "model/EditsInFlight.h"
 
 // The requests for the kept blocks of the instrument's edit buffers, as they leave: the setup FX
@@ -12,7 +13,7 @@
 // blocks of them sent whole.
 namespace BlockKeepers {
 
-using Clock = std::chrono::steady_clock;
+using Clock = EditorClock::Clock;
 
 // When a read asked at `asked` is given up if it gets no answer: after its last repeat's reply
 // wait. None while the reply wait is off (a read then waits for its answer for ever).

@@ -1,6 +1,5 @@
 #include "EditReads.h"
 
-#include <QTimer>
 #include <chrono>
 #include <optional>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "SpoolClass.h"
 #include "Vyx_MIDI_Declarations_Module.h"
 #include "app/Diagnostics.h"
+#include "app/EditorClock.h"
 #include "app/Global_Module.h"
 #include "app/UserInterface.h"
 #include "midi/MIDI_Module.h"
@@ -20,7 +20,7 @@ namespace EditReads {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = EditorClock::Clock;
 
 constexpr int kRequestSize = 12;
 constexpr int kDataOp = 0x01;
@@ -58,13 +58,11 @@ bool sameBlock(const QByteArray &reply, const QByteArray &request)
 
 void timedOut();
 
-QTimer &timer()
+EditorClock::Timer &timer()
 {
-    static QTimer *t = [] {
-        auto *timer = new QTimer;
-        timer->setSingleShot(true);
-        timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer, &QTimer::timeout, [] { timedOut(); });
+    static EditorClock::Timer *t = [] {
+        auto *timer = new EditorClock::Timer;
+        QObject::connect(timer, &EditorClock::Timer::timeout, [] { timedOut(); });
         return timer;
     }();
     return *t;
@@ -80,13 +78,13 @@ void arm()
     Clock::time_point first = reads.front().due;
     for (const Read &r : reads)
         first = std::min(first, r.due);
-    const auto rest = std::chrono::ceil<std::chrono::milliseconds>(first - Clock::now());
+    const auto rest = std::chrono::ceil<std::chrono::milliseconds>(first - EditorClock::Now());
     timer().start(int(std::max<qint64>(0, rest.count())));
 }
 
 Clock::time_point nextDue()
 {
-    return Clock::now() + std::chrono::milliseconds(SpoolClass::ReplyTimeout_ms);
+    return EditorClock::Now() + std::chrono::milliseconds(SpoolClass::ReplyTimeout_ms);
 }
 
 // A window's request sequence, or the send queue, waits for the instrument itself and tells when
@@ -99,7 +97,7 @@ bool othersWatch()
 
 void timedOut()
 {
-    const Clock::time_point now = Clock::now() + std::chrono::milliseconds(kTogether_ms);
+    const Clock::time_point now = EditorClock::Now() + std::chrono::milliseconds(kTogether_ms);
     QList<Read> again;
     QStringList unanswered;
     for (auto it = reads.begin(); it != reads.end();) {
@@ -137,7 +135,7 @@ void Asked(const QByteArray &request)
 {
     // A read nothing asks again is given up, for the blocks' keepers, when it would be if
     // it were.
-    const std::optional<Clock::time_point> givenUp = BlockKeepers::GiveUpTime(Clock::now());
+    const std::optional<Clock::time_point> givenUp = BlockKeepers::GiveUpTime(EditorClock::Now());
     BlockKeepers::Sent(request, givenUp);
     if (What(request).isEmpty() || SpoolClass::ReplyTimeout_ms <= 0 || !Global_Module::offline
         || !MIDI_Module::HasOutput() || othersWatch())
