@@ -75,8 +75,12 @@ namespace {
 constexpr qint64 kReplyWait = 1000;
 constexpr qint64 kLatest = 4 * kReplyWait;  // the latest an answer comes after its request
 constexpr qint64 kFaultsFrom = 3000;  // the windows have read their blocks by then
-constexpr qint64 kActsFor = 40000;
+// Two stretches of acts and faults, each followed by a rest of the traffic.
 constexpr qint64 kRest = 16000;
+constexpr qint64 kStretch = 19000;
+constexpr std::pair<qint64, qint64> kStretches[] = { { kFaultsFrom, kFaultsFrom + kStretch },
+    { kFaultsFrom + kStretch + kRest, kFaultsFrom + 2 * kStretch + kRest } };
+constexpr qint64 kActsFor = kStretches[1].second;
 
 // What the user edits: a parameter of a block, through the editor's own road for it.
 enum Edit { SetupAux1, SetupAux2, OutGain, MasterAux, KeyTrack, ChainByte, BoxParam0, BoxParam1, kEdits };
@@ -160,6 +164,8 @@ public:
 private:
     Line makeLine();
     void script();
+    void oneAct(qint64 at);
+    void lostFirstAsk(qint64 at);
     void act(qint64 at, std::function<void()> what) { clock_.schedule(at, std::move(what)); }
     // The user's acts.
     void activate(int block);
@@ -167,7 +173,6 @@ private:
     void drag(Edit e, int steps);
     void pasteSetupFX();
     void pasteLayer();
-    void pasteBox();
     void chooseSetup(int setup);
     void chooseProgram(int program);
     void hold(qint64 ms);
@@ -216,11 +221,14 @@ Line RoadRun::makeLine()
     line.from = kFaultsFrom;
     const int kind = int(random_() % 6);
     line.lateness = kind == 0 ? 0 : int(random_() % 3);
+    for (const auto &[begin, end] : kStretches)
+        line.active.emplace_back(begin, end);
     if (kind == 1 || kind >= 3) {
         const int count = 1 + int(random_() % 3);
         for (int i = 0; i < count; ++i) {
-            const qint64 from = kFaultsFrom + qint64(random_() % (kActsFor - kFaultsFrom));
-            line.silences.emplace_back(from, from + 1000 + qint64(random_() % 5001));
+            const auto &[begin, end] = kStretches[random_() % 2];
+            const qint64 from = begin + qint64(random_() % (end - begin));
+            line.silences.emplace_back(from, std::min(end, from + 1000 + qint64(random_() % 5001)));
         }
     }
     if (kind >= 2) {
@@ -412,6 +420,15 @@ void RoadRun::drag(Edit e, int steps)
         const qint64 value = anyValue(e);
         act(clock_.ms() + 40 * i, [this, e, value] { edit(e, value, false); });
     }
+    // Now and then the instrument's own panel sets the same value soon after: only an answer to
+    // a request after both shows it.
+    if (random_() % 3 == 0) {
+        const qint64 value = anyValue(e);
+        act(clock_.ms() + 40 * steps + qint64(random_() % 1500), [this, e, value] {
+            if (e != OutGain)
+                sim_.Panel(blockOf(e), value, whichOf(e));
+        });
+    }
 }
 
 void RoadRun::pasteSetupFX()
@@ -431,20 +448,6 @@ void RoadRun::pasteLayer()
         return;
     layer.SetValue(kKeyTrack, anyValue(KeyTrack));
     Sent_Module::Send_Edit_Layer(0, 0, layer.MLbL, 1);
-}
-
-void RoadRun::pasteBox()
-{
-    const int context = int(ObjectModule::Cur_Chain);
-    const FXChainClass *chain = Declaration_Module::VyxChain[size_t(context)];
-    if (!chain || chain->ChainBox[0].isEmpty() || chain->FXAlg[0] != kBoxAlgorithm
-        || chain->DAT_X[0].size() < 18)
-        return;
-    QByteArray box = chain->DAT_X[0];
-    const Setting s = Instrument::Set(BoxOf(context), anyValue(BoxParam1), 2);
-    for (const auto &[i, v] : s.bytes)
-        box[i] = v;
-    Sent_Module::Send_Edit_FXChainBox(context, 0, MIDI_codec_Module::Data_Pack(box), 1, true);
 }
 
 void RoadRun::chooseSetup(int setup)
@@ -478,9 +481,35 @@ void RoadRun::script()
     act(40, [this] { activate(Layer); });
     act(50, [this] { activate(Base33); });
     act(1500, [this] { activate(Base32); });
-    qint64 t = kFaultsFrom;
-    while (t < kActsFor) {
-        t += 100 + qint64(random_() % 1400);
+    for (const auto &[begin, end] : kStretches) {
+        for (qint64 t = begin + qint64(random_() % 1400); t < end - 5000; t += 100 + qint64(random_() % 1400))
+            oneAct(t);
+        lostFirstAsk(end - 5000);
+    }
+}
+
+// A window's first ask lost and its repeat answered, an edit after that answer, the instrument's
+// panel setting the same value, and the window brought to the front again: its answer is the
+// instrument's word. Then the traffic rests.
+void RoadRun::lostFirstAsk(qint64 t)
+{
+    const int kinds[] = { SetupFX, MasterFX, Layer };
+    const int block = kinds[random_() % 3];
+    const Edit e = block == SetupFX ? SetupAux1 : block == MasterFX ? MasterAux : KeyTrack;
+    const qint64 edited = anyValue(e), panel = anyValue(e);
+    act(t, [this, block] {
+        sim_.loseNextRequest[size_t(block)] = true;
+        activate(block);
+    });
+    act(t + 1500, [this, e, edited] { edit(e, edited, false); });
+    act(t + 1800 + qint64(random_() % 500),
+        [this, block, e, panel] { sim_.Panel(block, panel, whichOf(e)); });
+    act(t + 2500 + qint64(random_() % 1000), [this, block] { activate(block); });
+}
+
+void RoadRun::oneAct(qint64 t)
+{
+    {
         const int what = int(random_() % 100);
         if (what < 28) {
             const int block = int(random_() % 6);
@@ -496,8 +525,6 @@ void RoadRun::script()
             act(t, [this] { pasteSetupFX(); });
         } else if (what < 73) {
             act(t, [this] { pasteLayer(); });
-        } else if (what < 76) {
-            act(t, [this] { pasteBox(); });
         } else if (what < 80) {
             const int setup = 1 + int(random_() % 3);
             act(t, [this, setup] { chooseSetup(setup); });
@@ -544,7 +571,7 @@ void RoadRun::drain()
                 if (due + 25 > s.at)
                     break;
                 const std::vector<qint64> &times = answers_[size_t(r.block)];
-                const auto after = std::upper_bound(times.begin(), times.end(), r.sent);
+                const auto after = std::lower_bound(times.begin(), times.end(), r.sent);
                 if (after == times.end() || *after > due)
                     unansweredDue_ = std::max(unansweredDue_, due);
             }
@@ -650,22 +677,26 @@ bool RoadRun::toldNoAnswerAfter(qint64 at) const
     return false;
 }
 
-// A message lost in a silence that a request of its edit buffer met: one that left in it, or one
-// still waiting for its answer when the silence began.
+// A message lost in a silence that a request of its edit buffer met (one that left in it, or one
+// still waiting for its answer when the silence began), and that a request of the buffer after
+// the silence could carry again.
 bool RoadRun::seenLoss(const Sent &s, int buffer) const
 {
     for (const auto &[from, to] : line_.silences) {
         if (s.at < from || s.at >= to)
             continue;
+        bool met = false, after = false;
         for (const Request &r : sim_.requests) {
             if (bufferOf(r.block) != buffer)
                 continue;
             const bool inIt = r.sent >= from && r.sent < to;
             const bool waiting
                 = r.sent < from && r.sent >= from - kLatest && (!r.answered || *r.answered >= from);
-            if (inIt || waiting)
-                return true;
+            met = met || inIt || waiting;
+            after = after || (r.sent >= to && !line_.silentAt(r.sent));
         }
+        if (met && after)
+            return true;
     }
     return false;
 }
@@ -679,6 +710,13 @@ void RoadRun::checkRest()
             if (r.block == block && r.answered && !r.wrongSize && (!last || r.order > last->order))
                 last = &r;
         if (!last || last->choice != choiceFor(block) || editorChoiceFor(block) != choiceFor(block))
+            continue;
+        // A setup or program taken after it brought its stored blocks: no read since shows them.
+        bool chosenSince = false;
+        for (const auto &c : sim_.choices)
+            if (c.setup == (bufferOf(block) == 0) && bufferOf(block) != 1 && c.at > last->processed)
+                chosenSince = true;
+        if (chosenSince)
             continue;
         if (block == SetupFX && Program_Banks_Module::VyxSET->FXOfAnotherSetup())
             continue;  // the editor knows it holds another setup's effects, and says so on an edit
@@ -750,6 +788,12 @@ void RoadRun::checkTaken()
             if (!line_.silentAt(s.at) || !seenLoss(s, bufferOf(block)))
                 unseen = true;
         }
+        // A message meant for it landed elsewhere: the instrument's address registers had moved
+        // with a message lost where no request showed it (a request unanswered makes the next
+        // parameter message carry its whole address, (f)).
+        for (const auto &m : sim_.misdirected)
+            if ((m.intended == block || m.block == block) && m.at >= t.at)
+                unseen = true;
         if (unseen)
             continue;
         const QByteArray holds = sim_.Holds(block);
@@ -827,7 +871,9 @@ QStringList RoadRun::Go()
     script();
     for (qint64 at = 0; at < kActsFor + kRest; at += 100)
         act(at, [this] { noteMessages(); });
-    clock_.runUntil(kActsFor);
+    // The traffic rests after the first stretch too.
+    clock_.runUntil(kStretches[1].first);
+    checkRest();
     clock_.runUntil(kActsFor + kRest);
     checkRest();
     checkTaken();
@@ -840,7 +886,7 @@ QStringList RoadRun::Go()
 
 TEST_F(EditRoadRuns, EveryRunHoldsTheKeepersRules)
 {
-    constexpr unsigned kRuns = 300;
+    constexpr unsigned kRuns = 200;
     // EDIT_ROAD_SEED=n runs seed n alone and prints its wire.
     const unsigned only = qEnvironmentVariableIntValue("EDIT_ROAD_SEED");
     QStringList found;

@@ -1,5 +1,8 @@
 #include "EditRoadWorld.h"
 
+#include <map>
+#include <tuple>
+
 #include "midi/VirtualMidiBackend.h"
 #include "model/FXParameterBlock.h"
 #include "model/LayerIntClass.h"
@@ -43,11 +46,16 @@ constexpr int kProgramChains = 7;  // the domain of the program's chains; LAY 0 
 
 std::optional<int> setupByte(const SimAddress &a)
 {
-    for (int p = 0; p < kSetupFXSize; ++p)
-        if (const auto fx = FXParameterBlock::AddressOf(p);
-            fx && fx->seg == a.seg && fx->ins == a.ins && fx->pag == a.pag)
-            return p;
-    return std::nullopt;
+    // The effect block's bytes by their message address (the first byte of each), made once.
+    static const std::map<std::tuple<int, int, int>, int> bytes = [] {
+        std::map<std::tuple<int, int, int>, int> made;
+        for (int p = kSetupFXSize - 1; p >= 0; --p)
+            if (const auto fx = FXParameterBlock::AddressOf(p))
+                made[{ fx->seg, fx->ins, fx->pag }] = p;
+        return made;
+    }();
+    const auto it = bytes.find({ a.seg, a.ins, a.pag });
+    return it == bytes.end() ? std::nullopt : std::optional<int>(it->second);
 }
 
 }  // namespace
@@ -105,7 +113,12 @@ std::optional<int> BlockOf(const QByteArray &m)
 
 bool Line::loses(qint64 ms, double p, std::mt19937 &random) const
 {
-    return silentAt(ms) || (ms >= from && std::bernoulli_distribution(p)(random));
+    if (silentAt(ms))
+        return true;
+    for (const auto &[begin, end] : active)
+        if (ms >= begin && ms < end)
+            return std::bernoulli_distribution(p)(random);
+    return false;
 }
 
 bool Line::silentAt(qint64 ms) const
@@ -284,9 +297,11 @@ Setting Instrument::Set(int block, qint64 value, int which)
     return s;
 }
 
-void Instrument::Panel(int block, qint64 value)
+void Instrument::Panel(int block, qint64 value, int which)
 {
-    const Setting s = Set(block, value, block == SetupFX ? int(random_() % 3) : 0);
+    if (which < 0)
+        which = block == SetupFX ? int(random_() % 3) : 0;
+    const Setting s = Set(block, value, which);
     QByteArray &b = held(block);
     PanelChange change { clock_.ms(), block, {} };
     for (const auto &[i, v] : s.bytes)
@@ -352,7 +367,12 @@ void Instrument::receive(const QByteArray &m)
         controller(m);
         return;
     }
-    const bool lost = line_.loses(now, line_.lossOut, random_);
+    bool lost = line_.loses(now, line_.lossOut, random_);
+    if (m.size() == 12 && at(m, 10) == 0)
+        if (const std::optional<int> block = BlockOf(m); block && loseNextRequest[size_t(*block)]) {
+            loseNextRequest[size_t(*block)] = false;
+            lost = true;
+        }
     sent.push_back({ now, ++order_, m, std::nullopt, lost });
     int index = -1;
     if (m.size() == 12 && at(m, 10) == 0)
@@ -444,8 +464,8 @@ void Instrument::request(const QByteArray &m, int r)
     reply[10] = 0x01;
     QByteArray data = payload(*block);
     // A reply of the wrong size only for the blocks whose size the editor checks.
-    if ((*block == SetupFX || *block == Layer) && clock_.ms() >= line_.from
-        && std::bernoulli_distribution(line_.wrongSize)(random_)) {
+    if ((*block == SetupFX || *block == Layer) && line_.loses(clock_.ms(), line_.wrongSize, random_)
+        && !line_.silentAt(clock_.ms())) {
         data.chop(1);
         ++wrongSizes;
         req.wrongSize = true;

@@ -46,7 +46,8 @@ constexpr int kBoxAlgorithm = 300;
 
 struct Line
 {
-    qint64 from = 0;  // nothing is lost or late before
+    qint64 from = 0;  // nothing is late before
+    std::vector<std::pair<qint64, qint64>> active;  // single messages are lost only in these
     std::vector<std::pair<qint64, qint64>> silences;  // [from, to) in ms
     double lossOut = 0;  // a message of the editor lost
     double lossBack = 0;  // an answer lost
@@ -79,6 +80,14 @@ struct Parameter
     bool fullAddress;
 };
 
+// The bytes of a block a message of the editor sets, as it means them: byte offsets and values
+// (a whole block: all of them).
+struct Setting
+{
+    int block;
+    std::vector<std::pair<int, char>> bytes;
+};
+
 // One message of the editor.
 struct Sent
 {
@@ -87,14 +96,6 @@ struct Sent
     QByteArray bytes;  // a SysEx message, or the controllers of one parameter message
     std::optional<Parameter> parameter;
     bool lost;
-};
-
-// The bytes of a block a message of the editor sets, as it means them: byte offsets and values
-// (a whole block: all of them).
-struct Setting
-{
-    int block;
-    std::vector<std::pair<int, char>> bytes;
 };
 
 class Instrument
@@ -116,8 +117,9 @@ public:
 
     // What the instrument holds now: as it answers it (unpacked; a chain base with its name).
     QByteArray Holds(int block) const;
-    // The instrument itself sets a value (its panel): a parameter of a block, as in the edits.
-    void Panel(int block, qint64 value);
+    // The instrument itself sets a value (its panel): a parameter of a block, as in the edits
+    // (which one of the block's: as in Set; a setup's at random when none is named).
+    void Panel(int block, qint64 value, int which = -1);
     int Setup() const { return setup_; }
     int Program() const { return program_; }
 
@@ -151,6 +153,9 @@ public:
     };
     std::vector<Choice> choices;  // the commands as they were taken
     int wrongSizes = 0;
+
+    // The next request of a block is lost on the line (set by the runs).
+    std::array<bool, kBlocks> loseNextRequest {};
 
     // Called after each answer has reached the editor and been handled, with its request.
     std::function<void(const Request &, const QByteArray &)> answered;
