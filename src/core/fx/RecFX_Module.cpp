@@ -39,18 +39,16 @@ EditorClock::Timer &waiting()
 }
 
 // The reads of the running operation not answered yet, and how often they went out again since
-// the instrument last answered one. Each read has a number of its own: the chain's edits keepers
-// count every request of it until it is answered or given up (see BlockKeepers).
+// the instrument last answered one. The chain's edits keepers count every request of them, as they
+// do every other (see BlockKeepers).
 struct Read
 {
     QByteArray request;
     bool box;  // of a box, not of the chain base
-    quint64 number;
 };
 QList<Read> awaited;
 int repeats = 0;
 bool baseArrived = false;
-quint64 readsAsked = 0;
 
 // How long one ask waits for its answer: the reply wait of the edit-buffer reads, within the
 // operation's own.
@@ -60,12 +58,9 @@ int replyWait()
     return wait > 0 ? qMin(wait, kTimeout_ms) : kTimeout_ms;
 }
 
-// The reads still awaited are given up: an answer to them is the instrument's word from now on.
+// The reads still awaited are given up.
 void forgetReads()
 {
-    const auto now = EditorClock::Now();
-    for (const Read &read : awaited)
-        BlockKeepers::Lapses(read.request, read.number, now);
     awaited.clear();
     repeats = 0;
     baseArrived = false;
@@ -77,10 +72,10 @@ void waitAgain()
     waiting().start(awaited.isEmpty() ? kTimeout_ms : replyWait());
 }
 
-void send(Read read)
+void send(const Read &read)
 {
-    BlockKeepers::SentFor(read.request, read.number);
     MessageSender::Send(read.request);
+    BlockKeepers::Sent(read.request, true);
 }
 
 void timedOut()
@@ -91,11 +86,14 @@ void timedOut()
                              .arg(awaited.size())
                              .arg(repeats));
         waiting().start(replyWait());
-        // The same requests again, byte for byte: each a request of its own.
+        // The same requests again, byte for byte: each a request of its own, after what the
+        // instrument may have missed meanwhile.
         for (const Read &read : QList<Read>(awaited))
-            send(read);
+            BlockKeepers::Again(read.request);
         return;
     }
+    for (const Read &read : awaited)
+        BlockKeepers::GivenUp(read.request);
     FXBoxReplies::Silence();
 }
 
@@ -107,11 +105,6 @@ bool answered(const QByteArray &request)
         awaited.begin(), awaited.end(), [&request](const Read &read) { return read.request == request; });
     if (it == awaited.end())
         return false;
-    // Its other requests, asked again, are asked no more: they count until the read would have been
-    // given up, as those of a read nothing asks again.
-    const auto rest = std::chrono::milliseconds(std::max(0, waiting().remainingTime()))
-        + std::chrono::milliseconds(replyWait()) * (SpoolClass::kRepeats - repeats);
-    BlockKeepers::Lapses(it->request, it->number, EditorClock::Now() + rest);
     awaited.erase(it);
     repeats = 0;
     waitAgain();
@@ -124,7 +117,7 @@ void ask(const QByteArray &request, bool box)
     auto it = std::find_if(
         awaited.begin(), awaited.end(), [&request](const Read &read) { return read.request == request; });
     if (it == awaited.end())
-        it = awaited.insert(awaited.end(), { request, box, ++readsAsked });
+        it = awaited.insert(awaited.end(), { request, box });
     send(*it);
     waitAgain();
 }
@@ -196,8 +189,9 @@ void startWaiting()
         return;
     }
     // A read of an edit buffer still waiting for its answer ends by itself, answered or given up;
-    // a request sent before that would only be lost in the same silence.
-    if (EditReads::Waiting())
+    // a request sent before that would only be lost in the same silence. So does the doubt of the
+    // chain's blocks: an answer may still come to a request of them.
+    if (EditReads::Waiting() || BlockKeepers::ChainInDoubt(int(ObjectModule::Cur_Chain)))
         return;
     // A read that runs without a window has nothing that ends it when the instrument stays
     // silent: after the operation's own wait it counts as over.
@@ -282,7 +276,7 @@ bool ShowMe(qint64 code, qint64 a, qint64 b)
         waitForOtherRead({ code, a, b });
         return true;
     }
-    if (EditReads::Waiting()) {
+    if (EditReads::Waiting() || BlockKeepers::ChainInDoubt(int(ObjectModule::Cur_Chain))) {
         Diagnostics::log(
             QStringLiteral("FX boxes asked for while a read waits for its answer: asked when it ends"));
         waitForOtherRead({ code, a, b });

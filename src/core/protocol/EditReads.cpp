@@ -8,6 +8,7 @@
 #include "DumpReq_Module.h"
 #include "MessageSender.h"
 #include "SendSpool.h"
+#include "SentSinceHeard.h"
 #include "SpoolClass.h"
 #include "Vyx_MIDI_Declarations_Module.h"
 #include "app/Diagnostics.h"
@@ -34,7 +35,6 @@ struct Read
     QByteArray request;
     int repeats = 0;  // how often it went out again
     Clock::time_point due;
-    std::optional<Clock::time_point> givenUp;  // when it is given up, unanswered
 };
 
 std::vector<Read> reads;
@@ -114,17 +114,15 @@ void timedOut()
         } else {
             Diagnostics::log(QStringLiteral("no answer to the read of %1: given up").arg(What(it->request)));
             unanswered.append(What(it->request));
-            if (it->givenUp)
-                BlockKeepers::GivenUp(it->request, *it->givenUp);
+            BlockKeepers::GivenUp(it->request);
             it = reads.erase(it);
         }
     }
     arm();
-    // The same request again, byte for byte: a request of its own.
-    for (const Read &read : again) {
-        MessageSender::Send(read.request);
-        BlockKeepers::Sent(read.request, read.givenUp);
-    }
+    // The same request again, byte for byte: a request of its own, after what the instrument may
+    // have missed meanwhile.
+    for (const Read &read : again)
+        BlockKeepers::Again(read.request);
     if (!unanswered.isEmpty())
         UI().message(NoAnswerText(unanswered));
 }
@@ -133,21 +131,22 @@ void timedOut()
 
 void Asked(const QByteArray &request)
 {
-    // A read nothing asks again is given up, for the blocks' keepers, when it would be if
-    // it were.
-    const std::optional<Clock::time_point> givenUp = BlockKeepers::GiveUpTime(EditorClock::Now());
-    BlockKeepers::Sent(request, givenUp);
-    if (What(request).isEmpty() || SpoolClass::ReplyTimeout_ms <= 0 || !Global_Module::offline
-        || !MIDI_Module::HasOutput() || othersWatch())
+    const bool kept = !What(request).isEmpty() && SpoolClass::ReplyTimeout_ms > 0 && Global_Module::offline
+        && MIDI_Module::HasOutput() && !othersWatch();
+    BlockKeepers::Sent(request, kept);
+    if (!kept)
         return;
     std::erase_if(reads, [&request](const Read &r) { return sameBlock(r.request, request); });
-    reads.push_back({ request, 0, nextDue(), givenUp });
+    reads.push_back({ request, 0, nextDue() });
     arm();
 }
 
 void Answered(const QByteArray &reply)
 {
-    if (reads.empty() || reply.size() < kRequestSize || at(reply, 10) != kDataOp)
+    if (reply.size() < kRequestSize || at(reply, 10) != kDataOp)
+        return;
+    // The editor's own block handed back answers no read.
+    if (!BlockKeepers::Replied(reply) || reads.empty())
         return;
     if (std::erase_if(reads, [&reply](const Read &r) { return sameBlock(reply, r.request); }) > 0)
         arm();
@@ -162,6 +161,8 @@ void Forget()
 {
     reads.clear();
     timer().stop();
+    BlockKeepers::Forget();
+    SentSinceHeard::Forget();
 }
 
 QString What(const QByteArray &request)
