@@ -34,6 +34,7 @@
 #include <map>
 #include <random>
 
+#include "EditRoadFixture.h"
 #include "EditRoadWorld.h"
 #include "ProtocolFixture.h"
 #include "VirtualClock.h"
@@ -100,49 +101,8 @@ struct Taken
     qint64 value;
 };
 
-class EditRoadRuns : public WiredProtocolFixture
+class EditRoadRuns : public EditRoadFixture
 {
-protected:
-    void TearDown() override
-    {
-        forgetEditor();
-        WiredProtocolFixture::TearDown();
-    }
-    static void forgetEditor()
-    {
-        EditReads::Forget();
-        RecFX_Module::ForgetWaiting();
-        RecFX_Module::Close();
-        HeldEdits::Forget();
-        Declaration_Module::GONOT = false;
-        SetupEQSender::Instance().TimerEQ().stop();
-        Global_Module::offline = false;
-    }
-    // Every run begins with the edit buffers it edits new, nothing asked or sent, on line.
-    void freshEditor()
-    {
-        forgetEditor();
-        Program_Banks_Module::VyxEDIT[0] = std::make_unique<VyxProgClass>();
-        Program_Banks_Module::VyxSET = std::make_unique<VyxSetupClass>();
-        Vyx_Program_Setup_Module::MasterOwner = std::make_unique<MasterClass>();
-        for (int context : { 32, 33 })
-            *Declaration_Module::VyxChain[size_t(context)] = FXChainClass();
-        Vyx_MIDI_Declarations_Module::Reset_FIFO();
-        Sent_Module::Forget_Replies();
-        FX_menu_Module::ForgetShownChain();
-        peer = &VirtualMidiBackend::installWithInstrument(QStringLiteral("VyxK"));
-        SpoolClass::ReplyTimeout_ms = int(kReplyWait);
-        Global_Module::offline = true;  // on line
-        Model_Module::OFF_LINE = false;
-        Declaration_Module::CUR_SetNo = 1;
-        Declaration_Module::CUR_Prg[0] = 1;
-        Declaration_Module::Qrn_MODE[0] = false;
-        ObjectModule::Cur_Chain = 32;
-        NRPN_Module::Reset();
-        for (auto &row : New_SetupModule::STP_PAR)
-            row.fill(0);
-        ui.messages.clear();
-    }
 };
 
 // One run: its instrument, its line, what the user does and what the checks found.
