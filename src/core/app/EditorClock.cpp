@@ -46,6 +46,13 @@ Timer::~Timer()
     stop();
 }
 
+Timer &Timer::Calling(void (*fired)())
+{
+    auto *made = new Timer;
+    connect(made, &Timer::timeout, made, fired);
+    return *made;
+}
+
 void Timer::start(int ms)
 {
     Source &source = Current();

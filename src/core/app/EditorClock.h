@@ -37,6 +37,8 @@ class Timer : public QObject
 public:
     explicit Timer(QObject *parent = nullptr);
     ~Timer() override;
+    // A timer for the whole run that calls `fired` when it falls due.
+    static Timer &Calling(void (*fired)());
 
     // Falls due ms from now (another start replaces the earlier due time).
     void start(int ms);

@@ -14,10 +14,9 @@
 #include "app/ViewRegistry.h"
 #include "midi/MIDI_Module.h"
 #include "model/New_FXModule.h"
+#include "protocol/BlockKeepers.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/EditReads.h"
-#include "protocol/BlockKeepers.h"
-#include "protocol/MessageSender.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
@@ -30,12 +29,8 @@ void timedOut();
 
 EditorClock::Timer &waiting()
 {
-    static EditorClock::Timer *timer = [] {
-        auto *t = new EditorClock::Timer;
-        QObject::connect(t, &EditorClock::Timer::timeout, [] { timedOut(); });
-        return t;
-    }();
-    return *timer;
+    static EditorClock::Timer &timer = EditorClock::Timer::Calling(&timedOut);
+    return timer;
 }
 
 // The reads of the running operation not answered yet, and how often they went out again since
@@ -45,6 +40,7 @@ struct Read
 {
     QByteArray request;
     bool box;  // of a box, not of the chain base
+    quint64 since;  // the instrument last heard from before its first ask (BlockKeepers)
 };
 QList<Read> awaited;
 int repeats = 0;
@@ -74,8 +70,7 @@ void waitAgain()
 
 void send(const Read &read)
 {
-    MessageSender::Send(read.request);
-    BlockKeepers::Sent(read.request, true);
+    BlockKeepers::Ask(read.request);
 }
 
 void timedOut()
@@ -89,11 +84,11 @@ void timedOut()
         // The same requests again, byte for byte: each a request of its own, after what the
         // instrument may have missed meanwhile.
         for (const Read &read : QList<Read>(awaited))
-            BlockKeepers::Again(read.request);
+            BlockKeepers::Again(read.request, read.since);
         return;
     }
     for (const Read &read : awaited)
-        BlockKeepers::GivenUp(read.request);
+        BlockKeepers::GivenUp(read.request, read.since);
     FXBoxReplies::Silence();
 }
 
@@ -117,7 +112,7 @@ void ask(const QByteArray &request, bool box)
     auto it = std::find_if(
         awaited.begin(), awaited.end(), [&request](const Read &read) { return read.request == request; });
     if (it == awaited.end())
-        it = awaited.insert(awaited.end(), { request, box });
+        it = awaited.insert(awaited.end(), { request, box, BlockKeepers::SinceHeard(request) });
     send(*it);
     waitAgain();
 }
@@ -155,18 +150,19 @@ constexpr int kLookAgain_ms = 20;
 
 void startWaiting();
 
+void lookAgain();
+
 // Looks again every 20 ms whether the read waited for has ended.
 EditorClock::Timer &waitingForRead()
 {
-    static EditorClock::Timer *timer = [] {
-        auto *t = new EditorClock::Timer;
-        QObject::connect(t, &EditorClock::Timer::timeout, [] {
-            waitingForRead().start(kLookAgain_ms);
-            startWaiting();
-        });
-        return t;
-    }();
-    return *timer;
+    static EditorClock::Timer &timer = EditorClock::Timer::Calling(&lookAgain);
+    return timer;
+}
+
+void lookAgain()
+{
+    waitingForRead().start(kLookAgain_ms);
+    startWaiting();
 }
 
 void forgetWaiting()

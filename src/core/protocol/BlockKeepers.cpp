@@ -118,6 +118,8 @@ EditsInFlight *keeperOf(const Key &k)
 struct Watch
 {
     Key key;
+    quint64 ask;
+    quint64 since;
     EditorClock::TimePoint sent;
     EditorClock::TimePoint due;
     bool watched;  // its sender asks it again and gives it up
@@ -164,6 +166,21 @@ bool busy(const Key &k)
     return othersWatch() || (k.type == FXChain && New_FXModule::RecFX_ON);
 }
 
+// Each keeper of a channel's program: its layers, and the chains when it is the current channel's.
+template <class Each> void eachKeeperOf(int channel, Each each)
+{
+    if (VyxProgClass *program = programAt(channel))
+        for (EditsInFlight &layer : program->LayerEdits)
+            each(layer);
+    if (channel == Declaration_Module::CUR_CHANNEL)
+        for (int context = 0; context < kProgramChains; ++context)
+            if (FXChainClass *chain = chainAt(context)) {
+                each(chain->BaseEdits);
+                for (EditsInFlight &box : chain->BoxEdits)
+                    each(box);
+            }
+}
+
 // Each keeper of the buffer: what left after `since` has just gone again.
 void resent(int buffer, quint64 since)
 {
@@ -174,40 +191,26 @@ void resent(int buffer, quint64 since)
         if (MasterClass *master = Vyx_Program_Setup_Module::VyxMASTER())
             master->FXEdits().Resent(since);
     } else {
-        const int channel = buffer - SentSinceHeard::FirstProgram;
-        if (VyxProgClass *program = programAt(channel))
-            for (EditsInFlight &layer : program->LayerEdits)
-                layer.Resent(since);
-        if (channel == Declaration_Module::CUR_CHANNEL)
-            for (int context = 0; context < kProgramChains; ++context)
-                if (FXChainClass *chain = chainAt(context)) {
-                    chain->BaseEdits.Resent(since);
-                    for (EditsInFlight &box : chain->BoxEdits)
-                        box.Resent(since);
-                }
+        eachKeeperOf(buffer - SentSinceHeard::FirstProgram, [since](EditsInFlight &k) { k.Resent(since); });
     }
 }
 
-void beforeAsk(const QByteArray &request, bool again)
+void beforeAsk(const QByteArray &request, std::optional<quint64> since)
 {
     const std::optional<Key> k = requestKey(request);
     const std::optional<int> buffer = k ? bufferOf(*k) : std::nullopt;
     if (!buffer)
         return;
-    if (const std::optional<quint64> since = SentSinceHeard::BeforeAsk(*buffer, again))
-        resent(*buffer, *since);
+    if (const std::optional<quint64> from = SentSinceHeard::BeforeAsk(*buffer, since))
+        resent(*buffer, *from);
 }
 
 void tick();
 
 EditorClock::Timer &timer()
 {
-    static EditorClock::Timer *t = [] {
-        auto *made = new EditorClock::Timer;
-        QObject::connect(made, &EditorClock::Timer::timeout, [] { tick(); });
-        return made;
-    }();
-    return *t;
+    static EditorClock::Timer &t = EditorClock::Timer::Calling(&tick);
+    return t;
 }
 
 // The timer runs to the next reply wait to end, or the next doubt.
@@ -241,7 +244,7 @@ void arm()
 
 void sendNow(const QByteArray &request)
 {
-    beforeAsk(request, false);
+    beforeAsk(request, std::nullopt);
     MessageSender::Send(request);
     EditReads::Asked(request);
 }
@@ -261,7 +264,7 @@ void tick()
         if (answer == s.lastAnswer.end() || answer->second < it->sent) {
             NRPN_Module::SendWholeAddressNext();
             if (const std::optional<int> buffer = bufferOf(it->key); buffer && !it->watched)
-                SentSinceHeard::Unanswered(*buffer);
+                SentSinceHeard::Unanswered(*buffer, it->since, it->ask);
         }
         it = s.watches.erase(it);
     }
@@ -319,18 +322,32 @@ void Read(const QByteArray &request)
     sendNow(request);
 }
 
-void Again(const QByteArray &request)
+quint64 SinceHeard(const QByteArray &request)
 {
-    beforeAsk(request, true);
+    const std::optional<Key> k = requestKey(request);
+    const std::optional<int> buffer = k ? bufferOf(*k) : std::nullopt;
+    return buffer ? SentSinceHeard::HeardAt(*buffer) : 0;
+}
+
+void Ask(const QByteArray &request)
+{
+    beforeAsk(request, std::nullopt);
     MessageSender::Send(request);
     Sent(request, true);
 }
 
-void GivenUp(const QByteArray &request)
+void Again(const QByteArray &request, quint64 since)
+{
+    beforeAsk(request, since);
+    MessageSender::Send(request);
+    Sent(request, true);
+}
+
+void GivenUp(const QByteArray &request, quint64 since)
 {
     const std::optional<Key> k = requestKey(request);
     if (const std::optional<int> buffer = k ? bufferOf(*k) : std::nullopt)
-        SentSinceHeard::Unanswered(*buffer);
+        SentSinceHeard::Unanswered(*buffer, since);
 }
 
 void Sent(const QByteArray &request, bool watched)
@@ -348,8 +365,8 @@ void Sent(const QByteArray &request, bool watched)
     ledger(*k).Asked(MIDI_Module::MessagesSent, now + Latest(), now + wait, now);
     s.lastAsked[*k] = request;
     if (SpoolClass::ReplyTimeout_ms > 0)
-        s.watches.push_back(
-            { *k, now, now + std::chrono::milliseconds(SpoolClass::ReplyTimeout_ms), watched });
+        s.watches.push_back({ *k, MIDI_Module::MessagesSent, SinceHeard(request), now,
+            now + std::chrono::milliseconds(SpoolClass::ReplyTimeout_ms), watched });
     arm();
 }
 
@@ -362,6 +379,8 @@ bool Replied(const QByteArray &reply)
     if (l.Echoing())
         return false;
     state().lastAnswer[*k] = EditorClock::Now();
+    if (const std::optional<int> buffer = bufferOf(*k))
+        SentSinceHeard::Answered(*buffer);
     if (const std::optional<quint64> from = l.Replied())
         if (const std::optional<int> buffer = bufferOf(*k))
             SentSinceHeard::Heard(*buffer, *from);
@@ -393,16 +412,7 @@ bool ChainInDoubt(int context)
 void ProgramChosen(int channel)
 {
     const quint64 sent = MIDI_Module::MessagesSent;
-    if (VyxProgClass *program = programAt(channel))
-        for (EditsInFlight &layer : program->LayerEdits)
-            layer.Chosen(sent);
-    if (channel == Declaration_Module::CUR_CHANNEL)
-        for (int context = 0; context < kProgramChains; ++context)
-            if (FXChainClass *chain = chainAt(context)) {
-                chain->BaseEdits.Chosen(sent);
-                for (EditsInFlight &box : chain->BoxEdits)
-                    box.Chosen(sent);
-            }
+    eachKeeperOf(channel, [sent](EditsInFlight &k) { k.Chosen(sent); });
 }
 
 void Forget()

@@ -30,17 +30,24 @@ std::chrono::milliseconds Latest();
 // doubt; else, after what the instrument may have missed of its buffer has gone again, it leaves
 // and is watched for its answer (EditReads).
 void Read(const QByteArray &request);
-// A read asked again: what the instrument may have missed of its buffer goes again, then the
-// request, counted.
-void Again(const QByteArray &request);
+// A read whose sender asks it again and gives it up itself (the FX box transfer) leaves: after what
+// the instrument may have missed of its buffer, if a read of it went unanswered before, it leaves
+// and is counted.
+void Ask(const QByteArray &request);
+// The point a read records as it is first asked: the last the instrument is known to have been
+// heard from on its buffer (SentSinceHeard::HeardAt).
+quint64 SinceHeard(const QByteArray &request);
+// A read asked again, first asked after `since`: what left for its buffer since goes again, then
+// the request, counted.
+void Again(const QByteArray &request, quint64 since);
 // A request has just left (sent by whoever): counted by its block's keeper. A reply wait with no
 // answer of its block after it makes the next parameter message carry its whole address; for a
 // read nobody asks again (`watched` false: its sender asks it again and gives it up itself), what
 // left meanwhile goes again before the next read of its buffer.
 void Sent(const QByteArray &request, bool watched = false);
-// A read asked again until its sender gave it up got no answer: what left meanwhile goes again
+// A read asked again until its sender gave it up got no answer: what left since `since` goes again
 // before the next read of its buffer.
-void GivenUp(const QByteArray &request);
+void GivenUp(const QByteArray &request, quint64 since);
 // A data reply of an edit buffer arrived, of any size: it takes its request in its block's keeper
 // before its handler runs (a reply of the wrong size is handled by asking again, and answered
 // all the same). False for the editor's own block handed back (see OwnBlock): no answer at all.

@@ -35,6 +35,7 @@ struct Read
     QByteArray request;
     int repeats = 0;  // how often it went out again
     Clock::time_point due;
+    quint64 since = 0;  // the instrument last heard from before its first ask (BlockKeepers)
 };
 
 std::vector<Read> reads;
@@ -60,12 +61,8 @@ void timedOut();
 
 EditorClock::Timer &timer()
 {
-    static EditorClock::Timer *t = [] {
-        auto *timer = new EditorClock::Timer;
-        QObject::connect(timer, &EditorClock::Timer::timeout, [] { timedOut(); });
-        return timer;
-    }();
-    return *t;
+    static EditorClock::Timer &t = EditorClock::Timer::Calling(&timedOut);
+    return t;
 }
 
 // The timer runs to the first read that falls due.
@@ -114,7 +111,7 @@ void timedOut()
         } else {
             Diagnostics::log(QStringLiteral("no answer to the read of %1: given up").arg(What(it->request)));
             unanswered.append(What(it->request));
-            BlockKeepers::GivenUp(it->request);
+            BlockKeepers::GivenUp(it->request, it->since);
             it = reads.erase(it);
         }
     }
@@ -122,7 +119,7 @@ void timedOut()
     // The same request again, byte for byte: a request of its own, after what the instrument may
     // have missed meanwhile.
     for (const Read &read : again)
-        BlockKeepers::Again(read.request);
+        BlockKeepers::Again(read.request, read.since);
     if (!unanswered.isEmpty())
         UI().message(NoAnswerText(unanswered));
 }
@@ -137,7 +134,7 @@ void Asked(const QByteArray &request)
     if (!kept)
         return;
     std::erase_if(reads, [&request](const Read &r) { return sameBlock(r.request, request); });
-    reads.push_back({ request, 0, nextDue() });
+    reads.push_back({ request, 0, nextDue(), BlockKeepers::SinceHeard(request) });
     arm();
 }
 

@@ -37,7 +37,10 @@ struct State
 {
     std::vector<Entry> entries;  // in the order they left
     std::array<quint64, kBuffers> heard {};
+    std::array<quint64, kBuffers> heardAt {};
     std::array<bool, kBuffers> unanswered {};
+    std::array<quint64, kBuffers> unansweredSince {};
+    std::array<std::optional<quint64>, kBuffers> unansweredAsk {};  // the request that went unanswered
     std::array<EditorClock::TimePoint, kBuffers> sentAgain {};
     bool replaying = false;
 };
@@ -145,43 +148,77 @@ void Sysex(const QByteArray &m)
         keep({ *buffer, Kind::Block, m.mid(4, 6), m, {}, MIDI_Module::MessagesSent });
 }
 
+void Answered(int buffer)
+{
+    if (buffer >= 0 && buffer < kBuffers)
+        state().heardAt[size_t(buffer)] = MIDI_Module::MessagesSent;
+}
+
+quint64 HeardAt(int buffer)
+{
+    return buffer >= 0 && buffer < kBuffers ? state().heardAt[size_t(buffer)] : 0;
+}
+
 void Heard(int buffer, quint64 sent)
 {
-    if (buffer < 0 || buffer >= kBuffers || sent <= state().heard[size_t(buffer)])
+    if (buffer < 0 || buffer >= kBuffers)
+        return;
+    State &s = state();
+    if (const std::optional<quint64> ask = s.unansweredAsk[size_t(buffer)]; ask && sent >= *ask) {
+        s.unanswered[size_t(buffer)] = false;
+        s.unansweredAsk[size_t(buffer)].reset();
+    }
+    if (sent <= s.heard[size_t(buffer)])
         return;
     state().heard[size_t(buffer)] = sent;
     std::erase_if(
         state().entries, [buffer, sent](const Entry &e) { return e.buffer == buffer && e.sent < sent; });
 }
 
-void Unanswered(int buffer)
+void Unanswered(int buffer, quint64 since, std::optional<quint64> ask)
 {
     if (buffer < 0 || buffer >= kBuffers)
         return;
-    state().unanswered[size_t(buffer)] = true;
+    State &s = state();
+    std::optional<quint64> &cause = s.unansweredAsk[size_t(buffer)];
+    const bool was = std::exchange(s.unanswered[size_t(buffer)], true);
+    s.unansweredSince[size_t(buffer)] = was ? std::min(s.unansweredSince[size_t(buffer)], since) : since;
+    // A read given up stays a doubt until what left has gone again; a single request, until it or
+    // a later one is answered.
+    if (!ask)
+        cause.reset();
+    else if (!was)
+        cause = ask;
+    else if (cause)
+        cause = std::max(*cause, *ask);
     // The instrument's address registers may hold what the editor does not know of.
     NRPN_Module::SendWholeAddressNext();
 }
 
-std::optional<quint64> BeforeAsk(int buffer, bool again)
+std::optional<quint64> BeforeAsk(int buffer, std::optional<quint64> since)
 {
     if (buffer < 0 || buffer >= kBuffers)
         return std::nullopt;
     State &s = state();
-    if (!again && !s.unanswered[size_t(buffer)])
+    if (!since && !s.unanswered[size_t(buffer)])
         return std::nullopt;
+    if (s.unanswered[size_t(buffer)])
+        since
+            = std::min(since.value_or(s.unansweredSince[size_t(buffer)]), s.unansweredSince[size_t(buffer)]);
     s.unanswered[size_t(buffer)] = false;
+    s.unansweredAsk[size_t(buffer)].reset();
     NRPN_Module::SendWholeAddressNext();
     // Reads of one buffer asked again together go after one sending again.
     const EditorClock::TimePoint now = EditorClock::Now();
     if (s.sentAgain[size_t(buffer)] == now)
         return std::nullopt;
     s.sentAgain[size_t(buffer)] = now;
-    const quint64 since = s.heard[size_t(buffer)];
+    // What left before an answer taken for a later request is not kept (Heard).
+    const quint64 from = std::max(*since, s.heard[size_t(buffer)]);
     int count = 0;
     s.replaying = true;
     for (Entry &e : s.entries) {
-        if (e.buffer != buffer || e.sent < since)
+        if (e.buffer != buffer || e.sent <= from)
             continue;
         if (e.kind == Kind::Parameter) {
             NRPN_Module::Send(e.message);
@@ -197,7 +234,7 @@ std::optional<quint64> BeforeAsk(int buffer, bool again)
     if (count == 0)
         return std::nullopt;
     Diagnostics::log(QStringLiteral("%1 message(s) the instrument may have missed sent again").arg(count));
-    return since;
+    return from;
 }
 
 void Forget()

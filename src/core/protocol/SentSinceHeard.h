@@ -28,16 +28,22 @@ std::optional<int> BufferOfParameter(int domain, int channel);
 void Parameter(const NRPN_Module::Message &message);
 void Sysex(const QByteArray &message);
 
-// An answer of the buffer answered a request that left no earlier than message `sent` (the
-// editor's message count): the instrument heard what left before it.
+// An answer of the buffer arrived. HeardAt is the editor's message count then: a read records it
+// as it is first asked, the last point the instrument is known to have been heard from before it.
+void Answered(int buffer);
+quint64 HeardAt(int buffer);
+// An answer of the buffer was taken for a request that left no earlier than message `sent` (the
+// editor's message count): what left before is no longer kept to go again.
 void Heard(int buffer, quint64 sent);
-// A request of the buffer went a reply wait unanswered.
-void Unanswered(int buffer);
-// A request of the buffer is about to leave; `again` when it is a read asked again. When the
-// instrument may have missed something, what left since it was last heard goes again first, and
-// this returns the message count that sending again came after (what left after it was sent
-// again); none when nothing went again.
-std::optional<quint64> BeforeAsk(int buffer, bool again);
+// A read of the buffer first asked after message `since` went unanswered: given up (no `ask`),
+// or, nobody asking it again, the request of message `ask` a reply wait on. An answer to that
+// request, come late after all, takes the doubt back.
+void Unanswered(int buffer, quint64 since, std::optional<quint64> ask = std::nullopt);
+// A request of the buffer is about to leave. A read asked again (`since`: what it recorded as it
+// was first asked) has what left for the buffer since then go again first; a new read, only when a
+// read went unanswered before. Returns the message count that sending again came after (what left
+// after it was sent again); none when nothing went again.
+std::optional<quint64> BeforeAsk(int buffer, std::optional<quint64> since);
 
 // Forgets everything (a fresh start).
 void Forget();

@@ -350,7 +350,7 @@ std::optional<Setting> Instrument::SettingOf(const Sent &sent)
     if (!block || m.size() <= 12 || at(m, 10) != 1)
         return std::nullopt;
     QByteArray whole;
-    if (*block == SetupBase || IsChainBlock(*block) && at(m, 8) == 0)
+    if (*block == SetupBase || (IsChainBlock(*block) && at(m, 8) == 0))
         whole = m.mid(kHeader, 20) + MIDI_codec_Module::Data_Unpack(m.mid(kHeader + 20));
     else
         whole = MIDI_codec_Module::Data_Unpack(m.mid(kHeader));
@@ -377,7 +377,11 @@ void Instrument::receive(const QByteArray &m)
     int index = -1;
     if (m.size() == 12 && at(m, 10) == 0)
         if (const std::optional<int> block = BlockOf(m)) {
-            requests.push_back({ *block, now, order_ });
+            Request request;
+            request.block = *block;
+            request.sent = now;
+            request.order = order_;
+            requests.push_back(request);
             index = int(requests.size()) - 1;
         }
     if (!lost)

@@ -60,9 +60,9 @@ struct Line
 // One request for a block, as it left the editor.
 struct Request
 {
-    int block;
-    qint64 sent;
-    quint64 order;  // among everything the editor sent
+    int block = 0;
+    qint64 sent = 0;
+    quint64 order = 0;  // among everything the editor sent
     bool heard = false;
     qint64 processed = -1;
     std::optional<qint64> answered;  // when its answer reached the editor
