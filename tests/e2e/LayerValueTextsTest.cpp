@@ -11,6 +11,7 @@
 #include "model/Vyx_Program_Setup_Module.h"
 #include "organ/OrganPanel.h"
 #include "organ/QrnWin.h"
+#include "params/ParamDomain.h"
 #include "params/ParamPageCanvas.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/CommonPages.h"
@@ -155,6 +156,28 @@ TEST_F(ValueTextsShown, NaturalAmpEnvelopeKeepsOnlyItsMode)
     ParamPageCanvas *env2 = page(w, LayerPageId::ENV2P);
     for (int i = 0; i < env2->count(); ++i)
         EXPECT_TRUE(env2->At(i)->Visible) << env2->At(i)->xIndex;
+}
+
+// A natural amp envelope hides the amp graph while the layer's times are given to it; made a user
+// envelope, the graph shows them: seven segments of 255 end at x 61, 122, 183, 244, 305, 366 and
+// 427. The graph opened with the window, before any layer's times reached it.
+TEST_F(ValueTextsShown, AnAmpGraphHiddenByANaturalEnvelopeShowsItsTimesWhenItReturns)
+{
+    QByteArray &first = programs->programs[kProgram].layers[0];
+    first = withValues(first,
+        { { 41, 1 }, { 28, 255 }, { 29, 255 }, { 30, 255 }, { 31, 255 }, { 32, 255 }, { 33, 255 },
+            { 34, 255 } });
+    LAYRWindow *w = openLayerWindow();
+    ASSERT_NE(w, nullptr);
+    EnvAmpClass *amp = w->EnvA(0);
+    ASSERT_FALSE(amp->isVisible());
+    EXPECT_EQ(amp->EWidth, 437);
+    ASSERT_EQ(amp->ValueX[7], 255);
+    ASSERT_TRUE(ParamDomain::Find(709)->Change({ .channel = 0, .layer = 0 }, 41, 0));
+    settle();
+    ASSERT_TRUE(amp->isVisible());
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_EQ(amp->XX[size_t(k)], 61 * k) << k;
 }
 
 // The organ window's LFO and FX panels over an organ program: the layer's rate controls name

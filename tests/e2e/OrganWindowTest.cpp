@@ -11,6 +11,7 @@
 #include "EditorSession.h"
 #include "HexBytes.h"
 #include "OrganPointer.h"
+#include "Screenshots.h"
 #include "WhenShown.h"
 #include "WindowWalk.h"
 #include "algorithm/FunWinCon.h"
@@ -23,6 +24,7 @@
 #include "controls/Graphics_Module.h"
 #include "controls/GuiState.h"
 #include "controls/LCDClass.h"
+#include "controls/MoonPanelClass.h"
 #include "controls/SingleWindows.h"
 #include "controls/WindowMenuBar.h"
 #include "dialogs/RenWin.h"
@@ -41,8 +43,8 @@
 #include "params/ParamDomain.h"
 #include "params/QmSVirPRGCont.h"
 #include "program/CommonPages.h"
-#include "program/LayerPages.h"
 #include "program/LayerDomain.h"
+#include "program/LayerPages.h"
 #include "program/OrganValues.h"
 #include "program/PrgCOMM.h"
 #include "program/ProgramCommonValues.h"
@@ -50,7 +52,6 @@
 #include "protocol/Master_Module.h"
 #include "protocol/ObjectKinds.h"
 #include "sim/SimOrgan.h"
-#include "Screenshots.h"
 
 namespace {
 
@@ -142,6 +143,16 @@ protected:
         settle();
         return w;
     }
+    // The percussion window's panel, opened by the organ window's "Perc / KeyC" button.
+    OrganPanel *openPercussionPanel()
+    {
+        QrnWinWindow *w = openOrgan();
+        if (!w)
+            return nullptr;
+        QTest::mouseClick(w->ButCT(7), Qt::LeftButton);
+        PercWinWindow *perc = PercWinOpen();
+        return perc ? perc->QrnC_Perc() : nullptr;
+    }
     void reactivateSettled(QWidget &w)
     {
         reactivate(w);
@@ -192,6 +203,16 @@ TEST_F(OrganWindow, OpensOnAnOrganProgramAndAsksForItsCommon)
     EXPECT_EQ(WindowMenuBar::ContentsSize(*w), QSize(1420, 670));  // below the window's menu bar
     EXPECT_FALSE(w->ButCT(6)->isVisible());
     EXPECT_TRUE(WindowOpen<QrnWinWindow>());
+    // Nothing moves the LFO pages on a wide screen: they stand where their own opening put them,
+    // in the right-hand column beside the header, over the ASR page and clear of each other.
+    EXPECT_EQ(w->LRC_LFO1()->geometry(), QRect(952, 6, 470, 103));
+    EXPECT_EQ(w->LRC_LFO2()->geometry(), QRect(952, 113, 470, 103));
+    EXPECT_EQ(w->LRC_ASRP()->geometry(), QRect(945, 276, 467, 210));
+    const QRect column[] = { w->MoonC1()->geometry(), w->LRC_LFO1()->geometry(), w->LRC_LFO2()->geometry(),
+        w->LRC_ASRP()->geometry() };
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            EXPECT_FALSE(column[i].intersects(column[j])) << i << " " << j;
     EXPECT_EQ(w->LCD()->nameCap, QStringLiteral("Factory 1030"));
     EXPECT_GT(organSim->organAnswers, 0);
 
@@ -298,8 +319,10 @@ TEST_F(OrganWindow, NarrowScreenSwapsTheDrawbarsAndTheLfoPages)
     EXPECT_TRUE(w->DrawOn);
     Button_Class *tab = w->ButCT(6);
     ASSERT_TRUE(tab->isVisible());
-    EXPECT_EQ(w->LRC_LFO1()->geometry(), QRect(945, 62, 470, 103));
-    EXPECT_EQ(w->LRC_LFO2()->geometry(), QRect(945, 169, 470, 103));
+    // Until the tab moves them, the LFO pages stand where their own opening put them, beyond the
+    // narrow window's right edge.
+    EXPECT_EQ(w->LRC_LFO1()->geometry(), QRect(952, 6, 470, 103));
+    EXPECT_EQ(w->LRC_LFO2()->geometry(), QRect(952, 113, 470, 103));
     // The tabs of the header, in window terms (from the corner of the contents, below the bar).
     struct TabAt
     {
@@ -791,11 +814,9 @@ TEST_F(OrganWindow, PercussionWindow)
 // ending before it; the frame around every key-click control and the "Key Click" heading.
 TEST_F(OrganWindow, PercussionPanelDrawsItsHeadingsRowLabelsAndKeyClickFrame)
 {
-    QrnWinWindow *w = openOrgan();
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w->ButCT(7), Qt::LeftButton);
-    ASSERT_NE(PercWinOpen(), nullptr);
-    OrganPanel &panel = *PercWinOpen()->QrnC_Perc();
+    OrganPanel *opened = openPercussionPanel();
+    ASSERT_NE(opened, nullptr);
+    OrganPanel &panel = *opened;
     const QColor caption = Global_Module::GetGrpCaptionColor();
     struct Label
     {
@@ -948,5 +969,44 @@ TEST_F(OrganWindow, ItsButtonsOpenTheirRealWindows)
             = walk.open(path, [button] { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5)); });
         EXPECT_FALSE(opened.windows.isEmpty());
         EXPECT_TRUE(opened.placeholders.isEmpty()) << opened.placeholders.join(" | ").toStdString();
+    }
+}
+
+// The key-click column's controls are 24 high and 23 apart, so each pair shares a row: 83 and 66
+// y 163, 66 and 40 y 186. Those rows are each control's first or last, which hold only the slice
+// of the panel's skin the control was given: whichever of the two is drawn last, the row shows
+// the skin, at rest, with values at either end of their ranges, and with a control held.
+TEST_F(OrganWindow, TheKeyClickControlsSharedRowsShowThePanelSkin)
+{
+    OrganPanel *opened = openPercussionPanel();
+    ASSERT_NE(opened, nullptr);
+    OrganPanel &panel = *opened;
+    ParamDomain *organ = ParamDomain::Find(707);
+    ASSERT_NE(organ, nullptr);
+    const auto skinShows = [&](const char *state) {
+        SCOPED_TRACE(state);
+        settle();
+        const QImage shown = panel.grab().toImage();
+        for (const QmSVirPRGCont *c : { panel.Control(83), panel.Control(66) }) {
+            const int y = int(c->Top + c->Height - 1);
+            for (int x = int(c->Left); x < c->Left + c->width; ++x)
+                ASSERT_EQ(shown.pixel(x, y), panel.Background().pixel(x, y)) << x << "," << y;
+        }
+    };
+    skinShows("at rest");
+    for (const bool top : { true, false }) {
+        for (int p : { 40, 66, 83 }) {
+            const ParamDef *d = organ->Definition(p);
+            ASSERT_NE(d, nullptr);
+            organ->Change(ParamAt { .channel = 0 }, p, top ? d->max : d->min);
+        }
+        skinShows(top ? "at their maximum" : "at their minimum");
+    }
+    for (int p : { 83, 66, 40 }) {
+        const QPoint at = centre(*panel.Control(p));
+        moveTo(panel, at);
+        PointerEvents::Press(panel, at, Qt::LeftButton);
+        skinShows("held");
+        PointerEvents::Release(panel, at, Qt::LeftButton);
     }
 }

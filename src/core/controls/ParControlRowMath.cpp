@@ -29,9 +29,19 @@ qint64 KnobOffset(qint64 x, qint64 y, qint64 c, float range)
         else
             theta = x < c ? -double(a) : 360.0 - double(a);
     }
-    theta = std::clamp(theta - 35.0, 0.0, 290.0);
-    // Multiplied before dividing, so the whole sweep gives the whole range.
-    return qint64(std::trunc(float(theta) * range / 290.0f));
+    return KnobSweepOffset(std::clamp(theta - 35.0, 0.0, 290.0), range);
+}
+
+qint64 KnobSweepOffset(double angle, float range)
+{
+    // For some ranges (73, 89, 105, 121, ...) range / 290 held in single precision falls just
+    // short, and 290 times it stays below the range: the end of the sweep would never reach the
+    // maximum. Every angle short of the end keeps the single-precision product.
+    if (angle >= 290.0)
+        return qint64(std::trunc(range));
+    const float k = float(double(range) / 290.0);
+    const float product = k * float(angle);
+    return qint64(std::trunc(product));
 }
 
 qint64 VerticalDrag(qint64 backValue, qint64 dx, qint64 dy, qint64 max)

@@ -15,6 +15,9 @@ qint64 FindIndex(qint64 x, qint64 pitch);
 // about the pivot (c, c): the 290-degree sweep starts 35 degrees past straight down and spans
 // range (100 for a percent control). A pointer on the pivot gives 0.
 qint64 KnobOffset(qint64 x, qint64 y, qint64 c, float range);
+// The value offset for an angle 0-290 into the sweep: the angle times range / 290, the factor and
+// the product in single precision, the fraction cut off; the end of the sweep gives the range.
+qint64 KnobSweepOffset(double angle, float range);
 
 // The value a knob dragged vertically reaches from where it was pressed: up or right raises,
 // down or left lowers, by one unit per 15 pixels when max < 15, 2 below 60, else 1.

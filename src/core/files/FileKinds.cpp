@@ -271,6 +271,11 @@ bool holdsRecordTag(const Row &row, const QByteArray &payload)
 
 }  // namespace
 
+bool HoldsNoObject(const Row &row, const QByteArray &payload)
+{
+    return payload.isEmpty() || payload == unusedPayload(row);
+}
+
 NamedImage::WholeTags WholeFormTags(const Row &row)
 {
     switch (row.code) {

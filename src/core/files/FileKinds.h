@@ -93,6 +93,8 @@ void Put(VyxClass &store, const Row &row, int id, const QByteArray &image);
 void Put(VyxClass &store, const Row &row, int id, QByteArray &&image);
 // The record an unused ID is written as.
 QByteArray UnusedRecord(const Row &row, int id);
+// True when a record's payload holds no object: it is empty, or an unused ID's (UnusedRecord).
+bool HoldsNoObject(const Row &row, const QByteArray &payload);
 // What stands between a record's tags and their four-digit IDs.
 QByteArray Payload(const QByteArray &record);
 

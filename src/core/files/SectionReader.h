@@ -61,9 +61,10 @@ struct Salvaged
     QList<Record> records;  // in ascending ID order
     QStringList leftOut;
 };
-// Every whole record of the kind in the text from from on, wherever it stands and in any order,
-// each checked as the strict readers check it; with section, a text without the section's closing
-// tag is named as cut. Records of one ID twice are both left out.
+// Every whole record of the kind in the text from from on that holds an object, wherever it stands
+// and in any order, each checked as the strict readers check it; with section, a text without the
+// section's closing tag is named as cut. Records of one ID twice are both left out. A record that
+// holds no object (FileKinds::HoldsNoObject) is passed over: it is neither taken nor a repeat.
 Salvaged Salvage(const QByteArray &text, const FileKinds::Row &row, qsizetype from = 0, bool section = true);
 
 }  // namespace SectionReader

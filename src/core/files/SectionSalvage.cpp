@@ -76,10 +76,13 @@ Salvaged Salvage(const QByteArray &text, const FileKinds::Row &row, qsizetype fr
             s.leftOut << QStringLiteral("record %1 has an ID no object can have").arg(id);
             continue;
         }
-        // An empty payload is whole and holds nothing: it is no damage, and a repeat of its ID is
-        // one all the same.
-        FileKinds::Checked checked
-            = end == start ? FileKinds::Checked {} : FileKinds::Check(row, text.mid(start, end - start));
+        // A record that holds no object (an empty payload, an unused ID's record) is whole and
+        // gives the store nothing: it is no damage, and beside a record of the same ID it is no
+        // repeat, so a file reads as it would without it.
+        QByteArray payload = text.mid(start, end - start);
+        if (FileKinds::HoldsNoObject(row, payload))
+            continue;
+        FileKinds::Checked checked = FileKinds::Check(row, payload);
         if (!checked.damage.isEmpty()) {
             s.leftOut << QStringLiteral("record %1 is damaged: %2").arg(id).arg(checked.damage);
             continue;
@@ -98,7 +101,7 @@ Salvaged Salvage(const QByteArray &text, const FileKinds::Row &row, qsizetype fr
         spans.append({ pos, end });
         // An image the check proved is taken as it is; a record without one is read again.
         s.records.emplaceBack(
-            id, checked.image.isEmpty() ? text.mid(start, end - start) : QByteArray(), std::move(checked.image));
+            id, checked.image.isEmpty() ? std::move(payload) : QByteArray(), std::move(checked.image));
     }
     // A closer that ends no record is what is left of a record whose opener is gone.
     for (const qsizetype at : closers) {

@@ -115,15 +115,17 @@ QString shown(const QStringList &problems)
 
 // A data file the strict reader refused still holds the user's objects in its whole records: they
 // are taken, in whatever order they stand, and what is left out is named. The file is moved aside
-// so that no save writes over what could not be read. False when no record of it is whole (the
-// file is then refused as a whole).
+// so that no save writes over what could not be read. False when no whole record of it gives the
+// store an object (the file is then refused as a whole): a record that holds nothing, or one of an
+// ID the file does not keep, is as no record.
 bool salvage(VyxClass &store, const FileKinds::Row &row, const QString &path)
 {
     const QByteArray text = Orf_FileM_Module::Load_File(path);
     SectionReader::Salvaged s = SectionReader::Salvage(text, row);
-    if (s.records.isEmpty())
+    const int taken
+        = Load_Obj_from_File_Module::LoadTo_All(store, row.code, std::move(s.records), 1, row.lastId);
+    if (taken == 0)
         return false;
-    const int taken = Load_Obj_from_File_Module::LoadTo_All(store, row.code, std::move(s.records), 1, row.lastId);
     if (s.leftOut.isEmpty())
         return true;  // whole records only, out of order or among bytes of no record: nothing lost
     for (const QString &p : s.leftOut)

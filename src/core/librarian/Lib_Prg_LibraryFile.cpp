@@ -22,6 +22,7 @@ using LibraryRecords::Framed;
 using LibraryRecords::indexText;
 using LibraryRecords::kCloser;
 using LibraryRecords::kIndexDigits;
+using LibraryRecords::kOldCloser;
 using LibraryRecords::kOldOpener;
 using LibraryRecords::kOpener;
 using LibraryRecords::kTag;
@@ -262,14 +263,16 @@ void takeOtherForm(Records &own, const Records &other)
 }
 
 // Every record of a text as one reading: its own form's records and, where they leave records
-// out or the text holds the other form's opener at all, the other form's whole records too (a
+// out or the text holds a tag of the other form at all, the other form's whole records too (a
 // library may hold records of both forms, and one of them unread is a program lost at the next
-// save); every index missing is named.
+// save). A closer of the other form counts as well: it is what is left of a record whose opener
+// lost a byte, and must be named. Every index missing is named.
 Records readBothForms(const QByteArray &text)
 {
     const bool earlier = isEarlierForm(text);
     Records r = earlier ? cutEarlierRecords(text) : cutRecords(text);
-    if (leavesOut(r) || text.contains(earlier ? kOpener : kOldOpener))
+    if (leavesOut(r) || text.contains(earlier ? kOpener : kOldOpener)
+        || text.contains(earlier ? kCloser : kOldCloser))
         takeOtherForm(r, earlier ? cutRecords(text) : cutEarlierRecords(text));
     nameGaps(r);
     return r;

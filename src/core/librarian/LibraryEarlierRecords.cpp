@@ -7,8 +7,12 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <optional>
 
+#include "OverrunSpans.h"
+#include "app/FindTag.h"
 #include "app/Refusals.h"
+#include "model/ProgramRecordTags.h"
 
 namespace Lib_Prg_Module::LibraryRecords {
 
@@ -37,103 +41,56 @@ bool readEarlier(ObjProgramClass &program, const QByteArray &payload, int index,
     return false;
 }
 
-namespace {
-
-// Whether a payload holds a program; only tried out, so what it refuses is kept, not shown.
-bool holdsProgram(const QByteArray &text, qsizetype start, qsizetype close, QStringList &refused)
-{
-    Refusals::Held trial;
-    ObjProgramClass program;
-    // Tried for every closer of its index that may end a record: not copied for that.
-    program.U_Format_PRG(QByteArray::fromRawData(text.constData() + start, close - start));
-    refused = trial.Take();
-    return program.OK();
-}
-
-// An earlier-form record: its opener and the closer of its own index.
-struct Span
-{
-    qsizetype at;
-    qsizetype close;
-};
-
-// What the search for the earlier form's whole records found.
-struct Search
-{
-    QList<Span> records;  // in file order
-    // By opener: what the program between it and the first closer of its index refused, where
-    // that frame holds no whole record and was tried.
-    QHash<qsizetype, QString> refused;
-    // The openers in front of this position were never tried: the search had read enough.
-    qsizetype triedFrom = 0;
-    // By record: the openers of the records it runs over.
-    QHash<qsizetype, QList<qsizetype>> overrun;
-};
-
-// Every try hands the program reader a payload, and a crafted file of thousands of openers and
-// closers of one index, none around a program, would have it read the file thousands of times
-// over. The search stops after it has read so much: far more than any file, however damaged, that
-// a library was ever written to needs, since each of its records is tried about once. Even a
-// payload too short to read costs as much as a short program record.
-constexpr qsizetype kLeastTryCost = 100;
-
-qsizetype searchAllowance(const QByteArray &text)
-{
-    return 16 * text.size() + (qsizetype(1) << 20);
-}
-
-// Where a payload of the earlier form begins: behind its opener and index, or behind an opener
-// that has lost its index.
-qsizetype payloadStart(const QByteArray &text, qsizetype opener)
+qsizetype earlierPayloadStart(const QByteArray &text, qsizetype opener)
 {
     return opener + kTag + (DigitsAt(text, opener + kTag, kIndexDigits) >= 0 ? kIndexDigits : 0);
 }
 
-// The openers inside a span that begin records it runs over: an opener whose bytes up to the
-// span's closer hold a program is such a record, its own closer lost or its index damaged, and so
-// is one whose bytes up to the next such opener do. Found from the closer back, nearest it first.
-// An opener that is text of a program (a name that spells it) frames none. `own` tells whether the
-// span's bytes in front of them still hold a program, which is then the span's own.
-struct Overrun
-{
-    QList<qsizetype> openers;
-    bool own = true;
-    bool untried = false;  // the allowance ran out first
-};
+namespace {
 
-Overrun overrunOpeners(
-    const QByteArray &text, const Tags &t, qsizetype i, qsizetype close, qsizetype &allowance)
+// The tries of a span that holds no other opener of the form, with the program reader: it reads
+// only bytes of its own, and no two such spans overlap, so all of them together read the file
+// once. Every record framed by its own tags whose program spells none of the form's openers is
+// one of them. A payload that holds neither tag a program begins with (the whole form's image
+// opener, the segmented form's common opener) holds none, which is told without a read.
+class AloneTries
 {
-    Overrun o;
-    const auto tried = [&](qsizetype start, qsizetype end) {
-        if (allowance <= 0) {
-            o.untried = true;
-            return false;
-        }
-        allowance -= std::max<qsizetype>(end - start, kLeastTryCost);
-        QStringList refused;
-        return holdsProgram(text, start, end, refused);
-    };
-    qsizetype end = close;
-    for (qsizetype j = placeFrom(t.openers, close) - 1; j > i && !o.untried; --j) {
-        const qsizetype start = payloadStart(text, t.openers[j]);
-        // An opener that overlaps the closer ("<VyxPrgLib>") frames nothing.
-        if (start < end && tried(start, end)) {
-            o.openers << t.openers[j];
-            end = t.openers[j];
-        }
+public:
+    explicit AloneTries(const QByteArray &text)
+        : text_(text)
+    {
+        for (const QByteArrayView tag : { ProgramRecordTags::kWholeOpener, ProgramRecordTags::kCommonOpener })
+            for (qsizetype at = FindTag(text, tag); at >= 0; at = FindTag(text, tag, at + 1))
+                programOpeners_.append(at);
+        std::sort(programOpeners_.begin(), programOpeners_.end());
     }
-    const qsizetype own = payloadStart(text, t.openers[i]);
-    if (!o.openers.isEmpty() && !o.untried)
-        o.own = own < end && tried(own, end);
-    return o;
-}
+
+    // Whether a payload holds a program; only tried out, so what it refuses is kept, not shown.
+    bool holds(qsizetype start, qsizetype end, QStringList &refused) const
+    {
+        refused.clear();
+        const qsizetype first = firstFrom(programOpeners_, start);
+        if (first < 0 || first + kTag > end)
+            return false;
+        Refusals::Held trial;
+        ObjProgramClass program;
+        program.U_Format_PRG(QByteArray::fromRawData(text_.constData() + start, end - start));
+        refused = trial.Take();
+        return program.OK();
+    }
+
+private:
+    const QByteArray &text_;
+    QList<qsizetype> programOpeners_;  // in file order
+};
 
 QString runsInto(int index, qsizetype pos, qsizetype inner)
 {
     return notClosed(index, pos)
         + QStringLiteral(": its closing tag ends the record at byte %1").arg(inner + 1);
 }
+
+}  // namespace
 
 // The earlier form's whole records in file order: each runs from an opener to a closer of its own
 // index with a program between. Its payload is a program record that may hold the form's tags, so
@@ -143,14 +100,21 @@ QString runsInto(int index, qsizetype pos, qsizetype inner)
 // that record's payload), and neither is a span that holds an opener framing a program up to the
 // span's closer. Chosen from the back of the file, every record is known before any span in front
 // of it is tried, so no whole record is ever passed over, whatever damage lies around it.
-Search wholeEarlierRecords(const QByteArray &text, const Tags &t)
+//
+// The openers inside a span that begin records it runs over are found from its closer back: the
+// nearest one whose bytes up to the closer hold a program is such a record, its own closer lost or
+// its index damaged, and so is the nearest one in front of that whose bytes up to that one's opener
+// hold a program, and so on. An opener that is text of a program (a name that spells it) frames
+// none. The span is a record where its bytes in front of the last of them still hold a program,
+// its own: that is, where the span's opener is the next in that row.
+EarlierSearch searchEarlierRecords(const QByteArray &text, const Tags &t)
 {
-    Search s;
+    EarlierSearch s;
+    const AloneTries tries(text);
+    std::optional<OverrunSpans> overrun;
     QList<Span> &records = s.records;  // from the back until the end
-    qsizetype allowance = searchAllowance(text);
-    for (qsizetype i = t.openers.size() - 1; i >= 0 && allowance > 0; --i) {
+    for (qsizetype i = t.openers.size() - 1; i >= 0; --i) {
         const qsizetype at = t.openers[i];
-        s.triedFrom = at;
         const int index = DigitsAt(text, at + kTag, kIndexDigits);
         if (index < 0)
             continue;
@@ -165,42 +129,82 @@ Search wholeEarlierRecords(const QByteArray &text, const Tags &t)
         if (first >= closers.size() || closers[first] >= whole)
             continue;
         const qsizetype close = closers[first];
-        // Even a payload too short to read costs a try.
-        allowance -= std::max<qsizetype>(close - start, kLeastTryCost);
-        QStringList refused;
-        if (!holdsProgram(text, start, close, refused)) {
-            s.refused.insert(at, noProgram(index, refused));
+        // A span alone among the openers holds no record but its own, and no record found behind
+        // it can begin inside it: it is a record when it holds a program.
+        if (i + 1 >= t.openers.size() || earlierPayloadStart(text, t.openers[i + 1]) >= close) {
+            QStringList refused;
+            if (tries.holds(start, close, refused))
+                records.append({ at, close });
+            else
+                s.refused.insert(at, noProgram(index, refused));
             continue;
         }
-        const Overrun o = overrunOpeners(text, t, i, close, allowance);
-        if (o.untried)
-            s.triedFrom = at + 1;
-        else if (o.own) {
+        if (!overrun)
+            overrun.emplace(text, t);
+        if (!overrun->holds(start, close)) {
+            s.refused.insert(at, noProgram(index, overrun->refused(start, close)));
+            continue;
+        }
+        const qsizetype inner = overrun->nearestHolding(close);
+        if (inner <= i) {
             records.append({ at, close });
-            if (!o.openers.isEmpty())
-                s.overrun.insert(at, o.openers);
-        } else
-            s.refused.insert(at, runsInto(index, at, o.openers.last()));
+            continue;
+        }
+        const qsizetype last = overrun->lastBehind(inner, i);
+        if (overrun->inFront(last) != i) {
+            s.refused.insert(at, runsInto(index, at, t.openers[last]));
+            continue;
+        }
+        records.append({ at, close });
+        QList<qsizetype> &inside = s.overrun[at];
+        for (qsizetype j = inner; j > i; j = overrun->inFront(j))
+            inside << t.openers[j];
     }
     std::reverse(records.begin(), records.end());
     return s;
 }
 
-// The record whose payload holds a position, or -1; with `orClose`, also the one it closes.
-qsizetype recordHolding(const QList<Span> &records, qsizetype position, bool orClose = false)
+namespace {
+
+// The record whose payload holds a position, or -1.
+qsizetype recordHolding(const QList<Span> &records, qsizetype position)
 {
     const auto after = std::upper_bound(
         records.cbegin(), records.cend(), position, [](qsizetype p, const Span &s) { return p < s.at; });
-    return after != records.cbegin()
-            && (position < std::prev(after)->close || (orClose && position == std::prev(after)->close))
+    return after != records.cbegin() && position < std::prev(after)->close
         ? std::prev(after) - records.cbegin()
         : -1;
 }
 
+// The closers that records left out are known to end at, and the spans that frame no program
+// with nothing whole inside: every closer inside them is text of what they hold. Kept as spans
+// and laid over the closers once, since one closer may lie inside thousands of them.
+struct Framing
+{
+    QSet<qsizetype> closers;
+    QList<Span> spans;
+
+    void add(qsizetype closer) { closers << closer; }
+    void addSpan(qsizetype from, qsizetype to) { spans.append({ from, to }); }
+    // The closers of a text that lie inside a span, from its start up to and with its end.
+    void layOver(const QList<qsizetype> &all)
+    {
+        std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.at < b.at; });
+        qsizetype k = 0;
+        qsizetype reach = -1;  // the furthest end of the spans begun so far
+        for (const qsizetype at : all) {
+            while (k < spans.size() && spans[k].at <= at)
+                reach = std::max(reach, spans[k++].close);
+            if (at <= reach)
+                closers << at;
+        }
+    }
+};
+
 // Why an opener outside every whole record begins none, as a problem; `next` is the first whole
-// record behind it. The closers its record is known to end at are put in `framing`.
-void nameDamaged(Records &r, const QByteArray &text, const Tags &t, const Search &s, qsizetype i,
-    qsizetype next, QSet<qsizetype> &framing)
+// record behind it. What its record is known to end at goes into `framing`.
+void nameDamaged(Records &r, const QByteArray &text, const Tags &t, const EarlierSearch &s, qsizetype i,
+    qsizetype next, Framing &framing)
 {
     const QList<Span> &records = s.records;
     const qsizetype pos = t.openers[i];
@@ -208,15 +212,7 @@ void nameDamaged(Records &r, const QByteArray &text, const Tags &t, const Search
     const int index = DigitsAt(text, pos + kTag, kIndexDigits);
     if (index < 0) {
         r.leaveOut(noIndex(pos), pos);
-        framing << closerOfUnindexed(t, pos);
-        return;
-    }
-    if (pos < s.triedFrom) {
-        r.leaveOut(QStringLiteral("record %1 at byte %2 was left unread: the file is too damaged to "
-                                  "search it whole")
-                       .arg(indexText(index))
-                       .arg(pos + 1),
-            pos, { index });
+        framing.add(closerOfUnindexed(t, pos));
         return;
     }
     const qsizetype own = firstFrom(t.closersOf.value(index), start);
@@ -232,8 +228,7 @@ void nameDamaged(Records &r, const QByteArray &text, const Tags &t, const Search
         // Framed by its own tags with nothing whole inside: what it holds is no program of its
         // own, as the search found, and every closer inside is its text.
         r.leaveOut(s.refused.value(pos, noProgram(index, {})), pos, { index });
-        for (qsizetype k = placeFrom(t.closers, start); k < t.closers.size() && t.closers[k] <= own; ++k)
-            framing << t.closers[k];
+        framing.addSpan(start, own);
         return;
     }
     const qsizetype following = i + 1 < t.openers.size() ? t.openers[i + 1] : -1;
@@ -241,7 +236,7 @@ void nameDamaged(Records &r, const QByteArray &text, const Tags &t, const Search
     if (close >= 0 && (following < 0 || following > close)) {
         // No opener between: the closer ends this record, its index damaged.
         const int closed = DigitsAt(text, close + kTag, kIndexDigits);
-        framing << close;
+        framing.add(close);
         r.leaveOut(endsWithAnothersCloser(index, pos, closed), pos, { index, closed });
         return;
     }
@@ -270,11 +265,11 @@ void nameOverrun(Records &r, const QByteArray &text, qsizetype inner, qsizetype 
 Records cutEarlierRecords(const QByteArray &text)
 {
     const Tags t = tagsOf(text, kOldOpener, kOldCloser);
-    const Search s = wholeEarlierRecords(text, t);
+    const EarlierSearch s = searchEarlierRecords(text, t);
     const QList<Span> &records = s.records;
     Records r;
     QList<LongIndex> longIndexes;
-    QSet<qsizetype> framing;
+    Framing framing;
     qsizetype next = 0;
     for (qsizetype i = 0; i < t.openers.size(); ++i) {
         const qsizetype pos = t.openers[i];
@@ -289,10 +284,10 @@ Records cutEarlierRecords(const QByteArray &text)
         }
         nameDamaged(r, text, t, s, i, next, framing);
     }
-    for (const qsizetype at : t.closers)
-        if (recordHolding(records, at, true) >= 0)
-            framing << at;
-    nameUnopened(r, text, t, framing);
+    for (const Span &record : records)
+        framing.addSpan(record.at, record.close);
+    framing.layOver(t.closers);
+    nameUnopened(r, text, t, framing.closers);
     settleLongIndexes(r, longIndexes);
     return r;
 }

@@ -64,17 +64,6 @@ qsizetype firstFrom(const QList<qsizetype> &positions, qsizetype from)
     return place < positions.size() ? positions[place] : -1;
 }
 
-namespace {
-
-// The last tag position before one, or -1.
-qsizetype lastBefore(const QList<qsizetype> &positions, qsizetype before)
-{
-    const qsizetype place = placeFrom(positions, before);
-    return place > 0 ? positions[place - 1] : -1;
-}
-
-}  // namespace
-
 // The closer that ends a record whose opener has no index: the first closer behind it, when no
 // opener stands between; -1 when there is none.
 qsizetype closerOfUnindexed(const Tags &t, qsizetype pos)
@@ -239,11 +228,14 @@ Records cutRecords(const QByteArray &text)
         }
         const int closed = close < 0 ? -1 : DigitsAt(text, close + kTag, kIndexDigits);
         if (close >= 0 && closed != index) {
-            // The record closed here may begin inside: then only this one lost its closer.
-            const qsizetype next = lastBefore(t.openersOf.value(closed), close);
-            if (next >= start) {
+            // The record closed here may begin inside, and so may others that lost their closers
+            // or their indexes: then this one lost its closer. The writer puts no opener in an
+            // image, so the reading goes on at the first opener inside, and every record begun
+            // there is read or named.
+            const qsizetype inner = firstFrom(t.openers, start);
+            if (inner >= 0 && inner < close) {
                 r.leaveOut(notClosed(index, pos), pos, { index });
-                pos = next;
+                pos = inner;
                 continue;
             }
             framing << close;

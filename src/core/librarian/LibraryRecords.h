@@ -99,6 +99,28 @@ QString noIndex(qsizetype pos);
 QString notClosed(int index, qsizetype pos);
 QString endsWithAnothersCloser(int index, qsizetype pos, int closed);
 
+// Where a payload of the earlier form begins: behind its opener and index, or behind an opener
+// that has lost its index.
+qsizetype earlierPayloadStart(const QByteArray &text, qsizetype opener);
+
+// An earlier-form record: its opener and the closer of its own index.
+struct Span
+{
+    qsizetype at;
+    qsizetype close;
+};
+
+// What the search for the earlier form's whole records finds: the records, in file order; by
+// opener, why the span from it to the first closer of its index is none, where that span was tried;
+// and by record, the openers of the records it runs over.
+struct EarlierSearch
+{
+    QList<Span> records;
+    QHash<qsizetype, QString> refused;
+    QHash<qsizetype, QList<qsizetype>> overrun;
+};
+EarlierSearch searchEarlierRecords(const QByteArray &text, const Tags &t);
+
 // The two forms' cuts of a whole text.
 Records cutRecords(const QByteArray &text);
 Records cutEarlierRecords(const QByteArray &text);

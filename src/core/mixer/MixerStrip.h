@@ -65,8 +65,8 @@ int MoveSlider(qint64 v);
 // The slider value for a pointer y pixels below the slider's top; not clamped.
 qint64 GetValueV(int y);
 // The value text of a knob or the slider by its caption kind; sendType is the send's unit (the
-// send knobs show a percentage when it is not 0). A kind outside 0-4 gives a null string (the
-// caption stays as it was).
+// send knobs show a percentage when it is not 0). A kind outside 0-4 gives the empty text; no
+// control of the strip is captioned by such a kind.
 QString CaptionText(int captionKind, qint64 v, qint64 sendType = 0);
 
 }  // namespace MixerStrip

@@ -156,7 +156,11 @@ public:
     // layer keep what they held, since the program does not use them. Bring_Program_Obj returns
     // the last layer index loaded (-1 for none), which the program window's layer strip shows.
     int Bring_Program_Obj(int channel, qint64 id) const;
-    void Mod_Program_Obj(int channel, qint64 id) const { Bring_Program_Obj(channel, id); }
+    // Loads the name, the common block and the layers the program plays (for an organ program its
+    // organ block and layer 0) and nothing else: the info pages, the virtual parameter table, the
+    // arpeggiator and pad blocks, and a normal program's organ block stay as the buffer held them.
+    // The id is not used.
+    void Mod_Program_Obj(int channel, qint64 id) const;
     // The image of a channel's edit buffer, read back from the buffer's own file record.
     void Convert(VyxProgClass &buffer);
 
@@ -198,7 +202,8 @@ public:
     // of: a tag standing among them, blanked, makes another program. From `textTo` to `closerAt` lie
     // bytes it passes over (behind the length of a segment whose closer stands further on). The
     // rest of a place (a section's tags, or bytes that only decide where a section is looked for,
-    // such as a damaged image's counts) may change the program or not: only reading it without
+    // such as a damaged image's counts, or the opener of a section looked for and not cut and the
+    // closer in front of it that ended it) may change the program or not: only reading it without
     // them tells. Bytes outside every place change nothing the read takes, whatever they spell
     // (those between the sections and behind them). None when the record holds no program.
     struct TextPlace
@@ -206,9 +211,20 @@ public:
         qsizetype from, textFrom, textTo, closerAt, to;
     };
     static QList<TextPlace> ProgramText_PRG(const QByteArray &record);
+    // The program a segmented record is read into: the template program (a blank one where the
+    // template holds no whole layer) cut down to its first layer.
+    static ObjProgramClass ReadingStart();
+    // What the segments' imports tell as they refuse a block that unpacks to `bytes` bytes: the
+    // organ's, layer n's, and the info pages' and table's (whose own counts call for `counted`).
+    static QString OrganRefusal(qint64 bytes);
+    static QString LayerRefusal(qint64 n, qint64 bytes);
+    static QString InfoRefusal(qint64 counted, qint64 bytes);
+    static QString TableRefusal(qint64 counted, qint64 bytes);
     QByteArray Format_LIB(qint64 entry) const;
 
 private:
+    // Puts the layers the program plays into the buffer and shows them; the last index loaded.
+    int loadLayers(VyxProgClass &buffer, int channel) const;
     void readRecord(const QByteArray &record, QList<TextPlace> *places);
     qint64 layerByte(qint64 n, qint64 offset) const;
     bool replaceSegment(qint64 offset, qint64 oldLength, const QByteArray &segment, const char *what);

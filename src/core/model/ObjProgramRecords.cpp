@@ -6,6 +6,7 @@
 #include "ImageBytes.h"
 #include "MIDI_codec_Module.h"
 #include "NamedImage.h"
+#include "ProgramRecordTags.h"
 #include "ProgramSegmentRules.h"
 #include "VyxClass.h"
 #include "VyxProgClass.h"
@@ -25,15 +26,17 @@ using Vyx_File_Module::kPackedOrganLength;
 
 namespace {
 
-constexpr qint64 kShortestRecord = 100;
-constexpr qint64 kShortestCommonSection = 100;
+using namespace ProgramRecordTags;
 
 QByteArray digits(qint64 value, int width)
 {
     return QByteArray::number(value).rightJustified(width, '0');
 }
 
-QByteArray layerTag(const char *tag, qint64 k) { return QByteArray(tag) + digits(k, 3); }
+QByteArray layerTag(QByteArrayView tag, qint64 k)
+{
+    return tag.toByteArray() + digits(k, 3);
+}
 
 using TextPlace = ObjProgramClass::TextPlace;
 
@@ -75,16 +78,13 @@ QByteArray layerSection(
     const QByteArray &record, qint64 k, qsizetype *behind = nullptr, TextPlace *place = nullptr)
 {
     return sectionOfLength(
-        layerTag("Layer*Dat>", k), layerTag("<Layer*Dat", k), record, kPackedLayerLength, behind, place);
+        layerTag(kLayerOpener, k), layerTag(kLayerCloser, k), record, kPackedLayerLength, behind, place);
 }
 
 QByteArray organSection(const QByteArray &record, qsizetype *behind = nullptr, TextPlace *place = nullptr)
 {
-    return sectionOfLength("Qrn**Data>000", "<Qrn**Data000", record, kPackedOrganLength, behind, place);
+    return sectionOfLength(kOrganOpener, kOrganCloser, record, kPackedOrganLength, behind, place);
 }
-
-constexpr QByteArrayView kCommonOpener("Prog*Comm>");
-constexpr QByteArrayView kCommonCloser("<Prog*Comm");
 
 QByteArray commonSection(const QByteArray &record, qsizetype *behind = nullptr, TextPlace *place = nullptr)
 {
@@ -104,12 +104,38 @@ QByteArray sectionOfForm(QByteArrayView open, QByteArrayView close, const QByteA
 
 QByteArray infoSection(const QByteArray &record, qsizetype *behind, TextPlace *place = nullptr)
 {
-    return sectionOfForm("<InfoPages", "InfoPages>", record, *behind, behind, place);
+    return sectionOfForm(kInfoOpener, kInfoCloser, record, *behind, behind, place);
 }
 
 QByteArray tableSection(const QByteArray &record, qsizetype behind, TextPlace *place = nullptr)
 {
-    return sectionOfForm("<VirParTab", "VirParTab>", record, behind, nullptr, place);
+    return sectionOfForm(kTableOpener, kTableCloser, record, behind, nullptr, place);
+}
+
+// A section looked for from `from` and not cut: the first opener from there and a closer standing
+// before that opener's end (the first from `closeFrom`, which ended the section before it began)
+// decided it, and blanked, either may let the section be cut. Where they stand, the program may
+// change or not, as for a section's tags.
+void notCut(QList<TextPlace> &places, QByteArrayView open, QByteArrayView close, const QByteArray &record,
+    qsizetype from, qsizetype closeFrom)
+{
+    const qsizetype start = FindTag(record, open, from);
+    if (start < 0)
+        return;
+    const qsizetype body = start + open.size();
+    places.append({ start, start, start, start, body });
+    if (const qsizetype stray = FindTag(record, close, closeFrom); stray >= 0 && stray < body)
+        places.append({ stray, stray, stray, stray, stray + close.size() });
+}
+
+// The same for a section looked for behind the others and then, where none was cut there, from
+// the start.
+void notCutBehind(QList<TextPlace> &places, QByteArrayView open, QByteArrayView close,
+    const QByteArray &record, qsizetype from)
+{
+    notCut(places, open, close, record, from, qMax<qsizetype>(from, kCloserFrom));
+    if (from > 0)
+        notCut(places, open, close, record, 0, kCloserFrom);
 }
 
 // The segment inside a transfer-form section, when its own counts agree with its length.
@@ -128,20 +154,14 @@ bool anyLayerReads(const QByteArray &record, qint64 layers)
     return false;
 }
 
-// The whole form's tags inside the record's own.
-constexpr QByteArrayView kWholeOpener("Prog_Dat*>");
-constexpr QByteArrayView kWholeCloser("<Prog_Dat*");
-
 // Where the whole form's opener stands: right behind the record's opener and ID when they stand
 // at the start or behind the 21 bytes heading a clipboard entry (whose name may spell it), else at
 // its first place.
 qsizetype wholeOpenerAt(QByteArrayView record)
 {
-    constexpr QByteArrayView recordOpener("Prog*Dat*>");
-    constexpr qsizetype latestOuter = 21;
-    const qsizetype outer
-        = FindTag(record.first(qMin(record.size(), latestOuter + recordOpener.size())), recordOpener, 0);
-    const qsizetype inner = outer + recordOpener.size() + 4;
+    const qsizetype outer = FindTag(
+        record.first(qMin(record.size(), kLatestRecordOpener + kRecordOpener.size())), kRecordOpener, 0);
+    const qsizetype inner = outer + kRecordOpener.size() + 4;
     if (outer >= 0 && inner <= record.size() && record.sliced(inner).startsWith(kWholeOpener))
         return inner;
     return FindTag(record, kWholeOpener, 0);
@@ -208,6 +228,17 @@ bool ObjProgramClass::IsWholeForm_PRG(QByteArrayView record)
     return common < 0 || closer > record.size() || !record.sliced(closer).startsWith(kCommonCloser);
 }
 
+ObjProgramClass ObjProgramClass::ReadingStart()
+{
+    ObjProgramClass work;
+    work.NEW_Program();
+    if (work.FUN_Layer_Count() < 1 || work.OF_PAD() + work.Len_PAD() > work.DATA.size())
+        work.DATA = blankTemplate();
+    while (work.FUN_Layer_Count() > 1)
+        work.Layer_Delete(work.FUN_Layer_Count() - 1);
+    return work;
+}
+
 void ObjProgramClass::U_Format_PRG(const QByteArray &record)
 {
     readRecord(record, nullptr);
@@ -247,7 +278,7 @@ void ObjProgramClass::readRecord(const QByteArray &record, QList<TextPlace> *pla
         // the image's own counts give too: a name or an info text may spell it earlier.
         const qsizetype whole = wholeOpenerAt(record);
         const qsizetype body = whole + kWholeOpener.size();
-        const qsizetype first = FindTag(record, kWholeCloser, 14);
+        const qsizetype first = FindTag(record, kWholeCloser, kCloserFrom);
         QList<qint64> counts;
         const qsizetype formEnd
             = body + FormLength_PRG(QByteArrayView(record).sliced(body), places ? &counts : nullptr);
@@ -290,19 +321,12 @@ void ObjProgramClass::readRecord(const QByteArray &record, QList<TextPlace> *pla
     }
     note(true);
 
-    // Built aside and taken over only when complete, so a bad record never leaves half a program.
-    ObjProgramClass work;
-    work.NEW_Program();
-    if (work.FUN_Layer_Count() < 1 || work.OF_PAD() + work.Len_PAD() > work.DATA.size())
-        work.DATA = blankTemplate();
-    const qint64 templateLayers = work.FUN_Layer_Count();
+    // Built aside and taken over only when complete, so a bad record never leaves half a program:
+    // the template's layer 0, then one layer per section.
+    ObjProgramClass work = ReadingStart();
     work.IMPORT_Common(common);
     const qint64 layers = qMin<qint64>(work.FUN_Layer_Count(), kMaxLayers);
-
-    // Down to the template's layer 0, then one layer per section.
-    work.Change_Layer_Count(templateLayers);
-    while (work.FUN_Layer_Count() > 1)
-        work.Layer_Delete(work.FUN_Layer_Count() - 1);
+    work.Change_Layer_Count(1);
 
     // A record that counts layers and holds none that reads has no program in it: rebuilt, it
     // would be the template's layers under the record's name, taken and written back as its own.
@@ -317,12 +341,16 @@ void ObjProgramClass::readRecord(const QByteArray &record, QList<TextPlace> *pla
     const QByteArray organ = organSection(record, &behind, cut);
     if (!organ.isEmpty())
         work.IMPORT_Qrn(organ);
+    else if (places)
+        notCut(*places, kOrganOpener, kOrganCloser, record, 0, kCloserFrom);
     note(!organ.isEmpty() && taken(told));
     for (qint64 i = 0; i < layers; ++i) {
         if (i > 0)
             work.Layer_Insert(i);
         told = Refusals::Told();
         const QByteArray section = layerSection(record, i, &behind, cut);
+        if (places && section.isEmpty())
+            notCut(*places, layerTag(kLayerOpener, i), layerTag(kLayerCloser, i), record, 0, kCloserFrom);
         if (i > 0 && section.isEmpty())
             Diagnostics::log(QStringLiteral("program record lacks layer %1; it keeps a copy of layer 1").arg(i + 1));
         else
@@ -338,13 +366,18 @@ void ObjProgramClass::readRecord(const QByteArray &record, QList<TextPlace> *pla
     // without them, the program would carry the template's under the record's name, and be
     // written back so.
     told = Refusals::Told();
+    const qsizetype infoFrom = behind;
     const QByteArray info = infoSection(record, &behind, cut);
     if (!info.isEmpty())
         work.IMPORT_Info(info);
+    else if (places)
+        notCutBehind(*places, kInfoOpener, kInfoCloser, record, infoFrom);
     note(!info.isEmpty());
     const QByteArray table = tableSection(record, behind, cut);
     if (!table.isEmpty())
         work.IMPORT_VirPar(table);
+    else if (places)
+        notCutBehind(*places, kTableOpener, kTableCloser, record, behind);
     note(!table.isEmpty());
     if (Refusals::Told() != told) {
         Diagnostics::log(QStringLiteral("program record refused: its info pages or table do not read"));

@@ -82,7 +82,7 @@ void ObjProgramClass::SET_Qrn(const QByteArray &block)
     if (!OK())
         return;
     if (!overwrite(DATA, kQrnOffset, block, kQrnLength)) {
-        refused(QStringLiteral("organ segment of %1 bytes refused: too short for the program").arg(block.size()));
+        refused(OrganRefusal(block.size()));
         return;
     }
     Stamp_Version_Qrn();
@@ -95,9 +95,7 @@ void ObjProgramClass::SET_Layer(qint64 n, const QByteArray &block)
     // Only an existing layer is overwritten: past the last layer lie the info pages and the
     // segments after them, which a layer write would corrupt.
     if (n < 0 || n >= FUN_Layer_Count() || !overwrite(DATA, OF_Layer(n), block, kLayerLength)) {
-        refused(QStringLiteral("layer %1 of %2 bytes refused: the program has no such layer or the data is short")
-                   .arg(n + 1)
-                   .arg(block.size()));
+        refused(LayerRefusal(n, block.size()));
         return;
     }
     Stamp_Version_Layer(n);
@@ -144,40 +142,64 @@ constexpr char kInfoCounts[] = "info pages refused: their counts call for %1 byt
 constexpr char kTableShort[] = "virtual parameter table of %1 bytes refused: too short to hold its counts";
 constexpr char kTableCounts[] = "virtual parameter table refused: its counts call for %1 bytes, it holds %2";
 
+QString transferRefusal(const char *tooShort, const char *refusal, qint64 counted, qint64 bytes)
+{
+    return bytes < 4 ? QString::fromLatin1(tooShort).arg(bytes)
+                     : QString::fromLatin1(refusal).arg(counted).arg(bytes);
+}
+
+using LengthRule = qint64 (*)(const QByteArray &, qint64);
+using Refusal = QString (*)(qint64 counted, qint64 bytes);
+
 // Whether a segment's own counts give the length it arrived with, told when they do not: a block
 // too short to hold its counts, or one they disagree with, would shift every later segment once
 // spliced in.
-bool readsWhole(const QByteArray &segment, qint64 (*lengthRule)(const QByteArray &, qint64),
-    const char *tooShort, const char *refusal)
+bool readsWhole(const QByteArray &segment, LengthRule lengthRule, Refusal refusal)
 {
-    if (segment.size() < 4) {
-        refused(QString::fromLatin1(tooShort).arg(segment.size()));
-        return false;
-    }
-    if (lengthRule(segment, 0) != segment.size()) {
-        refused(QString::fromLatin1(refusal).arg(lengthRule(segment, 0)).arg(segment.size()));
-        return false;
-    }
-    return true;
+    const qint64 counted = segment.size() < 4 ? 0 : lengthRule(segment, 0);
+    if (segment.size() >= 4 && counted == segment.size())
+        return true;
+    refused(refusal(counted, segment.size()));
+    return false;
 }
 
 // The segment a transfer form carries behind its four head bytes, which are dropped unread; a
 // null block when it does not read whole.
-QByteArray carriedSegment(const QByteArray &transfer, qint64 (*lengthRule)(const QByteArray &, qint64),
-    const char *tooShort, const char *refusal)
+QByteArray carriedSegment(const QByteArray &transfer, LengthRule lengthRule, Refusal refusal)
 {
     const QByteArray segment = Data_Unpack(transfer).mid(4);
-    return readsWhole(segment, lengthRule, tooShort, refusal) ? segment : QByteArray();
+    return readsWhole(segment, lengthRule, refusal) ? segment : QByteArray();
 }
 
 }  // namespace
+
+QString ObjProgramClass::OrganRefusal(qint64 bytes)
+{
+    return QStringLiteral("organ segment of %1 bytes refused: too short for the program").arg(bytes);
+}
+
+QString ObjProgramClass::LayerRefusal(qint64 n, qint64 bytes)
+{
+    return QStringLiteral("layer %1 of %2 bytes refused: the program has no such layer or the data is short")
+        .arg(n + 1)
+        .arg(bytes);
+}
+
+QString ObjProgramClass::InfoRefusal(qint64 counted, qint64 bytes)
+{
+    return transferRefusal(kInfoShort, kInfoCounts, counted, bytes);
+}
+
+QString ObjProgramClass::TableRefusal(qint64 counted, qint64 bytes)
+{
+    return transferRefusal(kTableShort, kTableCounts, counted, bytes);
+}
 
 void ObjProgramClass::IMPORT_Info(const QByteArray &block)
 {
     if (DATA.size() < OF_Info())
         return;
-    const QByteArray segment
-        = carriedSegment(block, ProgramSegmentRules::infoLength, kInfoShort, kInfoCounts);
+    const QByteArray segment = carriedSegment(block, ProgramSegmentRules::infoLength, InfoRefusal);
     if (segment.isNull())
         return;
     if (replaceSegment(OF_Info(), Len_Info(), segment, "info pages refused"))
@@ -188,8 +210,7 @@ void ObjProgramClass::IMPORT_VirPar(const QByteArray &block)
 {
     if (DATA.size() < OF_VPS())
         return;
-    const QByteArray segment
-        = carriedSegment(block, ProgramSegmentRules::tableLength, kTableShort, kTableCounts);
+    const QByteArray segment = carriedSegment(block, ProgramSegmentRules::tableLength, TableRefusal);
     if (!segment.isNull())
         replaceSegment(OF_VPS(), Len_VPS(), segment, "virtual parameter table refused");
 }
@@ -198,7 +219,7 @@ void ObjProgramClass::SET_Info(const QByteArray &segment)
 {
     if (DATA.size() < OF_Info())
         return;
-    if (!readsWhole(segment, ProgramSegmentRules::infoLength, kInfoShort, kInfoCounts))
+    if (!readsWhole(segment, ProgramSegmentRules::infoLength, InfoRefusal))
         return;
     if (replaceSegment(OF_Info(), Len_Info(), segment, "info pages refused"))
         Stamp_Version_Info();

@@ -6,41 +6,33 @@ namespace ProgramSegmentRules {
 
 namespace {
 
-int byteAt(const QByteArray &bytes, qint64 i, QList<qint64> *reads)
+struct ArrayBytes
 {
-    if (reads)
-        reads->append(i);
-    return ImageBytes::at(bytes, i);
-}
+    const QByteArray &bytes;
+    qint64 size() const { return bytes.size(); }
+    int at(qint64 i) const { return ImageBytes::at(bytes, i); }
+};
 
 }  // namespace
 
 qint64 infoLength(const QByteArray &bytes, qint64 start)
 {
-    return infoLength(bytes, start, nullptr);
+    return infoLengthOf(ArrayBytes { bytes }, start);
 }
 
 qint64 tableLength(const QByteArray &bytes, qint64 start)
 {
-    return tableLength(bytes, start, nullptr);
+    return tableLengthOf(ArrayBytes { bytes }, start);
 }
 
 qint64 infoLength(const QByteArray &bytes, qint64 start, QList<qint64> *reads)
 {
-    const int pages = byteAt(bytes, start + 3, reads);
-    if (pages == 0)
-        return 4;
-    qint64 k = 3;
-    for (int p = 0; p < pages; ++p)
-        k = k + 8 + byteAt(bytes, start + k + 8, reads);
-    return k + 1;
+    return infoLengthOf(ArrayBytes { bytes }, start, reads);
 }
 
 qint64 tableLength(const QByteArray &bytes, qint64 start, QList<qint64> *reads)
 {
-    if (reads)
-        *reads << start + 2 << start + 3;
-    return 4 * ImageBytes::word(bytes, start + 2) + 4;
+    return tableLengthOf(ArrayBytes { bytes }, start, reads);
 }
 
 }  // namespace ProgramSegmentRules

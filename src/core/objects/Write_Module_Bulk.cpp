@@ -186,8 +186,8 @@ void spoolProgramWithUses(BulkRun &run, VyxClass &store, qint64 id)
     if (!p || !p->OK())
         return;
     spoolProgram(run, store, id);
-    // The program's chains come in the chain kind's whole range, as the chain sends use it, so no
-    // chain the store can hold is left behind by its program.
+    // The program's chains are the ones it lists, 1-2560 only: a chain above 2560 is not taken
+    // along, though the store holds chains up to 7000 and the chain sends reach them all.
     for (qint64 chain : p->Get_ObjDep_PrgFX()) {
         spoolChain(run, store, chain);
         BulkRun::yield();

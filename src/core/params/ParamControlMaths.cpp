@@ -8,10 +8,16 @@ namespace {
 
 // Travel of a slider in pixels; a strip too short for its cap still gets one pixel, so the
 // scale never divides by zero.
-qint64 Travel(qint64 zone) { return zone - 43 > 0 ? zone - 43 : 1; }
+qint64 Travel(qint64 zone)
+{
+    return zone - 43 > 0 ? zone - 43 : 1;
+}
 
 // A real truncated to a 32-bit integer, as the caption positions have always been computed.
-qint64 T32(double x) { return qint64(qint32(std::trunc(x))); }
+qint64 T32(double x)
+{
+    return qint64(qint32(std::trunc(x)));
+}
 
 }  // namespace
 
@@ -49,7 +55,7 @@ RangeGeometry SetMinMax(const RangeInput &in)
 
 LayoutResult Layout(const LayoutInput &in, bool hasBevel)
 {
-    LayoutResult r{in.knLeft, in.knTop, in.capLeft, false, 0};
+    LayoutResult r { in.knLeft, in.knTop, in.capLeft, false, 0 };
     const qint64 n = in.captionBytes;
     switch (in.type) {
     case kValueField:
@@ -130,7 +136,7 @@ qint64 KnobAngleValue(qint64 x, qint64 y, qint64 width, float range)
     if (dx > 0)
         a = dy < 0 ? 180 - d : dy == 0 ? 270 : 90 - d + 270;
     else if (dx == 0)
-        a = dy < 0 ? 180 : 0;   // the very centre has no angle: taken as straight down
+        a = dy < 0 ? 180 : 0;  // the very centre has no angle: taken as straight down
     else
         a = dy > 0 ? -d : dy < 0 ? 90 - d + 90 : 90;
     a -= 35;
@@ -138,16 +144,24 @@ qint64 KnobAngleValue(qint64 x, qint64 y, qint64 width, float range)
         a = 0;
     if (a > 290)
         a = 290;
+    // range / 290 held in single precision falls just short for some ranges (73, 89, 105, 121,
+    // ...): the end stop would never reach the top. Every angle short of it keeps the product.
+    if (a >= 290)
+        return qint64(std::trunc(range));
     const float f = float(double(range) / 290.0);
     return qint64(std::trunc(f * a));
 }
 
-qint64 KnobDragDivisor(qint64 max) { return max < 15 ? 15 : max < 60 ? 2 : 1; }
+qint64 KnobDragDivisor(qint64 max)
+{
+    return max < 15 ? 15 : max < 60 ? 2 : 1;
+}
 
 qint64 KnobVerticalValue(qint64 backValue, qint64 pressX, qint64 pressY, qint64 x, qint64 y, qint64 max)
 {
     const double d = double(KnobDragDivisor(max));
-    return backValue - qint64(std::trunc(double(y - pressY) / d)) + qint64(std::trunc(double(x - pressX) / d));
+    return backValue - qint64(std::trunc(double(y - pressY) / d))
+        + qint64(std::trunc(double(x - pressX) / d));
 }
 
 qint64 TrackValueH(qint64 p, qint64 min, float range)
@@ -173,7 +187,7 @@ double CapOffsetH(qint64 value, qint64 min, float range)
 float DrawbarOffset(qint64 max, qint64 value)
 {
     if (max == 8) {
-        constexpr float kSteps[] = {-3, -14, -25, -36, -46, -55, -67, -78, -91};
+        constexpr float kSteps[] = { -3, -14, -25, -36, -46, -55, -67, -78, -91 };
         return value >= 0 && value <= 8 ? kSteps[value] : 0.0f;
     }
     if (max == 127)
@@ -252,8 +266,8 @@ qint64 Clamp(qint64 value, qint64 min, qint64 max)
     return value;
 }
 
-std::optional<qint64> FindNextNamed(qint64 value, qint64 step, qint64 min, qint64 max,
-                                    const std::function<bool(qint64)> &named)
+std::optional<qint64> FindNextNamed(
+    qint64 value, qint64 step, qint64 min, qint64 max, const std::function<bool(qint64)> &named)
 {
     if (step == 0)
         return std::nullopt;

@@ -160,12 +160,14 @@ CellPlan PrepareCell(const LayerIntClass &layer, qint64 p)
     if (p == kXPose || p == kPitchCoarse) {
         std::tie(plan.min, plan.max) = LayerIntClass::RelativeRoom(int(p), ts);
     } else if (p == kUseFxFromLayer) {
-        plan.shown = mode == 2;
+        // Program FX (0) and the layer's own (1) hide the choice of another layer's FX; any other
+        // mode byte, a file's included, leaves it shown.
+        plan.shown = mode != 0 && mode != 1;
     } else if (p == 278 || p == 279) {
         sendRange(layer, p, plan.min, plan.max);
         plan.shown = mode == 1;
     } else if (IsFxSetting(p)) {
-        plan.shown = mode == 1;
+        plan.shown = mode != 0 && mode != 2;
     }
     const bool loaded
         = std::any_of(std::begin(kLoaded), std::end(kLoaded), [p](const Span &s) { return in(s, p); });
@@ -183,7 +185,8 @@ OtherPlan UpdateOther(const LayerIntClass &layer, qint64 changed, qint64 shown)
     if (changed == kTimbreShift) {
         if (shown == kXPose || shown == kPitchCoarse) {
             plan.setRange = true;
-            std::tie(plan.min, plan.max) = LayerIntClass::RelativeRoom(int(shown), value(layer, kTimbreShift));
+            std::tie(plan.min, plan.max)
+                = LayerIntClass::RelativeRoom(int(shown), value(layer, kTimbreShift));
         }
         return plan;
     }

@@ -41,7 +41,8 @@ ColumnLook SetParLayControl(const ColumnLook &current, qint64 param);
 // The columns a window opens with: the default set when column 0 holds 0.
 std::array<qint64, kColumns> OpeningColumns(const std::array<qint64, kColumns> &columns);
 
-// The thirteen layer FX settings a row shows only while its Layer FX Mode is 1.
+// The thirteen layer FX settings: a row hides them while its Layer FX Mode is 0 or 2 (the two sends
+// show in mode 1 alone).
 bool IsFxSetting(qint64 param);
 // ASR 2 and LFO 2: program-wide while the program's globals are on.
 bool IsAsr2OrLfo2(qint64 param);

@@ -1,6 +1,7 @@
 // The value texts of the layer and program-common parameters.
 #include "LayerDomain.h"
 #include "Layer_Module.h"
+#include "ProgramCommonValues.h"
 #include "app/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "params/ObjectNames.h"
@@ -117,12 +118,12 @@ std::optional<QString> ruleText(qint64 parameter, qint64 value)
     return std::nullopt;
 }
 
-// The program-common page values are the edit buffer's common values.
+// A program-common value as the channel's pages show it.
 qint64 commonValue(qint64 channel, qint64 parameter)
 {
-    if (channel < 0 || channel > 15 || !Program_Banks_Module::VyxEDIT[size_t(channel)])
+    if (channel < 0 || channel > 15)
         return 0;
-    return Program_Banks_Module::VyxEDIT[size_t(channel)]->CMN_E[size_t(parameter)];
+    return New_ProgramModule::PRG_COM[size_t(channel)][size_t(parameter)];
 }
 
 }  // namespace

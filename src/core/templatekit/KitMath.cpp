@@ -23,6 +23,10 @@ std::optional<qint64> KnobAngleValue(qint64 width, qint64 x, qint64 y, float ran
         a = y > c ? -a : y < c ? 180 - a : 90.0f;
     // Clockwise from straight down; the travel starts 35 degrees in and is 290 degrees long.
     a = std::clamp(a - 35.0f, 0.0f, 290.0f);
+    // range / 290 held in single precision falls just short for some ranges (73, 89, 105, 121,
+    // ...): the end stop would never reach the top. Every angle short of it keeps the product.
+    if (a >= 290.0f)
+        return qint64(std::trunc(range));
     const float f = float(double(range) / 290.0);
     return qint64(std::trunc(float(f * a)));
 }

@@ -49,34 +49,50 @@ QVariant text(const QByteArray &bytes)
     return QVariant(QString::fromUtf8(bytes));
 }
 
-QString controlName(qsizetype i)
+// Who reads a refusal: someone loading a file, or someone saving a design that the load would refuse.
+enum class Voice { Load, Save };
+
+// A refusal in both voices: %1 is the control's name, %2 and %3 what it holds.
+struct Words
 {
-    return QStringLiteral("Control No. %1").arg(i + 1);
+    const char *load;
+    const char *save;
+};
+
+constexpr Words kTooManyTargets { "%1 of the template has %2 targets; a control holds at most %3.",
+    "%1 has %2 targets, where a control holds at most %3; the template was not saved." };
+constexpr Words kNoSuchParameter { "%1 of the template names layer parameter %2 in target %3; there is none.",
+    "%1 names layer parameter %2 in target %3, where there is none; the template was not saved." };
+constexpr Words kMenuTooLong { "%1 of the template ranges over more than %2 values.",
+    "%1 ranges over more than %2 values; the template was not saved." };
+constexpr Words kHoldsATag {
+    "%1 of the template holds the text of a tag of the file in its caption or a value; "
+    "the template was not loaded.",
+    "%1 holds the text of a tag of the template file in its caption or a value, and would not read back; the "
+    "template was not saved."
+};
+
+QString say(const Words &words, Voice voice, qsizetype i)
+{
+    return QString::fromUtf8(voice == Voice::Load ? words.load : words.save)
+        .arg(QStringLiteral("Control No. %1").arg(i + 1));
 }
 
 // Why a control read from a file cannot be taken; empty when it can.
-QString refusalOf(const Control &c, qsizetype i)
+QString refusalOf(const Control &c, qsizetype i, Voice voice)
 {
     const qint64 count = KitValue::ToInt(c.PCount);
     if (count > kMaxTargets)
-        return QStringLiteral("%1 of the template has %2 targets; a control holds at most %3.")
-            .arg(controlName(i))
-            .arg(count)
-            .arg(kMaxTargets);
+        return say(kTooManyTargets, voice, i).arg(count).arg(kMaxTargets);
     for (qsizetype j = 0; j < c.Targets.size(); ++j) {
         const qint64 p = KitValue::ToInt(c.Targets[j].PInx);
         if (p != -1 && (p < 0 || p > 500))
-            return QStringLiteral("%1 of the template names layer parameter %2 in target %3; there is none.")
-                .arg(controlName(i))
-                .arg(p)
-                .arg(j + 1);
+            return say(kNoSuchParameter, voice, i).arg(p).arg(j + 1);
     }
     if (KitValue::ToInt(c.CntType) == 0) {
         const qint64 min = KitValue::ToInt(c.Min), max = KitValue::ToInt(c.Max);
         if (max >= min && double(max) - double(min) + 1 > KitMath::kMenuEntries)
-            return QStringLiteral("%1 of the template ranges over more than %2 values.")
-                .arg(controlName(i))
-                .arg(KitMath::kMenuEntries);
+            return say(kMenuTooLong, voice, i).arg(KitMath::kMenuEntries);
     }
     return {};
 }
@@ -196,16 +212,6 @@ QByteArray Kit_CollectAll(const QList<Control> &controls)
     return out;
 }
 
-QString WriteRefusal(const QList<Control> &controls)
-{
-    const qsizetype bad = firstUnwritable(controls);
-    if (bad < 0)
-        return {};
-    return QStringLiteral("%1 holds the text of a tag of the template file in its caption or a value, "
-                          "and would not read back; the template was not saved.")
-        .arg(controlName(bad));
-}
-
 Control GetTempCntr(const QByteArray &record)
 {
     Control c;
@@ -229,7 +235,45 @@ Control GetTempCntr(const QByteArray &record)
     return c;
 }
 
-ReadResult Kit_GetAll(const QByteArray &source)
+namespace {
+
+bool beyondTheBound(const QRect &r)
+{
+    for (const qint64 side : { qint64(r.left()), qint64(r.top()), qint64(r.width()), qint64(r.height()) })
+        if (side < -kMaxPixels || side > kMaxPixels)
+            return true;
+    return false;
+}
+
+bool sameTexts(const QVariant &a, const QVariant &b)
+{
+    return KitValue::Text(a) == KitValue::Text(b);
+}
+
+// A control read back is the control written when it holds the same caption, rectangle, targets
+// and value texts: a file keeps a value as its text, whatever type it had.
+bool sameControl(const Control &a, const Control &b)
+{
+    if (a.Caption != b.Caption || a.Bounds != b.Bounds || a.Targets.size() != b.Targets.size()
+        || !sameTexts(a.Min, b.Min) || !sameTexts(a.Max, b.Max) || !sameTexts(a.CntType, b.CntType)
+        || !sameTexts(a.PCount, b.PCount))
+        return false;
+    for (qsizetype j = 0; j < a.Targets.size(); ++j) {
+        const Target &s = a.Targets[j], &t = b.Targets[j];
+        if (!sameTexts(s.PInx, t.PInx) || !sameTexts(s.PLayer, t.PLayer) || !sameTexts(s.PMin, t.PMin)
+            || !sameTexts(s.PMax, t.PMax) || !sameTexts(s.PAct, t.PAct))
+            return false;
+    }
+    return true;
+}
+
+ReadResult refused(const QString &why)
+{
+    return { {}, why };
+}
+
+// The load, with its refusals worded for the one who meets them.
+ReadResult readAll(const QByteArray &source, Voice voice)
 {
     ReadResult result;
     for (qint64 i = 0;; ++i) {
@@ -237,34 +281,56 @@ ReadResult Kit_GetAll(const QByteArray &source)
             = K_GET_DATA_FROM_FILE("<Control" + IndexText(i), "Control>" + IndexText(i), source);
         if (record.isEmpty())
             break;
-        if (i >= kMaxControls) {
-            result.controls.clear();
-            result.refusal = QStringLiteral("The template holds more than %1 controls.").arg(kMaxControls);
-            return result;
-        }
+        if (i >= kMaxControls)
+            return refused(voice == Voice::Load
+                    ? QStringLiteral("The template holds more than %1 controls.").arg(kMaxControls)
+                    : QStringLiteral("Control No. %1 is one more than the %2 controls a template holds; the "
+                                     "template was not saved.")
+                          .arg(i + 1)
+                          .arg(kMaxControls));
         result.controls.append(GetTempCntr(record));
-        const QString refusal = refusalOf(result.controls.last(), result.controls.size() - 1);
-        if (!refusal.isEmpty()) {
-            result.controls.clear();
-            result.refusal = refusal;
-            return result;
-        }
+        if (const QString why = refusalOf(result.controls.last(), i, voice); !why.isEmpty())
+            return refused(why);
     }
-    if (result.controls.isEmpty()) {
-        result.refusal = QStringLiteral("The template holds no controls.");
-        return result;
-    }
+    if (result.controls.isEmpty())
+        return refused(QStringLiteral("The template holds no controls."));
     // A control that the editor could not save again as it was read (a text holding a tag of the
     // file, taken for another field) would change at the next save and reopen.
-    const qsizetype bad = firstUnwritable(result.controls);
-    if (bad >= 0) {
-        result.controls.clear();
-        result.refusal
-            = QStringLiteral("%1 of the template holds the text of a tag of the file in its caption "
-                             "or a value; the template was not loaded.")
-                  .arg(controlName(bad));
-    }
+    if (const qsizetype bad = firstUnwritable(result.controls); bad >= 0)
+        return refused(say(kHoldsATag, voice, bad));
     return result;
+}
+
+}  // namespace
+
+ReadResult Kit_GetAll(const QByteArray &source)
+{
+    return readAll(source, Voice::Load);
+}
+
+QString WriteRefusal(const QList<Control> &controls)
+{
+    if (controls.isEmpty())
+        return {};
+    // The check is the load itself, run on what would be written: whatever it refuses, or reads
+    // as another design, is not saved.
+    const ReadResult back = readAll(Kit_CollectAll(controls), Voice::Save);
+    if (!back.refusal.isEmpty())
+        return back.refusal;
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        if (i < back.controls.size() && sameControl(controls[i], back.controls[i]))
+            continue;
+        if (beyondTheBound(controls[i].Bounds))
+            return QStringLiteral("Control No. %1 has a position or size beyond %2 pixels, which a template "
+                                  "cannot hold; the template was not saved.")
+                .arg(i + 1)
+                .arg(kMaxPixels);
+        return say(kHoldsATag, Voice::Save, i);
+    }
+    // More controls than were written can only come of a text that stands for another record.
+    if (back.controls.size() > controls.size())
+        return say(kHoldsATag, Voice::Save, controls.size() - 1);
+    return {};
 }
 
 }  // namespace KitTemplate

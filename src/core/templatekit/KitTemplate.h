@@ -45,8 +45,9 @@ QByteArray K_GET_DATA_FROM_FILE(const QByteArray &open, const QByteArray &close,
 QByteArray CollectTempCntr(const Control &control, qint64 i);
 // The records of all controls in index order; empty for none.
 QByteArray Kit_CollectAll(const QList<Control> &controls);
-// Why the controls cannot be written so that the file reads back to them, naming the first that
-// would not; empty when they can. A save is refused on it: nothing is written half or changed.
+// Why the controls cannot be written so that the file reads back to them: the load's own refusal
+// of the text they would make, or the first control it would read as another; empty when they can
+// (and for none, which writes nothing). A save is refused on it: nothing is written half or changed.
 QString WriteRefusal(const QList<Control> &controls);
 
 // Control i from its record (the text between its two tags).
@@ -56,8 +57,10 @@ Control GetTempCntr(const QByteArray &record);
 // control of the canvas with all its target slots, so an outside file cannot ask for thousands.
 inline constexpr qint64 kMaxTargets = 401;
 inline constexpr qint64 kMaxControls = 2000;
-// Positions and sizes read from a file lie within this many pixels either side of 0.
-inline constexpr qint64 kMaxPixels = 1000000;
+// Positions and sizes lie within this many pixels either side of 0: the far edges of a rectangle
+// (left + width, top + height) are then still 32-bit numbers. What a file holds beyond it is read
+// as the bound.
+inline constexpr qint64 kMaxPixels = (qint64(1) << 30) - 1;
 
 struct ReadResult
 {

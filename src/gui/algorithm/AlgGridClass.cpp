@@ -11,6 +11,7 @@
 #include "controls/ControlInput.h"
 #include "controls/RoundedFrame.h"
 #include "controls/SkinPictures.h"
+#include "controls/WholePixel.h"
 #include "model/VyxClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
 
@@ -169,7 +170,7 @@ void AlgGridClass::Suv_Repaint(QPainter &g)
     g.setPen(QColor(0x38, 0x3A, 0x41));
     RoundedFrame::Outline(g, QRect(W - kBarWidth, int(HeadHeight), 16, int(H - HeadHeight)), 2, 2);
     const double top = SFactor > 0 ? double(Suv_Value) / double(SFactor) : 0.0;
-    g.drawImage(QPointF(W - 17, double(HeadHeight) + top), SuvTmb());
+    g.drawImage(WholePixel::At(W - 17, double(HeadHeight) + top), SuvTmb());
 }
 
 void AlgGridClass::SuV_Drag(qint64 y)

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "controls/GuiState.h"
+#include "controls/ValuePopup.h"
 #include "dialogs/MsgWin.h"
 #include "files/FileDialogs.h"
 #include "mainwindow/HMAIN.h"
@@ -25,7 +26,8 @@ QWidget *over()
 
 // Runs a box made on the heap and answers what was pressed; a box taken away while it waits
 // (by a test reset, say) answers as if closed.
-QMessageBox::StandardButton run(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons)
+QMessageBox::StandardButton run(
+    QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons)
 {
     QPointer<QMessageBox> box = new QMessageBox(icon, QString(), text, buttons);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -40,6 +42,9 @@ QMessageBox::StandardButton run(QMessageBox::Icon icon, const QString &text, QMe
 
 void MessageBoxUserInterface::message(const QString &text)
 {
+    // Not in the middle of a value being typed: it comes once the entry has ended.
+    if (ValuePopup::Holds(text))
+        return;
     run(QMessageBox::Information, text, QMessageBox::Ok);
 }
 
@@ -78,8 +83,8 @@ QString MessageBoxUserInterface::chooseOpenFile(const QString &title, const QStr
     return FileDialogs::ChooseOpen(title, filters);
 }
 
-QString MessageBoxUserInterface::chooseSaveFile(const QString &title, const QString &suggestedName,
-                                                const QStringList &filters)
+QString MessageBoxUserInterface::chooseSaveFile(
+    const QString &title, const QString &suggestedName, const QStringList &filters)
 {
     over();
     return FileDialogs::ChooseSave(title, suggestedName, filters);

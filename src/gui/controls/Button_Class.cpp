@@ -1,18 +1,22 @@
 #include "Button_Class.h"
 #include "FocusRing.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <array>
 #include <map>
+#include <memory>
 
 #include "controls/ButtonSchemes.h"
 #include "controls/ControlInput.h"
 #include "controls/QtColours.h"
 #include "controls/ShadedFace.h"
 #include "controls/SkinPictures.h"
+#include "controls/WholePixel.h"
 #include "listmode/Speech_Module.h"
 
 namespace {
@@ -141,7 +145,8 @@ void Button_Class::normal(QPainter &g, bool down)
     // Pressed, the picture or caption sits one pixel lower and to the right.
     const int shift = down ? 1 : 0;
     if (HasPicture) {
-        p.drawImage(QPointF((W - Image.width()) / 2.0 + shift, (H - Image.height()) / 2.0 + shift), Image);
+        p.drawImage(
+            WholePixel::At((W - Image.width()) / 2.0 + shift, (H - Image.height()) / 2.0 + shift), Image);
     } else {
         const int left = NotCentered ? 6 : int((W - captionWidth(Caption, FontSize, Bold)) / 2);
         ShadedFace::Caption(p, left + shift, int(FontSize + 2 + shift), Caption, TextColor, qreal(FontSize),
@@ -193,9 +198,28 @@ void Button_Class::mouseReleaseEvent(QMouseEvent *event)
 
 void Button_Class::keyPressEvent(QKeyEvent *event)
 {
-    if (ControlInput::IsClickKey(event))
-        emit Click();
     event->ignore();   // the key goes on to the window as well
+    if (!ControlInput::IsClickKey(event))
+        return;
+    const QPointer<Button_Class> self(this);
+    emit Click();
+    if (!self) {
+        event->accept();
+        return;
+    }
+    if (isVisible())
+        return;
+    // The click took the button away with its panel or its window. What it closed takes the key
+    // no more (a closed overlay would confirm, a closed window act on its controls); the nearest
+    // part still shown has it as it would have had it.
+    event->accept();
+    for (QWidget *w = parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (w->isVisible()) {
+            const std::unique_ptr<QKeyEvent> onward(event->clone());
+            onward->ignore();
+            QCoreApplication::sendEvent(w, onward.get());
+            return;
+        }
 }
 
 void Button_Class::focusInEvent(QFocusEvent *event)

@@ -11,7 +11,9 @@ PBarClass::PBarClass(QWidget *parent) : QWidget(parent)
 
 void PBarClass::SetValue(qint64 value)
 {
-    if (!isVisible() || value == VAlue)
+    // Hidden is the bar's own flag: a bar in a window not shown yet takes the value, and shows it
+    // when the window opens.
+    if (isHidden() || value == VAlue)
         return;
     VAlue = value;
     reDraw(false);

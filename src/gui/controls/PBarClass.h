@@ -17,7 +17,7 @@ public:
     QColor Forecolor{0, 0, 0};
     QColor BAckColor{0, 0, 0};
 
-    // Takes a new value while the bar is visible; a hidden bar keeps the value it has.
+    // Takes a new value unless the bar itself is hidden; a hidden bar keeps the value it has.
     void SetValue(qint64 value);
     // Repaints the mark where it is.
     void Reset();

@@ -2,6 +2,7 @@
 
 #include "app/Diagnostics.h"
 #include "app/Refusals.h"
+#include "app/UserInterface.h"
 #include "controls/SingleWindows.h"
 #include "controls/WidgetPlacement.h"
 
@@ -18,9 +19,21 @@ namespace {
 // Where the popup puts its list before it opens: an open list takes the place it is given.
 constexpr WidgetPlace kComboPlace { .left = 0, .top = 0, .width = 80, .height = 20 };
 
+// How often, and how many times, the end of an entry looks whether its window is in front again
+// before it tells what it has to tell: the window system brings a window forward in its own time.
+constexpr int kBackPoll_ms = 10;
+constexpr int kBackPolls = 100;
+
+QList<ValuePopup *> &popups()
+{
+    static QList<ValuePopup *> all;
+    return all;
+}
+
 }  // namespace
 
-ValuePopup::ValuePopup(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+ValuePopup::ValuePopup(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setWindowTitle(QStringLiteral("Value"));
     resize(292, 20);
@@ -35,15 +48,55 @@ ValuePopup::ValuePopup(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::Framele
             opener_->raise();
             opener_->activateWindow();
         }
-        if (refused_.isEmpty())
+        tellOnceBack();
+    });
+    back_.setInterval(kBackPoll_ms);
+    connect(&back_, &QTimer::timeout, this, [this] {
+        if (opener_ && opener_->isVisible() && !opener_->isActiveWindow() && ++backWaits_ < kBackPolls)
             return;
-        // Told as one message, once the window is back.
-        const QStringList texts = std::exchange(refused_, {});
-        const Refusals::Held told;
-        for (const QString &text : texts)
-            Refusals::Tell(text);
+        back_.stop();
+        // Told as one message, over the window that is back.
+        if (const QStringList texts = untold(); !texts.isEmpty())
+            UI().message(texts.join(QLatin1Char('\n')));
     });
     connect(combo_, &ValueCombo::finished, this, &ValuePopup::done);
+    popups().append(this);
+}
+
+ValuePopup::~ValuePopup()
+{
+    popups().removeOne(this);
+    qApp->removeEventFilter(this);
+}
+
+bool ValuePopup::Holds(const QString &text)
+{
+    for (ValuePopup *popup : popups())
+        if (popup->entryOpen_
+            && (popup->isVisible() || popup->timer_.isActive() || popup->back_.isActive())) {
+            popup->waiting_.append(text);
+            return true;
+        }
+    return false;
+}
+
+QStringList ValuePopup::untold()
+{
+    entryOpen_ = false;
+    QStringList texts
+        = std::exchange(carried_, {}) + std::exchange(refused_, {}) + std::exchange(waiting_, {});
+    texts.removeDuplicates();
+    return texts;
+}
+
+void ValuePopup::tellOnceBack()
+{
+    backWaits_ = 0;
+    if (carried_.isEmpty() && refused_.isEmpty() && waiting_.isEmpty()) {
+        entryOpen_ = false;
+        return;
+    }
+    back_.start();
 }
 
 ValuePopup &ValuePopup::CntCnt()
@@ -67,8 +120,12 @@ bool ValuePopup::open(bool built, const ValueList &list, std::function<void(qint
     if (!built)
         return false;
     opener_ = opener;
+    // An earlier entry that has not told its refusals yet tells them when this one ends.
+    if (entryOpen_)
+        carried_ += std::exchange(refused_, {});
     timer_.stop();
-    refused_.clear();
+    back_.stop();
+    entryOpen_ = true;
     // The owner's refusals wait for the entry to close.
     combo_->setList(list, [this, putValue = std::move(putValue)](qint64 value) {
         Refusals::Held held;
@@ -85,6 +142,7 @@ bool ValuePopup::open(bool built, const ValueList &list, std::function<void(qint
     winId();
     if (QWindow *handle = windowHandle())
         handle->setTransientParent(owner ? owner->windowHandle() : nullptr);
+    qApp->installEventFilter(this);
     show();
     raise();
     activateWindow();
@@ -93,17 +151,18 @@ bool ValuePopup::open(bool built, const ValueList &list, std::function<void(qint
     return true;
 }
 
-bool ValuePopup::Show_Me(qint64 domainType, const ValueListBuilders::Owner &owner, qint64 chan, qint64 cntType,
-                         qint64 valueLabWidth, const QPoint &pointer, std::function<void(qint64)> putValue,
-                         QWidget *opener)
+bool ValuePopup::Show_Me(qint64 domainType, const ValueListBuilders::Owner &owner, qint64 chan,
+    qint64 cntType, qint64 valueLabWidth, const QPoint &pointer, std::function<void(qint64)> putValue,
+    QWidget *opener)
 {
     if (cntType == 1)
         return false;
     ValueList list;
     ValueListBuilders::openFrom(list, owner);
-    const bool built = ValueListBuilders::forDomain(list, domainType, owner, chan, ValueListBuilders::Context::editor());
-    return open(built, list, std::move(putValue), QRect(pointer, QSize(drawnControlWidth(cntType, valueLabWidth), 20)),
-                opener);
+    const bool built
+        = ValueListBuilders::forDomain(list, domainType, owner, chan, ValueListBuilders::Context::editor());
+    return open(built, list, std::move(putValue),
+        QRect(pointer, QSize(drawnControlWidth(cntType, valueLabWidth), 20)), opener);
 }
 
 int ValuePopup::drawnControlWidth(qint64 cntType, qint64 valueLabWidth)
@@ -118,8 +177,8 @@ int ValuePopup::drawnControlWidth(qint64 cntType, qint64 valueLabWidth)
     return int(w <= 49 ? 100 : w);
 }
 
-QRect ValuePopup::canvasControlPlace(qint64 cntType, qint64 valueLabWidth, qint64 hostLeft, qint64 hostTop,
-                                     qint64 left, qint64 top)
+QRect ValuePopup::canvasControlPlace(
+    qint64 cntType, qint64 valueLabWidth, qint64 hostLeft, qint64 hostTop, qint64 left, qint64 top)
 {
     if (cntType == 1)
         return {};
@@ -149,15 +208,50 @@ bool ValuePopup::eventFilter(QObject *watched, QEvent *event)
     // back. (A window merely hidden is brought back as ever.)
     if (watched == standsOver_ && event->type() == QEvent::Close)
         dismiss();
+    if (takeKey(watched, event))
+        return true;
     return QWidget::eventFilter(watched, event);
+}
+
+bool ValuePopup::takeKey(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        || !isVisible() || !standsOver_ || !watched->isWidgetType()
+        || static_cast<QWidget *>(watched)->window() != standsOver_)
+        return false;
+    // The window's own handling would hand the keys to the piano and Return to the control under
+    // the pointer, which would open this entry again, empty.
+    if (type == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    const auto *key = static_cast<QKeyEvent *>(event);
+    QKeyEvent copy(type, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
+    QApplication::sendEvent(combo_->lineEdit(), &copy);
+    return true;
 }
 
 void ValuePopup::dismiss()
 {
     timer_.stop();
+    back_.stop();
     opener_ = nullptr;
-    refused_.clear();
     hide();
+    // The window has gone, what the entry has to tell has not: it is told right after.
+    if (const QStringList texts = untold(); !texts.isEmpty())
+        QTimer::singleShot(0, qApp, [texts] { UI().message(texts.join(QLatin1Char('\n'))); });
+}
+
+void ValuePopup::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+    // Hidden from outside, without an end of its own: what it holds is told all the same.
+    QTimer::singleShot(0, this, [this] {
+        if (entryOpen_ && !isVisible() && !timer_.isActive() && !back_.isActive())
+            tellOnceBack();
+    });
 }
 
 void ValuePopup::done()

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "controls/SkinPictures.h"
+#include "controls/WholePixel.h"
 
 msCheckClass::msCheckClass(QWidget *parent)
     : QWidget(parent)
@@ -35,6 +36,6 @@ void msCheckClass::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     const QImage &led = SkinPictures::Get(mValue ? QStringLiteral("msLED_Ch1") : QStringLiteral("msLED_Ch0"));
-    // Centred without rounding: a half pixel stays a half pixel.
-    g.drawImage(QPointF((width() - led.width()) / 2.0, (height() - led.height()) / 2.0), led);
+    // Centred on whole pixels: a half pixel left over goes right and below.
+    g.drawImage(WholePixel::At((width() - led.width()) / 2.0, (height() - led.height()) / 2.0), led);
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/Declaration_Module.h"
+#include "app/Notify.h"
 #include "controls/SkinPictures.h"
 #include "fx/FXSelect.h"
 #include "mixer/MixerStrip.h"
@@ -89,6 +90,11 @@ MixComp::MixComp(QWidget *parent)
         .takesKeys = false,
         .hoverTargets = false });
     setMouseTracking(false);
+    // A value put on unsent gives way to the buffer's as soon as the buffer's changes.
+    connect(&NOTIFY(), &Notify::parameterChanged, this, [this](int domain, int channel, int, int number) {
+        if (domain == kCommonDomain && channel == ChanNo)
+            forgetUnsent(number);
+    });
 }
 
 void MixComp::ControlsMade()
@@ -114,6 +120,69 @@ qint64 MixComp::CommonValue(int parameter) const
     return domain->Value(ParamAt { .channel = int(ChanNo) }, parameter).value_or(0);
 }
 
+int MixComp::unsentSlot(int parameter)
+{
+    if (parameter == MixerStrip::kSendType1)
+        return MixerStrip::kControls;
+    if (parameter == MixerStrip::kSendType2)
+        return MixerStrip::kControls + 1;
+    return MixerStrip::ControlOf(parameter);
+}
+
+qint64 MixComp::ShownValue(int parameter) const
+{
+    const int slot = unsentSlot(parameter);
+    if (slot >= 0 && unsent_[size_t(slot)])
+        return *unsent_[size_t(slot)];
+    return CommonValue(parameter);
+}
+
+void MixComp::ShowUnsent(int parameter, qint64 value)
+{
+    const int slot = unsentSlot(parameter);
+    if (slot < 0)
+        return;
+    unsent_[size_t(slot)] = value;
+    update();
+}
+
+void MixComp::ShowBuffer()
+{
+    unsent_ = {};
+    update();
+}
+
+void MixComp::forgetUnsent(int parameter)
+{
+    std::vector<int> gone { parameter };
+    // A send level and its unit go together: a level without its own unit would be captioned in
+    // one the buffer does not hold.
+    for (const auto &[level, unit] :
+        { std::pair { 86, MixerStrip::kSendType1 }, std::pair { 87, MixerStrip::kSendType2 } })
+        if (parameter == level || parameter == unit)
+            gone = { level, unit };
+    bool shown = false;
+    for (const int p : gone)
+        if (const int slot = unsentSlot(p); slot >= 0 && unsent_[size_t(slot)]) {
+            unsent_[size_t(slot)].reset();
+            shown = true;
+        }
+    if (shown)
+        update();
+}
+
+QString MixComp::Caption(int control) const
+{
+    if (control < 0 || control >= MixerStrip::kControls)
+        return {};
+    const MixerStrip::Control &c = MixerStrip::kStrip[size_t(control)];
+    if (c.kind == MixerStrip::kClick)
+        return {};
+    const int sendType = MixerStrip::SendTypeOf(control);
+    return MixerStrip::CaptionText(
+        c.captionKind, ShownValue(c.parameter), sendType ? ShownValue(sendType) : 0);
+}
+
 bool MixComp::SendParameter(int parameter, qint64 value)
 {
     ParamDomain *domain = ParamDomain::Find(kCommonDomain);
@@ -122,7 +191,7 @@ bool MixComp::SendParameter(int parameter, qint64 value)
 
 qint64 MixComp::shown(int index) const
 {
-    return MixerStrip::Clamp(index, CommonValue(MixerStrip::kStrip[size_t(index)].parameter));
+    return MixerStrip::Clamp(index, ShownValue(MixerStrip::kStrip[size_t(index)].parameter));
 }
 
 void MixComp::mousePressEvent(QMouseEvent *event)
@@ -205,7 +274,7 @@ void MixComp::PaintFace(QPainter &g, QmSVirPRGCont &control)
     if (i < 0)
         return;
     const MixerStrip::Control &c = MixerStrip::kStrip[size_t(i)];
-    const qint64 v = CommonValue(c.parameter);
+    const qint64 v = ShownValue(c.parameter);
     const bool down = held_ == i;
     switch (i) {
     case 0:
@@ -240,7 +309,7 @@ void MixComp::PaintFace(QPainter &g, QmSVirPRGCont &control)
     case 12:
         g.drawImage(c.left, c.top, pic("Suv_Area"));
         g.drawImage(c.left, c.top + MixerStrip::MoveSlider(MixerStrip::Clamp(i, v)), pic("Suv_Thumb"));
-        ValueCaption(g, 2, c.top + c.height + 1, MixerStrip::CaptionText(c.captionKind, v));
+        ValueCaption(g, 2, c.top + c.height + 1, Caption(i));
         break;
     default: {  // the knobs
         static const char *const kFilms[] = { "Knob_Halvorne_Filmstrip", "Knob_H_film", "Knob_H_Pan_film" };
@@ -248,9 +317,7 @@ void MixComp::PaintFace(QPainter &g, QmSVirPRGCont &control)
         g.drawImage(c.left, c.top,
             SkinPictures::Frame(QString::fromLatin1(kFilms[c.knobType]), frame,
                 QRect(MixerStrip::kFramePitch * frame, 0, MixerStrip::kFrameSize, MixerStrip::kFrameSize)));
-        const int sendType = MixerStrip::SendTypeOf(i);
-        ValueCaption(g, 2, c.top + 46,
-            MixerStrip::CaptionText(c.captionKind, v, sendType ? CommonValue(sendType) : 0));
+        ValueCaption(g, 2, c.top + 46, Caption(i));
         break;
     }
     }

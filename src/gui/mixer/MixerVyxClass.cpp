@@ -17,7 +17,6 @@
 #include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
 #include "model/Vyx_Program_Setup_Module.h"
-#include "program/ProgramCommonValues.h"
 
 // A channel header: the number of its channel, raised, or pressed while any header is held.
 class MixerHeader : public QWidget
@@ -215,12 +214,12 @@ void MixerVyxClass::xMIX_Parameter(qint64 channel, qint64 parameter, qint64 valu
     MixComp *strip = ChnV(int(channel));
     if (!strip)
         return;
-    // The strip shows the channel's common values: without send the value is only stored there,
-    // for the strip to show, and nothing goes to the instrument.
+    // Without send the value is only shown on the strip: the pages, the buffer and the instrument
+    // keep what they hold.
     if (send)
         strip->SendParameter(int(parameter), value);
     else
-        New_ProgramModule::PRG_COM_SET(channel, parameter, value);
+        strip->ShowUnsent(int(parameter), value);
     strip->update();
 }
 
@@ -237,6 +236,7 @@ void MixerVyxClass::UpChannel(qint64 channel)
         Declaration_Module::CUR_Prg[size_t(channel)], QString::fromLatin1(buffer.ProgramName()));
     mixCat_[size_t(channel)]->SetCatCap(categoryName(buffer.ProgramCatM));
     Declaration_Module::Qrn_MODE[size_t(channel)] = buffer.Qrnon;
+    chnV_[size_t(channel)]->ShowBuffer();
     chnV_[size_t(channel)]->Refresh();
     chnV_[size_t(channel)]->update();
 }

@@ -101,12 +101,12 @@ MixerChannelBlock::Channel MixerVyxClass::ChannelState(int channel) const
     const MixComp *strip = chnV_[size_t(channel)];
     c.program = Declaration_Module::CUR_Prg[size_t(channel)];
     c.organ = Declaration_Module::Qrn_MODE[size_t(channel)];
-    c.sendType1 = strip->CommonValue(MixerStrip::kSendType1);
-    c.sendType2 = strip->CommonValue(MixerStrip::kSendType2);
-    // The edit buffer's values, not the strip's travel: sends above 100 and chains above 2560 are
-    // kept as they are.
+    c.sendType1 = strip->ShownValue(MixerStrip::kSendType1);
+    c.sendType2 = strip->ShownValue(MixerStrip::kSendType2);
+    // The values shown, not the strip's travel: sends above 100 and chains above 2560 are kept as
+    // they are.
     for (const MixerStrip::Control &k : MixerStrip::kStrip)
-        c.values[size_t(k.index)] = strip->CommonValue(k.parameter);
+        c.values[size_t(k.index)] = strip->ShownValue(k.parameter);
     return c;
 }
 
@@ -167,10 +167,13 @@ void MixerVyxClass::SendChannel(int channel)
     MixComp *strip = ChnV(channel);
     if (!strip)
         return;
-    for (const int p : { MixerStrip::kSendType1, MixerStrip::kSendType2 })
-        strip->SendParameter(p, strip->CommonValue(p));
+    // Taken before the first goes: a new unit clears its send in the buffer, and the strip then
+    // shows the buffer's.
+    const MixerChannelBlock::Channel c = ChannelState(channel);
+    strip->SendParameter(MixerStrip::kSendType1, c.sendType1);
+    strip->SendParameter(MixerStrip::kSendType2, c.sendType2);
     for (const MixerStrip::Control &k : MixerStrip::kStrip)
-        strip->SendParameter(k.parameter, strip->CommonValue(k.parameter));
+        strip->SendParameter(k.parameter, c.values[size_t(k.index)]);
 }
 
 // --- handlers

@@ -366,8 +366,9 @@ bool PattShiftControl::eventFilter(QObject *watched, QEvent *event)
             // A field left behind by a length set another way takes the count again as its
             // handler does when typed, so the range and the length follow what the field shows.
             editLen_->setText(stepsNum_->text());
+            // Made after the count, the field lies in front of it, and behind the controls made
+            // after it (the key-entry hint among them).
             editLen_->show();
-            editLen_->raise();
             return true;
         }
     } else if (watched == editLen_ && event->type() == QEvent::FocusOut) {

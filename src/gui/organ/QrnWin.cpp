@@ -110,14 +110,13 @@ bool globalsOn()
 // keeps a page out of sight until its button shows it.
 struct OrganWindowPlaces
 {
-    WidgetPlace functions, commonFx, modulation, misc, lfo1;
+    WidgetPlace functions, commonFx, modulation, misc;
 };
 constexpr OrganWindowPlaces kPlaces{
     .functions =  {.left = 41, .top = -247, .width = 11, .height = 210},
     .commonFx =   {.left = 4, .top = 276, .width = 938, .height = 107},
     .modulation = {.left = 223, .top = -247, .width = 24, .height = 210},
     .misc =       {.left = 390, .top = -247, .width = 611, .height = 210},
-    .lfo1 =       {.left = 945, .top = 62, .width = 470, .height = 103},
 };
 // clang-format on
 
@@ -246,11 +245,18 @@ void QrnWinWindow::buildColumn()
         asrCap_[size_t(i - 1)] = new CaptionCanvas(QStringLiteral("ASR %1").arg(i), 0xE5E5E5, asrp_);
         place(asrCap_[size_t(i - 1)], kAsrAt, 967, i == 1 ? 306 : 331, 44, 15);
     }
-    lfo2_ = page(LayerPageId::LFO2, QRect(kLfo2At, QSize(470, 103)));
+    // The form makes the two LFO pages at 945, 169 and 945, 62; each page's own opening then puts
+    // itself in the right-hand column, LFO 1 at 952, 6 and LFO 2 at 952, 113, as in the layer
+    // window. The caption canvas of LFO 2 keeps its place on the page.
+    const auto ownPlace = [](LayerPageId id) {
+        const New_ProgramModule::LayerPageSpec &s = New_ProgramModule::LayerPage(id);
+        return QRect(s.left, s.top, s.width, s.height);
+    };
+    lfo2_ = page(LayerPageId::LFO2, ownPlace(LayerPageId::LFO2));
     glLFO_ = new CaptionCanvas(QStringLiteral("GLOBAL"), 0x0DB7CA, lfo2_);
     place(glLFO_, kLfo2At, 966, 212, 55, 15);
     glLFO_->hide();
-    lfo1_ = page(LayerPageId::LFO1, RectOf(kPlaces.lfo1));
+    lfo1_ = page(LayerPageId::LFO1, ownPlace(LayerPageId::LFO1));
 }
 
 Button_Class *QrnWinWindow::ButCT(int index) const

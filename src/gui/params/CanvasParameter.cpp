@@ -9,6 +9,7 @@
 #include "controls/SkinPictures.h"
 #include "controls/ValuePopup.h"
 #include "controls/Visual_Par_Module.h"
+#include "controls/WholePixel.h"
 #include "shell/Win_Manage_Module.h"
 
 CanvasParameter::CanvasParameter(QWidget *parent)
@@ -114,7 +115,7 @@ void CanvasParameter::rightTextLabel(QPainter &g, const QString &text, bool bold
 void CanvasParameter::knobLabel(QPainter &g, const QString &text)
 {
     if (HasBevel)
-        g.drawImage(QPointF(double(width() - LabP.width()) / 2.0, 63), LabP);
+        g.drawImage(WholePixel::At(double(width() - LabP.width()) / 2.0, 63), LabP);
     drawValueText(g, centredText(text) + Offset, 74, text, LayParCntColor, LayParCntFontSize);
 }
 
@@ -459,7 +460,7 @@ void CanvasParameter::PaintSlidV(QPainter &g)
         p.drawImage(7, 15, Picture(QStringLiteral("slidVP_T")));
         p.drawImage(7, int(SliderZone - 20), Picture(QStringLiteral("slidVP_B")));
         const double thumbY = Range != 0.0f ? double(Max - mValue) / double(Range) + 1 + DownB : 1.0 + DownB;
-        p.drawImage(QPointF(1 + DownB, thumbY), Picture(QStringLiteral("slidVPX")));
+        p.drawImage(WholePixel::At(1 + DownB, thumbY), Picture(QStringLiteral("slidVPX")));
     }
     g.drawImage(int(KnLeft), int(KnTop), track);
     const qint64 top = KnTop + 23;
@@ -484,7 +485,7 @@ void CanvasParameter::PaintSlidH(QPainter &g)
         p.drawImage(15, 7, Picture(QStringLiteral("slidHP_L")));
         p.drawImage(int(SliderZone - 20), 7, Picture(QStringLiteral("slidHP_R")));
         const double thumbX = Range != 0.0f ? double(mValue - Min) / double(Range) + 1 + DownB : 1.0 + DownB;
-        p.drawImage(QPointF(thumbX, 1 + DownB), Picture(QStringLiteral("slidHPX")));
+        p.drawImage(WholePixel::At(thumbX, 1 + DownB), Picture(QStringLiteral("slidHPX")));
     }
     g.drawImage(int(KnLeft), int(KnTop), track);
 }

@@ -18,10 +18,11 @@ DrawnControlContainer::DrawnControlContainer(
 void DrawnControlContainer::Par_SetVisibleS(int number, bool visible)
 {
     QmSVirPRGCont *c = Control(number);
-    if (!c || c->Visible == visible)
+    if (!c)
         return;
+    // Whether or not the flag changes, the control's rectangle is drawn again from it at once.
     c->Visible = visible;
-    update(int(c->Left), int(c->Top), int(c->width), int(c->Height));
+    repaint(int(c->Left), int(c->Top), int(c->width), int(c->Height));
 }
 
 void DrawnControlContainer::PunchGroupSkin()

@@ -24,7 +24,7 @@ public:
     };
     DrawnControlContainer(const ParamPage &page, std::initializer_list<Caption> captions, QWidget *parent);
 
-    // Shows or hides one of the container's controls.
+    // Shows or hides one of the container's controls and repaints its rectangle at once.
     void Par_SetVisibleS(int number, bool visible);
 
     // Lays the panel on the group skin, made once at the container's present size: each shown

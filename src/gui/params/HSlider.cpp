@@ -7,6 +7,7 @@
 #include "controls/QtColours.h"
 #include "controls/ShadedFace.h"
 #include "controls/SkinPictures.h"
+#include "controls/WholePixel.h"
 
 void HSlider::setValue(qint64 v)
 {
@@ -38,7 +39,7 @@ qint64 HSlider::ThumbX() const
 {
     const float range = Range();
     // The thumb stands on whole pixel columns: the fraction is cut off, never rounded up.
-    return range == 0.0f ? 1 : qint64(double(mValue - Min()) / double(range) + 1.0);
+    return range == 0.0f ? 1 : WholePixel::Cut(double(mValue - Min()) / double(range) + 1.0);
 }
 
 void HSlider::reDraw(bool) { update(); }

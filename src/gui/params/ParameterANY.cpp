@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "controls/Visual_Par_Module.h"
+#include "controls/WholePixel.h"
 
 ParameterANY::ParameterANY(QWidget *parent) : CanvasParameter(parent) {}
 
@@ -146,7 +147,7 @@ void ParameterANY::ValueLab(QPainter &g, const QString &text)
         break;
     case kSliderV:
         if (HasBevel)
-            g.drawImage(QPointF(double(w - LabP.width()) / 2.0, double(h - 14)), LabP);
+            g.drawImage(WholePixel::At(double(w - LabP.width()) / 2.0, double(h - 14)), LabP);
         else
             g.drawImage(0, int(h - 14), plainLabel());
         drawValueText(g, centredText(text) + Offset, h - 3, text, LayParCntColor, LayParCntFontSize);

@@ -261,7 +261,7 @@ void QmSVirPRGCont::ValueLabForm(bool layerForm, bool drawbarText)
         if (LabP.isNull())
             return;
         QPainter p(&ImageQ);
-        p.drawImage(QPointF(x, y), LabP);
+        p.drawImage(Snap(x), Snap(y), LabP);
     };
     switch (CntType) {
     case M::kValueField:

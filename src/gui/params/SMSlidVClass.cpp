@@ -6,6 +6,7 @@
 
 #include "controls/FocusRing.h"
 #include "controls/SkinPictures.h"
+#include "controls/WholePixel.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void SMSlidVClass::PaintLook(QPainter &g, int)
         p.drawImage(width() - 10, 0, piece("EnvSuvHR"));
         QImage thumb(6, qMax(height() - 3, 1), QImage::Format_ARGB32_Premultiplied);
         thumb.fill(kThumb);
-        p.drawImage(QPointF(at, 1), thumb);
+        p.drawImage(WholePixel::At(at, 1), thumb);
     } else {
         for (int y = 0; y <= height(); y += 40)
             p.drawImage(0, y, piece("EnvSuvVM"));
@@ -118,7 +119,7 @@ void SMSlidVClass::PaintLook(QPainter &g, int)
         p.drawImage(0, height() - 10, piece("EnvSuvVB"));
         QImage thumb(qMax(width() - 3, 1), 6, QImage::Format_ARGB32_Premultiplied);
         thumb.fill(kThumb);
-        p.drawImage(QPointF(1, at), thumb);
+        p.drawImage(WholePixel::At(1, at), thumb);
     }
     p.end();
     g.drawImage(0, 0, picture);

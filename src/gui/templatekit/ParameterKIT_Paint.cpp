@@ -7,6 +7,7 @@
 #include "ParameterKIT.h"
 #include "controls/ShadedFace.h"
 #include "controls/Visual_Par_Module.h"
+#include "controls/WholePixel.h"
 #include "templatekit/KitMath.h"
 #include "templatekit/KitValue.h"
 
@@ -115,7 +116,7 @@ void ParameterKIT::ValueLab(QPainter &g, const QString &s)
         break;
     case SliderV:
         if (HasBevel)
-            g.drawImage(QPointF((width() - LabP.width()) / 2.0, height() - 14), LabP);
+            g.drawImage(WholePixel::At((width() - LabP.width()) / 2.0, height() - 14), LabP);
         else if (const QImage *back = surface(BackValue))
             g.drawImage(0, height() - 14, *back);
         text(g, Offset + half, height() - 3, ValueLabel, LayParCntColor, LayParCntFontSize);
@@ -152,7 +153,7 @@ void ParameterKIT::PaintSlidH(QPainter &g)
         p.drawImage(int(SliderZone - 20), 7, KitPictures::SlidHP_R());
         // A slider without travel keeps its thumb at the start.
         const double along = Range != 0 ? double(mValue - KitValue::ToInt(Min)) / double(Range) : 0;
-        p.drawImage(QPointF(along + 1 + double(DownB), double(DownB + 1)), KitPictures::SlidHPX());
+        p.drawImage(WholePixel::At(along + 1 + double(DownB), double(DownB + 1)), KitPictures::SlidHPX());
     }
     g.drawImage(int(KnLeft), int(KnTop), pic);
 }
@@ -170,7 +171,7 @@ void ParameterKIT::PaintSlidV(QPainter &g)
         p.drawImage(7, 15, KitPictures::SlidVP_T());
         p.drawImage(7, int(SliderZone - 20), KitPictures::SlidVP_B());
         const double along = Range != 0 ? double(KitValue::ToInt(Max) - mValue) / double(Range) : 0;
-        p.drawImage(QPointF(double(DownB + 1), along + 1 + double(DownB)), KitPictures::SlidVPX());
+        p.drawImage(WholePixel::At(double(DownB + 1), along + 1 + double(DownB)), KitPictures::SlidVPX());
     }
     g.drawImage(int(KnLeft), int(KnTop), pic);
 

@@ -6,7 +6,6 @@
 #include "templatekit/KitFileTypes.h"
 #include "templatekit/KitFiles.h"
 #include "templatekit/KitTemplate.h"
-#include "templatekit/KitValue.h"
 
 namespace {
 
@@ -22,14 +21,10 @@ QByteArray TKitCon::Kit_CollectAll(bool *ok) const
     QList<KitTemplate::Control> controls;
     for (qint64 i = 0; i < CntCount; ++i) {
         const ParameterKIT *c = ParK(i);
-        // A control cannot carry more targets than it has slots: the file would not read back.
-        if (!c || KitValue::ToInt(c->PCount) > KitTemplate::kMaxTargets) {
+        // The design counts a control the canvas does not hold: the save ends before the file.
+        if (!c) {
             if (ok)
                 *ok = false;
-            UI().message(
-                QStringLiteral("Control No. %1 has more than %2 targets; the template was not saved.")
-                    .arg(i + 1)
-                    .arg(KitTemplate::kMaxTargets));
             return {};
         }
         controls.append(KitTemplate::Control::Of(*c, c->Bounds()));

@@ -20,8 +20,8 @@ qint64 number(const QLineEdit *field)
     return KitValue::ToInt(field->text());
 }
 
-// A position or size, held within the bound a template file reads back, so that what is typed is
-// what a saved template brings again.
+// A position or size as typed. Only a number so large that the rectangle's far edge would leave a
+// 32-bit integer (and wrap) is held at the bound, which a saved template also reads back.
 int pixels(const QLineEdit *field)
 {
     return int(std::clamp(number(field), -KitTemplate::kMaxPixels, KitTemplate::kMaxPixels));

@@ -44,6 +44,24 @@ TEST(ParControlRowMath, CircularKnobFollowsThePointerAngle)
         EXPECT_EQ(KnobOffset(40, 50, 26, range), qint64(range)) << range;
 }
 
+// An angle into the sweep gives trunc(k x angle), k = range / 290 in single precision and the
+// product in single precision: 75 / 290 x 58 is held just below 15. Only the end of the sweep,
+// 290, gives the whole range where that product falls short of it.
+TEST(ParControlRowMath, SweepAngleTimesTheSinglePrecisionFactor)
+{
+    struct Case
+    {
+        float range;
+        double angle;
+        qint64 value;
+    };
+    const Case cases[] = { { 120, 55, 22 }, { 120, 145, 60 }, { 120, 235, 97 }, { 120, 290, 120 },
+        { 75, 58, 14 }, { 150, 232, 119 }, { 45, 174, 26 }, { 100, 145, 50 }, { 121, 0, 0 }, { 73, 289, 72 },
+        { 73, 290, 73 }, { 89, 290, 89 }, { 105, 290, 105 }, { 121, 290, 121 }, { 2558, 290, 2558 } };
+    for (const Case &c : cases)
+        EXPECT_EQ(KnobSweepOffset(c.angle, c.range), c.value) << c.range << " at " << c.angle;
+}
+
 // Vertical drag: one unit per pixel from 60 up, per 2 pixels below, per 15 below 15; up and
 // right raise, down and left lower.
 TEST(ParControlRowMath, VerticalDragScalesByTheMaximum)

@@ -126,6 +126,8 @@ TEST_F(LibraryFile, KeptLibrariesReadByTheirFiveDigitIndexes)
         // A current-form record, then an earlier-form one: a library of both forms holds both
         // programs.
         { "library/current-then-earlier-form.vprl", { "Sine Start", "Bright Keys" } },
+        { "library/earlier-then-current-form-second-opener-lost-its-first-byte.vprl",
+            { "Sine Start", "Bright Keys" }, { { "xVyxPr_Lib00001", "<VyxPr_Lib00001" } } },
         // The damaged libraries below with record 00000's closer given back its index: whole,
         // also where a later program is named like that closer.
         { "library/earlier-form-first-closer-without-index.vprl", { "Sine Start", "Bright Keys", "INITIAL" },
@@ -349,6 +351,20 @@ TEST_F(LibraryFile, ADamagedLibraryLoadsEveryWholeRecordAndNamesOnlyWhatWasLeftO
             "record 00000; record 00002 at byte 950 ends with the closing tag of record 00000; record 00001 "
             "holds no program; record 00002 at byte 1520 ends with the closing tag of record 00000; record "
             "00001 holds no program; record 00001 holds no program" },
+        // A record of the form the file is not read as, whose opener lost a byte: what is left of
+        // it, its closer, is named as in a file of one form, whichever form the file is read as.
+        { "library/current-then-earlier-form.vprl", { "Sine Start" },
+            "record 00001 is not opened: only its closing tag is left, at byte 1358",
+            { { "<VyxPrgLib00001", "xVyxPrgLib00001" } } },
+        { "library/current-then-earlier-form.vprl", { "Sine Start" },
+            "record 00001 is not opened: only its closing tag is left, at byte 1358",
+            { { "<VyxPrgLib00001", "<WyxPrgLib00001" } } },
+        { "library/earlier-then-current-form-second-opener-lost-its-first-byte.vprl", { "Sine Start" },
+            "record 00001 is not opened: only its closing tag is left, at byte 1358" },
+        // The first record's closer moved one byte on, into the second one's opener: the first
+        // takes the byte it now frames, the second is named.
+        { "library/current-then-earlier-form-first-closer-moved-one-byte-into-the-second-opener.vprl",
+            { "Sine Start" }, "record 00001 is not opened: only its closing tag is left, at byte 1358" },
         // A closer of the file's own form that the earlier record holds behind its program, where
         // no program's text stands, closes no record: it is named as any stray closer is.
         { "library/current-then-earlier-form-current-closer-behind-its-image.vprl",
@@ -563,31 +579,88 @@ TEST_F(LibraryFile, CurrentFormTagsInASegmentedEarlierRecordAreItsTextOnlyInside
     }
 }
 
-// Hundreds of openers of one index, then hundreds of its closers, around no program, in front of
-// a whole record: the search for records stops once it has read the file many times over, every
-// opener it did not reach is named as left unread, and the whole record behind them is still taken.
-TEST_F(LibraryFile, AnEarlierFormFileTooDamagedToSearchWholeNamesWhatWasLeftUnread)
+// A whole current-form record in an earlier-form record's program, in front of its organ section,
+// whose image holds the organ's closer. Where the organ's own closer stands right behind its
+// length, the record's bytes change nothing the program is read from, and it is a record of its
+// own. Where that closer stands further on, the closer in the record ends the organ before it
+// begins, and the program is read without it: blanked, the record would let the organ be read, so
+// it is that program's text, neither taken nor named, in the load and in the salvage.
+TEST_F(LibraryFile, ARecordWhoseBytesDecideWhereAProgramsSectionEndsIsThatProgramsText)
 {
-    QByteArray text;
-    for (int i = 0; i < 400; ++i)
-        text += "<VyxPrgLib00000" + QByteArray(100, 'x');
-    for (int i = 0; i < 400; ++i)
-        text += "VyxPrgLib>00000" + QByteArray(100, 'x');
+    using namespace ObjProgramTestImages;
+    const QByteArray organOpener = "Qrn**Data>000", organCloser = "<Qrn**Data000";
+    QByteArray image = program(1, "Current Two");
+    image.insert(200, organCloser);
+    const QByteArray inner = record(2, image);
+    for (const bool closedFurtherOn : { false, true }) {
+        SCOPED_TRACE(closedFurtherOn ? "the organ closed further on" : "the organ closed behind its length");
+        Reset();
+        QByteArray first = segmentedRecord(make(program(2, "Seg Zero")), 1);
+        if (closedFurtherOn)
+            first.insert(first.indexOf(organCloser, first.indexOf(organOpener)), "zz");
+        first.insert(first.indexOf(organOpener), inner);
+        const QByteArray text = "<VyxPrgLib00000" + first + "VyxPrgLib>00000" + "<VyxPrgLib00001"
+            + segmentedRecord(make(program(1, "Seg One")), 2) + "VyxPrgLib>00001";
+        const QList<QByteArray> expected = closedFurtherOn
+            ? QList<QByteArray> { "Seg Zero", "Seg One" }
+            : QList<QByteArray> { "Seg Zero", "Seg One", "Current Two" };
+
+        QStringList problems;
+        EXPECT_TRUE(F_Load_Library_Program(text, &problems)) << problems.join("; ").toStdString();
+        EXPECT_EQ(names(), expected);
+        Reset();
+        QStringList leftOut;
+        EXPECT_EQ(F_Salvage_Library_Program(text, leftOut), expected.size());
+        EXPECT_TRUE(leftOut.isEmpty()) << leftOut.join("; ").toStdString();
+        EXPECT_EQ(names(), expected);
+    }
+}
+
+// Hundreds of openers of one index, each in front of a program's first tag, then one closer of
+// that index: each span from an opener runs over all the openers behind it, and each is tried all
+// the same: none holds a program, and each is named so. The whole records in front of them and
+// behind them are taken.
+TEST_F(LibraryFile, HundredsOfOpenersInFrontOfOneCloserAreEachTriedAndNamed)
+{
     const QByteArray kept
         = TestData(QStringLiteral("library/earlier-form-three-second-named-like-an-earlier-closer.vprl"));
-    text += kept.left(kept.indexOf("<VyxPrgLib00001"));
+    QByteArray text = kept.left(kept.indexOf("<VyxPrgLib00001"));
+    for (int i = 0; i < 400; ++i)
+        text += "<VyxPrgLib00003Prog*Comm>" + QByteArray(100, 'x');
+    text += "VyxPrgLib>00003" + kept.mid(kept.indexOf("<VyxPrgLib00002"));
 
     QStringList problems;
     EXPECT_FALSE(F_Load_Library_Program(text, &problems));
-    ASSERT_FALSE(problems.isEmpty());
-    EXPECT_EQ(problems.first(),
-        QStringLiteral("record 00000 at byte 1 was left unread: the file is too damaged to search it whole"));
+    EXPECT_EQ(problems.count(QStringLiteral("record 00003 holds no program")), 400)
+        << problems.mid(0, 3).join(" | ").toStdString();
     EXPECT_EQ(Entries(), 0);
 
     QStringList leftOut;
-    EXPECT_EQ(F_Salvage_Library_Program(text, leftOut), 1);
-    EXPECT_EQ(images().value(0).left(10), QByteArray("Sine Start"));
-    EXPECT_EQ(leftOut.first(), problems.first());
+    EXPECT_EQ(F_Salvage_Library_Program(text, leftOut), 2);
+    EXPECT_EQ(names(), (QList<QByteArray> { "Sine Start", "INITIAL" }));
+    EXPECT_EQ(leftOut, problems);
+}
+
+// A fuzzed library of 34 KB whose first record is whole, among dozens of openers whose closers
+// lie far away: the first record is taken, and every opener is tried.
+TEST_F(LibraryFile, AWholeRecordAmongOpenersWithFarClosersIsTaken)
+{
+    const QByteArray text = TestData(QStringLiteral("library/earlier-form-fuzzed-34460-bytes.vprl"));
+    ASSERT_EQ(text.size(), 34460);
+    writeFile(PreferencesLibraryPath(), text);
+
+    EXPECT_TRUE(Load_Preferences_Library());
+    EXPECT_EQ(names(), QList<QByteArray> { "Sine Start" });
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith(QStringLiteral(
+        "The program library \"hvy.vprl\" is damaged; its one whole program was loaded, and left out: ")));
+    EXPECT_EQ(readFile(PreferencesLibraryPath() + QStringLiteral(".damaged")), text);
+
+    Reset();
+    QStringList problems;
+    EXPECT_FALSE(F_Load_Library_Program(text, &problems));
+    for (const QString &p : problems)
+        EXPECT_FALSE(p.contains(QStringLiteral("left unread"))) << p.toStdString();
 }
 
 TEST_F(LibraryFile, AFileThatCannotBeMovedAsideIsLeftAndTheLibraryNotSavedOverIt)

@@ -78,3 +78,49 @@ TEST_F(ObjProgramLoad, EmptyImageOrMissingBufferChangesNothing)
     EXPECT_EQ(buffer().ProgramLayerNo, 0);
     EXPECT_EQ(buffer().LAY_X[0].MLbL, before.GET_Layer(0));
 }
+
+// The plain load takes the name, the common block and the layers the program plays (an organ
+// program's organ block and layer 0); every other part of the buffer stays as it was.
+TEST_F(ObjProgramLoad, PlainLoadLeavesTheBlocksItDoesNotName)
+{
+    const QByteArray info("held info"), table("held table"), arp(34, '\x55'), pad(22, '\x66'),
+        qrn("held organ");
+    struct Case
+    {
+        const char *what;
+        bool organ;
+    };
+    for (const Case c : { Case { "normal", false }, Case { "organ", true } }) {
+        SCOPED_TRACE(c.what);
+        VyxProgClass &b = buffer();
+        b.CopyFrom_Info(info);
+        b.CopyFrom_VPS(table);
+        b.CopyFrom_ARP(arp);
+        b.CopyFrom_PAD(pad);
+        b.CopyFrom_Qrn(qrn);
+        for (int n = 0; n < 4; ++n)
+            b.Set_Layer(n, QByteArray(ObjProgramClass::kLayerLength, char(0x70 + n)));
+        const QByteArray layer3 = b.LAY_X[3].MLbL;
+
+        ObjProgramClass three = make(program(3, "Three"));
+        if (c.organ)
+            three.DATA[157] = 0x78;
+        three.Mod_Program_Obj(3, 77);
+
+        EXPECT_EQ(b.pName, QByteArray("Three"));
+        EXPECT_EQ(b.DAT_C, three.GET_Common());
+        EXPECT_EQ(b.Qrnon, c.organ);
+        EXPECT_EQ(b.DAT_I, info);
+        EXPECT_EQ(b.DAT_VPS, table);
+        EXPECT_EQ(b.DAT_ARP, arp);
+        EXPECT_EQ(b.DAT_PAD, pad);
+        EXPECT_EQ(b.DAT_K, c.organ ? three.GET_Qrn() : qrn);
+        EXPECT_EQ(b.LAY_X[0].MLbL, three.GET_Layer(0));
+        for (int n = 1; n < 3; ++n)
+            EXPECT_EQ(b.LAY_X[n].MLbL == three.GET_Layer(n), !c.organ) << n;
+        EXPECT_EQ(b.LAY_X[3].MLbL, layer3);
+    }
+    // An empty image loads nothing.
+    ObjProgramClass().Mod_Program_Obj(3, 1);
+    EXPECT_EQ(buffer().pName, QByteArray("Three"));
+}

@@ -98,8 +98,13 @@ TEST(ParamControlMaths, CircularKnobDragTurnsClockwiseFromLowerLeft)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(M::KnobAngleValue(c.x, c.y, 60, 127.0f), c.value);
     }
-    // single precision keeps some ranges from their top at the end stop
-    EXPECT_EQ(M::KnobAngleValue(40, 59, 60, 73.0f), 72);
+    // range / 290 in single precision falls short of the top for these ranges: the end stop
+    // still gives the whole range, and an angle just short of it the single-precision product
+    for (float range : { 73.0f, 89.0f, 105.0f, 121.0f }) {
+        SCOPED_TRACE(range);
+        EXPECT_EQ(M::KnobAngleValue(40, 59, 60, range), qint64(range));
+    }
+    EXPECT_EQ(M::KnobAngleValue(31, 0, 60, 73.0f), 36);
 }
 
 TEST(ParamControlMaths, VerticalKnobDragStepsPerDivisorPixels)

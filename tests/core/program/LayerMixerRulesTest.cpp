@@ -117,6 +117,15 @@ TEST_F(LayerMixerRulesTest, FxModeDecidesWhichCellsShowAndAllLoadTheLayersValue)
         { 0, 326, false },
         { 1, 326, true },
         { 2, 76, true },
+        // A mode byte beyond 2 (from a file) hides neither: only 0 and 1 hide the layer choice,
+        // only 0 and 2 the FX settings; the sends still show in mode 1 alone.
+        { 3, 281, true },
+        { 255, 281, true },
+        { 3, 277, true },
+        { 3, 290, true },
+        { 255, 326, true },
+        { 3, 278, false },
+        { 255, 279, false },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " param " << c.param);

@@ -15,9 +15,10 @@
 #include "params/ObjectNames.h"
 #include "params/ParamDomain.h"
 #include "params/Vyx_Labels_Module.h"
-#include "program/LayerHandlers.h"
 #include "program/LayerDomain.h"
+#include "program/LayerHandlers.h"
 #include "program/Layer_Module.h"
+#include "program/ProgramCommonValues.h"
 #include "protocol/ClockWin.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimLayerMute.h"
@@ -263,7 +264,9 @@ TEST_F(LayerSend, ARefusedMessageSendsNothingAndAsksForNothing)
         EXPECT_TRUE(takeParameters().isEmpty());
         EXPECT_FALSE(ClockWin().A_ALG().isActive());
         EXPECT_EQ(dat(2, 3, 22), 1);
-        EXPECT_EQ(Diagnostics::lines().filter(QStringLiteral("not sent: the layer image has not arrived")).size(), 1);
+        EXPECT_EQ(
+            Diagnostics::lines().filter(QStringLiteral("not sent: the layer image has not arrived")).size(),
+            1);
     }
     Declaration_Module::Qrn_MODE[2] = false;
 }
@@ -380,18 +383,25 @@ TEST_F(LayerSend, ValueTexts)
                                              : Let_PrgCommon_Label(2, c.parameter, c.value);
         EXPECT_EQ(text, c.text);
     }
-    // The aux sends of the program follow their send type.
+    // The aux sends of the program follow the send type the pages hold (176 for 86, 177 for 87),
+    // whatever unit the edit buffer holds meanwhile.
     struct Send
     {
-        qint64 type, value;
+        qint64 parameter, type, value;
         QString text;
     };
-    for (const Send &s : { Send { 0, 0, "OFF" }, Send { 0, 96, "0 dB" }, Send { 0, 1, "-95 dB" },
-             Send { 1, 0, "0 %" }, Send { 2, 7, "7" } }) {
-        SCOPED_TRACE(s.value);
-        edit(2).CMN_E[176] = s.type;
-        EXPECT_EQ(Let_PrgCommon_Label(2, 86, s.value), s.text);
+    New_ProgramModule::ResetProgramCommonValues();
+    for (const Send &s : { Send { 86, 0, 0, "OFF" }, Send { 86, 0, 96, "0 dB" }, Send { 86, 0, 120, "24 dB" },
+             Send { 86, 0, 1, "-95 dB" }, Send { 86, 1, 0, "0 %" }, Send { 86, 1, 50, "50 %" },
+             Send { 86, 2, 7, "7" }, Send { 87, 0, 0, "OFF" }, Send { 87, 1, 50, "50 %" },
+             Send { 87, 2, 7, "7" } }) {
+        SCOPED_TRACE(testing::Message() << s.parameter << " type " << s.type << " value " << s.value);
+        const size_t unit = s.parameter == 86 ? 176 : 177;
+        New_ProgramModule::PRG_COM[2][unit] = s.type;
+        edit(2).CMN_E[unit] = s.type == 0 ? 1 : 0;
+        EXPECT_EQ(Let_PrgCommon_Label(2, s.parameter, s.value), s.text);
     }
+    New_ProgramModule::ResetProgramCommonValues();
     // The editor's value lists take these texts.
     EXPECT_EQ(ParamDomain::Texts().layerText(2, 3, 7, -12), "-12 ST");
     EXPECT_EQ(ParamDomain::Texts().prgCommonText(2, 40, 1), "Halv 1");

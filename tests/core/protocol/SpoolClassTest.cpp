@@ -2,6 +2,7 @@
 #include <QTimer>
 
 #include "HexBytes.h"
+#include "PumpEvents.h"
 #include "ProtocolFixture.h"
 #include "RecordingSpoolView.h"
 #include "app/ViewRegistry.h"
@@ -9,9 +10,13 @@
 #include "midi/VirtualMidiBackend.h"
 #include "model/Program_Banks_Module.h"
 #include "model/MIDI_codec_Module.h"
+#include "model/FXParameterBlock.h"
 #include "model/Model_Module.h"
+#include "protocol/DumpReq_Module.h"
+#include "setup/New_SetupModule.h"
 #include "protocol/SpoolClass.h"
 #include "sim/SimInstrument.h"
+#include "sim/SimSetup.h"
 
 namespace {
 
@@ -194,6 +199,50 @@ TEST_F(SpoolClassTest, APauseHoldsTheNextMessageUntilContinued)
     spool.Start(1);
     EXPECT_EQ(writesWhilePaused, 1);
     EXPECT_EQ(sim->writes.size(), 3);
+}
+
+// Stop pressed while the message before a setup FX block is in flight: the block is echoed into
+// the editor as the queue reaches it, and not sent. The instrument's answer to a request that left
+// meanwhile is its own block without it, and shows as it is; Contin echoes the block again and
+// sends it, and the instrument holds what the editor shows.
+TEST_F(SpoolClassTest, ABlockAPauseHoldsBackShowsUnderTheInstrumentsAnswerUntilItLeaves)
+{
+    constexpr int kOutGain = 237;  // its byte of the FX block, setup parameter 2237
+    SimSetup setup(*sim);
+    FXParameterBlock::Store(setup.fx, kOutGain, -49);
+    QByteArray block = setup.fx;
+    FXParameterBlock::Store(block, kOutGain, -24);
+    SpoolClass &spool = queue(1);
+    spool.Add(Model_Module::Dump_Print(0, 11, 0, 1, 0, MIDI_codec_Module::Data_Pack(block), 1), "FX", 0);
+    bool stopped = false;
+    sim->addHandler([&](const QByteArray &, SimInstrument &) {
+        if (!std::exchange(stopped, true))
+            spool.Pause = true;
+        return false;
+    });
+    const auto outGain = [] { return New_SetupModule::STP_PAR[0][2000 + kOutGain]; };
+    qint64 echoed = 0, answered = 0, held = 0;
+    QTimer watch;
+    watch.callOnTimeout([&] {
+        if (!spool.Paused)
+            return;
+        watch.stop();
+        echoed = outGain();
+        held = qint8(setup.fx[kOutGain]);
+        DumpReq_Module::ASK_SETUP_FX(0);
+        PumpEvents::until([&] { return outGain() != echoed; }, 3000);
+        answered = outGain();
+        spool.Contin();
+    });
+    watch.start(1);
+    spool.Start(1);
+    PumpEvents::settle();
+    EXPECT_EQ(echoed, -24);
+    EXPECT_EQ(held, -49);
+    EXPECT_EQ(answered, -49);
+    EXPECT_EQ(qint8(setup.fx[kOutGain]), -24);
+    EXPECT_EQ(outGain(), -24);
+    New_SetupModule::STP_PAR[0].fill(0);
 }
 
 TEST_F(SpoolClassTest, EchoesAQueuedProgramCommonIntoTheChannelsEditBuffer)

@@ -26,6 +26,12 @@ TEST(KitMath, CircularKnobReadsTheAngleFromStraightDown)
         EXPECT_EQ(KnobAngleValue(59, c.x, c.y, 100), c.value);
     }
     EXPECT_FALSE(KnobAngleValue(59, 29, 29, 100).has_value());
+    // range / 290 in single precision falls short of the top for these ranges: the end of the
+    // travel still gives the whole range
+    for (float range : { 73.0f, 89.0f, 105.0f, 121.0f }) {
+        SCOPED_TRACE(range);
+        EXPECT_EQ(KnobAngleValue(59, 35, 58, range), qint64(range));
+    }
 }
 
 TEST(KitMath, SlidersMapThePointerAlongTheirTravel)

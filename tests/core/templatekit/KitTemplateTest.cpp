@@ -82,6 +82,15 @@ TEST(KitTemplate, ReadingTakesTextAsWrittenAndPositionsAsNumbers)
     EXPECT_EQ(c.Targets[0].PInx, QVariant(QStringLiteral("9")));
     EXPECT_EQ(c.Targets[0].PMax, QVariant(QStringLiteral("12")));
     EXPECT_EQ(c.Targets[1].PInx, QVariant(QStringLiteral("")));  // a missing target record reads empty
+
+    // Positions and sizes far beyond any screen read as they stand, up to where a rectangle's far
+    // edges would leave 32-bit numbers; beyond that, at the bound.
+    const ReadResult far
+        = Kit_GetAll("<Control000<ControlLeft2000000ControlLeft><ControlTop-1073741823ControlTop>"
+                     "<ControlWdh5000000000ControlWdh><ControlHigh-1073741824ControlHigh>"
+                     "Control>000");
+    ASSERT_EQ(far.controls.size(), 1);
+    EXPECT_EQ(far.controls[0].Bounds, QRect(2000000, -1073741823, 1073741823, -1073741823));
 }
 
 TEST(KitTemplate, SavingThenReadingGivesTheSameBytes)
@@ -168,6 +177,10 @@ TEST(KitTemplate, TextsHoldingTheFilesTagsAreRefusedOnSavingAndReading)
     maxRecord.Max = QStringLiteral("5Control>000");
     Control targetTag = knob(QStringLiteral("Cut"), 1);
     targetTag.Targets[0].PMin = QStringLiteral("<ParMAX9");
+    // Written, this reads back as the caption "a" and the minimum "5ControlCap><ControlMin", which
+    // write the very same bytes again.
+    Control shifted = knob(QStringLiteral("aControlCap><ControlMin5"), 0);
+    shifted.Min = QStringLiteral("");
     Control arrows = knob(QStringLiteral("<-> Mix <ControlCap <Parameter"), 1);
     arrows.Targets[0].PMax = QStringLiteral("1<");
     const Case cases[] = {
@@ -175,6 +188,7 @@ TEST(KitTemplate, TextsHoldingTheFilesTagsAreRefusedOnSavingAndReading)
         { "the caption's own closer", capCloser, false },
         { "the control's closer in a value", maxRecord, false },
         { "a target field's opener in a target value", targetTag, false },
+        { "a caption that shifts the next field", shifted, false },
         { "angle brackets and tag names that frame nothing", arrows, true },
     };
     for (const Case &c : cases) {

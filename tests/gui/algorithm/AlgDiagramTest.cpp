@@ -131,6 +131,19 @@ TEST(AlgGridClass, TheScrollThumbIsTheSkinPictureSuvTmb)
         EXPECT_EQ(grid.SFactor, float(2560.0 / 200.0));
         grid.SuV_Drag(120);
         EXPECT_EQ(grid.Suv_Value, qint64(100.0 * double(float(2560.0 / 200.0))));
+        // The thumb stands HeadHeight + Suv_Value / SFactor down, the fraction cut off: 76 rows
+        // at 12.8 a pixel put it at 5.94, drawn from row 5; 1275 at 99.61, from row 99.
+        const qint64 tops[][2] = { { 0, 0 }, { 76, 5 }, { 1000, 78 }, { 1275, 99 } };
+        for (const auto &t : tops) {
+            SCOPED_TRACE(t[0]);
+            grid.Suv_Value = t[0];
+            const QImage shown = grid.grab().toImage();
+            int top = -1;
+            for (int y = 0; y < shown.height() && top < 0; ++y)
+                if ((shown.pixel(grid.width() - 10, y) & 0xFFFFFF) == 0x808080)
+                    top = y;
+            EXPECT_EQ(top, t[1]);
+        }
     }
     QDir(QDir(qEnvironmentVariable("VYX_HOME")).absoluteFilePath(QStringLiteral("Resources")))
         .removeRecursively();

@@ -83,6 +83,41 @@ TEST(Button_Class, ReturnAndEnterClickAndGoOnToTheWindow)
     }
 }
 
+// A click key goes on to the window, but not to a panel or window its click has closed: the
+// nearest part still shown takes it once, and a closed window takes nothing.
+TEST(Button_Class, AClickKeyGoesOnOnlyToWhatItsClickLeftShown)
+{
+    struct Case
+    {
+        const char *click;
+        int panelKeys, windowKeys;
+    };
+    const Case cases[]
+        = { { "keeps all", 1, 1 }, { "hides the panel", 0, 1 }, { "closes the window", 0, 0 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.click);
+        QWidget window;
+        window.resize(300, 120);
+        auto *panel = new QWidget(&window);
+        panel->setGeometry(0, 0, 200, 100);
+        auto *button = new Button_Class(panel);
+        button->setGeometry(10, 10, 60, 18);
+        window.show();
+        ClickKeyCount panelKeys, windowKeys;
+        panel->installEventFilter(&panelKeys);
+        window.installEventFilter(&windowKeys);
+        QObject::connect(button, &Button_Class::Click, [&] {
+            if (c.panelKeys == 0)
+                (c.windowKeys ? static_cast<QWidget *>(panel) : &window)->hide();
+        });
+        QSignalSpy clicks(button, &Button_Class::Click);
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_EQ(clicks.count(), 1);
+        EXPECT_EQ(panelKeys.count, c.panelKeys);
+        EXPECT_EQ(windowKeys.count, c.windowKeys);
+    }
+}
+
 TEST(Button_Class, ToggledButtonStaysPressedThroughClicks)
 {
     Placed p(0);
@@ -149,4 +184,29 @@ TEST(Button_Class, Screenshot)
     }
     host.show();
     SaveScreenshot(host, QStringLiteral("button"));
+}
+
+// A picture button centres its picture on whole pixels, the half pixel left over going right and
+// below: a 10 x 10 picture on a 23 x 13 button stands at (6.5, 1.5), drawn from (6, 1); pressed,
+// one pixel lower and to the right, from (7, 2).
+TEST(Button_Class, APictureCentredOnAHalfPixelStandsAtItsLeftAndTop)
+{
+    Placed p(0, 23, 13);
+    QImage picture(10, 10, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(0x12, 0xAB, 0x34));
+    p.button->Image = picture;
+    p.button->HasPicture = true;
+    p.host.show();
+    ASSERT_EQ(p.button->size(), QSize(23, 13));
+    const auto corner = [&] {
+        const QImage shown = Rendered(*p.button);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (Pixel(shown, x, y) == 0x12AB34u)
+                    return QPoint(x, y);
+        return QPoint(-1, -1);
+    };
+    EXPECT_EQ(corner(), QPoint(6, 1));
+    p.button->SetValue(true);
+    EXPECT_EQ(corner(), QPoint(7, 2));
 }

@@ -356,3 +356,79 @@ TEST_F(CanvasControls, Screenshot)
     host.setStyleSheet(QStringLiteral("background: #202226"));
     SaveScreenshot(host, QStringLiteral("canvas_parameter_controls"));
 }
+
+namespace {
+
+// The first pixel along a row (or down a column) that is not `skip`, from `from` on; -1 for none.
+int FirstOther(const QImage &img, QPoint from, QPoint step, quint32 skip)
+{
+    for (QPoint p = from; img.rect().contains(p); p += step)
+        if (Pixel(img, p.x(), p.y()) != skip)
+            return step.x() ? p.x() : p.y();
+    return -1;
+}
+
+int FirstOf(const QImage &img, QPoint from, QPoint step, quint32 colour)
+{
+    for (QPoint p = from; img.rect().contains(p); p += step)
+        if (Pixel(img, p.x(), p.y()) == colour)
+            return step.x() ? p.x() : p.y();
+    return -1;
+}
+
+}  // namespace
+
+// A thumb stands at the integer part of its place along the track, never rounded up: on a track
+// of 158 over 0-127, (127 - value) / (127 / 115) + 1 is 1.9055 for 126, drawn at row 1; 127 puts
+// it at row 1 and 0 at row 116; held down, it stands a row lower. The horizontal thumb likewise,
+// (value - 0) / (127 / 115) + 1 from the left. A bevelled value label centred in an odd leftover
+// width stands at the half pixel's left: (151 - 100) / 2 = 25.5 under a knob puts it at 25.
+TEST_F(CanvasControls, ThumbsAndLabelsStandAtTheIntegerPartOfTheirPlace)
+{
+    auto *vertical = place<ParameterLAY>(CanvasParameter::kSliderV, { 0, 0, 50, 174 }, 0, 127);
+    vertical->Init();
+    vertical->SetMinMax(0, 127);
+    ASSERT_EQ(vertical->SliderZone, 158);
+    ASSERT_EQ(vertical->KnTop, 0);
+    auto *horizontal = place<ParameterLAY>(CanvasParameter::kSliderH, { 0, 180, 200, 30 }, 0, 127);
+    horizontal->SliderSize = 158;
+    horizontal->Init();
+    horizontal->SetMinMax(0, 127);
+    ASSERT_EQ(horizontal->SliderZone, 158);
+    const quint32 track = vertical->SliderColor.rgb() & 0xFFFFFF;
+
+    // The horizontal slider at 127 - value stands as far from its left as the vertical one from its top.
+    struct Case
+    {
+        qint64 value, down, place;
+    };
+    const Case cases[] = { { 127, 0, 1 }, { 126, 0, 1 }, { 125, 0, 2 }, { 64, 0, 58 }, { 1, 0, 115 },
+        { 0, 0, 116 }, { 126, 1, 2 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        vertical->mValue = c.value;
+        vertical->DownB = c.down;
+        const QImage v = Rendered(*vertical);
+        // A column inside the thumb, clear of the groove: only the thumb is drawn over the fill.
+        EXPECT_EQ(FirstOther(v, QPoint(int(vertical->KnLeft) + 3, 0), QPoint(0, 1), track), c.place);
+
+        horizontal->mValue = 127 - c.value;
+        horizontal->DownB = c.down;
+        const QImage h = Rendered(*horizontal);
+        const int left = int(horizontal->KnLeft), top = int(horizontal->KnTop);
+        EXPECT_EQ(FirstOther(h, QPoint(left, top + 3), QPoint(1, 0), track) - left, c.place);
+    }
+
+    auto *knob = place<ParameterLAY>(CanvasParameter::kKnob, { 0, 0, 151, 78 }, 0, 127);
+    knob->HasBevel = true;
+    knob->ValueLabWidth = 100;
+    knob->Init();
+    // The bevel's dark left edge, on its second row.
+    EXPECT_EQ(FirstOf(Rendered(*knob), QPoint(0, 64), QPoint(1, 0), 0x463E40), 25);
+
+    auto *slider = place<ParameterANY>(CanvasParameter::kSliderV, { 0, 0, 51, 174 }, 0, 127);
+    slider->HasBevel = true;
+    slider->ValueLabWidth = 40;
+    slider->Init();
+    EXPECT_EQ(FirstOf(Rendered(*slider), QPoint(0, 174 - 13), QPoint(1, 0), 0x463E40), 5);
+}

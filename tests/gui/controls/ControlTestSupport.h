@@ -1,6 +1,7 @@
 #pragma once
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -34,6 +35,23 @@ inline void SaveScreenshot(QWidget &w, const QString &name)
     QDir().mkpath(ScreenshotDir());
     w.grab().save((ScreenshotDir() + QStringLiteral("/")) + name + QStringLiteral(".png"));
 }
+
+// Counts the presses of Return and Enter that reach the widget it watches.
+class ClickKeyCount : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            count += key == Qt::Key_Return || key == Qt::Key_Enter;
+        }
+        return false;
+    }
+};
 
 // Drags a small slider to x with the button held, as the user does.
 inline void DragSlider(QWidget *slider, int x, int y = 6)

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -122,6 +123,48 @@ TEST(RenameContainer, WaysOutWithoutRenaming)
     const QPoint onPanel = o.rename->BarCan4->geometry().center();
     QTest::mouseClick(o.rename, Qt::LeftButton, {}, onPanel);
     EXPECT_TRUE(o.rename->isVisible());
+}
+
+// Return or Enter on a focused button clicks it once: OK renames once with the typed name, Cancel
+// renames nothing, and the overlay closes once. The key still reaches the host window, once.
+TEST(RenameContainer, ReturnOrEnterOnAButtonClicksItOnce)
+{
+    Overlay o;
+    o.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&o.window));
+    ClickKeyCount hostKeys;
+    o.window.installEventFilter(&hostKeys);
+    struct Case
+    {
+        const char *button;
+        int tabs;
+        Qt::Key key;
+        int renames;
+    };
+    const Case cases[] = {
+        { "OK", 1, Qt::Key_Return, 1 },
+        { "OK", 1, Qt::Key_Enter, 1 },
+        { "Cancel", 2, Qt::Key_Return, 0 },
+        { "Cancel", 2, Qt::Key_Enter, 0 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.key == Qt::Key_Return ? " Return" : " Enter"));
+        o.open(QStringLiteral("Bank A"));
+        o.renamed->clear();
+        o.hidden->clear();
+        hostKeys.count = 0;
+        QTest::keyClicks(o.rename->EditF, QStringLiteral("Live"));
+        for (int i = 0; i < c.tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), c.renames ? o.rename->ExitOK : o.rename->ExitCancel);
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        ASSERT_EQ(o.renamed->count(), c.renames);
+        if (c.renames)
+            EXPECT_EQ((*o.renamed)[0][2].toString(), QStringLiteral("Live"));
+        EXPECT_EQ(o.hidden->count(), 1);
+        EXPECT_FALSE(o.rename->isVisible());
+        EXPECT_EQ(hostKeys.count, 1);
+    }
 }
 
 TEST(RenameContainer, PanelIsLaidOutInsideItsHost)

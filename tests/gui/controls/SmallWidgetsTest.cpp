@@ -97,11 +97,10 @@ TEST(PBarClass, MarkAtValueTimesStepAndHiddenBarKeepsItsValue)
     bar->Forecolor = QColor(0xE2, 0xB3, 0x10);
     bar->BAckColor = QColor(0xB7, 0x91, 0x0D);
 
-    bar->SetValue(15);   // hidden: kept out
-    EXPECT_EQ(bar->VAlue, 0);
-    host.show();
+    // A bar in a window not shown yet is not hidden itself: it takes the value.
     bar->SetValue(15);
     EXPECT_EQ(bar->VAlue, 15);
+    host.show();
     EXPECT_EQ(bar->markRect(), QRect(45, 0, 2, 6));
     bar->hide();
     bar->SetValue(40);

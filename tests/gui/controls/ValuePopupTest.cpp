@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "PumpEvents.h"
+#include "RecordingUserInterface.h"
 
+#include "app/Refusals.h"
 #include "controls/Cnt_POP.h"
 #include "controls/ValueCombo.h"
 #include "controls/ValuePopup.h"
@@ -214,6 +216,35 @@ TEST(ValuePopup, LosingTheFocusHidesAndBringsTheOpenerBack)
         QTest::qWait(20);
     EXPECT_TRUE(p.opener.isVisible());
     EXPECT_TRUE(p.owner.put.empty());
+}
+
+// A value the owner refuses while the entry is open is told, once, after the entry has ended:
+// once its window is back, or when that window closes under the entry.
+TEST(ValuePopup, ARefusalIsToldOnceTheEntryHasEndedAlsoWhenItsWindowCloses)
+{
+    const QString refusal = QStringLiteral("Not taken.");
+    for (const bool windowCloses : { false, true }) {
+        SCOPED_TRACE(windowCloses ? "its window closes" : "Return");
+        RecordingUserInterface ui;
+        auto opener = std::make_unique<QWidget>();
+        opener->resize(200, 100);
+        opener->show();
+        ValuePopup popup;
+        popup.Combo()->setAppliesWhileTyping(true);
+        ASSERT_TRUE(popup.open(
+            true, rows({ { "1", 1 } }), [&](qint64) { Refusals::Tell(refusal); }, QRect(250, 130, 100, 20),
+            opener.get()));
+        QTest::keyClicks(popup.Combo()->lineEdit(), QStringLiteral("1"));
+        EXPECT_EQ(ui.messages, QStringList {});
+        if (windowCloses)
+            opener->close();
+        else
+            QTest::keyClick(popup.Combo()->lineEdit(), Qt::Key_Return);
+        EXPECT_FALSE(popup.isVisible());
+        EXPECT_TRUE(PumpEvents::until([&] { return !ui.messages.isEmpty(); }, 3000));
+        PumpEvents::settle();
+        EXPECT_EQ(ui.messages, QStringList { refusal });
+    }
 }
 
 TEST(ValuePopup, WidthsAndPlacesOfTheOpeners)

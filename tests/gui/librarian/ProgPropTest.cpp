@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "HexBytes.h"
+#include "OnScreen.h"
 #include "PumpEvents.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
@@ -121,6 +122,23 @@ TEST_F(ProgPropTest, ShowsTheSummaryAndTheSetupsThatPlayTheProgram)
     PumpEvents::settle();
     EXPECT_FALSE(ProgPropOpen());
     EXPECT_FALSE(WindowOpen<ProgProp>());
+}
+
+// The first look-up of a run scans and fills the bar to 160: the window opens with the mark at
+// the bar's end (three pixels a step, held at the last two of its 293), not at its left end.
+TEST_F(ProgPropTest, TheFirstOpeningShowsTheBarAsTheScanLeftIt)
+{
+    ASSERT_FALSE(ProgPropOpen());
+    whileShown([](ProgProp &w) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        PumpEvents::settle();
+        EXPECT_TRUE(Property_Module::ResetProgamInSetups);
+        EXPECT_EQ(w.pbAR()->VAlue, 160);
+        const QImage bar = OnScreen(*w.pbAR());
+        EXPECT_EQ(bar.pixel(291, 0) & 0xFFFFFF, 0xE2B310u);
+        EXPECT_EQ(bar.pixel(292, 3) & 0xFFFFFF, 0xB7910Du);
+        EXPECT_NE(bar.pixel(0, 3) & 0xFFFFFF, 0xB7910Du);
+    });
 }
 
 // A stored program's common block, answered for the current program of the current channel, shows

@@ -10,8 +10,10 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "../controls/SkinFolder.h"
 #include "EditorMenuBarCheck.h"
 #include "HexBytes.h"
+#include "Screenshots.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module.h"
 #include "app/MacModule.h"
@@ -30,7 +32,6 @@
 #include "midi/msCheckClass.h"
 #include "performance/Key_Piano_Module.h"
 #include "protocol/ObjectModule.h"
-#include "Screenshots.h"
 
 namespace {
 
@@ -551,6 +552,29 @@ TEST(MidiSetupWidgets, AButtonIsDrawnFromItsSkinPiecesAndDarkerWhilePressed)
     const QImage none = drawn(17, false);  // any other style draws nothing at all
     for (int x = 0; x < 100; x += 7)
         EXPECT_EQ(qAlpha(none.pixel(x, 8)), 0);
+}
+
+// The switch's LED is centred on whole pixels, the half pixel left over going right and below: a
+// 10 x 10 LED in a 23 x 13 switch stands at (6.5, 1.5), drawn from (6, 1).
+TEST(MidiSetupWidgets, TheSwitchCentresItsLedOnWholePixels)
+{
+    const SkinFolder folder;
+    ASSERT_TRUE(folder.Save(QStringLiteral("msLED_Ch0.bmp"), 10, 10, 0x123456));
+    ASSERT_TRUE(folder.Save(QStringLiteral("msLED_Ch1.bmp"), 10, 10, 0x654321));
+    SkinPictures::Reset();
+    msCheckClass c;
+    c.resize(23, 13);
+    for (const bool on : { false, true }) {
+        SCOPED_TRACE(on);
+        c.SetValue(on);
+        const QImage shown = c.grab().toImage();
+        QPoint corner(-1, -1);
+        for (int y = 0; y < shown.height() && corner.y() < 0; ++y)
+            for (int x = 0; x < shown.width() && corner.y() < 0; ++x)
+                if ((shown.pixel(x, y) & 0xFFFFFF) == (on ? 0x654321u : 0x123456u))
+                    corner = QPoint(x, y);
+        EXPECT_EQ(corner, QPoint(6, 1));
+    }
 }
 
 TEST(MidiSetupWidgets, TheSwitchRaisesClickedOnlyWhenClicked)

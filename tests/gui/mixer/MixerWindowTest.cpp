@@ -39,7 +39,9 @@
 #include "mixer/MixerWindow.h"
 #include "mixer/QmsBut.h"
 #include "model/Program_Banks_Module.h"
+#include "model/VyxClass.h"
 #include "model/VyxProgClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
 #include "objects/SliderGroupClass.h"
 #include "objects/ZoneKeyClass.h"
 #include "objects/ZoneVelClass.h"
@@ -335,6 +337,31 @@ TEST_F(MixerWindowTest, ChainNameOpensTheSelectorOnTheRelease)
     EXPECT_EQ(opened, (QList<QList<qint64>> { { 503, 4, 0, 0 } }));
 }
 
+// A strip names the chain its channel's program holds, as the program's own window does: an
+// insert chain of 3000 (a program's chains reach 5120) shows chain 3000's name, not that of chain
+// 2560 at the end of the strip's range.
+TEST_F(MixerWindowTest, AChainNameIsTheNameOfTheChainTheProgramHolds)
+{
+    MixerVyxClass &mix = open().Mix();
+    VyxClass &store = *Vyx_Program_Setup_Module::VyxOBJ();
+    const auto chain = [&store](int id, const char *name) {
+        store.FXXChain(id).PUT(QByteArray(300, '\0'), QByteArray(name).leftJustified(20, '\0'));
+    };
+    chain(3000, "Far Hall");
+    chain(12, "Far Hall");
+    chain(2560, "Edge");
+    const MixerStrip::Control &insert = MixerStrip::kStrip[1];
+    MixComp *strip = mix.ChnV(2);
+    const auto shown = [&](qint64 id) {
+        New_ProgramModule::PRG_COM[2][84] = id;
+        return ControlTestSupport::Rendered(*strip).copy(
+            insert.left, insert.top, insert.width, insert.height);
+    };
+    const QImage far = shown(3000);
+    EXPECT_EQ(far, shown(12));
+    EXPECT_NE(far, shown(2560));
+}
+
 // A click toggles the LED or a button only when both its press and its release fall strictly
 // inside the control: the LED (30, 3, 14 x 8) answers for x 31-43 and y 4-10 alone.
 TEST_F(MixerWindowTest, AClickTogglesOnlyStrictlyInsideTheControl)
@@ -347,14 +374,9 @@ TEST_F(MixerWindowTest, AClickTogglesOnlyStrictlyInsideTheControl)
         QPoint press, release;
         bool toggles;
     } clicks[] = {
-        { { 31, 4 }, { 43, 10 }, true },
-        { inside, { 30, 6 }, false },
-        { inside, { 44, 6 }, false },
-        { inside, { 35, 3 }, false },
-        { inside, { 35, 11 }, false },
-        { { 30, 6 }, inside, false },
-        { { 35, 3 }, inside, false },
-        { inside, { 12, 55 }, false },  // on another control
+        { { 31, 4 }, { 43, 10 }, true }, { inside, { 30, 6 }, false }, { inside, { 44, 6 }, false },
+        { inside, { 35, 3 }, false }, { inside, { 35, 11 }, false }, { { 30, 6 }, inside, false },
+        { { 35, 3 }, inside, false }, { inside, { 12, 55 }, false },  // on another control
     };
     for (const auto &c : clicks) {
         SCOPED_TRACE(testing::Message() << "press " << c.press.x() << ", " << c.press.y() << " release "
@@ -401,7 +423,8 @@ TEST_F(MixerWindowTest, CopyPasteAndLibraryFiles)
     // A record cut short applies its whole channels and names those it lost.
     EXPECT_TRUE(mix.LoadMix(saved.left(1000), 0));
     EXPECT_EQ(ui.messages,
-        QStringList { QStringLiteral("This mixer library is cut short: channels 11 to 16 were not loaded.") });
+        QStringList {
+            QStringLiteral("This mixer library is cut short: channels 11 to 16 were not loaded.") });
 
     // A file that holds no record 0 at all (a foreign file, or a library of record number 1)
     // changes nothing, sends nothing and shows nothing.
@@ -436,8 +459,8 @@ TEST_F(MixerWindowTest, ABlockOfProgramZeroChangesTheProgramAndShowsItsValuesSen
     EXPECT_EQ(hex(sysex.front()), "F0 07 0F 00 20 07 00 00 F7");  // program 0 on channel 7
     EXPECT_EQ(sentParameters(), QStringList());
     EXPECT_EQ(Declaration_Module::CUR_Prg[7], 0);
-    EXPECT_EQ(mix.ChnV(7)->CommonValue(58), 0);
-    EXPECT_EQ(mix.ChnV(7)->CommonValue(55), 0);
+    EXPECT_EQ(mix.ChnV(7)->ShownValue(58), 0);
+    EXPECT_EQ(mix.ChnV(7)->ShownValue(55), 0);
 
     Declaration_Module::CUR_Prg[2] = 0;
     New_ProgramModule::PRG_COM[2][58] = -30;
@@ -458,7 +481,64 @@ TEST_F(MixerWindowTest, ABlockOfProgramZeroChangesTheProgramAndShowsItsValuesSen
     EXPECT_EQ(hex(sysex.front()), "F0 07 0F 00 20 08 00 00 F7");
     EXPECT_EQ(sentParameters(), QStringList());
     EXPECT_EQ(Declaration_Module::CUR_Prg[8], 0);
-    EXPECT_EQ(mix.ChnV(8)->CommonValue(58), -30);
+    EXPECT_EQ(mix.ChnV(8)->ShownValue(58), -30);
+}
+
+// The values a block of program 0 puts on a strip stay there: the program-common window's texts,
+// its page values and the edit buffer keep the channel's own, and the mixer copies what the strip
+// shows. A send the buffer then changes shows in the buffer's unit; the channel's common block
+// shown again gives the strip the buffer's values.
+TEST_F(MixerWindowTest, ABlockOfProgramZeroShowsOnTheStripAloneUntilTheBufferChanges)
+{
+    MixerVyxClass &mix = open().Mix();
+    VyxProgClass &buffer = Program_Banks_Module::EditBuffer(6);
+    for (const auto &[p, v] : { std::pair { 176, 0 }, { 86, 100 }, { 58, -30 } }) {
+        buffer.CMN_E[size_t(p)] = v;
+        New_ProgramModule::PRG_COM_SET(6, p, v);
+    }
+    MixerChannelBlock::Channel c;
+    c.sendType1 = 1;
+    c.values[4] = 50;
+    c.values[11] = 20;
+    ASSERT_TRUE(mix.ChannelSet(6, MixerChannelBlock::ChannelGet(6, c), true));
+    EXPECT_EQ(sentParameters(), QStringList());
+    const MixComp &strip = *mix.ChnV(6);
+    EXPECT_EQ(strip.Caption(4), QStringLiteral("50 %"));
+    EXPECT_EQ(strip.Caption(11), QStringLiteral("20"));
+    EXPECT_EQ(New_ProgramModule::QMSCOM[86]->ValueText(6, 0), QByteArray("4 dB"));
+    EXPECT_EQ(New_ProgramModule::QMSCOM[176]->ValueText(6, 0), QByteArray("dB"));
+    EXPECT_EQ(New_ProgramModule::QMSCOM[58]->ValueText(6, 0), QByteArray("-30"));
+    EXPECT_EQ(buffer.CMN_E[176], 0);
+    EXPECT_EQ(buffer.CMN_E[86], 100);
+    const QByteArray copied = mix.ChannelGet(6);
+    EXPECT_EQ(hex(copied.mid(9, 1) + copied.mid(17, 1) + copied.mid(25, 1)), "01 32 14");
+
+    ASSERT_TRUE(ParamDomain::Find(701)->Change(ParamAt { .channel = 6 }, 86, 108));
+    EXPECT_EQ(sentParameters().size(), 1);
+    EXPECT_EQ(strip.Caption(4), QStringLiteral("12 dB"));
+    EXPECT_EQ(strip.Caption(11), QStringLiteral("20"));
+    mix.UpChannel(6);
+    EXPECT_EQ(strip.Caption(11), QStringLiteral("-30"));
+    EXPECT_EQ(hex(mix.ChannelGet(6).mid(25, 1)), "E2");
+}
+
+// "Send Channel 7" sends what the strip shows, its send levels with their units.
+TEST_F(MixerWindowTest, SendChannelSendsTheStripsValuesTheSendsIncluded)
+{
+    MixerVyxClass &mix = open().Mix();
+    VyxProgClass &buffer = Program_Banks_Module::EditBuffer(6);
+    for (const auto &[p, v] : { std::pair { 177, 1 }, { 87, 40 } }) {
+        buffer.CMN_E[size_t(p)] = v;
+        New_ProgramModule::PRG_COM_SET(6, p, v);
+    }
+    sentParameters();
+    choose(QStringLiteral("Send Channel 7"));
+    mix.CommandMenuDump(10, -7);
+    const QStringList sent = sentParameters();
+    EXPECT_EQ(sent.size(), 15) << sent.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(buffer.CMN_E[177], 1);
+    EXPECT_EQ(buffer.CMN_E[87], 40);
+    EXPECT_EQ(mix.ChnV(6)->Caption(8), QStringLiteral("40 %"));
 }
 
 // A library text cut after 15 + 5 x 100 + 20 bytes applies channels 0-4 and stops at channel 5.

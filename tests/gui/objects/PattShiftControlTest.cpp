@@ -250,6 +250,30 @@ TEST_F(PattShiftControlTest, TheLengthField)
     EXPECT_EQ(e->PatSlid()->X_To, 11);
 }
 
+// The length field lies in front of the count it is shown over, and behind the key-entry hint
+// made after it: the hint's letters over x 208-241 stay readable while the field stays shown.
+TEST_F(PattShiftControlTest, TheLengthFieldStandsInFrontOfTheCountAndBehindTheHint)
+{
+    QTest::mouseClick(e->StepsNum(), Qt::LeftButton);
+    ASSERT_TRUE(e->EditLEN()->isVisible());
+    EXPECT_EQ(e->childAt(QPoint(215, 28)), e->EditLEN());
+    QTest::mouseClick(e->ButF(PattShiftControl::kKeysButton), Qt::LeftButton);
+    ASSERT_TRUE(e->StatN()->isVisible());
+    ASSERT_TRUE(e->EditLEN()->isVisible());
+    const QRect under = QRect(208, 22, 34, 16) & e->StatN()->geometry();
+    const QImage withField = e->grab(under).toImage();
+    e->EditLEN()->hide();
+    const QImage hintAlone = e->grab(under).toImage();
+    int letters = 0;
+    for (int y = 0; y < under.height(); ++y)
+        for (int x = 0; x < under.width(); ++x)
+            if (qGray(hintAlone.pixel(x, y)) > 160) {
+                ++letters;
+                EXPECT_GT(qGray(withField.pixel(x, y)), 160) << under.x() + x << ", " << under.y() + y;
+            }
+    EXPECT_GT(letters, 10);
+}
+
 TEST_F(PattShiftControlTest, ToolsRewriteTheRange)
 {
     MenuPicker picker;

@@ -384,3 +384,31 @@ TEST_F(ParamControlTest, ListModeOpensTheChosenValueChooser)
     VIMValueChoosers::List = nullptr;
     VIMValueChoosers::Combo = nullptr;
 }
+
+// A bevelled value label centred in an odd leftover width stands at the half pixel's left, as
+// every real place is drawn at the pixel at or before it: 40 wide under a knob 61 wide at
+// (61 - 40) / 2 = 10.5, from column 10; under a slider 45 wide at 2.5, from column 2.
+TEST_F(ParamControlTest, ABevelledLabelCentredOnAHalfPixelStandsAtItsLeft)
+{
+    struct Case
+    {
+        const char *name;
+        qint64 type, width, height, column;
+    };
+    const Case cases[] = { { "knob", M::kKnob, 61, 80, 10 }, { "vertical slider", M::kSliderV, 45, 180, 2 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QmSVirPRGCont control;
+        Define(control, 709, 20, c.type, 0, 127, c.width, c.height, 40);
+        domains[709].values[20] = 5;
+        const QImage shown = control.ImageX(0, 0);
+        // The bevel's dark left edge on the label's second row: the knob's picture ends above it,
+        // the value's text starts below.
+        const int row = c.type == M::kKnob ? 64 : int(c.height) - 13;
+        int left = -1;
+        for (int x = 0; x < shown.width() && left < 0; ++x)
+            if ((shown.pixel(x, row) & 0xFFFFFF) == 0x463E40)
+                left = x;
+        EXPECT_EQ(left, c.column);
+    }
+}

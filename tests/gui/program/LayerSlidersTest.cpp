@@ -147,6 +147,19 @@ TEST(EnvelopeSlider, DrawnFromItsSkinPieces)
             EXPECT_EQ(rgb(x, 1), 0x9D9D9Du) << x;  // value 0: the thumb from x 1, 6 wide
         EXPECT_EQ(rgb(1, 0), 0x102030u);           // and from row 1 down
         EXPECT_EQ(rgb(7, 1), 0x102030u);
+        // Elsewhere its edge stands at the integer part of value / Range + 1, where a press finds
+        // it: 13 at 53.50 from 53, 100 at 404.88 from 404, 103 at 416.99999 from 416.
+        const qint64 edges[][2] = { { 13, 53 }, { 100, 404 }, { 103, 416 } };
+        for (const auto &e : edges) {
+            SCOPED_TRACE(e[0]);
+            t.slider.setValue(e[0]);
+            const QImage moved = t.slider.grab().toImage();
+            int edge = -1;
+            for (int x = 0; x < moved.width() && edge < 0; ++x)
+                if ((moved.pixel(x, 5) & 0xFFFFFF) == 0x9D9D9D)
+                    edge = x;
+            EXPECT_EQ(edge, e[1]);
+        }
     }
     QDir(QDir(qEnvironmentVariable("VYX_HOME")).absoluteFilePath(QStringLiteral("Resources"))).removeRecursively();
     SkinPictures::Reset();

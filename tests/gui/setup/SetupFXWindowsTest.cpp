@@ -17,10 +17,12 @@
 #include "ChainClicks.h"
 #include "EditorMenuBarCheck.h"
 #include "HexBytes.h"
+#include "OnScreen.h"
 #include "PaintsAnything.h"
 #include "PumpEvents.h"
 #include "RecordingUserInterface.h"
 #include "RepeatedReads.h"
+#include "SetupEffectWindowsFixture.h"
 #include "Screenshots.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
@@ -77,22 +79,13 @@ namespace {
 constexpr char kAskFX[] = "F0 07 0F 00 0B 00 00 00 01 00 00 F7";
 
 // The real setup controls and windows against the simulated instrument's setup FX block.
-class SetupFXWindowsTest : public SetupFXFixture
+class SetupFXWindowsTest : public SetupEffectWindowsFixture
 {
 protected:
-    void SetUp() override
-    {
-        FreshPageModel();
-        SetupFXFixture::SetUp();
-        New_SetupModule::Initialize_QMSSTP();
-        preferences = Win_Manage_Module::Pref_Control;
-        Win_Manage_Module::Pref_Control[0] = 1;
-    }
     void TearDown() override
     {
         SpoolClass::ReplyTimeout_ms = SpoolClass::kReplyTimeout_ms;
-        Win_Manage_Module::Pref_Control = preferences;
-        SetupFXFixture::TearDown();
+        SetupEffectWindowsFixture::TearDown();
     }
     // Opens a window and waits for the block its activation asked for.
     template <class W> W &open(W &w)
@@ -124,7 +117,6 @@ protected:
         QApplication::sendEvent(w, &e);
     }
 
-    std::array<qint64, 11> preferences {};
 };
 
 }  // namespace
@@ -413,6 +405,31 @@ TEST_F(SetupFXWindowsTest, AuxFXWindowShowsTheBlock)
     EXPECT_FALSE(WindowOpen<Setup_AFXWindow>());
 }
 
+// An override stepped by the keys shows or hides its chain on the window at once, not at some
+// later full repaint: the chain's rectangle on screen shows the control, then the plain background.
+TEST_F(SetupFXWindowsTest, AnOverrideSteppedByKeysShowsOrHidesItsChainOnScreen)
+{
+    setup->fx[167] = 0;
+    Setup_AFXWindow &w = open(Setup_AFX());
+    PumpEvents::settle();
+    const QmSVirPRGCont *override1 = w.Buses()->Control(3167);
+    const QmSVirPRGCont *chain = w.Buses()->Control(3162);
+    ASSERT_FALSE(chain->Visible);
+    const QRect chainRect(int(chain->Left), int(chain->Top), int(chain->width), int(chain->Height));
+    const auto bare = [&] { return AllPixels(OnScreen(*w.Buses()), chainRect, 0x141618); };
+    EXPECT_TRUE(bare());
+    QTest::mouseMove(w.Buses(), QPoint(int(override1->Left) + 80, int(override1->Top) + 12));
+    ASSERT_TRUE(New_ProgramModule::ACT_READY);
+    QTest::keyClick(&w, Qt::Key_Up);
+    ASSERT_EQ(STP_PAR[0][3167], 1);
+    EXPECT_TRUE(chain->Visible);
+    EXPECT_FALSE(bare());
+    QTest::keyClick(&w, Qt::Key_Down);
+    ASSERT_EQ(STP_PAR[0][3167], 0);
+    EXPECT_FALSE(chain->Visible);
+    EXPECT_TRUE(bare());
+}
+
 // The "Chain" controls show until a refresh of their override hides them: a first window whose
 // request goes unanswered shows both and opens the selector on a click, whatever the stored
 // overrides hold; a window opened later shows them as the last refresh left them.
@@ -517,7 +534,6 @@ TEST_F(SetupFXWindowsTest, WheelTurnsWhileTheEffectsAreUnansweredAreTakenAndStep
     EXPECT_EQ(row->mValue[1], -1);
     rest(knob0);
     QTest::keyClick(&w, Qt::Key_Up);
-    PumpEvents::settle();
     EXPECT_EQ(STP_PAR[0][3300], 12);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
     const std::string sent = TakeReceived(*sim);

@@ -335,3 +335,53 @@ TEST_F(MacroControl, APanelsValueBoxShowsTheSharedSmallArrow)
     QPainter(&expected).drawImage(expected.width() - 14, 5, SkinPictures::Get(QStringLiteral("SmallArr")));
     EXPECT_EQ(panel->LabP, expected);
 }
+
+// A slider's thumb stands at the integer part of its place, never rounded up: over 0-100 the
+// horizontal travel is 57 pixels, (value - 0) / (100 / 57) + 1 putting 1 at 1.57 and 3 at 2.71,
+// drawn at 1 and 2; the vertical travel 27, (100 - value) / (100 / 27) + 1 putting 98 at 1.54
+// and 97 at 1.81, both drawn at 1. A bevelled label 40 wide under a slider 59 wide stands at
+// (59 - 40) / 2 = 9.5, drawn from column 9.
+TEST_F(MacroControl, ThumbsAndTheLabelStandAtTheIntegerPartOfTheirPlace)
+{
+    const SkinFolder folder;
+    const auto forget = qScopeGuard([] { KitPictures::Reset(); });
+    ASSERT_TRUE(folder.Save(QStringLiteral("slidHPX.bmp"), 40, 17, 0x405060));
+    ASSERT_TRUE(folder.Save(QStringLiteral("slidVPX.bmp"), 17, 40, 0x506070));
+    SkinPictures::Reset();
+    KitPictures::Reset();
+    const auto first = [](const QImage &img, QPoint from, QPoint step, QRgb colour) {
+        for (QPoint p = from; img.rect().contains(p); p += step)
+            if ((img.pixel(p) & 0xFFFFFF) == colour)
+                return step.x() ? p.x() : p.y();
+        return -1;
+    };
+    auto h = control(ParameterKIT::SliderH, 0, 100, { 200, 40 });
+    auto v = control(ParameterKIT::SliderV, 0, 100, { 59, 100 });
+    ASSERT_EQ(h->SliderZone, 100);
+    ASSERT_EQ(v->SliderZone, 70);
+    struct Case
+    {
+        qint64 value, down, column;
+    };
+    for (const Case &c :
+        { Case { 0, 0, 1 }, Case { 1, 0, 1 }, Case { 3, 0, 2 }, Case { 100, 0, 58 }, Case { 1, 1, 2 } }) {
+        SCOPED_TRACE(c.value);
+        h->setValue(c.value);
+        h->DownB = c.down;
+        const int left = int(h->KnLeft);
+        EXPECT_EQ(first(h->grab().toImage(), QPoint(left, int(h->KnTop) + 8), QPoint(1, 0), 0x405060) - left,
+            c.column);
+    }
+    for (const Case &c : { Case { 100, 0, 1 }, Case { 98, 0, 1 }, Case { 97, 0, 1 }, Case { 96, 0, 2 },
+             Case { 0, 0, 28 }, Case { 97, 1, 2 } }) {
+        SCOPED_TRACE(c.value);
+        v->setValue(c.value);
+        v->DownB = c.down;
+        const int top = int(v->KnTop);
+        EXPECT_EQ(first(v->grab().toImage(), QPoint(int(v->KnLeft) + 8, top), QPoint(0, 1), 0x506070) - top,
+            c.column);
+    }
+    v->ValueLabWidth = 40;
+    v->Init();
+    EXPECT_EQ(first(v->grab().toImage(), QPoint(0, 100 - 13), QPoint(1, 0), 0x463E40), 9);
+}

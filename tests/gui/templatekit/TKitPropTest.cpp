@@ -314,6 +314,48 @@ TEST_F(TKitPropFixture, ANegativeSizeIsKeptShownAndSaved)
     EXPECT_EQ(c.geometry(), QRect(100, 0, 100, 100));
 }
 
+// Positions and sizes pass on as typed, however far beyond the canvas: the control keeps them, the
+// panel shows them when the control is chosen again, and a saved template brings them back. Only a
+// number whose rectangle would leave 32-bit integers is held, at the bound.
+TEST_F(TKitPropFixture, LargePositionsAndSizesPassOnUnchanged)
+{
+    design(2);
+    ParameterKIT &c = *kit->ParK(1);
+    struct Case
+    {
+        const char *left, *width;  // typed
+        int heldLeft, heldWidth;
+    };
+    const Case cases[] = {
+        { "-2000000", "2000000", -2000000, 2000000 },
+        { "1073741823", "20000000", 1073741823, 20000000 },
+        { "-99999999999", "99999999999", -1073741823, 1073741823 },
+    };
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.width);
+        panel->ShowMe(1);
+        panel->LeftT()->setText(QString::fromLatin1(t.left));
+        panel->WidthT()->setText(QString::fromLatin1(t.width));
+        EXPECT_EQ(c.Bounds(), QRect(t.heldLeft, 0, t.heldWidth, 100));
+        panel->ShowMe(0);
+        panel->ShowMe(1);
+        EXPECT_EQ(panel->LeftT()->text(), QString::number(t.heldLeft));
+        EXPECT_EQ(panel->WidthT()->text(), QString::number(t.heldWidth));
+
+        const QByteArray saved = kit->Kit_CollectAll();
+        EXPECT_TRUE(saved.contains(QStringLiteral("<ControlLeft%1ControlLeft><ControlTop0ControlTop>"
+                                                  "<ControlWdh%2ControlWdh>")
+                                       .arg(t.heldLeft)
+                                       .arg(t.heldWidth)
+                                       .toLatin1()))
+            << saved.toStdString();
+        c.SetBounds(QRect(0, 0, 100, 100));
+        ASSERT_EQ(kit->Kit_GetAll(saved), 2);
+        EXPECT_EQ(kit->ParK(1)->Bounds(), QRect(t.heldLeft, 0, t.heldWidth, 100));
+    }
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(TKitPropFixture, ATypeChangePutsTheControlInItsHomeCell)
 {
     design(14);
@@ -545,6 +587,25 @@ TEST_F(TKitPropFixture, LoadingAControlFillsThePanelAndWritesItBack)
     EXPECT_EQ(rowTexts(1), QStringList({ "2", "9000", "", "4", "", "" }));
     EXPECT_TRUE(ticked(1));
     EXPECT_FALSE(panel->gon);
+}
+
+// A type no entry stands for (a template file may hold any text there) selects no entry; the
+// control's targets still load, and the panel goes on taking edits.
+TEST_F(TKitPropFixture, AControlOfNoKnownTypeLoadsAndTakesEdits)
+{
+    design(2);
+    ParameterKIT &c = *kit->ParK(1);
+    c.CntType = QStringLiteral("7");
+    c.PCount = QStringLiteral("1");
+    c.PInx[0] = QStringLiteral("76");
+    panel->ShowMe(1);
+    EXPECT_EQ(panel->TypeT()->currentIndex(), -1);
+    EXPECT_EQ(panel->ListP()->rowCount(), 1);
+    EXPECT_FALSE(panel->gon);
+    panel->CaptionT()->setText(QStringLiteral("Edited"));
+    EXPECT_EQ(c.Caption, QStringLiteral("Edited"));
+    panel->TypeT()->setCurrentIndex(3);
+    EXPECT_EQ(c.Type(), 3);
 }
 
 TEST_F(TKitPropFixture, HideAndAddControlButtons)

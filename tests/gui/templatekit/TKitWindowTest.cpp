@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -480,4 +482,51 @@ TEST_F(TKitFixture, ACaptionHoldingAFileTagIsRefusedOnSavingAndTheFileKept)
                                       "file in its caption or a value, and would not read "
                                       "back; the template was not saved.") }));
     EXPECT_EQ(KitFiles::Kit_Open_File(path), saved);
+}
+
+// The save is checked against the template load: a design the load would refuse (here a panel
+// control whose value menu would list 1002 values, made in the property panel) is not written, the
+// file keeps what it held, and the message names the control.
+TEST_F(TKitFixture, ADesignItsLoadWouldRefuseIsNotSavedAndTheFileKept)
+{
+    TKitWindow &w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    TKitCon &kit = *w.KitC();
+    TKitProp &panel = *w.TKitP();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kit.vyt"));
+    const auto save = [&] {
+        ui.messages.clear();
+        ui.fileAnswer = path;
+        w.MenuItem(QStringLiteral("FileSaveProject"))->trigger();
+        return KitFiles::Kit_Open_File(path).value_or("");
+    };
+    const auto typeMax = [&](const QString &text) {
+        panel.MaxT()->setFocus();
+        panel.MaxT()->selectAll();
+        QTest::keyClicks(panel.MaxT(), text);
+        QTest::keyClick(panel.MaxT(), Qt::Key_Return);
+    };
+    panel.ShowMe(0);
+    panel.TypeT()->setCurrentIndex(0);
+    ASSERT_EQ(panel.TypeT()->currentText(), QStringLiteral("0 Panel Cnt"));
+    typeMax(QStringLiteral("1000"));
+    const QByteArray saved = save();
+    EXPECT_EQ(ui.messages, QStringList {});
+    ASSERT_TRUE(saved.contains("<ControlMin0ControlMin><ControlMax1000ControlMax>")) << saved.toStdString();
+
+    typeMax(QStringLiteral("1001"));
+    EXPECT_EQ(save(), saved);
+    EXPECT_EQ(ui.messages,
+        QStringList {
+            QStringLiteral("Control No. 1 ranges over more than 1001 values; the template was not saved.") });
+
+    // What was saved still loads: the panel of 1001 values.
+    ui.messages.clear();
+    ui.fileAnswer = path;
+    w.MenuItem(QStringLiteral("FileLoadproject"))->trigger();
+    EXPECT_EQ(ui.messages, QStringList {});
+    EXPECT_EQ(kit.CntCount, 1);
+    EXPECT_EQ(KitValue::ToInt(kit.ParK(0)->Max), 1000);
 }

@@ -25,7 +25,8 @@ bool isEditMessage(const QByteArray &m)
 
 }  // namespace
 
-SimInstrument::SimInstrument(VirtualMidiPeer &peer) : peer_(peer)
+SimInstrument::SimInstrument(VirtualMidiPeer &peer)
+    : peer_(peer)
 {
     peer_.setResponder([this](const QByteArray &m) { onMessage(m); });
 }
@@ -46,9 +47,10 @@ void SimInstrument::writeWireLog() const
     if (dir.isEmpty() || !test)
         return;
     QDir().mkpath(QString::fromLocal8Bit(dir));
-    const QString name = QStringLiteral("%1.%2.wire")
-                             .arg(QString::fromLatin1(test->test_suite_name()), QString::fromLatin1(test->name()))
-                             .replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QString name
+        = QStringLiteral("%1.%2.wire")
+              .arg(QString::fromLatin1(test->test_suite_name()), QString::fromLatin1(test->name()))
+              .replace(QLatin1Char('/'), QLatin1Char('_'));
     QFile file(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
     if (!file.open(QIODevice::Append))
         return;
@@ -56,7 +58,15 @@ void SimInstrument::writeWireLog() const
         file.write(message.toHex(' ').toUpper() + '\n');
 }
 
-void SimInstrument::addHandler(Handler handler) { handlers_.prepend(std::move(handler)); }
+void SimInstrument::FallSilent(int ms)
+{
+    silence_.setRemainingTime(ms, Qt::PreciseTimer);
+}
+
+void SimInstrument::addHandler(Handler handler)
+{
+    handlers_.prepend(std::move(handler));
+}
 
 bool SimInstrument::lost(const QByteArray &message)
 {
@@ -89,15 +99,17 @@ void SimInstrument::reply(const QByteArray &message)
         ++answersLost;
         return;
     }
-    if (lost(message))
+    if (InSilence() || lost(message))
         return;
     bytesSent += message.size();
     if (faults.delay_ms <= 0) {
         peer_.send(message);
         return;
     }
-    VirtualMidiPeer *peer = &peer_;
-    QTimer::singleShot(faults.delay_ms, delayed_.get(), [peer, message] { peer->send(message); });
+    QTimer::singleShot(faults.delay_ms, delayed_.get(), [this, message] {
+        if (!InSilence())
+            peer_.send(message);
+    });
 }
 
 QByteArray SimInstrument::dataReply(const QByteArray &request, const QByteArray &data) const
@@ -126,6 +138,10 @@ QByteArray SimInstrument::ackReply(const QByteArray &message, int code) const
 
 void SimInstrument::onMessage(const QByteArray &message)
 {
+    if (InSilence()) {
+        lostInSilence.append(message);
+        return;
+    }
     if (lost(message))
         return;
     received.append(message);

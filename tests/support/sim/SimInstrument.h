@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <functional>
@@ -24,25 +25,25 @@ public:
     ~SimInstrument();
 
     // What the instrument is.
-    int model = 0x0F;                    // byte 9 of the identity reply
-    QByteArray version = "1.02";         // four characters; a three-character version ends in 00
-    int device = 0;                      // device ID it answers with
+    int model = 0x0F;  // byte 9 of the identity reply
+    QByteArray version = "1.02";  // four characters; a three-character version ends in 00
+    int device = 0;  // device ID it answers with
 
     // Fault injection.
     struct Faults
     {
-        bool silent = false;             // answers nothing at all
-        int nackCode = 0;                // error code for refused writes (0: every write is acknowledged)
-        int nackWrite = -1;              // refuse only the write with this index (counted from 0); -1: all
-        int sizeDelta = 0;               // data replies grow (positive) or lose (negative) this many data bytes
-        int delay_ms = 0;                // replies leave this much later (a slow instrument)
+        bool silent = false;  // answers nothing at all
+        int nackCode = 0;  // error code for refused writes (0: every write is acknowledged)
+        int nackWrite = -1;  // refuse only the write with this index (counted from 0); -1: all
+        int sizeDelta = 0;  // data replies grow (positive) or lose (negative) this many data bytes
+        int delay_ms = 0;  // replies leave this much later (a slow instrument)
         // A line that loses messages: of the object-protocol messages it receives or sends,
         // counted together from 1, the last dropRun of every dropEvery are lost (never seen by
         // the instrument, or never reaching the editor). 0: none is lost.
         int dropEvery = 0;
         int dropRun = 1;
-        bool dropEditToo = false;        // edit-protocol messages are counted (and lost) as well,
-                                         // by this fault and by the loss of answers below
+        bool dropEditToo = false;  // edit-protocol messages are counted (and lost) as well,
+                                   // by this fault and by the loss of answers below
         // A line that loses answers: of the object-protocol messages the instrument receives,
         // counted from 1, the last answerLossRun of every answerLossEvery are taken and acted on
         // as usual, but every reply to them is lost on the way back. 0: none is lost.
@@ -56,6 +57,13 @@ public:
     // many replies were lost after the instrument had acted.
     qint64 objectRequests = 0;
     int answersLost = 0;
+
+    // A silence of the given length from now on: the instrument drops everything that reaches it
+    // (it neither takes nor answers it) and sends nothing, a reply already on its way included.
+    void FallSilent(int ms);
+    bool InSilence() const { return !silence_.hasExpired(); }
+    // What reached the instrument while it was silent, oldest first.
+    QList<QByteArray> lostInSilence;
 
     void addHandler(Handler handler);
     // Sends one reply to the editor, applying the delay (silence is applied before handlers run).
@@ -85,6 +93,7 @@ private:
     VirtualMidiPeer &peer_;
     QList<Handler> handlers_;
     bool muted_ = false;  // the message being answered has its replies lost
+    QDeadlineTimer silence_ { 0 };
     // Delayed replies die with the instrument, never reaching a peer a later test has replaced.
     std::unique_ptr<QObject> delayed_ = std::make_unique<QObject>();
 };

@@ -13,6 +13,7 @@ using namespace New_SetupModule;
 namespace {
 
 constexpr int kSetupType = 11;
+constexpr int kChangeSetup = 0x11;
 constexpr int kBaseMessages = 4, kZoneMessages = 5, kFXMessages = 6;
 constexpr int kBaseZoneCount = 26;
 
@@ -134,10 +135,20 @@ bool SimSetup::onMessage(const QByteArray &m, SimInstrument &sim)
 
 bool SimSetup::answer(const QByteArray &m, SimInstrument &sim)
 {
+    if (m.size() == 8 && uchar(m[1]) == 0x07 && uchar(m[4]) == kChangeSetup) {
+        const int id = uchar(m[5]) * 128 + uchar(m[6]);
+        if (const auto it = stored.find(id); it != stored.end()) {
+            current = id;
+            name = it->second.name;
+            base = it->second.base;
+            fx = it->second.fx;
+        }
+        return false;  // acknowledged where the commands are
+    }
     // An FX block written into the edit buffer replaces the FX block; the edit buffers
     // acknowledge it.
-    if (m.size() > 12 && uchar(m[1]) == 0x07 && uchar(m[4]) == kSetupType && uchar(m[7]) == 0 && uchar(m[8]) == 1
-        && uchar(m[10]) != 0) {
+    if (m.size() > 12 && uchar(m[1]) == 0x07 && uchar(m[4]) == kSetupType && uchar(m[7]) == 0
+        && uchar(m[8]) == 1 && uchar(m[10]) != 0) {
         fx = MIDI_codec_Module::Data_Unpack(m.mid(11)).leftJustified(319, '\0', true);
         fxWritten << fx;
         return false;

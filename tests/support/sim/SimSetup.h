@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <array>
+#include <map>
 
 #include "SimAddress.h"
 
@@ -26,6 +27,16 @@ public:
     QByteArray fx = QByteArray(319, '\0');
     // The zones from the first on; the first empty one ends the setup.
     std::array<QByteArray, 16> zones;
+
+    // The setups the instrument stores, by ID: the setup-change command (F0 07 0F 00 11 bank number
+    // F7) brings the one it names into the edit buffer, its name, base and FX block; an ID it does
+    // not hold leaves the buffer as it is.
+    struct Stored
+    {
+        QByteArray name, base, fx;
+    };
+    std::map<int, Stored> stored;
+    int current = 0;  // the ID last brought in, 0 for none
 
     // Every setup parameter message as it arrived: "DOM 4 LAY 0 SEG 0 INS 0 PAG 9 = 4".
     QStringList messages;
