@@ -536,6 +536,8 @@ qint64 Instrument::lateness()
         return late();
     case 2:
         return random_() % 7 == 0 ? late() : soon();
+    case 3:
+        return line_.lateBy_ms;
     default:
         return soon();
     }

@@ -51,7 +51,9 @@ struct Line
     std::vector<std::pair<qint64, qint64>> silences;  // [from, to) in ms
     double lossOut = 0;  // a message of the editor lost
     double lossBack = 0;  // an answer lost
-    int lateness = 0;  // 0 at once, 1 up to four reply waits, 2 mostly at once, now and then late
+    int lateness = 0;  // 0 at once, 1 up to four reply waits, 2 mostly at once, now and then late,
+                       // 3 every answer lateBy_ms late
+    qint64 lateBy_ms = 0;
     double wrongSize = 0;  // an answer one byte short
     bool silentAt(qint64 ms) const;
     bool loses(qint64 ms, double p, std::mt19937 &random) const;
