@@ -2,6 +2,7 @@
 
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "midi/VirtualMidiBackend.h"
 #include "model/FXParameterBlock.h"
@@ -468,8 +469,9 @@ void Instrument::request(const QByteArray &m, int r)
     reply[10] = 0x01;
     QByteArray data = payload(*block);
     // A reply of the wrong size only for the blocks whose size the editor checks.
-    if ((*block == SetupFX || *block == Layer) && line_.loses(clock_.ms(), line_.wrongSize, random_)
-        && !line_.silentAt(clock_.ms())) {
+    if ((*block == SetupFX || *block == Layer)
+        && (std::exchange(shortNextAnswer[size_t(*block)], false)
+            || (line_.loses(clock_.ms(), line_.wrongSize, random_) && !line_.silentAt(clock_.ms())))) {
         data.chop(1);
         ++wrongSizes;
         req.wrongSize = true;

@@ -158,6 +158,8 @@ public:
 
     // The next request of a block is lost on the line (set by the runs).
     std::array<bool, kBlocks> loseNextRequest {};
+    // The answer to the next request of a block (the setup FX block, the layer) is one byte short.
+    std::array<bool, kBlocks> shortNextAnswer {};
 
     // Called after each answer has reached the editor and been handled, with its request.
     std::function<void(const Request &, const QByteArray &)> answered;

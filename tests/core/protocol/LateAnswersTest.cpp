@@ -16,22 +16,23 @@ using namespace EditRoad;
 
 namespace {
 
-// An instrument that answers every request a second and a half late, the reply wait the real one.
-class LateAnswerChoice : public EditRoadFixture
+// An instrument that answers every request late, by a second and a half unless a test says
+// otherwise, the reply wait the real one.
+class LateAnswers : public EditRoadFixture
 {
 protected:
-    static Line lateByOneAndAHalfSeconds()
+    static Line lateBy(qint64 ms)
     {
         Line line;
         line.lateness = 3;
-        line.lateBy_ms = 1500;
+        line.lateBy_ms = ms;
         return line;
     }
 
     void SetUp() override
     {
         EditRoadFixture::SetUp();
-        instrument.emplace(clock, *peer, random, lateByOneAndAHalfSeconds());
+        instrument.emplace(clock, *peer, random, lateBy(1500));
     }
     void TearDown() override
     {
@@ -62,7 +63,7 @@ protected:
 // answer holds setup 1's effects. An out gain set after it is refused with a message, and no
 // block of setup 1's effects is written whole into setup 2. Asked again after the command, the
 // effects that arrive are setup 2's, and the next out gain is taken and leaves with them.
-TEST_F(LateAnswerChoice, AnAnswerToARequestBeforeAnotherSetupWasTakenKeepsTheEQRefused)
+TEST_F(LateAnswers, AnAnswerToARequestBeforeAnotherSetupWasTakenKeepsTheEQRefused)
 {
     const QString refusal = QStringLiteral(
         "The setup's effects have not arrived from the instrument yet: the change was not made.");
@@ -87,5 +88,33 @@ TEST_F(LateAnswerChoice, AnAnswerToARequestBeforeAnotherSetupWasTakenKeepsTheEQR
     FXParameterBlock::Store(expected, kOutGain, -30);
     EXPECT_EQ(wholeSetupFXSent(), 1);
     EXPECT_EQ(hex(sim().Holds(SetupFX)), hex(expected));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
+}
+
+// The setup FX block read again, its answer comes 0.6 s late and one byte short, and the editor
+// asks once more; the aux 1 send is set after that request left and before its answer: the
+// answer, which the instrument made before the edit reached it, does not show over the edit, and
+// the instrument and the window end with the edit.
+TEST_F(LateAnswers, AnEditAfterARequestAskedAgainForAShortAnswerOutlivesItsAnswer)
+{
+    instrument.emplace(clock, *peer, random, lateBy(600));
+    DumpReq_Module::ASK_SETUP_FX(0);
+    clock.runUntil(1000);
+    sim().shortNextAnswer[SetupFX] = true;
+    DumpReq_Module::ASK_SETUP_FX(0);
+    clock.runUntil(1700);  // the short answer is in, and the request asked once more
+    ASSERT_EQ(sim().requests.size(), 3u);
+    EXPECT_TRUE(sim().requests[1].wrongSize);
+    ui.messages.clear();
+    EXPECT_TRUE(ParamDomain::Find(713)->Change({}, 3300, 77));
+    clock.runUntil(2300);  // the answer to the request asked again is in
+    ASSERT_TRUE(sim().requests[2].answered);
+    const auto auxSend = [](const QByteArray &block) {
+        return block.size() > kAuxSend1 + 1 ? int(uchar(block[kAuxSend1 + 1])) : -1;
+    };
+    EXPECT_EQ(auxSend(Program_Banks_Module::VyxSET->DAT_F), 77);
+    clock.runUntil(12000);
+    EXPECT_EQ(auxSend(sim().Holds(SetupFX)), 77);
+    EXPECT_EQ(hex(Program_Banks_Module::VyxSET->DAT_F), hex(sim().Holds(SetupFX)));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
