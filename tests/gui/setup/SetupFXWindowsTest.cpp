@@ -22,8 +22,8 @@
 #include "PumpEvents.h"
 #include "RecordingUserInterface.h"
 #include "RepeatedReads.h"
-#include "SetupEffectWindowsFixture.h"
 #include "Screenshots.h"
+#include "SetupEffectWindowsFixture.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module.h"
@@ -116,7 +116,6 @@ protected:
             at, w->mapToGlobal(at), {}, { 0, dy }, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(w, &e);
     }
-
 };
 
 }  // namespace
@@ -1219,12 +1218,17 @@ TEST_F(SetupFXWindowsTest, AValueTypedAtAPersonsPaceIsTakenOrRefusedWithAMessage
 
         QStringList shownWhileTyping, shownAfter;
         bool typed = false;
-        const std::function<void(QMessageBox &)> watch = [&](QMessageBox &box) {
-            (typed ? shownAfter : shownWhileTyping) << box.text();
-            box.button(QMessageBox::Ok)->click();
-            WhenModalShown<QMessageBox>(watch);
-        };
-        WhenModalShown<QMessageBox>(watch);
+        // Every box shown while this case runs is read and answered; the watch ends with the case,
+        // so a box of a later test finds none of it.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            (typed ? shownAfter : shownWhileTyping) << box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        watch.start(1);
         // Each key goes to the widget that has the keyboard when it is struck; Return 400 ms after
         // the last digit.
         const Qt::Key keys[] = { Qt::Key_Minus, Qt::Key_1, Qt::Key_2, Qt::Key_Return };
