@@ -118,3 +118,23 @@ TEST_F(LateAnswers, AnEditAfterARequestAskedAgainForAShortAnswerOutlivesItsAnswe
     EXPECT_EQ(hex(Program_Banks_Module::VyxSET->DAT_F), hex(sim().Holds(SetupFX)));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }
+
+// The aux 1 chain (context 33) read with its box, answers 0.6 s late; the insert chain (context
+// 32) becomes the current one after the box's request left. The box goes into the chain its reply
+// names, where its request was counted: the aux chain holds the instrument's box, and the insert
+// chain's buffer keeps what it held.
+TEST_F(LateAnswers, ABoxGoesIntoTheChainItsReplyNamesAfterTheCurrentChainMoved)
+{
+    instrument.emplace(clock, *peer, random, lateBy(600));
+    const QByteArray insertBox = Declaration_Module::VyxChain[32]->DAT_X[0];
+    ObjectModule::Cur_Chain = 33;
+    FX_menu_Module::ReceiveFX(115, 0, 0);
+    clock.runUntil(700);  // the base is in and the box asked for
+    ASSERT_EQ(sim().requests.size(), 2u);
+    ASSERT_EQ(sim().requests[1].block, Box33);
+    ObjectModule::Cur_Chain = 32;
+    clock.runUntil(6000);
+    ASSERT_TRUE(sim().requests[1].answered);
+    EXPECT_EQ(hex(Declaration_Module::VyxChain[33]->DAT_X[0]), hex(sim().Holds(Box33)));
+    EXPECT_EQ(hex(Declaration_Module::VyxChain[32]->DAT_X[0]), hex(insertBox));
+}
