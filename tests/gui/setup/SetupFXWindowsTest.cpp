@@ -22,8 +22,8 @@
 #include "PumpEvents.h"
 #include "RecordingUserInterface.h"
 #include "RepeatedReads.h"
-#include "Screenshots.h"
 #include "SetupEffectWindowsFixture.h"
+#include "Screenshots.h"
 #include "WhenShown.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module.h"
@@ -116,6 +116,7 @@ protected:
             at, w->mapToGlobal(at), {}, { 0, dy }, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(w, &e);
     }
+
 };
 
 }  // namespace
@@ -388,14 +389,8 @@ TEST_F(SetupFXWindowsTest, AuxFXWindowShowsTheBlock)
         int x, y;
         QRgb colour;
     } frame[] = {
-        { 889, 17, 0x5B5B5B },
-        { 945, 17, 0x5B5B5B },
-        { 946, 17, 0x141618 },
-        { 945, 46, 0x5B5B5B },
-        { 945, 47, 0x141618 },
-        { 889, 46, 0x5B5B5B },
-        { 900, 46, 0x5B5B5B },
-        { 900, 47, 0x141618 },
+        { 889, 17, 0x5B5B5B }, { 945, 17, 0x5B5B5B }, { 946, 17, 0x141618 }, { 945, 46, 0x5B5B5B },
+        { 945, 47, 0x141618 }, { 889, 46, 0x5B5B5B }, { 900, 46, 0x5B5B5B }, { 900, 47, 0x141618 },
     };
     for (const auto &f : frame)
         EXPECT_EQ(page.pixel(f.x, f.y) & 0xFFFFFF, f.colour) << f.x << ", " << f.y;
@@ -443,8 +438,8 @@ TEST_F(SetupFXWindowsTest, ChainsShowUntilARefreshOfTheirOverrideHidesThem)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     for (int chain : { 3162, 3164 })
         EXPECT_TRUE(w.Buses()->Control(chain)->Visible) << chain;
-    EXPECT_EQ(
-        ClickTheOverrideChains(*w.Buses()), (QList<QList<qint64>> { { 601, 0, 0, 0 }, { 602, 0, 0, 0 } }));
+    EXPECT_EQ(ClickTheOverrideChains(*w.Buses()),
+        (QList<QList<qint64>> { { 601, 0, 0, 0 }, { 602, 0, 0, 0 } }));
 
     // The refresh hides the chain whose override is off; the overrides then change with no
     // refresh (the window closed), and the window shown again keeps what the refresh left.
