@@ -1,7 +1,12 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <random>
+#include <utility>
 
+#include "EditRoadWorld.h"
 #include "ProtocolFixture.h"
+#include "VirtualClock.h"
 #include "app/Declaration_Module.h"
 #include "app/Global_Module.h"
 #include "app/HeldEdits.h"
@@ -73,4 +78,40 @@ protected:
             row.fill(0);
         ui.messages.clear();
     }
+};
+
+// The editor against one instrument of the edit road, on a line the test names, in a time the
+// test advances itself.
+class EditRoadInstrumentFixture : public EditRoadFixture
+{
+protected:
+    EditRoadInstrumentFixture(EditRoad::Line line, unsigned seed)
+        : random(seed)
+        , line_(std::move(line))
+    {
+    }
+    void SetUp() override
+    {
+        EditRoadFixture::SetUp();
+        onLine(line_);
+    }
+    void TearDown() override
+    {
+        instrument.reset();
+        EditRoadFixture::TearDown();
+    }
+    // Another instrument, on another line, in place of the one there.
+    void onLine(const EditRoad::Line &line)
+    {
+        instrument.reset();
+        instrument.emplace(clock, *peer, random, line);
+    }
+    EditRoad::Instrument &sim() { return *instrument; }
+
+    VirtualClock clock;
+    std::mt19937 random;
+    std::optional<EditRoad::Instrument> instrument;
+
+private:
+    EditRoad::Line line_;
 };

@@ -18,9 +18,13 @@ namespace {
 
 // An instrument that answers every request late, by a second and a half unless a test says
 // otherwise, the reply wait the real one.
-class LateAnswers : public EditRoadFixture
+class LateAnswers : public EditRoadInstrumentFixture
 {
 protected:
+    LateAnswers()
+        : EditRoadInstrumentFixture(lateBy(1500), 11)
+    {
+    }
     static Line lateBy(qint64 ms)
     {
         Line line;
@@ -28,22 +32,6 @@ protected:
         line.lateBy_ms = ms;
         return line;
     }
-
-    void SetUp() override
-    {
-        EditRoadFixture::SetUp();
-        instrument.emplace(clock, *peer, random, lateBy(1500));
-    }
-    void TearDown() override
-    {
-        instrument.reset();
-        EditRoadFixture::TearDown();
-    }
-
-    VirtualClock clock;
-    std::mt19937 random { 11 };
-    std::optional<Instrument> instrument;
-    Instrument &sim() { return *instrument; }
 
     static bool outGain(qint64 value) { return ParamDomain::Find(713)->Change({}, 2000 + kOutGain, value); }
     // The setup FX blocks the editor sent whole.
@@ -97,7 +85,7 @@ TEST_F(LateAnswers, AnAnswerToARequestBeforeAnotherSetupWasTakenKeepsTheEQRefuse
 // the instrument and the window end with the edit.
 TEST_F(LateAnswers, AnEditAfterARequestAskedAgainForAShortAnswerOutlivesItsAnswer)
 {
-    instrument.emplace(clock, *peer, random, lateBy(600));
+    onLine(lateBy(600));
     DumpReq_Module::ASK_SETUP_FX(0);
     clock.runUntil(1000);
     sim().shortNextAnswer[SetupFX] = true;
@@ -125,7 +113,7 @@ TEST_F(LateAnswers, AnEditAfterARequestAskedAgainForAShortAnswerOutlivesItsAnswe
 // chain's buffer keeps what it held.
 TEST_F(LateAnswers, ABoxGoesIntoTheChainItsReplyNamesAfterTheCurrentChainMoved)
 {
-    instrument.emplace(clock, *peer, random, lateBy(600));
+    onLine(lateBy(600));
     const QByteArray insertBox = Declaration_Module::VyxChain[32]->DAT_X[0];
     ObjectModule::Cur_Chain = 33;
     FX_menu_Module::ReceiveFX(115, 0, 0);

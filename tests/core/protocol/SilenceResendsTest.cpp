@@ -18,31 +18,19 @@ namespace {
 
 // An instrument that falls silent from 1 s to 6 s and answers at once otherwise, the reply wait
 // the real one: a read asked in the silence goes out again each second, three times.
-class SilenceResends : public EditRoadFixture
+class SilenceResends : public EditRoadInstrumentFixture
 {
 protected:
+    SilenceResends()
+        : EditRoadInstrumentFixture(silentFrom1To6(), 7)
+    {
+    }
     static Line silentFrom1To6()
     {
         Line line;
         line.silences = { { 1000, 6000 } };
         return line;
     }
-
-    void SetUp() override
-    {
-        EditRoadFixture::SetUp();
-        instrument.emplace(clock, *peer, random, silentFrom1To6());
-    }
-    void TearDown() override
-    {
-        instrument.reset();
-        EditRoadFixture::TearDown();
-    }
-
-    VirtualClock clock;
-    std::mt19937 random { 7 };
-    std::optional<Instrument> instrument;
-    Instrument &sim() { return *instrument; }
 
     // What left the editor from `from` ms on, as hex, with "lost" for what the silence took.
     QStringList sentFrom(qint64 from, qint64 to) const
@@ -96,7 +84,8 @@ TEST_F(SilenceResends, AnEditDraggedIntoASilenceIsSentAgainBeforeTheReadAskedAga
     ASSERT_EQ(auxSend(Program_Banks_Module::VyxSET->DAT_F), 49);
     clock.schedule(3600, [] { DumpReq_Module::ASK_SETUP_FX(0); });
     for (int step = 0; step < 5; ++step)
-        clock.schedule(4500 + 40 * step, [step] { ParamDomain::Find(713)->Change({}, 3300, 4 * (step + 1)); });
+        clock.schedule(
+            4500 + 40 * step, [step] { ParamDomain::Find(713)->Change({}, 3300, 4 * (step + 1)); });
     clock.runUntil(6700);
     // Sent again before the third and the fourth ask, the whole address first (110 to 113).
     const QString again = QStringLiteral("B0 6E 06 B0 6F 00 B0 70 01 B0 71 00");
