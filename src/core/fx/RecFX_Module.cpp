@@ -1,7 +1,5 @@
 #include "RecFX_Module.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -10,15 +8,15 @@
 #include "FX_menu_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/EditorClock.h"
 #include "app/Notify.h"
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
 #include "midi/MIDI_Module.h"
 #include "model/New_FXModule.h"
+#include "protocol/BlockKeepers.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/EditReads.h"
-#include "protocol/BlockKeepers.h"
-#include "protocol/MessageSender.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
@@ -29,30 +27,24 @@ namespace {
 
 void timedOut();
 
-QTimer &waiting()
+EditorClock::Timer &waiting()
 {
-    static QTimer *timer = [] {
-        auto *t = new QTimer;
-        t->setSingleShot(true);
-        QObject::connect(t, &QTimer::timeout, [] { timedOut(); });
-        return t;
-    }();
-    return *timer;
+    static EditorClock::Timer &timer = EditorClock::Timer::Calling(&timedOut);
+    return timer;
 }
 
 // The reads of the running operation not answered yet, and how often they went out again since
-// the instrument last answered one. Each read has a number of its own: the chain's edits keepers
-// count every request of it until it is answered or given up (see BlockKeepers).
+// the instrument last answered one. The chain's edits keepers count every request of them, as they
+// do every other (see BlockKeepers).
 struct Read
 {
     QByteArray request;
     bool box;  // of a box, not of the chain base
-    quint64 number;
+    quint64 since;  // the instrument last heard from before its first ask (BlockKeepers)
 };
 QList<Read> awaited;
 int repeats = 0;
 bool baseArrived = false;
-quint64 readsAsked = 0;
 
 // How long one ask waits for its answer: the reply wait of the edit-buffer reads, within the
 // operation's own.
@@ -62,12 +54,9 @@ int replyWait()
     return wait > 0 ? qMin(wait, kTimeout_ms) : kTimeout_ms;
 }
 
-// The reads still awaited are given up: an answer to them is the instrument's word from now on.
+// The reads still awaited are given up.
 void forgetReads()
 {
-    const auto now = std::chrono::steady_clock::now();
-    for (const Read &read : awaited)
-        BlockKeepers::Lapses(read.request, read.number, now);
     awaited.clear();
     repeats = 0;
     baseArrived = false;
@@ -79,10 +68,9 @@ void waitAgain()
     waiting().start(awaited.isEmpty() ? kTimeout_ms : replyWait());
 }
 
-void send(Read read)
+void send(const Read &read)
 {
-    BlockKeepers::SentFor(read.request, read.number);
-    MessageSender::Send(read.request);
+    BlockKeepers::Ask(read.request);
 }
 
 void timedOut()
@@ -93,11 +81,14 @@ void timedOut()
                              .arg(awaited.size())
                              .arg(repeats));
         waiting().start(replyWait());
-        // The same requests again, byte for byte: each a request of its own.
+        // The same requests again, byte for byte: each a request of its own, after what the
+        // instrument may have missed meanwhile.
         for (const Read &read : QList<Read>(awaited))
-            send(read);
+            BlockKeepers::Again(read.request, read.since);
         return;
     }
+    for (const Read &read : awaited)
+        BlockKeepers::GivenUp(read.request, read.since);
     FXBoxReplies::Silence();
 }
 
@@ -109,11 +100,6 @@ bool answered(const QByteArray &request)
         awaited.begin(), awaited.end(), [&request](const Read &read) { return read.request == request; });
     if (it == awaited.end())
         return false;
-    // Its other requests, asked again, are asked no more: they count until the read would have been
-    // given up, as those of a read nothing asks again.
-    const auto rest = std::chrono::milliseconds(std::max(0, waiting().remainingTime()))
-        + std::chrono::milliseconds(replyWait()) * (SpoolClass::kRepeats - repeats);
-    BlockKeepers::Lapses(it->request, it->number, std::chrono::steady_clock::now() + rest);
     awaited.erase(it);
     repeats = 0;
     waitAgain();
@@ -126,7 +112,7 @@ void ask(const QByteArray &request, bool box)
     auto it = std::find_if(
         awaited.begin(), awaited.end(), [&request](const Read &read) { return read.request == request; });
     if (it == awaited.end())
-        it = awaited.insert(awaited.end(), { request, box, ++readsAsked });
+        it = awaited.insert(awaited.end(), { request, box, BlockKeepers::SinceHeard(request) });
     send(*it);
     waitAgain();
 }
@@ -159,19 +145,24 @@ struct Operation
     qint64 code, a, b;
 };
 std::optional<Operation> waitingOperation;
-QElapsedTimer waitedFor;
+EditorClock::TimePoint waitedSince;
+constexpr int kLookAgain_ms = 20;
 
 void startWaiting();
 
-QTimer &waitingForRead()
+void lookAgain();
+
+// Looks again every 20 ms whether the read waited for has ended.
+EditorClock::Timer &waitingForRead()
 {
-    static QTimer *timer = [] {
-        auto *t = new QTimer;
-        t->setInterval(20);
-        QObject::connect(t, &QTimer::timeout, [] { startWaiting(); });
-        return t;
-    }();
-    return *timer;
+    static EditorClock::Timer &timer = EditorClock::Timer::Calling(&lookAgain);
+    return timer;
+}
+
+void lookAgain()
+{
+    waitingForRead().start(kLookAgain_ms);
+    startWaiting();
 }
 
 void forgetWaiting()
@@ -183,8 +174,8 @@ void forgetWaiting()
 void waitForOtherRead(const Operation &operation)
 {
     waitingOperation = operation;
-    waitedFor.start();
-    waitingForRead().start();
+    waitedSince = EditorClock::Now();
+    waitingForRead().start(kLookAgain_ms);
 }
 
 void startWaiting()
@@ -194,15 +185,16 @@ void startWaiting()
         return;
     }
     // A read of an edit buffer still waiting for its answer ends by itself, answered or given up;
-    // a request sent before that would only be lost in the same silence.
-    if (EditReads::Waiting())
+    // a request sent before that would only be lost in the same silence. So does the doubt of the
+    // chain's blocks: an answer may still come to a request of them.
+    if (EditReads::Waiting() || BlockKeepers::ChainInDoubt(int(ObjectModule::Cur_Chain)))
         return;
     // A read that runs without a window has nothing that ends it when the instrument stays
     // silent: after the operation's own wait it counts as over.
     const FIFOClass *running = Vyx_MIDI_Declarations_Module::FIFO.get();
     const bool watched = running && running->TIMR_ON && running->STAT;
     if (const qint64 running = otherRead()) {
-        if (watched || waitedFor.elapsed() < kTimeout_ms)
+        if (watched || EditorClock::Now() - waitedSince < std::chrono::milliseconds(kTimeout_ms))
             return;
         Diagnostics::log(
             QStringLiteral("request sequence %1 got no reply in time: the FX boxes are asked for")
@@ -280,7 +272,7 @@ bool ShowMe(qint64 code, qint64 a, qint64 b)
         waitForOtherRead({ code, a, b });
         return true;
     }
-    if (EditReads::Waiting()) {
+    if (EditReads::Waiting() || BlockKeepers::ChainInDoubt(int(ObjectModule::Cur_Chain))) {
         Diagnostics::log(
             QStringLiteral("FX boxes asked for while a read waits for its answer: asked when it ends"));
         waitForOtherRead({ code, a, b });

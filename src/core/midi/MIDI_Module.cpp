@@ -45,11 +45,13 @@ void Send_sysex(bool echo, const QByteArray &message)
             QStringLiteral("no MIDI output device: SysEx of %1 bytes not sent").arg(message.size()));
     SysexSend = message;
     ++SysexSends;
+    ++MessagesSent;
     emit NOTIFY().sysexTraffic(false, message);
 }
 
 void Send_CC(bool echo, int status, int data1, int data2)
 {
+    ++MessagesSent;
     if (MacModule::MACX) {
         MIDI_OSX_Module::MSBMIDIActionOutCC(echo, status, data1, data2);
     } else {

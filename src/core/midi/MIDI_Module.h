@@ -48,6 +48,9 @@ inline QByteArray SysexSend;
 // How many messages have been given to Send_sysex: tells a later sending of the same bytes from
 // the one SysexSend holds.
 inline quint64 SysexSends = 0;
+// How many messages the editor has given the instrument's output, SysEx and short ones: a place in
+// the order they left, which the reads and edits of the edit buffers are kept by.
+inline quint64 MessagesSent = 0;
 
 // Sends one complete SysEx message. echo permits a copy on the editor's virtual output. A message
 // with a byte of 80h or more between its F0 and F7 is logged and not sent.

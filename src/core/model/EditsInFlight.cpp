@@ -3,88 +3,130 @@
 #include <algorithm>
 
 #include "FXParameterBlock.h"
+#include "midi/MIDI_Module.h"
 
-void EditsInFlight::Asked(std::optional<Clock::time_point> until, Clock::time_point now)
+namespace {
+
+// The place of an edit among the messages: right after the last that left, which is its own when
+// it has left and the one before when it leaves next. A request after it comes later still.
+quint64 place()
 {
-    expire(now);
-    requests_.push_back({ ++asked_, until, std::nullopt });
+    return MIDI_Module::MessagesSent + 1;
 }
 
-void EditsInFlight::AskedFor(quint64 read, Clock::time_point now)
+}  // namespace
+
+void EditsInFlight::Asked(quint64 sent, TimePoint until, TimePoint suspect, TimePoint now)
 {
     expire(now);
-    requests_.push_back({ ++asked_, std::nullopt, read });
+    taken_.reset();
+    asks_.push_back({ sent, until, suspect });
 }
 
-void EditsInFlight::GivenUp(Clock::time_point until, Clock::time_point now)
-{
-    std::erase_if(requests_, [until](const Request &r) { return r.until && *r.until <= until; });
-    expire(now);
-}
-
-void EditsInFlight::Lapses(quint64 read, Clock::time_point until, Clock::time_point now)
-{
-    for (Request &r : requests_)
-        if (r.read == read) {
-            r.read.reset();
-            r.until = r.until ? std::min(*r.until, until) : until;
-        }
-    expire(now);
-}
-
-void EditsInFlight::Edited(int index, qint64 value, bool sent, Clock::time_point now)
+void EditsInFlight::Edited(int index, qint64 value, bool sent, TimePoint now)
 {
     expire(now);
     // The newer edit of a byte stands for the older one: it is kept over every answer the older
     // was.
     std::erase_if(edits_, [index](const Edit &edit) { return edit.index == index; });
-    if (!sent)
-        edits_.push_back({ index, value, std::nullopt });
-    else if (!requests_.empty())
-        edits_.push_back({ index, value, asked_ });
+    edits_.push_back({ index, value, sent ? std::optional<quint64>(place()) : std::nullopt });
 }
 
 void EditsInFlight::Dropped(int index)
 {
-    std::erase_if(edits_, [index](const Edit &edit) { return edit.index == index && !edit.after; });
+    std::erase_if(edits_, [index](const Edit &edit) { return edit.index == index && !edit.sent; });
 }
 
-void EditsInFlight::BlockSent(const QByteArray &block, Clock::time_point now)
+void EditsInFlight::BlockSent(const QByteArray &block, TimePoint now)
 {
     expire(now);
     edits_.clear();
-    block_.reset();
-    if (!requests_.empty())
-        block_ = Block { block, asked_ };
+    block_ = Block { block, place() };
 }
 
-EditsInFlight::Laid EditsInFlight::Answer(Clock::time_point now)
+void EditsInFlight::Resent(quint64 since)
 {
-    if (echoes_ > 0)
-        return {};
+    const quint64 now = place();
+    for (Edit &edit : edits_)
+        if (edit.sent && *edit.sent > since)
+            edit.sent = now;
+    if (block_ && block_->sent > since)
+        block_->sent = now;
+    if (chosen_ > since)
+        chosen_ = now;
+}
+
+EditsInFlight::Laid EditsInFlight::book(TimePoint now)
+{
     expire(now);
-    std::optional<quint64> answered;
-    if (!requests_.empty()) {
-        answered = requests_.front().number;
-        requests_.pop_front();
-    }
     Laid laid;
-    if (block_ && answered && *answered <= block_->after)
-        laid.block = block_->bytes;
     for (const Edit &edit : edits_)
-        if (!edit.after || (answered && *answered <= *edit.after))
+        if (!edit.sent)
             laid.edits.emplace_back(edit.index, edit.value);
+    if (asks_.empty())
+        return laid;
+    // The earliest request it may answer; any other still open may be the one as well.
+    const quint64 from = asks_.front().sent, latest = asks_.back().sent;
+    const bool several = asks_.size() > 1;
+    laid.from = from;
+    laid.ofAnother = from < chosen_;
+    laid.ofTheChosen = chosen_ > 0 && !laid.ofAnother;
+    bool mayHold = several && from < chosen_ && chosen_ < latest;
+    if (block_ && block_->sent > from) {
+        laid.block = block_->bytes;
+        mayHold = mayHold || (several && block_->sent <= latest);
+    }
+    for (const Edit &edit : edits_)
+        if (edit.sent && *edit.sent > from) {
+            laid.edits.emplace_back(edit.index, edit.value);
+            mayHold = mayHold || (several && *edit.sent <= latest);
+        }
+    // An answer that can only be its own request's is the instrument's word as it stands.
+    if (!several)
+        guessed_ = false;
+    else if (mayHold)
+        guessed_ = true;
+    asks_.pop_front();
+    // Each request still open may be the one this answer answered: a second answer may still come.
+    if (several)
+        for (Ask &ask : asks_)
+            ask.doubtful = true;
+    heard_ = std::max(heard_, from);
     prune();
     return laid;
 }
 
-void EditsInFlight::Answered(QByteArray &block, Clock::time_point now)
+std::optional<quint64> EditsInFlight::Replied(TimePoint now)
+{
+    if (echoes_ > 0)
+        return std::nullopt;
+    taken_ = book(now);
+    return taken_->from;
+}
+
+EditsInFlight::Laid EditsInFlight::Answer(TimePoint now)
+{
+    if (echoes_ > 0)
+        return {};
+    if (taken_)
+        return *std::exchange(taken_, std::nullopt);
+    return book(now);
+}
+
+EditsInFlight::Laid EditsInFlight::Answered(QByteArray &block, TimePoint now)
 {
     const Laid laid = Answer(now);
     if (laid.block)
         block = *laid.block;
     for (const auto &[index, value] : laid.edits)
         FXParameterBlock::Store(block, index, value);
+    return laid;
+}
+
+void EditsInFlight::Chosen(quint64 sent)
+{
+    ClearEdits();
+    chosen_ = sent;
 }
 
 void EditsInFlight::ClearEdits()
@@ -95,29 +137,60 @@ void EditsInFlight::ClearEdits()
 
 void EditsInFlight::Reset()
 {
-    requests_.clear();
+    asks_.clear();
+    heard_ = 0;
+    taken_.reset();
+    guessed_ = false;
+    chosen_ = 0;
     ClearEdits();
 }
 
-qsizetype EditsInFlight::Outstanding(Clock::time_point now) const
+bool EditsInFlight::InDoubt(TimePoint now)
 {
-    return std::count_if(
-        requests_.begin(), requests_.end(), [now](const Request &r) { return !r.until || *r.until > now; });
+    expire(now);
+    return std::any_of(
+        asks_.begin(), asks_.end(), [now](const Ask &ask) { return ask.doubtful || now >= ask.suspect; });
 }
 
-void EditsInFlight::expire(Clock::time_point now)
+std::optional<EditsInFlight::TimePoint> EditsInFlight::DoubtEnds() const
 {
-    std::erase_if(requests_, [now](const Request &r) { return r.until && *r.until <= now; });
+    if (asks_.empty())
+        return std::nullopt;
+    TimePoint last = asks_.front().until;
+    for (const Ask &ask : asks_)
+        last = std::max(last, ask.until);
+    return last;
+}
+
+bool EditsInFlight::Unanswered(quint64 sent) const
+{
+    return std::any_of(asks_.begin(), asks_.end(), [sent](const Ask &ask) { return ask.sent == sent; });
+}
+
+bool EditsInFlight::Waiting() const
+{
+    return std::any_of(edits_.begin(), edits_.end(), [](const Edit &edit) { return !edit.sent; });
+}
+
+qsizetype EditsInFlight::Outstanding(TimePoint now)
+{
+    expire(now);
+    return qsizetype(asks_.size());
+}
+
+void EditsInFlight::expire(TimePoint now)
+{
+    std::erase_if(asks_, [now](const Ask &ask) { return ask.until < now; });
     prune();
 }
 
 void EditsInFlight::prune()
 {
-    // The requests stay in the order they left: the first is the oldest still counted.
-    const std::optional<quint64> oldest
-        = requests_.empty() ? std::nullopt : std::optional<quint64>(requests_.front().number);
-    std::erase_if(
-        edits_, [&oldest](const Edit &edit) { return edit.after && (!oldest || *oldest > *edit.after); });
-    if (block_ && (!oldest || *oldest > block_->after))
+    // What left before a request an answer was taken for is in that answer, or was lost on its
+    // own: no later answer has it laid over. Until then it may be sent again (SentSinceHeard), and
+    // counts from there.
+    const quint64 heard = heard_;
+    std::erase_if(edits_, [heard](const Edit &edit) { return edit.sent && *edit.sent <= heard; });
+    if (block_ && block_->sent <= heard)
         block_.reset();
 }

@@ -1,71 +1,106 @@
 #pragma once
 #include <QByteArray>
-#include <chrono>
 #include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "app/EditorClock.h"
+
 // The edits of one block of an edit buffer (the setup's or the master's FX block, an FX chain's
 // base or one of its boxes, a layer of a channel's program) that an answer of the instrument may
-// not hold yet. An edit is a value at an index of the owner's choosing (a byte of an effect block,
-// a layer parameter), which the owner lays over an answer. The instrument answers the requests for
-// the block in turn and takes each edit as its message arrives, so an answer holds the edits whose
-// messages left before its request did, and none that left after.
-// An edit whose message has not left yet (the setup's EQ and compressor go out as the whole block,
-// on a timer; a layer edit waits while the MIDI window sets its lists) is laid over every answer
-// until it leaves; one that has left is laid over the answers to the requests that left before it
-// and are still outstanding. The whole block sent
-// is such an edit too, of every byte. Every request that leaves counts, a read asked again as much
-// as the first ask; a request stops counting when it is answered, or when its read is given up
-// (the time it would be given up, for a request nothing asks again): the answer to a request that
-// left after the edit is the instrument's own word.
+// not hold yet, and the requests for the block an answer may still answer. An edit is a value at
+// an index of the owner's choosing (a byte of an effect block, a layer parameter), which the owner
+// lays over an answer.
+//
+// The instrument takes what reaches it in the order it arrives: an answer holds what left before
+// its request, and nothing that left after. Its answers come in the order of the requests, each
+// within four reply waits of its request, but carry no mark of the request they answer; a request
+// may be lost, or its answer, and a read asked again may be answered once or twice. So an answer
+// is taken to answer the earliest request it can answer: one of its block that left at most four
+// reply waits before (its `until`) and that no answer before it took. It gets laid over it what left
+// after that request (an edit, or the block sent whole), and every edit still waiting to leave
+// (the setup's EQ and compressor go out as the whole block on a timer; a layer edit waits while the
+// MIDI window sets its lists). Edits are ordered with the requests by the editor's count of the
+// messages it sent (MIDI_Module::MessagesSent); one sent again counts from its last sending.
+//
+// While more than one request may be the one an answer answers, the block is in doubt: a new read
+// of it waits until the doubt ends (BlockKeepers), and an answer laid over with what it may hold
+// already, or may not, is read once more then. So every answer after the doubt is taken for its
+// own request, and the window ends with the instrument's own word.
 class EditsInFlight
 {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = EditorClock::Clock;
+    using TimePoint = Clock::time_point;
 
-    // A request for the block left. Unanswered, it counts until `until`; without one, until its
-    // answer.
-    void Asked(std::optional<Clock::time_point> until, Clock::time_point now = Clock::now());
-    // A request of read `read` left, a read whose sender asks it again and gives it up itself:
-    // unanswered, it counts until the read lapses.
-    void AskedFor(quint64 read, Clock::time_point now = Clock::now());
-    // The read whose requests count until `until` is given up: those requests, and any older ones,
-    // count no more.
-    void GivenUp(Clock::time_point until, Clock::time_point now = Clock::now());
-    // The requests of read `read` still unanswered count until `until` at the latest (now, for a
-    // read given up).
-    void Lapses(quint64 read, Clock::time_point until, Clock::time_point now = Clock::now());
-    // Index of the block took value; sent: its message left at once, else it waits to leave.
-    void Edited(int index, qint64 value, bool sent, Clock::time_point now = Clock::now());
+    // A request for the block left, as the editor's message `sent`; it can be answered until
+    // `until`. Still unanswered at `suspect` (a reply wait on), it may have been lost, or its
+    // answer: it may be answered late, or never.
+    void Asked(quint64 sent, TimePoint until, TimePoint suspect, TimePoint now = EditorClock::Now());
+    // Index of the block took value; sent: its message has just left, else it waits to leave.
+    void Edited(int index, qint64 value, bool sent, TimePoint now = EditorClock::Now());
     // The edit of index waiting to leave will not (nothing left for it): no answer takes it.
     void Dropped(int index);
-    // The whole block left holding `block` (in the form an answer is handed in): the edits before
-    // it went with it, or it overwrote them, and it is laid over the answers to the requests that
-    // left before it.
-    void BlockSent(const QByteArray &block, Clock::time_point now = Clock::now());
+    // The whole block has just left holding `block` (in the form an answer is handed in): the edits
+    // before it went with it, or it overwrote them, and it is laid over the answers to the requests
+    // that left before it.
+    void BlockSent(const QByteArray &block, TimePoint now = EditorClock::Now());
+    // What left after message `since` has just been sent again: an edit or block sent whole counts
+    // from there, and so does the block's choice.
+    void Resent(quint64 since);
 
-    // What an answer of the instrument gets laid over it: the whole block sent since its request
+    // What an answer of the instrument gets laid over it: the whole block sent after its request
     // left, if any, then the edits its request predates, oldest first.
     struct Laid
     {
         std::optional<QByteArray> block;
         std::vector<std::pair<int, qint64>> edits;
+        // The earliest request it may answer (the editor's message count), none when it answers
+        // no request the keeper counts; and whether that request may be one from before the block
+        // was chosen (another setup's, program's).
+        std::optional<quint64> from;
+        bool ofAnother = false;
+        // The block was chosen anew before, and this answer is certainly of the one chosen, as
+        // every edit laid over it is (the edits of the one before went with the choice).
+        bool ofTheChosen = false;
     };
-    // A block arrived. An answer of the instrument answers the oldest request outstanding and takes
-    // what it predates; the editor's own block handed back (while an Echo stands) holds every edit
-    // and answers nothing.
-    Laid Answer(Clock::time_point now = Clock::now());
+    // A reply of the block arrived (of any size): the request it answers is taken now, before
+    // its handler runs; the handler's Answer gets what this took. The editor's own block handed
+    // back (while an Echo stands) answers nothing.
+    // The earliest request it may answer (none: no request it can answer).
+    std::optional<quint64> Replied(TimePoint now = EditorClock::Now());
+    // A block arrived: what to lay over it (what Replied took for it, or taken now).
+    Laid Answer(TimePoint now = EditorClock::Now());
     // The same for a setup or master FX block, laid over it in the instrument's form.
-    void Answered(QByteArray &block, Clock::time_point now = Clock::now());
-    // The block is no longer this one's (another setup taken, another chain): nothing is laid over
-    // what comes next. The requests outstanding are still answered.
+    Laid Answered(QByteArray &block, TimePoint now = EditorClock::Now());
+
+    // The block is no longer this one's (another setup or program taken, as the editor's message
+    // `sent`): nothing of this one is laid over what comes, and an answer to a request before that
+    // message is another's.
+    void Chosen(quint64 sent);
+    // Nothing is laid over what comes next (another chain's base, a block taken from elsewhere).
     void ClearEdits();
-    // The block is whole anew from elsewhere than the instrument: nothing is outstanding.
+    // Forgets the requests too (a fresh start).
     void Reset();
-    // The requests that count at `now`.
-    qsizetype Outstanding(Clock::time_point now = Clock::now()) const;
+
+    // Which request an answer that comes now answers may not be told: a request is open that went
+    // its reply wait unanswered, or that an answer before could have answered. And the time the
+    // last open request can be answered.
+    bool InDoubt(TimePoint now = EditorClock::Now());
+    std::optional<TimePoint> DoubtEnds() const;
+    // An answer was laid over with something it may already hold, or not, and no answer since was
+    // certainly its own request's: once the doubt ends the block is read once more.
+    bool Guessed() const { return guessed_; }
+    void Confirming() { guessed_ = false; }
+    // The request of message `sent` is still unanswered.
+    bool Unanswered(quint64 sent) const;
+    // Edits wait to leave.
+    bool Waiting() const;
+    // An Echo stands: a block handed in now is the editor's own.
+    bool Echoing() const { return echoes_ > 0; }
+    // The requests an answer may still answer.
+    qsizetype Outstanding(TimePoint now = EditorClock::Now());
 
     // While it stands, a block handed in is the editor's own, sent and handed back: no answer.
     class Echo
@@ -85,30 +120,35 @@ public:
     };
 
 private:
-    struct Request
+    struct Ask
     {
-        quint64 number;
-        std::optional<Clock::time_point> until;
-        std::optional<quint64> read;  // the read that gives it up, when its sender does
+        quint64 sent;
+        TimePoint until;
+        TimePoint suspect;
+        bool doubtful = false;  // an answer before may have been its
     };
     struct Edit
     {
         int index;
         qint64 value;
-        std::optional<quint64> after;  // the last request out when its message left; none while it waits
+        std::optional<quint64> sent;  // its last sending; none while it waits to leave
     };
     struct Block
     {
         QByteArray bytes;
-        quint64 after;
+        quint64 sent;
     };
-    // Drops the requests past their time, then the edits no counted request predates.
-    void expire(Clock::time_point now);
+    Laid book(TimePoint now);
+    // Drops the requests no answer can come to any more, then what an answer holds.
+    void expire(TimePoint now);
     void prune();
 
-    std::deque<Request> requests_;  // oldest first
-    quint64 asked_ = 0;  // requests that ever left: the number of the last
+    std::deque<Ask> asks_;  // oldest first
     std::vector<Edit> edits_;
     std::optional<Block> block_;
+    quint64 chosen_ = 0;
+    quint64 heard_ = 0;  // the latest request an answer was taken for
+    bool guessed_ = false;
+    std::optional<Laid> taken_;
     int echoes_ = 0;
 };

@@ -79,16 +79,17 @@ int FXChainClass::OwnContext() const
     return context_ >= 0 ? context_ : int(ObjectModule::Cur_Chain);
 }
 
-void FXChainClass::clearBox(int box)
+void FXChainClass::clearBox(int box, bool keepEdits)
 {
     ChainBox[box].clear();
-    BoxEdits[box].ClearEdits();
+    if (!keepEdits)
+        BoxEdits[box].ClearEdits();
     DAT_X[box] = QByteArray(kEditBlockDefault, '\0');
     FXAlg[box] = NoOfBoxParam[box] = POffset[box] = 0;
     AlgCat[box].clear();
 }
 
-bool FXChainClass::acceptBase(const QByteArray &text)
+bool FXChainClass::acceptBase(const QByteArray &text, bool keepEdits)
 {
     if (text.size() <= kNameLength || !isPackedText(text.mid(kNameLength))) {
         Diagnostics::log(QStringLiteral("FX chain base of %1 bytes is malformed; ignored").arg(text.size()));
@@ -106,12 +107,12 @@ bool FXChainClass::acceptBase(const QByteArray &text)
     // (another name) drops them all; the same chain's base, sent again or with a box added or
     // removed, drops the boxes it no longer has or that now hold another preset.
     const bool sameName = !Chain.isEmpty() && Chain.left(kNameLength) == text.left(kNameLength);
-    if (!sameName)
+    if (!sameName && !keepEdits)
         BaseEdits.ClearEdits();
     for (int n = 0; n < kBoxes; ++n) {
         const int at = kEditPresetIds + 2 * n;
         if (!sameName || n >= count || Word(DAT_C, at) != Word(block, at))
-            clearBox(n);
+            clearBox(n, keepEdits && !sameName);
     }
     Chain = text;
     DAT_C = block;
@@ -130,10 +131,12 @@ bool FXChainClass::SetChain(const QByteArray &text, int context)
     const EditsInFlight::Laid laid = BaseEdits.Answer();
     const QByteArray &taken = laid.block ? *laid.block : text;
     const bool sameChain = !Chain.isEmpty() && Chain.left(kNameLength) == taken.left(kNameLength);
-    if (!acceptBase(taken))
+    if (!acceptBase(taken, laid.ofTheChosen))
         return false;
     context_ = context;
-    if (sameChain)
+    // Edits made since another program was taken went to this program's chain, whatever the
+    // buffer showed when they were made.
+    if (sameChain || laid.ofTheChosen)
         for (const auto &[offset, value] : laid.edits)
             writeBase(offset, int(value));
     readBase();
@@ -190,7 +193,8 @@ bool FXChainClass::SetChainBox(const QByteArray &text, int box)
     const EditsInFlight::Laid laid = BoxEdits[box].Answer();
     if (!acceptBox(laid.block ? *laid.block : text, box))
         return false;
-    if (FXAlg[box] == algorithm)
+    // A box emptied by the base of the chain its program brought keeps the edits made since.
+    if (FXAlg[box] == algorithm || (algorithm == 0 && laid.ofTheChosen))
         for (const auto &[param, value] : laid.edits)
             writeBox(box, param, int(value));
     showBox(box);

@@ -108,10 +108,11 @@ public:
     int OwnContext() const;
 
 private:
-    bool acceptBase(const QByteArray &text);
+    // keepEdits: the edits kept are of the chain this base is (made since its program was taken).
+    bool acceptBase(const QByteArray &text, bool keepEdits = false);
     bool acceptBox(const QByteArray &text, int box);
     void readBase();
-    void clearBox(int box);
+    void clearBox(int box, bool keepEdits = false);
     // The box's values to the racks and its arrival to the windows.
     void showBox(int box);
     // Writes a base value into the block and its text, nothing sent.

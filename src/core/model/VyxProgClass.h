@@ -137,9 +137,8 @@ public:
     // The instrument's answer for a layer: unpacked, with the edits its request predates laid over
     // it (while an Echo of LayerEdits stands, the editor's own image handed back: taken as it is).
     void Answer_Layer(int layer, const QByteArray &data);
-    // Layer parameter slot took its value: sent, its message left; else it waits to leave. The
-    // value is kept as the layer holds it now.
-    void LayerEdited(int layer, int slot, bool sent);
+    // Layer parameter slot took value: sent, its message left; else it waits to leave.
+    void LayerEdited(int layer, int slot, qint64 value, bool sent);
 
     // Whole programs
     void CopyFrom_VyxProgClass(const VyxProgClass &source);

@@ -50,9 +50,9 @@ void VyxProgClass::Answer_Layer(int layer, const QByteArray &data)
     Set_Layer(layer, QByteArray(slot.MLbL));
 }
 
-void VyxProgClass::LayerEdited(int layer, int slot, bool sent)
+void VyxProgClass::LayerEdited(int layer, int slot, qint64 value, bool sent)
 {
-    LayerEdits.at(layer).Edited(slot, LAY_X.at(layer).Value(slot), sent);
+    LayerEdits.at(layer).Edited(slot, value, sent);
 }
 
 QByteArray VyxProgClass::PackLayer(int layer)

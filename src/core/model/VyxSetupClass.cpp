@@ -14,6 +14,7 @@
 #include "app/OpenViews.h"
 #include "app/UserInterface.h"
 #include "app/ViewRegistry.h"
+#include "midi/MIDI_Module.h"
 
 namespace {
 
@@ -94,9 +95,12 @@ void VyxSetupClass::Set_Base(const QByteArray &name, const QByteArray &block)
 void VyxSetupClass::Unpack_FX(const QByteArray &payload)
 {
     DAT_F = MIDI_codec_Module::Data_Unpack(payload);
-    fxOtherSetup_ = false;
-    // An answer of the instrument may predate some edits, which it holds all the same.
-    fxEdits_.Answered(DAT_F);
+    // An answer of the instrument may predate some edits, which it holds all the same. One that
+    // may answer a request from before another setup was taken holds that setup's effects; only
+    // one certainly after it is this setup's.
+    const EditsInFlight::Laid laid = fxEdits_.Answered(DAT_F);
+    if (laid.from)
+        fxOtherSetup_ = laid.ofAnother;
 }
 
 void VyxSetupClass::FXBlockSent(const QByteArray &payload)
@@ -107,8 +111,9 @@ void VyxSetupClass::FXBlockSent(const QByteArray &payload)
 void VyxSetupClass::FXSetupChanged()
 {
     fxOtherSetup_ = true;
-    // Another setup's block answers from now on: the edits of this one are not laid over it.
-    fxEdits_.ClearEdits();
+    // Another setup's block answers the requests from now on: the edits of this one are not laid
+    // over it, and an answer to a request before is still the setup's before.
+    fxEdits_.Chosen(MIDI_Module::MessagesSent);
 }
 
 void VyxSetupClass::Unpack_Zone(int zone, const QByteArray &payload)

@@ -51,7 +51,8 @@ public:
     {
         DAT_F = copy(block);
         fxOtherSetup_ = false;
-        fxEdits_.Reset();
+        // The requests out are still answered: one from before the setup was taken says so.
+        fxEdits_.ClearEdits();
     }
     void Set_Zone(int zone, const QByteArray &block) { DAT_Z.at(zone) = copy(block); }
     void Copy_Zones(int zone, const QByteArray &block) { Set_Zone(zone, block); }
@@ -72,7 +73,8 @@ public:
     void UpdFX(int index, qint64 value);
 
     // What the editor knows of DAT_F against the instrument's setup FX block. A block put into
-    // DAT_F (the instrument's answer, a stored setup brought in, the editor's own block sent) is
+    // DAT_F (a stored setup brought in, the editor's own block sent, an answer to a request that
+    // certainly left after the setup was taken, and after every sending again of its command) is
     // the setup's own; after the instrument has taken another setup it is that setup's no more.
     // The edits keeper counts the requests for the block (see EditsInFlight).
     EditsInFlight &FXEdits() { return fxEdits_; }

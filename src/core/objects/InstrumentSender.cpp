@@ -7,6 +7,7 @@
 #include "protocol/DumpReq_Module.h"
 #include "protocol/NRPN_Module.h"
 #include "protocol/ObjectModule.h"
+#include "protocol/SentSinceHeard.h"
 #include "protocol/SpoolClass.h"
 
 void InstrumentSender::Send_NRPN_Any(const Parameter &m)
@@ -88,6 +89,7 @@ void InstrumentSender::ASK_SETUP_ZONE(qint64 id, qint64 zone)
 void InstrumentSender::Send_sysex(bool echo, const QByteArray &message)
 {
     MIDI_Module::Send_sysex(echo, message);
+    SentSinceHeard::Sysex(message);
 }
 
 void InstrumentSender::NewSpool()

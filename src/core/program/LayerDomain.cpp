@@ -162,6 +162,9 @@ void sendLayerEdit(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
             NRPN_Module::Send_NRPN_LayerSTQrn(channel, layer, parameter, value);
         } catch (const NRPN_Module::SendRefused &) {
         }
+        // Held while the channel had a normal program, the edit waited to leave as a layer's; it
+        // leaves as the organ's, and no layer answer takes it.
+        buffer->LayerEdits[size_t(layer)].Dropped(int(parameter));
         return;
     }
     // A parameter without a parameter message asks for the edited layer's algorithm 100 ms later.
@@ -175,7 +178,7 @@ void sendLayerEdit(qint64 channel, qint64 layer, qint64 parameter, qint64 value)
     } catch (const NRPN_Module::SendRefused &) {
     }
     if (sent)
-        buffer->LayerEdited(int(layer), int(parameter), true);
+        buffer->LayerEdited(int(layer), int(parameter), value, true);
     else
         buffer->LayerEdits[size_t(layer)].Dropped(int(parameter));
     // The value is in the image already; the buffer's copies of its bytes (algorithm, insert, FX
@@ -194,15 +197,26 @@ void LayerDomain::Send(const ParamAt &at, const ParamDef &def, qint64 value)
         New_ProgramModule::LAYR_StoreBlockControl(at.channel, at.layer, n / 100, n % 100, value);
         return;
     }
-    // While the MIDI window sets its lists the message waits for it, rather than being lost.
-    const auto send = [channel = at.channel, layer = at.layer, number = def.number, value] {
+    // While the MIDI window sets its lists the message waits for it, rather than being lost. It is
+    // an edit of the program the channel has now: another program taken meanwhile has brought its
+    // own layers, and the edit goes with the one it was made in.
+    const auto send = [channel = at.channel, layer = at.layer, number = def.number, value,
+                          program = Declaration_Module::CUR_Prg[size_t(at.channel)]] {
+        if (Declaration_Module::CUR_Prg[size_t(channel)] != program) {
+            Diagnostics::log(QStringLiteral("layer edit held for program %1 not sent: channel %2 has another")
+                                 .arg(program)
+                                 .arg(channel + 1));
+            if (VyxProgClass *buffer = Program_Banks_Module::VyxEDIT[size_t(channel)].get())
+                buffer->LayerEdits[size_t(layer)].Dropped(number);
+            return;
+        }
         sendLayerEdit(channel, layer, number, value);
     };
     if (Declaration_Module::GONOT) {
         // Every answer until its message leaves is without it: the edit is laid over them all.
         if (VyxProgClass *buffer = Program_Banks_Module::VyxEDIT[size_t(at.channel)].get();
             buffer && !Declaration_Module::Qrn_MODE[size_t(at.channel)])
-            buffer->LayerEdited(int(at.layer), def.number, false);
+            buffer->LayerEdited(int(at.layer), def.number, value, false);
         HeldEdits::Hold(QStringLiteral("layer %1 %2 %3").arg(at.channel).arg(at.layer).arg(def.number), send);
     } else {
         send();

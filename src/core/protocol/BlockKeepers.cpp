@@ -1,12 +1,24 @@
 #include "BlockKeepers.h"
 
+#include <map>
+#include <set>
+#include <vector>
+
 #include "DumpReq_Module.h"
+#include "EditReads.h"
+#include "MessageSender.h"
+#include "NRPN_Module.h"
+#include "SendSpool.h"
+#include "SentSinceHeard.h"
 #include "SpoolClass.h"
+#include "Vyx_MIDI_Declarations_Module.h"
 #include "app/Declaration_Module.h"
+#include "app/Diagnostics.h"
 #include "midi/MIDI_Module.h"
 #include "model/FXChainClass.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/MasterClass.h"
+#include "model/New_FXModule.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VyxProgClass.h"
 #include "model/VyxSetupClass.h"
@@ -20,6 +32,11 @@ enum Domain { Program = 2, Master = 4, Setup = 11, FXChain = 13 };
 constexpr int kFXBlock = 1;
 constexpr int kFirstBox = 16;
 constexpr int kLayerBlock = 1;
+constexpr int kProgramChains = 35;  // the layers' chains 0-31 and the program's 32-34
+constexpr int kStored = 0x20;
+constexpr int kDataOp = 0x01;
+constexpr int kReplySize = 12;
+constexpr int kBusyWait_ms = 100;
 
 FXChainClass *chainAt(int context)
 {
@@ -36,7 +53,7 @@ VyxProgClass *programAt(int channel)
         : nullptr;
 }
 
-// The keeper of an edit-buffer block by its address in the edit protocol; null for any other.
+// The keeper of a kept block by its address in the edit protocol; null for any other.
 EditsInFlight *keeperAt(int domain, int where, int segment, int index)
 {
     switch (domain) {
@@ -68,49 +85,340 @@ EditsInFlight *keeperAt(int domain, int where, int segment, int index)
     }
 }
 
-// The keeper of the edit-buffer block a request reads; null for any other request.
-EditsInFlight *keeperOf(const QByteArray &request)
+// A block of an edit buffer, as a request and its answer address it.
+struct Key
+{
+    int type, where, sub, idx;
+    auto operator<=>(const Key &) const = default;
+};
+
+std::optional<Key> requestKey(const QByteArray &request)
 {
     const std::optional<EditHeader> read = DumpReq_Module::EditBufferRead(request);
-    return read ? keeperAt(read->type, read->where, read->sub, read->idx) : nullptr;
+    if (!read)
+        return std::nullopt;
+    return Key { read->type, read->where, read->sub, read->idx };
+}
+
+std::optional<Key> replyKey(const QByteArray &reply)
+{
+    if (reply.size() < kReplySize || uchar(reply.at(0)) != 0xF0)
+        return std::nullopt;
+    const EditHeader h = EditHeader::read(reply);
+    if (h.op != kDataOp || h.id != 0 || h.where == kStored)
+        return std::nullopt;
+    return Key { h.type, h.where, h.sub, h.idx };
+}
+
+EditsInFlight *keeperOf(const Key &k)
+{
+    return keeperAt(k.type, k.where, k.sub, k.idx);
+}
+
+struct Watch
+{
+    Key key;
+    quint64 ask;
+    quint64 since;
+    EditorClock::TimePoint sent;
+    EditorClock::TimePoint due;
+    bool watched;  // its sender asks it again and gives it up
+};
+
+struct State
+{
+    std::map<Key, EditsInFlight> ledgers;  // the blocks no owner keeps
+    std::map<Key, QByteArray> lastAsked;
+    std::map<Key, EditorClock::TimePoint> lastAnswer;
+    std::vector<Watch> watches;  // requests whose reply wait is running
+    std::map<Key, QByteArray> held;  // reads waiting for their block's doubt to end
+    std::set<Key> guessed;
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+EditsInFlight &ledger(const Key &k)
+{
+    if (EditsInFlight *keeper = keeperOf(k))
+        return *keeper;
+    return state().ledgers[k];
+}
+
+std::optional<int> bufferOf(const Key &k)
+{
+    return SentSinceHeard::BufferOf(k.type, k.where);
+}
+
+// A window's request sequence, or the send queue, waits for its own replies: its reads go at once.
+bool othersWatch()
+{
+    const FIFOClass *fifo = Vyx_MIDI_Declarations_Module::FIFO.get();
+    return (fifo && fifo->isWatchingReplies()) || Write_Module::SendSpoolON;
+}
+
+// Whoever else waits for an answer of the block would take the one of a read sent now.
+bool busy(const Key &k)
+{
+    return othersWatch() || (k.type == FXChain && New_FXModule::RecFX_ON);
+}
+
+// Each keeper of a channel's program: its layers, and the chains when it is the current channel's.
+template <class Each> void eachKeeperOf(int channel, Each each)
+{
+    if (VyxProgClass *program = programAt(channel))
+        for (EditsInFlight &layer : program->LayerEdits)
+            each(layer);
+    if (channel == Declaration_Module::CUR_CHANNEL)
+        for (int context = 0; context < kProgramChains; ++context)
+            if (FXChainClass *chain = chainAt(context)) {
+                each(chain->BaseEdits);
+                for (EditsInFlight &box : chain->BoxEdits)
+                    each(box);
+            }
+}
+
+// Each keeper of the buffer: what left after `since` has just gone again.
+void resent(int buffer, quint64 since)
+{
+    if (buffer == SentSinceHeard::Setup) {
+        if (Program_Banks_Module::VyxSET)
+            Program_Banks_Module::VyxSET->FXEdits().Resent(since);
+    } else if (buffer == SentSinceHeard::Master) {
+        if (MasterClass *master = Vyx_Program_Setup_Module::VyxMASTER())
+            master->FXEdits().Resent(since);
+    } else {
+        eachKeeperOf(buffer - SentSinceHeard::FirstProgram, [since](EditsInFlight &k) { k.Resent(since); });
+    }
+}
+
+void beforeAsk(const QByteArray &request, std::optional<quint64> since)
+{
+    const std::optional<Key> k = requestKey(request);
+    const std::optional<int> buffer = k ? bufferOf(*k) : std::nullopt;
+    if (!buffer)
+        return;
+    if (const std::optional<quint64> from = SentSinceHeard::BeforeAsk(*buffer, since))
+        resent(*buffer, *from);
+}
+
+void tick();
+
+EditorClock::Timer &timer()
+{
+    static EditorClock::Timer &t = EditorClock::Timer::Calling(&tick);
+    return t;
+}
+
+// The timer runs to the next reply wait to end, or the next doubt.
+void arm()
+{
+    State &s = state();
+    const EditorClock::TimePoint now = EditorClock::Now();
+    std::optional<EditorClock::TimePoint> next;
+    const auto consider = [&next](EditorClock::TimePoint t) { next = next ? std::min(*next, t) : t; };
+    for (const Watch &w : s.watches)
+        consider(w.due);
+    const auto doubtEnds = [&](const Key &k) {
+        const std::optional<EditorClock::TimePoint> ends = ledger(k).DoubtEnds();
+        // An answer takes a request up to and at its last moment.
+        consider(ends ? *ends + std::chrono::milliseconds(1) : now);
+    };
+    for (const auto &[k, request] : s.held)
+        doubtEnds(k);
+    for (const Key &k : s.guessed)
+        if (busy(k))
+            consider(now + std::chrono::milliseconds(kBusyWait_ms));
+        else
+            doubtEnds(k);
+    if (!next) {
+        timer().stop();
+        return;
+    }
+    timer().start(
+        int(std::max<qint64>(0, std::chrono::ceil<std::chrono::milliseconds>(*next - now).count())));
+}
+
+void sendNow(const QByteArray &request)
+{
+    beforeAsk(request, std::nullopt);
+    MessageSender::Send(request);
+    EditReads::Asked(request);
+}
+
+void tick()
+{
+    State &s = state();
+    const EditorClock::TimePoint now = EditorClock::Now();
+    // A request a reply wait with no answer of its block after it: the instrument may have missed
+    // what left meanwhile, its address registers too.
+    for (auto it = s.watches.begin(); it != s.watches.end();) {
+        if (it->due > now) {
+            ++it;
+            continue;
+        }
+        const auto answer = s.lastAnswer.find(it->key);
+        if (answer == s.lastAnswer.end() || answer->second < it->sent) {
+            NRPN_Module::SendWholeAddressNext();
+            if (const std::optional<int> buffer = bufferOf(it->key); buffer && !it->watched)
+                SentSinceHeard::Unanswered(*buffer, it->since, it->ask);
+        }
+        it = s.watches.erase(it);
+    }
+    // The reads that waited for their block's doubt to end.
+    std::vector<QByteArray> due;
+    for (auto it = s.held.begin(); it != s.held.end();) {
+        if (ledger(it->first).InDoubt(now)) {
+            ++it;
+            continue;
+        }
+        due.push_back(it->second);
+        it = s.held.erase(it);
+    }
+    // An answer laid over with what it may already hold, or not: the block is read once more.
+    for (auto it = s.guessed.begin(); it != s.guessed.end();) {
+        EditsInFlight &l = ledger(*it);
+        if (!l.Guessed()) {
+            it = s.guessed.erase(it);
+        } else if (l.InDoubt(now) || busy(*it)) {
+            ++it;
+        } else {
+            l.Confirming();
+            if (const auto asked = s.lastAsked.find(*it); asked != s.lastAsked.end()) {
+                Diagnostics::log(
+                    QStringLiteral("read again to confirm an answer that could not be told apart"));
+                due.push_back(asked->second);
+            }
+            it = s.guessed.erase(it);
+        }
+    }
+    for (const QByteArray &request : due)
+        sendNow(request);
+    arm();
 }
 
 }  // namespace
 
-std::optional<Clock::time_point> GiveUpTime(Clock::time_point asked)
+std::chrono::milliseconds Latest()
 {
-    if (SpoolClass::ReplyTimeout_ms <= 0)
-        return std::nullopt;
-    return asked + std::chrono::milliseconds(SpoolClass::ReplyTimeout_ms) * (SpoolClass::kRepeats + 1);
+    const int wait
+        = SpoolClass::ReplyTimeout_ms > 0 ? SpoolClass::ReplyTimeout_ms : SpoolClass::kReplyTimeout_ms;
+    return std::chrono::milliseconds(wait) * (SpoolClass::kRepeats + 1);
 }
 
-void Sent(const QByteArray &request, std::optional<Clock::time_point> until)
+void Read(const QByteArray &request)
+{
+    const std::optional<Key> k = requestKey(request);
+    if (k && keeperOf(*k) && MIDI_Module::HasOutput() && !othersWatch() && ledger(*k).InDoubt()) {
+        Diagnostics::log(
+            QStringLiteral("a read waits: an answer to an earlier request of its block may still come"));
+        state().held[*k] = request;
+        arm();
+        return;
+    }
+    sendNow(request);
+}
+
+quint64 SinceHeard(const QByteArray &request)
+{
+    const std::optional<Key> k = requestKey(request);
+    const std::optional<int> buffer = k ? bufferOf(*k) : std::nullopt;
+    return buffer ? SentSinceHeard::HeardAt(*buffer) : 0;
+}
+
+void Ask(const QByteArray &request)
+{
+    beforeAsk(request, std::nullopt);
+    MessageSender::Send(request);
+    Sent(request, true);
+}
+
+void Again(const QByteArray &request, quint64 since)
+{
+    beforeAsk(request, since);
+    MessageSender::Send(request);
+    Sent(request, true);
+}
+
+void GivenUp(const QByteArray &request, quint64 since)
+{
+    const std::optional<Key> k = requestKey(request);
+    if (const std::optional<int> buffer = k ? bufferOf(*k) : std::nullopt)
+        SentSinceHeard::Unanswered(*buffer, since);
+}
+
+void Sent(const QByteArray &request, bool watched)
 {
     // Without an output nothing left.
     if (!MIDI_Module::HasOutput())
         return;
-    if (EditsInFlight *keeper = keeperOf(request))
-        keeper->Asked(until);
-}
-
-void GivenUp(const QByteArray &request, Clock::time_point until)
-{
-    if (EditsInFlight *keeper = keeperOf(request))
-        keeper->GivenUp(until);
-}
-
-void SentFor(const QByteArray &request, quint64 read)
-{
-    if (!MIDI_Module::HasOutput())
+    const std::optional<Key> k = requestKey(request);
+    if (!k)
         return;
-    if (EditsInFlight *keeper = keeperOf(request))
-        keeper->AskedFor(read);
+    State &s = state();
+    const EditorClock::TimePoint now = EditorClock::Now();
+    const auto wait = std::chrono::milliseconds(
+        SpoolClass::ReplyTimeout_ms > 0 ? SpoolClass::ReplyTimeout_ms : SpoolClass::kReplyTimeout_ms);
+    ledger(*k).Asked(MIDI_Module::MessagesSent, now + Latest(), now + wait, now);
+    s.lastAsked[*k] = request;
+    if (SpoolClass::ReplyTimeout_ms > 0)
+        s.watches.push_back({ *k, MIDI_Module::MessagesSent, SinceHeard(request), now,
+            now + std::chrono::milliseconds(SpoolClass::ReplyTimeout_ms), watched });
+    arm();
 }
 
-void Lapses(const QByteArray &request, quint64 read, Clock::time_point until)
+bool Replied(const QByteArray &reply)
 {
-    if (EditsInFlight *keeper = keeperOf(request))
-        keeper->Lapses(read, until);
+    const std::optional<Key> k = replyKey(reply);
+    if (!k)
+        return true;
+    EditsInFlight &l = ledger(*k);
+    if (l.Echoing())
+        return false;
+    state().lastAnswer[*k] = EditorClock::Now();
+    if (const std::optional<int> buffer = bufferOf(*k))
+        SentSinceHeard::Answered(*buffer);
+    if (const std::optional<quint64> from = l.Replied())
+        if (const std::optional<int> buffer = bufferOf(*k))
+            SentSinceHeard::Heard(*buffer, *from);
+    if (l.Guessed())
+        state().guessed.insert(*k);
+    // A read waiting for the doubt this answer ended goes once the answer is in.
+    if (!state().held.empty() || !state().guessed.empty())
+        timer().start(0);
+    return true;
+}
+
+bool InDoubt(const QByteArray &request)
+{
+    const std::optional<Key> k = requestKey(request);
+    return k && keeperOf(*k) && ledger(*k).InDoubt();
+}
+
+bool ChainInDoubt(int context)
+{
+    FXChainClass *chain = chainAt(context);
+    if (!chain)
+        return false;
+    bool doubt = chain->BaseEdits.InDoubt();
+    for (EditsInFlight &box : chain->BoxEdits)
+        doubt = box.InDoubt() || doubt;
+    return doubt;
+}
+
+void ProgramChosen(int channel)
+{
+    const quint64 sent = MIDI_Module::MessagesSent;
+    eachKeeperOf(channel, [sent](EditsInFlight &k) { k.Chosen(sent); });
+}
+
+void Forget()
+{
+    state() = State();
+    timer().stop();
 }
 
 OwnBlock::OwnBlock(int domain, int where, int segment, int index, const QByteArray &payload)

@@ -1,5 +1,6 @@
 #include "DumpReq_Module.h"
 
+#include "BlockKeepers.h"
 #include "EditReads.h"
 #include "IOClass.h"
 #include "MessageSender.h"
@@ -43,11 +44,11 @@ QByteArray request(qint64 id, qint64 domain, qint64 where, qint64 segment, qint6
     return Request_Message(id, domain, id != 0 ? kStored : where, segment, instance);
 }
 
-// A read of an edit buffer: sent, then watched for its answer (see EditReads, BlockKeepers).
+// A read of an edit buffer: sent, or held while an answer to an earlier request of its block may
+// still come, then watched for its answer (see EditReads, BlockKeepers).
 void sendRead(const QByteArray &request)
 {
-    MessageSender::Send(request);
-    EditReads::Asked(request);
+    BlockKeepers::Read(request);
 }
 
 void readBack(int action, qint64 id)

@@ -1,6 +1,5 @@
 #include "EditReads.h"
 
-#include <QTimer>
 #include <chrono>
 #include <optional>
 #include <vector>
@@ -9,9 +8,11 @@
 #include "DumpReq_Module.h"
 #include "MessageSender.h"
 #include "SendSpool.h"
+#include "SentSinceHeard.h"
 #include "SpoolClass.h"
 #include "Vyx_MIDI_Declarations_Module.h"
 #include "app/Diagnostics.h"
+#include "app/EditorClock.h"
 #include "app/Global_Module.h"
 #include "app/UserInterface.h"
 #include "midi/MIDI_Module.h"
@@ -20,7 +21,7 @@ namespace EditReads {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = EditorClock::Clock;
 
 constexpr int kRequestSize = 12;
 constexpr int kDataOp = 0x01;
@@ -34,7 +35,7 @@ struct Read
     QByteArray request;
     int repeats = 0;  // how often it went out again
     Clock::time_point due;
-    std::optional<Clock::time_point> givenUp;  // when it is given up, unanswered
+    quint64 since = 0;  // the instrument last heard from before its first ask (BlockKeepers)
 };
 
 std::vector<Read> reads;
@@ -58,16 +59,10 @@ bool sameBlock(const QByteArray &reply, const QByteArray &request)
 
 void timedOut();
 
-QTimer &timer()
+EditorClock::Timer &timer()
 {
-    static QTimer *t = [] {
-        auto *timer = new QTimer;
-        timer->setSingleShot(true);
-        timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer, &QTimer::timeout, [] { timedOut(); });
-        return timer;
-    }();
-    return *t;
+    static EditorClock::Timer &t = EditorClock::Timer::Calling(&timedOut);
+    return t;
 }
 
 // The timer runs to the first read that falls due.
@@ -80,13 +75,13 @@ void arm()
     Clock::time_point first = reads.front().due;
     for (const Read &r : reads)
         first = std::min(first, r.due);
-    const auto rest = std::chrono::ceil<std::chrono::milliseconds>(first - Clock::now());
+    const auto rest = std::chrono::ceil<std::chrono::milliseconds>(first - EditorClock::Now());
     timer().start(int(std::max<qint64>(0, rest.count())));
 }
 
 Clock::time_point nextDue()
 {
-    return Clock::now() + std::chrono::milliseconds(SpoolClass::ReplyTimeout_ms);
+    return EditorClock::Now() + std::chrono::milliseconds(SpoolClass::ReplyTimeout_ms);
 }
 
 // A window's request sequence, or the send queue, waits for the instrument itself and tells when
@@ -99,7 +94,7 @@ bool othersWatch()
 
 void timedOut()
 {
-    const Clock::time_point now = Clock::now() + std::chrono::milliseconds(kTogether_ms);
+    const Clock::time_point now = EditorClock::Now() + std::chrono::milliseconds(kTogether_ms);
     QList<Read> again;
     QStringList unanswered;
     for (auto it = reads.begin(); it != reads.end();) {
@@ -116,17 +111,15 @@ void timedOut()
         } else {
             Diagnostics::log(QStringLiteral("no answer to the read of %1: given up").arg(What(it->request)));
             unanswered.append(What(it->request));
-            if (it->givenUp)
-                BlockKeepers::GivenUp(it->request, *it->givenUp);
+            BlockKeepers::GivenUp(it->request, it->since);
             it = reads.erase(it);
         }
     }
     arm();
-    // The same request again, byte for byte: a request of its own.
-    for (const Read &read : again) {
-        MessageSender::Send(read.request);
-        BlockKeepers::Sent(read.request, read.givenUp);
-    }
+    // The same request again, byte for byte: a request of its own, after what the instrument may
+    // have missed meanwhile.
+    for (const Read &read : again)
+        BlockKeepers::Again(read.request, read.since);
     if (!unanswered.isEmpty())
         UI().message(NoAnswerText(unanswered));
 }
@@ -135,21 +128,22 @@ void timedOut()
 
 void Asked(const QByteArray &request)
 {
-    // A read nothing asks again is given up, for the blocks' keepers, when it would be if
-    // it were.
-    const std::optional<Clock::time_point> givenUp = BlockKeepers::GiveUpTime(Clock::now());
-    BlockKeepers::Sent(request, givenUp);
-    if (What(request).isEmpty() || SpoolClass::ReplyTimeout_ms <= 0 || !Global_Module::offline
-        || !MIDI_Module::HasOutput() || othersWatch())
+    const bool kept = !What(request).isEmpty() && SpoolClass::ReplyTimeout_ms > 0 && Global_Module::offline
+        && MIDI_Module::HasOutput() && !othersWatch();
+    BlockKeepers::Sent(request, kept);
+    if (!kept)
         return;
     std::erase_if(reads, [&request](const Read &r) { return sameBlock(r.request, request); });
-    reads.push_back({ request, 0, nextDue(), givenUp });
+    reads.push_back({ request, 0, nextDue(), BlockKeepers::SinceHeard(request) });
     arm();
 }
 
 void Answered(const QByteArray &reply)
 {
-    if (reads.empty() || reply.size() < kRequestSize || at(reply, 10) != kDataOp)
+    if (reply.size() < kRequestSize || at(reply, 10) != kDataOp)
+        return;
+    // The editor's own block handed back answers no read.
+    if (!BlockKeepers::Replied(reply) || reads.empty())
         return;
     if (std::erase_if(reads, [&reply](const Read &r) { return sameBlock(reply, r.request); }) > 0)
         arm();
@@ -164,6 +158,8 @@ void Forget()
 {
     reads.clear();
     timer().stop();
+    BlockKeepers::Forget();
+    SentSinceHeard::Forget();
 }
 
 QString What(const QByteArray &request)

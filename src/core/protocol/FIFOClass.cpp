@@ -1,5 +1,6 @@
 #include "FIFOClass.h"
 
+#include "BlockKeepers.h"
 #include "DumpReq_Module.h"
 #include "EditHeader.h"
 #include "EditReads.h"
@@ -164,8 +165,11 @@ void FIFOClass::Receive(const QByteArray &msg)
     case 13:
         if (sub == 0)
             Receive_Edit_FX_Chain(data, idx);
-        else if (sub >= 16 && sub <= 32)
+        else if (sub >= 16 && sub <= 32) {
+            boxContext_ = idx;
             Receive_Edit_FX_ChainBox(data, sub - 16);
+            boxContext_.reset();
+        }
         break;
     default:  // 3 system, 12 FX preset and the rest carry nothing for an edit buffer
         break;
@@ -297,6 +301,8 @@ void FIFOClass::SendAgain(qint64, qint64, qint64, qint64, qint64, qint64 receive
     askedAgain = again;
     MessageSender::Send(again);
     askedAgainSend = MIDI_Module::SysexSends;
+    // A request of its own: the keeper of its block counts it as any other.
+    BlockKeepers::Sent(again);
 }
 
 QByteArray FIFOClass::AskAgainMessage(const QByteArray &lastSent, const QByteArray &askedBefore)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 #include "SilenceWatch.h"
 
@@ -116,4 +117,7 @@ protected:
 private:
     void watchReplies();
     SilenceWatch replyWatch_ { [this] { NoReply(); } };
+    // The chain context the box reply being handled names (its request was counted on that
+    // chain's keeper); none for a box handed in by the editor's own sends.
+    std::optional<qint64> boxContext_;
 };

@@ -40,7 +40,10 @@ void FIFOClass::Receive_Edit_FX_Chain(const QByteArray &data, qint64 context)
 
 void FIFOClass::Receive_Edit_FX_ChainBox(const QByteArray &data, qint64 box)
 {
-    FXChainClass *current = chainBuffer(ObjectModule::Cur_Chain);
+    // A box of the instrument goes into the buffer of the chain its reply names, as a base does: the
+    // current context may have moved since its request left, and another chain's buffer taking it
+    // would hold (and send) that chain's box as its own.
+    FXChainClass *current = chainBuffer(boxContext_.value_or(ObjectModule::Cur_Chain));
     if (!current)
         return;
     if (box < 0 || box >= kBoxes || !current->SetChainBox(data, int(box))) {

@@ -1,5 +1,6 @@
 #include "Master_Module.h"
 
+#include "BlockKeepers.h"
 #include "DumpReq_Module.h"
 #include "MessageSender.h"
 #include "NRPN_Module.h"
@@ -111,12 +112,20 @@ void COM_ChangeProgram(qint64 ch, qint64 id)
     }
     Declaration_Module::CUR_Prg[size_t(ch)] = int(id);
     send(kChangeProgram, {ch, DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id)});
+    // Answers to the requests before it are the program's before.
+    if (MIDI_Module::HasOutput())
+        BlockKeepers::ProgramChosen(int(ch));
     if (ch == Declaration_Module::CUR_CHANNEL)
         Vyx_Program_Setup_Module::Select_Prg_Program(ch, id);
 }
 
 void COM_ChangeSetup(qint64 id)
 {
+    // EQ and compressor edits waiting for their block to leave are the setup's the instrument
+    // has: they go before it is left, not into the setup taken.
+    VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
+    if (MIDI_Module::HasOutput() && setup && setup->FXEdits().Waiting() && !setup->FXOfAnotherSetup())
+        Sent_Module::Send_Edit_SetupFX({}, 1, true);
     Declaration_Module::CUR_SetNo = int(id);
     send(kChangeSetup, {DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id)});
     // The effects the editor holds are the setup's that was there before; off line the stored

@@ -1,5 +1,6 @@
 #include "MessageSender.h"
 
+#include "SentSinceHeard.h"
 #include "app/Diagnostics.h"
 #include "midi/MIDI_Module.h"
 
@@ -11,6 +12,7 @@ void Send(const QByteArray &message)
         return;
     if (uchar(message.front()) == 0xF0) {
         MIDI_Module::Send_sysex(true, message);
+        SentSinceHeard::Sysex(message);
         return;
     }
     const int status = uchar(message.front());

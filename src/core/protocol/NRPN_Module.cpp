@@ -10,6 +10,7 @@
 
 #include "MessageSender.h"
 #include "NRPN_Addresses.h"
+#include "SentSinceHeard.h"
 #include "app/Diagnostics.h"
 #include "app/Notify.h"
 #include "midi/MIDI_Module.h"
@@ -38,6 +39,8 @@ void Reset()
 {
     NRPN_0 = NRPN_1 = NRPN_2 = NRPN_3 = NRPN_4 = NRPN_5 = 0;
 }
+
+void SendWholeAddressNext() { NRPN_1 = 0; }
 
 Address Held() { return {NRPN_0, NRPN_1, NRPN_2, NRPN_3, NRPN_4, NRPN_5}; }
 
@@ -101,6 +104,7 @@ void Send(const Message &m)
     NRPN_5 = dataByte(m.to.pag);
     emit NOTIFY().parameterMessageSent(NRPN_0, NRPN_1, NRPN_2, NRPN_3, NRPN_4, NRPN_5, dataByte(m.msb),
                                        dataByte(m.lsb));
+    SentSinceHeard::Parameter(m);
 }
 
 void Send_NRPN(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 msb, qint64 lsb)

@@ -60,6 +60,8 @@ void Send_NRPN(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, q
 void Send_NRPN_Any(qint64 channel, qint64 dom, qint64 lay, qint64 seg, qint64 ins, qint64 pag, qint64 value);
 // Forgets the address of the previous message (all six cache entries 0).
 void Reset();
+// The next message carries its whole address: the instrument may not hold the one of the last.
+void SendWholeAddressNext();
 
 // The value pair of a signed value: (value + 8192) div 128 and mod 128, the sum held to 0-16383.
 struct ValuePair

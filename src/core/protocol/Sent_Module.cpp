@@ -5,14 +5,15 @@
 #include <optional>
 #include <set>
 
+#include "BlockKeepers.h"
 #include "ClockWin.h"
 #include "FIFOClass.h"
-#include "BlockKeepers.h"
 #include "MessageSender.h"
 #include "ObjectModule.h"
 #include "Opcode_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/Diagnostics.h"
+#include "app/Refusals.h"
 #include "midi/MIDI_Module.h"
 #include "model/FXChainClass.h"
 #include "model/MasterClass.h"
@@ -162,6 +163,16 @@ void Send_Edit_Prog_VPS(qint64 channel, const QByteArray &block, qint64 op, bool
 void Send_Edit_SetupFX(const QByteArray &payload, qint64 op, bool echo)
 {
     VyxSetupClass *setup = Program_Banks_Module::VyxSET.get();
+    // The block the editor holds is another setup's (the instrument has taken one since): sent
+    // whole it would write that setup's effects into this one. A paste is told; the EQ sender's
+    // block has nothing left in it (what waited went before the setup was left).
+    if (setup && setup->FXOfAnotherSetup()) {
+        Diagnostics::log(QStringLiteral("setup FX not sent: the block held is another setup's"));
+        if (!payload.isEmpty())
+            Refusals::Tell(QStringLiteral(
+                "The setup's effects have not arrived from the instrument yet: the change was not made."));
+        return;
+    }
     const QByteArray data = payload.isEmpty() && setup ? setup->PackFX() : payload;
     if (!sendFXBlock(Setup, data, "setup", op))
         return;

@@ -11,13 +11,11 @@ SetupEQSender &SetupEQSender::Instance()
 
 SetupEQSender::SetupEQSender()
 {
-    timer_.setSingleShot(true);
-    timer_.setInterval(100);
-    connect(&timer_, &QTimer::timeout, this, &SetupEQSender::TimerEQ_Action);
+    connect(&timer_, &EditorClock::Timer::timeout, this, &SetupEQSender::TimerEQ_Action);
     // A later edit rides along with the send already due instead of putting it off.
     connect(&NOTIFY(), &Notify::setupEQChanged, this, [this] {
         if (!timer_.isActive())
-            timer_.start();
+            timer_.start(kPeriod_ms);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
-#include <QTimer>
+
+#include "app/EditorClock.h"
 
 // Sends the setup's EQ and compressor edits to the instrument: they are written into the setup
 // FX block (Notify::setupEQChanged), and 100 ms after the first of them the whole block goes out
@@ -13,10 +14,11 @@ public:
     // The one sender, answering setupEQChanged from its first use on.
     static SetupEQSender &Instance();
 
-    QTimer &TimerEQ() { return timer_; }
+    EditorClock::Timer &TimerEQ() { return timer_; }
 
 private:
     SetupEQSender();
     void TimerEQ_Action();
-    QTimer timer_;
+    EditorClock::Timer timer_;
+    static constexpr int kPeriod_ms = 100;
 };

@@ -197,7 +197,8 @@ TEST_F(RecFXOperation, TimesOutWithAMessage)
 
 // A read the instrument leaves unanswered goes out again after each reply wait, the same request
 // three more times, before the operation gives up and tells the user. An answer to one read of the
-// operation starts its repeats again.
+// operation starts its repeats again. A new operation waits while an answer to the reads given up
+// may still come.
 TEST_F(RecFXOperation, AnUnansweredReadIsAskedAgainThreeTimesThenTold)
 {
     const int replyWait = SpoolClass::ReplyTimeout_ms;
@@ -210,7 +211,10 @@ TEST_F(RecFXOperation, AnUnansweredReadIsAskedAgainThreeTimesThenTold)
         QStringList { "The instrument did not answer: FX box transfer abandoned (Requesting Box 2)" });
 
     ui.messages.clear();
+    // The next operation starts once no answer can come to the reads given up (four reply waits
+    // after their last ask): an answer of theirs would be taken for its own.
     ASSERT_TRUE(RecFX_Module::ShowMe(0, 0, 0));
+    ASSERT_TRUE(pumpUntil([] { return New_FXModule::RecFX_ON; }));
     RecFX_Module::AskChainBox(0);
     RecFX_Module::AskChainBox(1);
     sent();

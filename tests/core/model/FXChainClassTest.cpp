@@ -1,6 +1,7 @@
 #include "FXChainFixtures.h"
 #include "FXChainTestBase.h"
 #include "HexBytes.h"
+#include "midi/MIDI_Module.h"
 #include "model/FXChainLayout.h"
 #include "model/ObjFXChainClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
@@ -24,6 +25,18 @@ QByteArray editBase(const QList<int> &presetIds)
 QByteArray boxText(const Box &box)
 {
     return MIDI_codec_Module::Data_Pack(storedBox(box).mid(2));
+}
+
+// A request has just left: the next of the editor's messages.
+quint64 askedNow()
+{
+    return ++MIDI_Module::MessagesSent;
+}
+
+// Answerable for as long as the test runs.
+EditorClock::TimePoint soonestGiveUp()
+{
+    return EditorClock::Now() + std::chrono::hours(1);
 }
 
 }  // namespace
@@ -268,8 +281,8 @@ TEST_F(FXChainClassTest, AnswersOlderThanAnEditKeepTheEdit)
     ASSERT_TRUE(chain.SetChainBox(box, 0));
 
     // Asked, edited, then answered with the old values.
-    chain.BaseEdits.Asked(std::nullopt);
-    chain.BoxEdits[0].Asked(std::nullopt);
+    chain.BaseEdits.Asked(askedNow(), soonestGiveUp(), soonestGiveUp());
+    chain.BoxEdits[0].Asked(askedNow(), soonestGiveUp(), soonestGiveUp());
     chain.UpdChain(7, 99);
     ASSERT_TRUE(chain.UpdBox(0, 1, -2));
     ASSERT_TRUE(chain.SetChain(base, 4));
@@ -286,8 +299,8 @@ TEST_F(FXChainClassTest, AnswersOlderThanAnEditKeepTheEdit)
     EXPECT_EQ(New_FXModule::QMS_FXR[0][1], 11);
 
     // Two requests out: the edit holds over both answers.
-    chain.BoxEdits[0].Asked(std::nullopt);
-    chain.BoxEdits[0].Asked(std::nullopt);
+    chain.BoxEdits[0].Asked(askedNow(), soonestGiveUp(), soonestGiveUp());
+    chain.BoxEdits[0].Asked(askedNow(), soonestGiveUp(), soonestGiveUp());
     ASSERT_TRUE(chain.UpdBox(0, 1, 5));
     ASSERT_TRUE(chain.SetChainBox(box, 0));
     ASSERT_TRUE(chain.SetChainBox(box, 0));
@@ -297,22 +310,22 @@ TEST_F(FXChainClassTest, AnswersOlderThanAnEditKeepTheEdit)
 
     // A request out before the edit and one after: the answer to the later one is the
     // instrument's, taken as it comes though the edit was laid over the first.
-    chain.BoxEdits[0].Asked(std::nullopt);
+    chain.BoxEdits[0].Asked(askedNow(), soonestGiveUp(), soonestGiveUp());
     ASSERT_TRUE(chain.UpdBox(0, 1, 7));
-    chain.BoxEdits[0].Asked(std::nullopt);
+    chain.BoxEdits[0].Asked(askedNow(), soonestGiveUp(), soonestGiveUp());
     ASSERT_TRUE(chain.SetChainBox(box, 0));
     EXPECT_EQ(New_FXModule::QMS_FXR[0][1], 7);
     ASSERT_TRUE(chain.SetChainBox(box, 0));
     EXPECT_EQ(New_FXModule::QMS_FXR[0][1], 11);
 
     // The box's answer holds another algorithm: the edit was of a parameter it does not have.
-    chain.BoxEdits[0].Asked(std::nullopt);
+    chain.BoxEdits[0].Asked(askedNow(), soonestGiveUp(), soonestGiveUp());
     ASSERT_TRUE(chain.UpdBox(0, 1, 6));
     ASSERT_TRUE(chain.SetChainBox(boxText(Box { 1, 301, { 9, 9, 9, 10, 11, 0 } }), 0));
     EXPECT_NE(New_FXModule::QMS_FXR[0][1], 6);
 
     // Another chain's base: the edits of this one do not apply to it.
-    chain.BaseEdits.Asked(std::nullopt);
+    chain.BaseEdits.Asked(askedNow(), soonestGiveUp(), soonestGiveUp());
     chain.UpdChain(7, 77);
     const QByteArray other = baseText("Small Room", editBase({ 1 }));
     ASSERT_TRUE(chain.SetChain(other, 4));
@@ -322,7 +335,7 @@ TEST_F(FXChainClassTest, AnswersOlderThanAnEditKeepTheEdit)
     // the chain before, is turned into the one sent; the editor's own text handed back is no
     // answer, and the next request's answer is taken as it comes.
     const QByteArray pasted = baseText("Small Room", editBase({ 2 }));
-    chain.BaseEdits.Asked(std::nullopt);
+    chain.BaseEdits.Asked(askedNow(), soonestGiveUp(), soonestGiveUp());
     chain.BaseSent(pasted);
     {
         const EditsInFlight::Echo own(chain.BaseEdits);
@@ -330,7 +343,7 @@ TEST_F(FXChainClassTest, AnswersOlderThanAnEditKeepTheEdit)
     }
     ASSERT_TRUE(chain.SetChain(other, 4));
     EXPECT_EQ(chain.Chain, pasted);
-    chain.BaseEdits.Asked(std::nullopt);
+    chain.BaseEdits.Asked(askedNow(), soonestGiveUp(), soonestGiveUp());
     ASSERT_TRUE(chain.SetChain(other, 4));
     EXPECT_EQ(chain.Chain, other);
 }

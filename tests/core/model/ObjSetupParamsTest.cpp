@@ -103,14 +103,13 @@ TEST_F(ObjSetupParams, FXParametersByTheirLayouts)
 // whole FX block, which carries every such edit made before it fires.
 TEST_F(ObjSetupParams, EQAndCompressorValuesArmTheFXBlockSend)
 {
-    QTimer &timer = SetupEQSender::Instance().TimerEQ();
+    EditorClock::Timer &timer = SetupEQSender::Instance().TimerEQ();
     for (qint64 p : {189, 279, 282, 284}) {
         SCOPED_TRACE(p);
         timer.stop();
         ObjSetupClass s = make(images::setup({}));
         s.PAR_SET_FX(p, 1);
         EXPECT_TRUE(timer.isActive());
-        EXPECT_TRUE(timer.isSingleShot());
     }
     for (qint64 p : {188, 280, 40}) {
         SCOPED_TRACE(p);

@@ -10,6 +10,7 @@
 #include "app/Notify.h"
 #include "app/ViewRegistry.h"
 #include "core/protocol/EditProtocolFixture.h"
+#include "model/MIDI_codec_Module.h"
 #include "params/GEN_StrLayer_Module.h"
 #include "params/ObjectNames.h"
 #include "params/ParamDomain.h"
@@ -206,6 +207,46 @@ TEST_F(LayerSend, SendsRebuildsAndAsksForTheAlgorithm)
     HeldEdits::Resume();
     EXPECT_EQ(takeParameters().size(), 1);
     EXPECT_TRUE(ClockWin().A_ALG().isActive());
+}
+
+// A layer edit held while the MIDI window sets its lists waits to leave, and every answer of its
+// layer shows it meanwhile. The channel turning organ before the lists are set, the edit leaves as
+// the organ's; another program taken, it does not leave at all: either way no layer answer after
+// shows it, the layer shows what the instrument holds.
+TEST_F(LayerSend, AHeldLayerEditLeavesNoEditBehindWhenTheChannelTurnsOrganOrTakesAnotherProgram)
+{
+    constexpr int kKeyTrack = 3;
+    const auto answer = [this](qint64 keyTrack) {
+        LayerIntClass held;
+        held.SETLayer(0, QByteArray(LayerIntClass::kImageSize, '\0'));
+        held.SetValue(kKeyTrack, keyTrack);
+        edit(0).Answer_Layer(0, MIDI_codec_Module::Data_Pack(held.Collect_Layer(0)));
+        return dat(0, 0, kKeyTrack);
+    };
+    struct Case
+    {
+        const char *what;
+        bool organ;
+        int program;
+        int messages;
+    };
+    for (const Case &c : { Case { "the channel turns organ", true, 1, 1 }, Case { "another program", false, 2, 0 } }) {
+        SCOPED_TRACE(c.what);
+        Declaration_Module::Qrn_MODE[0] = false;
+        Declaration_Module::CUR_Prg[0] = 1;
+        ASSERT_EQ(answer(10), 10);
+        Declaration_Module::GONOT = true;
+        change(0, 0, kKeyTrack, 20);
+        EXPECT_EQ(answer(10), 20);  // waiting to leave: over every answer
+        Declaration_Module::Qrn_MODE[0] = c.organ;
+        Declaration_Module::CUR_Prg[0] = c.program;
+        takeParameters();
+        HeldEdits::Resume();
+        EXPECT_EQ(takeParameters().size(), c.messages);
+        Declaration_Module::Qrn_MODE[0] = false;
+        EXPECT_EQ(answer(30), 30);
+    }
+    Declaration_Module::CUR_Prg[0] = 1;
 }
 
 // A message the layer cannot give (a pedal flag of a layer whose image has not arrived: the flag

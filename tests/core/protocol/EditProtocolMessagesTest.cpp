@@ -3,6 +3,8 @@
 #include "EditProtocolFixture.h"
 #include "HexBytes.h"
 #include "RecordingProgressView.h"
+#include "model/Program_Banks_Module.h"
+#include "model/VyxSetupClass.h"
 #include "protocol/DumpReq_Module.h"
 #include "protocol/Master_Module.h"
 #include "protocol/ObjectModule.h"
@@ -133,7 +135,9 @@ TEST_F(EditProtocolMessages, BytesOnTheWire)
          "F0 07 0F 00 02 00 00 03 05 00 03 05 F7"},
         {"program common as given", [] { Send_Edit_ProgCom(2, bytes("41 42 F7"), 1, false); },
          "F0 07 0F 00 02 00 00 02 00 00 01 41 42 F7"},
-        {"setup FX as given", [] { Send_Edit_SetupFX(bytes("11 22 F7"), 1, false); },
+        // A setup taken above: its own block is brought in first, or the one held is another's.
+        {"setup FX as given", [] { Program_Banks_Module::VyxSET->Copy_FX(QByteArray(319, '\0'));
+                                    Send_Edit_SetupFX(bytes("11 22 F7"), 1, false); },
          "F0 07 0F 00 0B 00 00 00 01 00 01 11 22 F7"},
         {"master FX as given", [] { Send_Edit_MasterFX(bytes("11 22 F7"), 1, false); },
          "F0 07 0F 00 04 00 00 00 01 00 01 11 22 F7"},

@@ -12,19 +12,21 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "FXEditorSimTest.h"
 #include "HexBytes.h"
 #include "PumpEvents.h"
 #include "RecordingRecFXView.h"
 #include "RecordingUserInterface.h"
-#include "FXEditorSimTest.h"
 #include "RunInEditor.h"
 #include "UserResize.h"
 #include "app/Declaration_Module.h"
+#include "app/Notify.h"
 #include "app/ViewRegistry.h"
 #include "controls/Button_Class.h"
 #include "controls/Cnt_POP.h"
 #include "controls/LCDClass.h"
 #include "controls/LscrollClass.h"
+#include "controls/SingleWindows.h"
 #include "controls/WindowMenuBar.h"
 #include "core/model/FXChainFixtures.h"
 #include "dialogs/MsgWin.h"
@@ -37,33 +39,31 @@
 #include "fx/FXRackCon.h"
 #include "fx/FXWin.h"
 #include "fx/FX_Module.h"
+#include "fx/FX_menu_Module.h"
+#include "fx/RecFX_Module.h"
 #include "gui/controls/ControlTestSupport.h"
 #include "midi/VirtualMidiBackend.h"
 #include "model/FXChainClass.h"
 #include "model/FXChainLayout.h"
 #include "model/MIDI_codec_Module.h"
 #include "model/New_FXModule.h"
-#include "app/Notify.h"
-#include "sim/SimFXChain.h"
-#include "fx/FX_menu_Module.h"
-#include <QPointer>
-#include "params/LastEditorWindow.h"
-#include "params/ParamDomain.h"
-#include "protocol/NRPN_Module.h"
-#include "model/MIDI_codec_Module.h"
-#include "model/Vyx_Program_Setup_Module.h"
-#include "objects/EditorCommands.h"
-#include "params/QmSVirPRGCont.h"
 #include "model/ObjFXChainClass.h"
 #include "model/VyxClass.h"
+#include "model/Vyx_Program_Setup_Module.h"
+#include "objects/EditorCommands.h"
+#include "params/LastEditorWindow.h"
+#include "params/ParamDomain.h"
+#include "params/QmSVirPRGCont.h"
+#include "protocol/NRPN_Module.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/SpoolClass.h"
 #include "protocol/Vyx_MIDI_Declarations_Module.h"
+#include "sim/SimFXChain.h"
 #include "sim/SimInstrument.h"
 #include "sim/SimObjectReads.h"
 #include "sim/SimObjectWrites.h"
 #include "sim/SimReceived.h"
-#include "controls/SingleWindows.h"
+#include <QPointer>
 
 namespace {
 
@@ -108,7 +108,6 @@ std::vector<int> marked(const FXRackCon &rack)
 class FXWinTest : public FXEditorSimTest
 {
 protected:
-
     // Opens the editor as the selector's "EDIT" does and runs step inside it.
     void inEditor(const std::function<void(FXWinWindow &)> &step)
     {
@@ -357,17 +356,20 @@ TEST_F(FXWinTest, AnAnswerOlderThanTheUsersEditLeavesTheEdit)
     oneBoxChain(chains);
     inEditor([&](FXWinWindow &w) {
         FXRackCon &rack = *w.FXRack[0];
-        ASSERT_TRUE(PumpEvents::until([&] { return !chain().ChainBox[0].isEmpty() && rack.count() > 0; }, 3000));
+        ASSERT_TRUE(
+            PumpEvents::until([&] { return !chain().ChainBox[0].isEmpty() && rack.count() > 0; }, 3000));
         // Everything the opening asked for has been answered: the instrument hears nothing new.
         qsizetype heard = -1;
         QElapsedTimer quiet;
-        PumpEvents::until([&] {
-            if (sim->received.size() != heard) {
-                heard = sim->received.size();
-                quiet.restart();
-            }
-            return quiet.elapsed() > 300;
-        }, 3000);
+        PumpEvents::until(
+            [&] {
+                if (sim->received.size() != heard) {
+                    heard = sim->received.size();
+                    quiet.restart();
+                }
+                return quiet.elapsed() > 300;
+            },
+            3000);
         ASSERT_EQ(chain().BoxEdits[0].Outstanding(), 0);
         // A control of the rack with room to turn up.
         int param = -1;
@@ -381,15 +383,15 @@ TEST_F(FXWinTest, AnAnswerOlderThanTheUsersEditLeavesTheEdit)
         rack.Select_FXPR(rack.FXPresetNo);  // the rack's own request, as when it opens
         ASSERT_TRUE(PumpEvents::until([&] { return !sim->received.isEmpty(); }, 2000));
         // The user turns the control one step, as its drawn control does.
-        ASSERT_TRUE(ParamDomain::Find(705)->Change({ .chain = 34, .box = 0 }, param, rack.At(param)->mValue + 1));
+        ASSERT_TRUE(
+            ParamDomain::Find(705)->Change({ .chain = 34, .box = 0 }, param, rack.At(param)->mValue + 1));
         EXPECT_NE(received().find("F0"), std::string::npos);
         ASSERT_EQ(chain().BoxEdits[0].Outstanding(), 1);
         const int edited = New_FXModule::QMS_FXR[0][size_t(param)];
 
         bool answered = false;
-        const auto arrival = QObject::connect(&NOTIFY(), &Notify::fxChainBoxChanged, [&](int, int b) {
-            answered |= b == 0;
-        });
+        const auto arrival = QObject::connect(
+            &NOTIFY(), &Notify::fxChainBoxChanged, [&](int, int b) { answered |= b == 0; });
         ASSERT_TRUE(PumpEvents::until([&] { return answered; }, 3000));
         QObject::disconnect(arrival);
         PumpEvents::settle();
@@ -404,9 +406,8 @@ TEST_F(FXWinTest, AnAnswerOlderThanTheUsersEditLeavesTheEdit)
         sim->faults.delay_ms = 0;
         chains.chains[34].boxes[0][6 + 2 * (chain().POffset[0] + param) + 1] = char(edited + 3);
         answered = false;
-        const auto again = QObject::connect(&NOTIFY(), &Notify::fxChainBoxChanged, [&](int, int b) {
-            answered |= b == 0;
-        });
+        const auto again = QObject::connect(
+            &NOTIFY(), &Notify::fxChainBoxChanged, [&](int, int b) { answered |= b == 0; });
         rack.Select_FXPR(rack.FXPresetNo);
         ASSERT_TRUE(PumpEvents::until([&] { return answered; }, 3000));
         QObject::disconnect(again);
@@ -420,9 +421,10 @@ TEST_F(FXWinTest, AnAnswerOlderThanTheUsersEditLeavesTheEdit)
 // (1 s here), three times, then gives it up, or by its rack, which asks it once; a control of the
 // box's rack is turned one step while the read may still be out, and the instrument, which takes
 // the step, has it turned once more at its panel. The step is shown over exactly the answers to
-// the requests that left before it: the answer to a repeat, or to another read, that left after it
-// shows the panel's value, and so does the answer to a read asked after a read given up, which
-// shows the instrument's own value.
+// the requests that left before it: the answer to another read that left after it shows the
+// panel's value. A read asked again has the step, which no answer showed the instrument took,
+// go again before it: the answer to the repeat shows the step, which stands over the panel's value
+// then. So does the answer to a read asked after a read given up: the step goes again before it.
 TEST_F(FXWinTest, AnEditOutlivesExactlyTheAnswersToTheRequestsThatLeftBeforeIt)
 {
     const int replyWait = SpoolClass::ReplyTimeout_ms;
@@ -474,7 +476,8 @@ TEST_F(FXWinTest, AnEditOutlivesExactlyTheAnswersToTheRequestsThatLeftBeforeIt)
                     return;
                 }
                 FX_menu_Module::BoxMenuChosen(FX_menu_Module::BoxItem::Copy, 0);
-                ASSERT_TRUE(New_FXModule::RecFX_ON);
+                // After a read given up, Copy starts once no answer can come to its requests.
+                ASSERT_TRUE(PumpEvents::until([] { return !RecFX_Module::Waiting(); }, 6000));
             };
             const auto ended = [&](int answers) {
                 ASSERT_TRUE(PumpEvents::until([] { return !New_FXModule::RecFX_ON; }, 8000));
@@ -509,7 +512,9 @@ TEST_F(FXWinTest, AnEditOutlivesExactlyTheAnswersToTheRequestsThatLeftBeforeIt)
                     read();
                 ended(2);
                 EXPECT_EQ(sim->received.count(ask), 2);
-                EXPECT_EQ(shown, (QList<int> { edit, panel }));
+                // The rack's read waits for the answer to Copy's repeat, then shows the panel's
+                // value; Copy's repeat had the step go again before it.
+                EXPECT_EQ(shown, c.rack ? (QList<int> { edit, panel }) : (QList<int> { edit, edit }));
                 break;
             case Instrument::Silent:
                 ended(0);
@@ -520,7 +525,8 @@ TEST_F(FXWinTest, AnEditOutlivesExactlyTheAnswersToTheRequestsThatLeftBeforeIt)
                 sim->faults.silent = false;
                 read();
                 ended(1);
-                EXPECT_EQ(shown, QList<int> { before });  // the instrument never heard the step
+                EXPECT_EQ(shown, QList<int> { edit });  // the step went again before the read
+                EXPECT_EQ(holds(), edit);
                 break;
             }
             const int last = shown.isEmpty() ? edit : shown.back();
@@ -822,7 +828,8 @@ TEST_F(FXWinTest, AWheelTurnOnARackControlMarksTheChainEdited)
     oneBoxChain(chains);
     inEditor([&](FXWinWindow &w) {
         FXRackCon &rack = *w.FXRack[0];
-        ASSERT_TRUE(PumpEvents::until([&] { return !chain().ChainBox[0].isEmpty() && rack.count() > 0; }, 3000));
+        ASSERT_TRUE(
+            PumpEvents::until([&] { return !chain().ChainBox[0].isEmpty() && rack.count() > 0; }, 3000));
         PumpEvents::settle();
         const QmSVirPRGCont *control = nullptr;
         for (int i = 0; i < rack.count() && !control; ++i)
@@ -972,7 +979,8 @@ TEST_F(FXWinTest, AnUnansweredReadKeepsWhatTheWindowShows)
                 if (QmSVirPRGCont *c = rack.At(i); c && c->Visible && c->Max > c->mValue)
                     param = i;
             ASSERT_GE(param, 0);
-            ASSERT_TRUE(ParamDomain::Find(705)->Change({ .chain = 34, .box = 1 }, param, rack.At(param)->mValue + 1));
+            ASSERT_TRUE(
+                ParamDomain::Find(705)->Change({ .chain = 34, .box = 1 }, param, rack.At(param)->mValue + 1));
             const int edited = New_FXModule::QMS_FXR[1][size_t(param)];
             PumpEvents::settle();
 
@@ -1005,7 +1013,8 @@ TEST_F(FXWinTest, AChainOfNoBoxesEndsItsTransferWhenItsBaseArrives)
     SimFXChain chains(*sim);
     chains.Set(34, "Empty Chain", {}, {});
     inEditor([&](FXWinWindow &w) {
-        EXPECT_TRUE(PumpEvents::until([&] { return transferWindow.shown > 0 && !New_FXModule::RecFX_ON; }, 3000));
+        EXPECT_TRUE(
+            PumpEvents::until([&] { return transferWindow.shown > 0 && !New_FXModule::RecFX_ON; }, 3000));
         PumpEvents::settle();
         EXPECT_EQ(transferWindow.shown, 1);
         EXPECT_EQ(transferWindow.closed, 1);

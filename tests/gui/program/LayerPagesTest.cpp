@@ -796,8 +796,9 @@ protected:
 // answers at once (the answer to the activation comes after the turn), after one and a half reply
 // waits (the activation's ask and its repeat both answered, the turn made between the two
 // answers), or not at all past the last repeat (the turn, which the silent instrument never heard,
-// counts over no answer once the read is given up). After that the instrument's own word is shown:
-// a value set on its panel, or, after the silence, what it held.
+// counts over no answer once the read is given up, and goes again before the next read). After
+// that the instrument's own word is shown: a value set on its panel, or, after the silence, the
+// turn it took then.
 TEST_F(LayerAnswers, ATurnedControlOutlivesExactlyTheAnswersToTheRequestsThatLeftBeforeIt)
 {
     constexpr int kWait_ms = 400;
@@ -835,7 +836,8 @@ TEST_F(LayerAnswers, ATurnedControlOutlivesExactlyTheAnswersToTheRequestsThatLef
             EXPECT_EQ(value(kKeyTrack), kEdit);  // no answer came
             sim->faults.silent = false;
             askAgain();
-            EXPECT_EQ(value(kKeyTrack), kBefore);  // the instrument never heard the turn
+            EXPECT_EQ(value(kKeyTrack), kEdit);  // sent again before the read
+            EXPECT_EQ(buffers->layerValue(0, 0, kKeyTrack), kEdit);
         } else {
             QTest::qWait(3 * kWait_ms);  // past every answer
             PumpEvents::settle();

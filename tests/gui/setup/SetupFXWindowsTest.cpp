@@ -488,9 +488,10 @@ TEST_F(SetupFXWindowsTest, AnEditBeforeTheEffectsArriveIsRefusedInAMessageBox)
 
 // The setup's effects read again and left unanswered past the reply wait: each wheel turn on an
 // AUX 1 Send knob is taken, as a key is, with no word to the user; a turn that would take a knob
-// past its range (-1 "PRG" turned further down) is ignored, as ever. The read given up, the
-// effects that arrive next are the instrument's, which heard none of the turns: the levels stand
-// where its block holds them, and the next turn and key go out, each one step from the level shown.
+// past its range (-1 "PRG" turned further down) is ignored, as ever. The read given up, the turns
+// the silent instrument never heard go again before the next read, so the effects that arrive
+// next hold them: the levels stand where the turns left them, and the next turn and key go out,
+// each one step from the level shown.
 TEST_F(SetupFXWindowsTest, WheelTurnsWhileTheEffectsAreUnansweredAreTakenAndStepFromTheLevelShown)
 {
     RecordingUserInterface ui;
@@ -535,7 +536,7 @@ TEST_F(SetupFXWindowsTest, WheelTurnsWhileTheEffectsAreUnansweredAreTakenAndStep
     Global_Module::offline = true;  // on line: the read is asked again, then given up
     const auto offLine = qScopeGuard([] { Global_Module::offline = false; });
     DumpReq_Module::ASK_SETUP_FX(0);
-    ASSERT_TRUE(PumpEvents::until([] { return !EditReads::Waiting(); }, 5000));
+    ASSERT_TRUE(PumpEvents::until([&] { return !ui.messages.isEmpty(); }, 5000));
     EXPECT_EQ(ui.messages,
         QStringList { QStringLiteral("The instrument did not answer: the setup FX block not received.") });
     ui.messages.clear();
@@ -543,14 +544,15 @@ TEST_F(SetupFXWindowsTest, WheelTurnsWhileTheEffectsAreUnansweredAreTakenAndStep
     QSignalSpy arrived(&NOTIFY(), &Notify::setupFXChanged);
     DumpReq_Module::ASK_SETUP_FX(0);
     ASSERT_TRUE(PumpEvents::until([&] { return arrived.count() >= 1; }, 5000));
-    EXPECT_EQ(row->mValue[0], 11);
+    EXPECT_EQ(row->mValue[0], 12);
     EXPECT_EQ(row->mValue[1], -1);
+    EXPECT_EQ(uchar(setup->fx[35]), 12);
     fxMessages();
     QTest::keyClick(&w, Qt::Key_Up);
-    EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 0 PAG 2 = 12" }));
-    wheel(row, knob0, -120);
     EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 0 PAG 2 = 13" }));
-    EXPECT_EQ(row->mValue[0], 13);
+    wheel(row, knob0, -120);
+    EXPECT_EQ(fxMessages(), QStringList({ "SEG 1 INS 0 PAG 2 = 14" }));
+    EXPECT_EQ(row->mValue[0], 14);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
     w.close();
 }
@@ -1066,8 +1068,9 @@ TEST_F(SetupFXWindowsTest, AnEditNotSentYetOutlivesAnAnswerThatComesFirst)
 // other answer. The instrument answers at once (the answer to the window's activation comes after
 // the edit), after one and a half reply waits (the first ask and its repeat are both answered, the
 // edit made between the two answers), or not at all past the last repeat (the edit, which the
-// silent instrument never heard, counts over no answer once the read is given up). After that the
-// instrument's own word is shown: a value set on its panel, or, after the silence, what it held.
+// silent instrument never heard, counts over no answer once the read is given up, and goes again
+// before the next read). After that the instrument's own word is shown: a value set on its panel,
+// or, after the silence, the edit it took then.
 TEST_F(SetupFXWindowsTest, AnEditOutlivesExactlyTheAnswersToTheRequestsThatLeftBeforeIt)
 {
     constexpr int kWait_ms = 400;
@@ -1141,7 +1144,10 @@ TEST_F(SetupFXWindowsTest, AnEditOutlivesExactlyTheAnswersToTheRequestsThatLeftB
                 EXPECT_EQ(domain.Value({}, r.number), r.edit);  // no answer came
                 sim->faults.silent = false;
                 askAgain();
-                EXPECT_EQ(domain.Value({}, r.number), r.before);  // the instrument never heard the edit
+                EXPECT_EQ(domain.Value({}, r.number), r.edit);  // sent again before the read
+                QByteArray took = held;
+                FXParameterBlock::Store(took, r.byte, r.edit);
+                EXPECT_EQ(hex(held), hex(took));  // the instrument holds it
             } else {
                 QTest::qWait(3 * kWait_ms);  // past every answer, and past the EQ send
                 PumpEvents::settle();
@@ -1207,12 +1213,17 @@ TEST_F(SetupFXWindowsTest, AValueTypedAtAPersonsPaceIsTakenOrRefusedWithAMessage
 
         QStringList shownWhileTyping, shownAfter;
         bool typed = false;
-        const std::function<void(QMessageBox &)> watch = [&](QMessageBox &box) {
-            (typed ? shownAfter : shownWhileTyping) << box.text();
-            box.button(QMessageBox::Ok)->click();
-            WhenModalShown<QMessageBox>(watch);
-        };
-        WhenModalShown<QMessageBox>(watch);
+        // Every box shown while this case runs is read and answered; the watch ends with the case,
+        // so a box of a later test finds none of it.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            (typed ? shownAfter : shownWhileTyping) << box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        watch.start(1);
         // Each key goes to the widget that has the keyboard when it is struck; Return 400 ms after
         // the last digit.
         const Qt::Key keys[] = { Qt::Key_Minus, Qt::Key_1, Qt::Key_2, Qt::Key_Return };
