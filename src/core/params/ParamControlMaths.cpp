@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "controls/ParControlRowMath.h"
+
 namespace ParamControlMaths {
 
 namespace {
@@ -144,12 +146,7 @@ qint64 KnobAngleValue(qint64 x, qint64 y, qint64 width, float range)
         a = 0;
     if (a > 290)
         a = 290;
-    // range / 290 held in single precision falls just short for some ranges (73, 89, 105, 121,
-    // ...): the end stop would never reach the top. Every angle short of it keeps the product.
-    if (a >= 290)
-        return qint64(std::trunc(range));
-    const float f = float(double(range) / 290.0);
-    return qint64(std::trunc(f * a));
+    return ParControlRowMath::KnobSweepOffset(a, range);
 }
 
 qint64 KnobDragDivisor(qint64 max)
