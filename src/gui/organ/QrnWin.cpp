@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <optional>
 
 #include "OrganPanel.h"
 #include "PercWin.h"
@@ -221,9 +222,11 @@ void QrnWinWindow::buildHeader()
 
 void QrnWinWindow::buildColumn()
 {
-    const auto page = [this](LayerPageId id, QRect at) {
+    // A page given no place stays where it put itself as it was made.
+    const auto page = [this](LayerPageId id, std::optional<QRect> at) {
         auto *p = static_cast<LayerPageCanvas *>(MakeLayerPage(id, this));
-        p->OpenAt(at);
+        if (at)
+            p->OpenAt(*at);
         p->SetContext(qMax(CUR_CHANNEL, 0), CUR_LAYER);
         return p;
     };
@@ -248,15 +251,11 @@ void QrnWinWindow::buildColumn()
     // The form makes the two LFO pages at 945, 169 and 945, 62; each page's own opening then puts
     // itself in the right-hand column, LFO 1 at 952, 6 and LFO 2 at 952, 113, as in the layer
     // window. The caption canvas of LFO 2 keeps its place on the page.
-    const auto ownPlace = [](LayerPageId id) {
-        const New_ProgramModule::LayerPageSpec &s = New_ProgramModule::LayerPage(id);
-        return QRect(s.left, s.top, s.width, s.height);
-    };
-    lfo2_ = page(LayerPageId::LFO2, ownPlace(LayerPageId::LFO2));
+    lfo2_ = page(LayerPageId::LFO2, std::nullopt);
     glLFO_ = new CaptionCanvas(QStringLiteral("GLOBAL"), 0x0DB7CA, lfo2_);
     place(glLFO_, kLfo2At, 966, 212, 55, 15);
     glLFO_->hide();
-    lfo1_ = page(LayerPageId::LFO1, ownPlace(LayerPageId::LFO1));
+    lfo1_ = page(LayerPageId::LFO1, std::nullopt);
 }
 
 Button_Class *QrnWinWindow::ButCT(int index) const
