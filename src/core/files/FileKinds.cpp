@@ -445,8 +445,10 @@ QString WrittenDamage(const Row &row, const QByteArray &image, const QByteArray 
         if (QString damage = algorithmDamage(payload); !damage.isEmpty())
             return damage;
     // Most images hold none of their own tags: where the tags stand proves what a reader takes,
-    // and that is compared without reading the payload into the scratch store.
-    const QByteArrayView proven = ProvenImage(row, payload);
+    // and that is compared without reading the payload into the scratch store. The kind's own
+    // reader takes an image cut short of its layers or zones as it stands (only a section's
+    // reader refuses it, which SectionDamage asks apart).
+    const QByteArrayView proven = taggedImage(row, payload, NamedImage::kSearchCloser);
     if (!proven.isNull() && proven == QByteArrayView(image))
         return {};
     Refusals::Held trial;
