@@ -11,7 +11,7 @@ namespace StoreFill {
 QByteArray Image(int size, int seed);
 // A recognisable program image of no layers, and a setup image of no zones, of the size (at least
 // the 249 bytes before a program's layers or the 369 before a setup's zones): an image that holds
-// all its count gives, as every reader of the kind takes only such a one.
+// all its count gives, as a bank section's reader takes only such a one.
 QByteArray WholeProgram(int size, int seed);
 QByteArray WholeSetup(int size, int seed);
 // A payload of the kind as its records carry it (the image between the kind's inner tags); a
