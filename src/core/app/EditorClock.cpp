@@ -58,23 +58,14 @@ void Timer::start(int ms)
     Source &source = Current();
     if (armedOn_ && armedOn_ != &source)
         armedOn_->disarm(*this);
-    due_ = source.now() + std::chrono::milliseconds(std::max(0, ms));
     armedOn_ = &source;
-    source.arm(*this, due_);
+    source.arm(*this, source.now() + std::chrono::milliseconds(std::max(0, ms)));
 }
 
 void Timer::stop()
 {
     if (Source *source = std::exchange(armedOn_, nullptr))
         source->disarm(*this);
-}
-
-int Timer::remainingTime() const
-{
-    if (!armedOn_)
-        return -1;
-    const auto rest = std::chrono::ceil<std::chrono::milliseconds>(due_ - armedOn_->now()).count();
-    return int(std::max<qint64>(0, rest));
 }
 
 void Timer::fire()

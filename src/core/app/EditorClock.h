@@ -44,10 +44,6 @@ public:
     void start(int ms);
     void stop();
     bool isActive() const { return armedOn_ != nullptr; }
-    // The time it falls due, while active.
-    TimePoint due() const { return due_; }
-    // Milliseconds until it falls due, rounded up; -1 while it is not active.
-    int remainingTime() const;
 
     // For a source: the time has come. The timer is inactive again when timeout() is emitted, so
     // its receiver may start it anew.
@@ -62,7 +58,6 @@ private:
     friend class SteadySource;
     QTimer qt_;  // the steady clock's way of letting it fall due
     Source *armedOn_ = nullptr;
-    TimePoint due_ {};
 };
 
 }  // namespace EditorClock
