@@ -55,11 +55,16 @@ Timer &Timer::Calling(void (*fired)())
 
 void Timer::start(int ms)
 {
+    startAt(Current().now() + std::chrono::milliseconds(std::max(0, ms)));
+}
+
+void Timer::startAt(TimePoint due)
+{
     Source &source = Current();
     if (armedOn_ && armedOn_ != &source)
         armedOn_->disarm(*this);
     armedOn_ = &source;
-    source.arm(*this, source.now() + std::chrono::milliseconds(std::max(0, ms)));
+    source.arm(*this, due);
 }
 
 void Timer::stop()

@@ -40,8 +40,9 @@ public:
     // A timer for the whole run that calls `fired` when it falls due.
     static Timer &Calling(void (*fired)());
 
-    // Falls due ms from now (another start replaces the earlier due time).
+    // Falls due ms from now, or at `due` (another start replaces the earlier due time).
     void start(int ms);
+    void startAt(TimePoint due);
     void stop();
     bool isActive() const { return armedOn_ != nullptr; }
 

@@ -238,8 +238,7 @@ void arm()
         timer().stop();
         return;
     }
-    timer().start(
-        int(std::max<qint64>(0, std::chrono::ceil<std::chrono::milliseconds>(*next - now).count())));
+    timer().startAt(*next);
 }
 
 void sendNow(const QByteArray &request)

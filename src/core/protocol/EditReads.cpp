@@ -75,8 +75,7 @@ void arm()
     Clock::time_point first = reads.front().due;
     for (const Read &r : reads)
         first = std::min(first, r.due);
-    const auto rest = std::chrono::ceil<std::chrono::milliseconds>(first - EditorClock::Now());
-    timer().start(int(std::max<qint64>(0, rest.count())));
+    timer().startAt(first);
 }
 
 Clock::time_point nextDue()
