@@ -38,6 +38,13 @@ constexpr int kDataOp = 0x01;
 constexpr int kReplySize = 12;
 constexpr int kBusyWait_ms = 100;
 
+// One reply wait: the one set, or the usual one while the reply wait is off.
+std::chrono::milliseconds replyWait()
+{
+    return std::chrono::milliseconds(
+        SpoolClass::ReplyTimeout_ms > 0 ? SpoolClass::ReplyTimeout_ms : SpoolClass::kReplyTimeout_ms);
+}
+
 FXChainClass *chainAt(int context)
 {
     return context >= 0 && context < Declaration_Module::kChainBuffers
@@ -303,9 +310,7 @@ void tick()
 
 std::chrono::milliseconds Latest()
 {
-    const int wait
-        = SpoolClass::ReplyTimeout_ms > 0 ? SpoolClass::ReplyTimeout_ms : SpoolClass::kReplyTimeout_ms;
-    return std::chrono::milliseconds(wait) * (SpoolClass::kRepeats + 1);
+    return replyWait() * (SpoolClass::kRepeats + 1);
 }
 
 void Read(const QByteArray &request)
@@ -359,13 +364,11 @@ void Sent(const QByteArray &request, bool watched)
         return;
     State &s = state();
     const EditorClock::TimePoint now = EditorClock::Now();
-    const auto wait = std::chrono::milliseconds(
-        SpoolClass::ReplyTimeout_ms > 0 ? SpoolClass::ReplyTimeout_ms : SpoolClass::kReplyTimeout_ms);
+    const auto wait = replyWait();
     ledger(*k).Asked(MIDI_Module::MessagesSent, now + Latest(), now + wait, now);
     s.lastAsked[*k] = request;
     if (SpoolClass::ReplyTimeout_ms > 0)
-        s.watches.push_back({ *k, MIDI_Module::MessagesSent, SinceHeard(request), now,
-            now + std::chrono::milliseconds(SpoolClass::ReplyTimeout_ms), watched });
+        s.watches.push_back({ *k, MIDI_Module::MessagesSent, SinceHeard(request), now, now + wait, watched });
     arm();
 }
 
