@@ -160,6 +160,19 @@ std::optional<int> bufferOf(const Key &k)
     return SentSinceHeard::BufferOf(k.type, k.where);
 }
 
+std::optional<int> bufferOfRequest(const QByteArray &request)
+{
+    const std::optional<Key> k = requestKey(request);
+    return k ? bufferOf(*k) : std::nullopt;
+}
+
+// The last the instrument was heard from on the block's buffer (SentSinceHeard::HeardAt).
+quint64 heardAt(const Key &k)
+{
+    const std::optional<int> buffer = bufferOf(k);
+    return buffer ? SentSinceHeard::HeardAt(*buffer) : 0;
+}
+
 // A window's request sequence, or the send queue, waits for its own replies: its reads go at once.
 bool othersWatch()
 {
@@ -204,8 +217,7 @@ void resent(int buffer, quint64 since)
 
 void beforeAsk(const QByteArray &request, std::optional<quint64> since)
 {
-    const std::optional<Key> k = requestKey(request);
-    const std::optional<int> buffer = k ? bufferOf(*k) : std::nullopt;
+    const std::optional<int> buffer = bufferOfRequest(request);
     if (!buffer)
         return;
     if (const std::optional<quint64> from = SentSinceHeard::BeforeAsk(*buffer, since))
@@ -329,8 +341,7 @@ void Read(const QByteArray &request)
 quint64 SinceHeard(const QByteArray &request)
 {
     const std::optional<Key> k = requestKey(request);
-    const std::optional<int> buffer = k ? bufferOf(*k) : std::nullopt;
-    return buffer ? SentSinceHeard::HeardAt(*buffer) : 0;
+    return k ? heardAt(*k) : 0;
 }
 
 void Ask(const QByteArray &request)
@@ -349,8 +360,7 @@ void Again(const QByteArray &request, quint64 since)
 
 void GivenUp(const QByteArray &request, quint64 since)
 {
-    const std::optional<Key> k = requestKey(request);
-    if (const std::optional<int> buffer = k ? bufferOf(*k) : std::nullopt)
+    if (const std::optional<int> buffer = bufferOfRequest(request))
         SentSinceHeard::Unanswered(*buffer, since);
 }
 
@@ -368,7 +378,7 @@ void Sent(const QByteArray &request, bool watched)
     ledger(*k).Asked(MIDI_Module::MessagesSent, now + Latest(), now + wait, now);
     s.lastAsked[*k] = request;
     if (SpoolClass::ReplyTimeout_ms > 0)
-        s.watches.push_back({ *k, MIDI_Module::MessagesSent, SinceHeard(request), now, now + wait, watched });
+        s.watches.push_back({ *k, MIDI_Module::MessagesSent, heardAt(*k), now, now + wait, watched });
     arm();
 }
 
@@ -381,11 +391,11 @@ bool Replied(const QByteArray &reply)
     if (l.Echoing())
         return false;
     state().lastAnswer[*k] = EditorClock::Now();
-    if (const std::optional<int> buffer = bufferOf(*k))
+    const std::optional<int> buffer = bufferOf(*k);
+    if (buffer)
         SentSinceHeard::Answered(*buffer);
-    if (const std::optional<quint64> from = l.Replied())
-        if (const std::optional<int> buffer = bufferOf(*k))
-            SentSinceHeard::Heard(*buffer, *from);
+    if (const std::optional<quint64> from = l.Replied(); from && buffer)
+        SentSinceHeard::Heard(*buffer, *from);
     if (l.Guessed())
         state().guessed.insert(*k);
     // A read waiting for the doubt this answer ended goes once the answer is in.
