@@ -33,7 +33,6 @@ constexpr int kFXBlock = 1;
 constexpr int kFirstBox = 16;
 constexpr int kLayerBlock = 1;
 constexpr int kProgramChains = 35;  // the layers' chains 0-31 and the program's 32-34
-constexpr int kStored = 0x20;
 constexpr int kDataOp = 0x01;
 constexpr int kReplySize = 12;
 constexpr int kBusyWait_ms = 100;
@@ -112,7 +111,7 @@ std::optional<Key> replyKey(const QByteArray &reply)
     if (reply.size() < kReplySize || uchar(reply.at(0)) != 0xF0)
         return std::nullopt;
     const EditHeader h = EditHeader::read(reply);
-    if (h.op != kDataOp || h.id != 0 || h.where == kStored)
+    if (h.op != kDataOp || h.id != 0 || h.where == DumpReq_Module::kStored)
         return std::nullopt;
     return Key { h.type, h.where, h.sub, h.idx };
 }

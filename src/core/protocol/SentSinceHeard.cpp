@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "DumpReq_Module.h"
 #include "EditHeader.h"
 #include "MessageSender.h"
 #include "Sent_Module.h"
@@ -15,7 +16,6 @@ namespace SentSinceHeard {
 namespace {
 
 constexpr int kBuffers = FirstProgram + 16;
-constexpr int kStored = 0x20;
 constexpr int kDataOp = 0x01;
 constexpr int kSetupCommand = 0x11, kProgramCommand = 0x20;
 // Far more than a silence can gather; beyond it the oldest go.
@@ -142,7 +142,7 @@ void Sysex(const QByteArray &m)
     if (m.size() <= EditHeader::kSize + 1)
         return;
     const EditHeader h = EditHeader::read(m);
-    if (h.op != kDataOp || h.id != 0 || h.where == kStored)
+    if (h.op != kDataOp || h.id != 0 || h.where == DumpReq_Module::kStored)
         return;
     if (const std::optional<int> buffer = BufferOf(h.type, h.where))
         keep({ *buffer, Kind::Block, m.mid(4, 6), m, {}, MIDI_Module::MessagesSent });
