@@ -68,11 +68,6 @@ void waitAgain()
     waiting().start(awaited.isEmpty() ? kTimeout_ms : replyWait());
 }
 
-void send(const Read &read)
-{
-    BlockKeepers::Ask(read.request);
-}
-
 void timedOut()
 {
     if (!awaited.isEmpty() && repeats < SpoolClass::kRepeats) {
@@ -109,11 +104,10 @@ bool answered(const QByteArray &request)
 // Sends a read of the running operation, awaited until its answer comes.
 void ask(const QByteArray &request, bool box)
 {
-    auto it = std::find_if(
-        awaited.begin(), awaited.end(), [&request](const Read &read) { return read.request == request; });
-    if (it == awaited.end())
-        it = awaited.insert(awaited.end(), { request, box, BlockKeepers::SinceHeard(request) });
-    send(*it);
+    if (std::none_of(
+            awaited.begin(), awaited.end(), [&request](const Read &read) { return read.request == request; }))
+        awaited.append({ request, box, BlockKeepers::SinceHeard(request) });
+    BlockKeepers::Ask(request);
     waitAgain();
 }
 
