@@ -162,11 +162,6 @@ std::optional<EditsInFlight::TimePoint> EditsInFlight::DoubtEnds() const
     return last;
 }
 
-bool EditsInFlight::Unanswered(quint64 sent) const
-{
-    return std::any_of(asks_.begin(), asks_.end(), [sent](const Ask &ask) { return ask.sent == sent; });
-}
-
 bool EditsInFlight::Waiting() const
 {
     return std::any_of(edits_.begin(), edits_.end(), [](const Edit &edit) { return !edit.sent; });

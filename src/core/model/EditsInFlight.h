@@ -93,8 +93,6 @@ public:
     // certainly its own request's: once the doubt ends the block is read once more.
     bool Guessed() const { return guessed_; }
     void Confirming() { guessed_ = false; }
-    // The request of message `sent` is still unanswered.
-    bool Unanswered(quint64 sent) const;
     // Edits wait to leave.
     bool Waiting() const;
     // An Echo stands: a block handed in now is the editor's own.

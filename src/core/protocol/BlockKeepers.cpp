@@ -403,12 +403,6 @@ bool Replied(const QByteArray &reply)
     return true;
 }
 
-bool InDoubt(const QByteArray &request)
-{
-    const std::optional<Key> k = requestKey(request);
-    return k && keeperOf(*k) && ledger(*k).InDoubt();
-}
-
 bool ChainInDoubt(int context)
 {
     FXChainClass *chain = chainAt(context);

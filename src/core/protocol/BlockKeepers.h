@@ -52,9 +52,7 @@ void GivenUp(const QByteArray &request, quint64 since);
 // before its handler runs (a reply of the wrong size is handled by asking again, and answered
 // all the same). False for the editor's own block handed back (see OwnBlock): no answer at all.
 bool Replied(const QByteArray &reply);
-// An answer to an earlier request of the request's block may still come.
-bool InDoubt(const QByteArray &request);
-// The same for the base or any box of an FX chain context.
+// An answer to an earlier request of the base or any box of an FX chain context may still come.
 bool ChainInDoubt(int context);
 
 // The instrument takes another program on a channel (its command has just left): answers to the
