@@ -89,6 +89,11 @@ int BoxOf(int context)
     return context == 33 ? Box33 : Box32;
 }
 
+int AuxSend1(const QByteArray &block)
+{
+    return block.size() > kAuxSend1 + 1 ? at(block, kAuxSend1 + 1) : -1;
+}
+
 std::optional<int> BlockOf(const QByteArray &m)
 {
     if (m.size() < 12 || at(m, 0) != 0xF0 || at(m, 1) != 0x07 || at(m, 5) != 0 || at(m, 6) != 0

@@ -43,6 +43,9 @@ constexpr int kKeyTrack = 3;  // layer parameter
 constexpr int kChainByte = 7;  // chain base
 constexpr int kBoxParameters = 3;  // the first box's algorithm (300) has its parameters from word 3
 constexpr int kBoxAlgorithm = 300;
+// The second byte of the aux 1 send of MIDI channel 1 in a setup or master FX block; -1 for a block
+// too short to hold it.
+int AuxSend1(const QByteArray &block);
 
 struct Line
 {

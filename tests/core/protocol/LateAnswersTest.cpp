@@ -97,12 +97,9 @@ TEST_F(LateAnswers, AnEditAfterARequestAskedAgainForAShortAnswerOutlivesItsAnswe
     EXPECT_TRUE(ParamDomain::Find(713)->Change({}, 3300, 77));
     clock.runUntil(2300);  // the answer to the request asked again is in
     ASSERT_TRUE(sim().requests[2].answered);
-    const auto auxSend = [](const QByteArray &block) {
-        return block.size() > kAuxSend1 + 1 ? int(uchar(block[kAuxSend1 + 1])) : -1;
-    };
-    EXPECT_EQ(auxSend(Program_Banks_Module::VyxSET->DAT_F), 77);
+    EXPECT_EQ(AuxSend1(Program_Banks_Module::VyxSET->DAT_F), 77);
     clock.runUntil(12000);
-    EXPECT_EQ(auxSend(sim().Holds(SetupFX)), 77);
+    EXPECT_EQ(AuxSend1(sim().Holds(SetupFX)), 77);
     EXPECT_EQ(hex(Program_Banks_Module::VyxSET->DAT_F), hex(sim().Holds(SetupFX)));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(" | ").toStdString();
 }

@@ -44,10 +44,6 @@ protected:
                            .arg(s.lost ? " lost" : "");
         return out;
     }
-    static qint64 auxSend(const QByteArray &block)
-    {
-        return block.size() > kAuxSend1 + 1 ? qint64(uchar(block[kAuxSend1 + 1])) : -1;
-    }
 };
 
 }  // namespace
@@ -81,7 +77,7 @@ TEST_F(SilenceResends, AnEditDraggedIntoASilenceIsSentAgainBeforeTheReadAskedAga
     sim().Panel(SetupFX, 49, 0);
     DumpReq_Module::ASK_SETUP_FX(0);
     clock.runUntil(500);
-    ASSERT_EQ(auxSend(Program_Banks_Module::VyxSET->DAT_F), 49);
+    ASSERT_EQ(AuxSend1(Program_Banks_Module::VyxSET->DAT_F), 49);
     clock.schedule(3600, [] { DumpReq_Module::ASK_SETUP_FX(0); });
     for (int step = 0; step < 5; ++step)
         clock.schedule(
@@ -93,10 +89,10 @@ TEST_F(SilenceResends, AnEditDraggedIntoASilenceIsSentAgainBeforeTheReadAskedAga
     EXPECT_EQ(sent,
         (QStringList { "5600 " + again + " lost", "5600 F0 07 0F 00 0B 00 00 00 01 00 00 F7 lost",
             "6600 " + again, "6600 F0 07 0F 00 0B 00 00 00 01 00 00 F7" }));
-    EXPECT_EQ(auxSend(sim().Holds(SetupFX)), 20);
+    EXPECT_EQ(AuxSend1(sim().Holds(SetupFX)), 20);
     for (qint64 at : { 6700, 8600, 17600, 37600 }) {
         SCOPED_TRACE(at);
         clock.runUntil(at);
-        EXPECT_EQ(auxSend(Program_Banks_Module::VyxSET->DAT_F), 20);
+        EXPECT_EQ(AuxSend1(Program_Banks_Module::VyxSET->DAT_F), 20);
     }
 }
